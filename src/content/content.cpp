@@ -1,0 +1,11 @@
+#include "content/content.h"
+
+#include "game/layers.h"
+
+namespace bw {
+
+void RegisterContent() {
+    DefineLayers();
+}
+
+} // namespace bw

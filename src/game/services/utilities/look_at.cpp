@@ -1,0 +1,10 @@
+#include "game/services/utilities/look_at.h"
+
+namespace bw {
+
+void LookAt::OnFrame() {
+    if (!objectToLookAt || Time::Frame() % std::max(framesPerRefresh, 1) != 0) return;
+    transform().LookAt(objectToLookAt->transform().position());
+}
+
+} // namespace bw
