@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace bw {
+
+/// Says whether its object's trigger is free of solid things.
+class CollisionDirections : public Component {
+public:
+    RefList<Collider> ignoreColliders; ///< Read at the start.
+    bool canMove = true;
+
+private:
+    void OnStart() override { ignoreCollidersSet = ignoreColliders; }
+    void OnPhysicsStep() override { canMove = true; }
+    void OnTriggerStay(Collider& other) override;
+
+    RefList<Collider> ignoreCollidersSet;
+};
+
+} // namespace bw
