@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -50,6 +51,8 @@ private:
     Ticket ticket_ = Ticket::Issue();
 };
 
+/// As it is written in the source, for messages.
+std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
 /// A weak handle: it reads as empty once its target is destroyed, and using an empty one throws.
@@ -64,12 +67,11 @@ public:
     Ref(T* target) : target_(target), ticket_(target ? TicketOf(*target) : Ticket{}) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U& target) : Ref(static_cast<T*>(&target)) {}
+    requires std::convertible_to<U*, T*> Ref(U& target) : Ref(static_cast<T*>(&target)) {}
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : target_(other.get()), ticket_(other.ticket()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : target_(other.get()), ticket_(other.ticket()) {}
 
     /// Null when empty.
     T* get() const { return ticket_.valid() ? target_ : nullptr; }
@@ -82,7 +84,9 @@ public:
 
     /// The same target as a `U`; empty when it is none.
     template <class U>
-    Ref<U> As() const { return dynamic_cast<U*>(get()); }
+    Ref<U> As() const {
+        return dynamic_cast<U*>(get());
+    }
 
     /// Tells targets apart even after they are gone.
     Ticket ticket() const { return ticket_; }

@@ -25,16 +25,15 @@ private:
     friend void Suspend(Routine::Handle where, Wait wait);
 
     bool WaitIsOver() const;
-    /// Resumes the routine if its wait is over, and ends the task if that fails.
-    void Poll();
-    void Resume();
+    /// Resumes the routine if its wait is over, and ends the task if the routine ends or fails. False while it waits.
+    bool Poll();
 
     std::string name_;
     Routine routine_;
     Describe describe_;
     Routine::Handle resumeAt_;
     Wait wait_;
-    std::int64_t waitFrame_ = 0;
+    std::int64_t waitFrame_ = -1;
     double deadline_ = 0;
 };
 
@@ -46,7 +45,7 @@ public:
     /// Takes the routine without running it, so that the caller can note it down first.
     RoutineTask& Adopt(std::string name, Routine routine, RoutineTask::Describe describe);
     /// Runs an adopted routine up to its first wait.
-    static void Begin(RoutineTask& task) { task.Resume(); }
+    static void Begin(RoutineTask& task) { task.Poll(); }
 
     /// Resumes, in waiting order, the routines whose wait began before this call and is over.
     void Run(Phase phase);
@@ -55,7 +54,6 @@ public:
 
 private:
     friend void Suspend(Routine::Handle where, Wait wait);
-    friend class RoutineTask;
 
     void Enqueue(RoutineTask& task);
 

@@ -25,7 +25,6 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    ~Component() override;
 
     /// Not yet available in a constructor.
     Object& object() const { return *object_; }
@@ -40,11 +39,26 @@ public:
     void DestroyComponent();
     void DestroyComponentNow();
 
-    template <class T> Ref<T> Get() const { return object_->Get<T>(); }
-    template <class T> RefList<T> GetAll() const { return object_->GetAll<T>(); }
-    template <class T> Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const { return object_->GetInChildren<T>(inactive); }
-    template <class T> RefList<T> GetAllInChildren(Inactive inactive = Inactive::Skip) const { return object_->GetAllInChildren<T>(inactive); }
-    template <class T> Ref<T> GetInParents(Inactive inactive = Inactive::Skip) const { return object_->GetInParents<T>(inactive); }
+    template <class T>
+    Ref<T> Get() const {
+        return object_->Get<T>();
+    }
+    template <class T>
+    RefList<T> GetAll() const {
+        return object_->GetAll<T>();
+    }
+    template <class T>
+    Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
+        return object_->GetInChildren<T>(inactive);
+    }
+    template <class T>
+    RefList<T> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
+        return object_->GetAllInChildren<T>(inactive);
+    }
+    template <class T>
+    Ref<T> GetInParents(Inactive inactive = Inactive::Skip) const {
+        return object_->GetInParents<T>(inactive);
+    }
 
     /// Runs the routine up to its first wait. It ends when the object is deactivated or the component destroyed, but
     /// not when the component is disabled. On an inactive object nothing starts.

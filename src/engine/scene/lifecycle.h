@@ -32,6 +32,7 @@ public:
 private:
     friend class Component;
     friend class Object;
+    friend class Scene;
 
     struct TimedDestruction {
         Ref<Object> object;
@@ -51,10 +52,14 @@ private:
     void List(Component& component);
     void Unlist(Component& component, Phase phase, int mark);
     void Compact(Phase phase);
+    static bool MayWake(const Component& component);
 
     void DestroyNow(Component& component);
-    void Finish(const RefList<Component>& components);
-    void Bury(Object& object);
+    void Finish(Component& component);
+    /// Runs the last handlers of the game's components in these trees, or of the engine's. False if there were none.
+    bool FinishTrees(const RefList<Object>& roots, bool engineComponents);
+    void Bury(Object& root);
+    void ExpireTree(Object& object);
 
     std::array<std::vector<Component*>, 3> handlers_;
     std::array<bool, 3> hasGaps_{};

@@ -111,12 +111,30 @@ public:
 
     // Components.
 
-    template <class T> Ref<T> Get() const { return Cast<T>(First(&Is<T>)); }
-    template <class T> RefList<T> GetAll() const { return CastAll<T>(All(&Is<T>)); }
-    template <class T> Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const { return Cast<T>(FirstBelow(&Is<T>, inactive)); }
-    template <class T> RefList<T> GetAllInChildren(Inactive inactive = Inactive::Skip) const { return CastAll<T>(AllBelow(&Is<T>, inactive)); }
-    template <class T> Ref<T> GetInParents(Inactive inactive = Inactive::Skip) const { return Cast<T>(FirstAbove(&Is<T>, inactive)); }
-    template <class T> RefList<T> GetAllInParents(Inactive inactive = Inactive::Skip) const { return CastAll<T>(AllAbove(&Is<T>, inactive)); }
+    template <class T>
+    Ref<T> Get() const {
+        return Cast<T>(First(&Is<T>));
+    }
+    template <class T>
+    RefList<T> GetAll() const {
+        return CastAll<T>(All(&Is<T>));
+    }
+    template <class T>
+    Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
+        return Cast<T>(FirstBelow(&Is<T>, inactive));
+    }
+    template <class T>
+    RefList<T> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
+        return CastAll<T>(AllBelow(&Is<T>, inactive));
+    }
+    template <class T>
+    Ref<T> GetInParents(Inactive inactive = Inactive::Skip) const {
+        return Cast<T>(FirstAbove(&Is<T>, inactive));
+    }
+    template <class T>
+    RefList<T> GetAllInParents(Inactive inactive = Inactive::Skip) const {
+        return CastAll<T>(AllAbove(&Is<T>, inactive));
+    }
 
     /// Hands a message to `OnMessage` of each of this object's components, at once. An inactive object takes none.
     void Send(std::string_view message, const std::any& argument = {});
@@ -142,8 +160,14 @@ public:
     const std::vector<Component*>& componentsView() const { return components_; }
 
     using Test = bool (*)(Component*);
-    template <class T> static bool Is(Component* component) { return dynamic_cast<T*>(component) != nullptr; }
-    template <class T> static Ref<T> Cast(Component* component) { return dynamic_cast<T*>(component); }
+    template <class T>
+    static bool Is(Component* component) {
+        return dynamic_cast<T*>(component) != nullptr;
+    }
+    template <class T>
+    static Ref<T> Cast(Component* component) {
+        return dynamic_cast<T*>(component);
+    }
     template <class T>
     static RefList<T> CastAll(const std::vector<Component*>& components) {
         RefList<T> result(components.size());
@@ -164,6 +188,7 @@ private:
 
     Component& Attach(Component* owned);
     Component* First(Test test) const;
+    void Collect(Test test, std::vector<Component*>& found) const;
     std::vector<Component*> All(Test test) const;
     Component* FirstAbove(Test test, Inactive inactive) const;
     std::vector<Component*> AllAbove(Test test, Inactive inactive) const;
@@ -174,18 +199,21 @@ private:
     /// Ends the hold under which a tree is built, and wakes it if it is active.
     void Release();
     void RefreshActivity();
+    /// Brings the tree's flags up to date without running a handler, and lists the components that this concerns.
+    void UpdateActivity(RefList<Component>& changed);
+    bool IsDying() const;
 
     mutable Transform transform_{*this};
     Object* parent_ = nullptr;
-    Scene* scene_ = nullptr;             ///< Of a root only.
+    Ref<Scene> scene_;                   ///< Of a root only.
     std::vector<Object*> children_;      ///< Owned.
     std::vector<Component*> components_; ///< Owned.
     std::vector<ObjectObserver*> observers_;
     Layer layer_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool held_ = false;
-    bool dying_ = false;
+    bool held_ = false;  ///< Kept asleep while it is built.
+    bool dying_ = false; ///< The top of a tree whose destruction is under way.
 };
 
 } // namespace bw

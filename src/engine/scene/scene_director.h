@@ -22,7 +22,7 @@ public:
     /// Destroys every object.
     void Shutdown();
 
-    RefList<Scene> All() const;
+    RefList<Scene> All();
 
     Ref<Scene> active;
     Scene persistent{"Persistent"};
@@ -43,7 +43,8 @@ private:
     bool Advance(Request& request);
     void RunNextBuilder(Request& request);
     void Enter(Request& request);
-    void Remove(Scene& scene);
+    void Remove(const RefList<Scene>& scenes);
+    RefList<Scene> Loaded() const;
     static void Empty(const RefList<Scene>& scenes);
 
     OrderedMap<std::string, std::vector<Scenes::Builder>> definitions_;

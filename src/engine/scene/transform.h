@@ -75,6 +75,7 @@ public:
     Affine RelativeTo(const Transform& ancestor) const;
 
 private:
+    friend class Lifecycle;
     friend class Object;
     explicit Transform(Object& object) : object_(object) {}
 
@@ -82,6 +83,8 @@ private:
         if (stale_) Recompute();
     }
     void Recompute() const;
+    /// Chooses the local values that give this pose and scale under the present parent. Tells nobody.
+    void Restore(Pose worldPose, Vec3 scale);
     /// Marks this transform and all below it as stale, and tells their observers.
     void Moved(const Transform& origin);
 

@@ -1,0 +1,51 @@
+#include "engine/engine.h"
+
+#include "engine/core/per_app.h"
+#include "engine/core/random.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_director.h"
+
+namespace bw {
+
+Engine::Engine(const Settings& settings) {
+    EndApp(); // Whatever was used with no engine running.
+    Time::Reset();
+    Random::Shared() = Random(settings.seed);
+    if (settings.date) Clock::Simulate(*settings.date);
+}
+
+Engine::~Engine() {
+    PerApp<SceneDirector>().Shutdown();
+    PerApp<RoutineScheduler>().Sweep();
+    PerApp<Lifecycle>().FreeDestroyed();
+    EndApp();
+}
+
+void Engine::Tick() {
+    auto& lifecycle = PerApp<Lifecycle>();
+    auto& routines = PerApp<RoutineScheduler>();
+
+    Time::Advance();
+    lifecycle.RunStarts();
+
+    if (Time::Delta() > 0) {
+        lifecycle.Run(Lifecycle::Phase::PhysicsStep);
+        routines.Run(RoutineScheduler::Phase::PhysicsStep);
+    }
+
+    lifecycle.Run(Lifecycle::Phase::Frame);
+    routines.Run(RoutineScheduler::Phase::Frame);
+
+    lifecycle.Run(Lifecycle::Phase::LateFrame);
+    lifecycle.RunDestruction();
+
+    routines.Run(RoutineScheduler::Phase::EndOfFrame);
+    lifecycle.RunDestruction();
+    PerApp<SceneDirector>().RunRequests();
+
+    routines.Sweep();
+    lifecycle.FreeDestroyed();
+}
+
+} // namespace bw

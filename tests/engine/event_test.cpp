@@ -1,0 +1,64 @@
+#include "support/engine_test.h"
+
+namespace bw {
+namespace {
+
+StaticEvent<int> announced;
+
+class Listener : public Component {
+public:
+    std::string heard;
+
+    void Digit(int digit) { heard += char('0' + digit); }
+    void Dot() { heard += '.'; }
+
+private:
+    void OnEnable() override { ListenWhileEnabled(announced, this, &Listener::Digit); }
+};
+
+using EventTest = EngineTest;
+
+TEST_F(EventTest, RemovalTakesTheLastEqualListener) {
+    Listener& listener = Object::Create("Listener").Add<Listener>();
+    Event<int> event;
+    event.Add(&listener, &Listener::Digit);
+    event.Add(&listener, &Listener::Dot);
+    event.Add(&listener, &Listener::Digit);
+    event.Raise(1);
+    event.Remove(&listener, &Listener::Digit);
+    event.Raise(2);
+    EXPECT_EQ(listener.heard, "1.12.");
+}
+
+TEST_F(EventTest, ARaiseUsesASnapshotButNeverCallsTheDestroyed) {
+    Listener& removed = Object::Create("Removed").Add<Listener>();
+    Object& doomed = Object::Create("Doomed");
+    auto event = std::make_unique<Event<int>>();
+    event->Add([&] {
+        event->Remove(&removed, &Listener::Digit);
+        event->Add(&removed, &Listener::Dot);
+        doomed.DestroyNow();
+        event.reset();
+    });
+    event->Add(&doomed, [] { ADD_FAILURE(); });
+    event->Add(&removed, &Listener::Digit);
+    event->Raise(7);
+    EXPECT_EQ(removed.heard, "7");
+}
+
+TEST_F(EventTest, ListenersEndWithTheirComponentsEnablingOrTheApplication) {
+    Listener& listener = Object::Create("Listener").Add<Listener>();
+    announced.Raise(1);
+    listener.SetEnabled(false);
+    announced.Raise(2);
+    listener.SetEnabled(true);
+    announced.Raise(3);
+    EXPECT_EQ(listener.heard, "13");
+
+    announced.Add([] {});
+    Restart();
+    EXPECT_EQ(announced.ListenerCount(), 0);
+}
+
+} // namespace
+} // namespace bw
