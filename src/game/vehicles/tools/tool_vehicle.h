@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/vehicles/vehicle.h"
+
+namespace bw {
+
+class Tool;
+
+/// A vehicle that carries one exchangeable tool.
+class ToolVehicle : public Vehicle {
+public:
+    Ref<Tool> currentTool;
+    Ref<Tool> defaultTool; ///< Taken back when the current one goes to another vehicle.
+    Ref<Transform> toolParent;
+    Vec3 connectionOffset;
+    Ref<Collider> connectorTool; ///< The trigger that picks a loose tool up.
+
+    void ChangeTool(Ref<Tool> newTool);
+    /// To the next one that fits.
+    void ChangeTool();
+    RefList<Tool> FindMatchingTools() const;
+
+    virtual void OnConnectTool(Ref<Tool> tool);
+    virtual void DisconnectTool();
+};
+
+} // namespace bw
