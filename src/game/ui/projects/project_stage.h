@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace bw {
+
+class Animator;
+class Button;
+class ConstructionTask;
+class LayoutElement;
+class Plot;
+class Text;
+class UIPanel;
+class UIProgressCircle;
+class WidgetRect;
+struct ConstructionPhase;
+
+/// One task of a project. Given a lot with a building, it marks whether the task is to come, under way or done.
+class UIProjectStageTaskItem : public Component {
+public:
+    Ref<ConstructionTask> task;
+    Ref<UIPanel> panel;
+    Ref<Plot> plot;
+    Ref<Text> label;
+    Ref<Object> nextTask, currentTask, doneTask;
+
+    void Build();
+    void HideMarkers() { ShowMarker(nullptr); }
+
+private:
+    void ShowMarker(Ref<Object> marker);
+};
+
+/// One phase of a project: a numbered header, and a list of its tasks that folds away.
+class ProjectStage : public Component {
+public:
+    const ConstructionPhase* phase = nullptr; ///< The catalogue's, which outlasts every scene.
+    Template taskItem;
+    Ref<UIPanel> panel;
+    bool isClickable = true; ///< The header folds and unfolds the tasks.
+    Ref<Plot> plot;
+    Ref<Animator> animator;
+    std::string expandedParam = "expand";
+    Ref<Button> headerButton;
+    Ref<Text> stageNumber, stageName;
+    float stageProgress = 0; ///< The share of completed tasks.
+    float stageDelay = 0;    ///< Seconds before the ring moves.
+    Ref<Object> headerTick;
+    Ref<UIProgressCircle> progressCircle;
+    Ref<LayoutElement> tasksContainer;
+    Ref<WidgetRect> tasksList;
+    float animationValue = 0; ///< 0 folded, 1 unfolded. The animator writes it.
+
+    void Build();
+    void ShowHide();
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+    Routine StopAnimation();
+
+    bool _animate = false;
+};
+
+} // namespace bw
