@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "game/construction/sites/on_map_area.h"
+
+namespace bw {
+
+class DragableProduct;
+
+/// A lot that the player buys, builds a project of their choice on, and may sell.
+class Plot : public OnMapArea {
+public:
+    bool spawnBuildingInStart = true; ///< Starts `project` as soon as the lot is enabled.
+    bool isAvailableForPurchase = true;
+    Template buildingTemplate;
+
+    /// Dearer near other running sites, and with a project on it. An owner gets less.
+    int GetPrice(bool isOwned) const;
+    bool CanSell() const { return false; }
+    /// Starts a project, unless one is running.
+    void Init(Ref<BuildingProject> proj, int constructionId, bool isPreview);
+    /// Moves vehicles off, returns loose products to the warehouse and removes the building. Always true.
+    bool ClearPlotSite();
+    void ClearPlot();
+
+    void SpawnFinishedBuilding(bool loading) override;
+    void LoadData(const PlotData& record) override;
+    PlotData SaveData() override;
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+
+    void ClearOccupants();
+    void Vacate();
+    void PlaceFinishedModel(bool loading);
+    void CheckAchievements();
+};
+
+} // namespace bw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/construction/tasks/building_task.h"
+#include "game/construction/trigger_occupants.h"
+
+namespace bw {
+
+class BuildingGround;
+class DragableProduct;
+
+/// The last step of a project: done when its trigger holds no vehicle and no product.
+class FinishConstruction : public BuildingTask {
+public:
+    Ref<Object> finalMesh;            ///< The finished look.
+    RefList<Object> buildingMesh;     ///< The look under construction.
+    Ref<BuildingGround> digingGround; ///< Flattened at the end.
+    int countV = 0, countP = 0;       ///< The looks are not swapped while both are above 0.
+
+    void Init() override;
+    void Finish(bool skipped) override;
+    void ResetTask(Ref<Building> building) override;
+    void Preview() override { Finish(false); }
+    /// A vehicle that is in the way, if there is one.
+    Ref<Transform> GetQuestTarget() override;
+    /// Destroys the pieces in the area that belong to no site, and stops watching the others.
+    void RemoveAllProducts();
+
+private:
+    void OnCreate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    bool IsClear() const { return vehicles_.empty() && products_.empty(); }
+    void DropWhatCannotLeave();
+    Routine CheckForProgress();
+    Routine FinishRoutine();
+
+    TriggerOccupants<Vehicle> vehicles_;
+    TriggerOccupants<DragableProduct> products_;
+    bool reportState_ = false;
+};
+
+} // namespace bw
