@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/hud/map/rows/map_item.h"
+
+namespace bw {
+
+class UIButtonData;
+
+/// The row of a landmark or a contract: take the job, and track it.
+class MapItemContract : public MapSiteItem {
+public:
+    Ref<Text> profit;
+    int profitValue = 0; ///< The sum of the phases' prices.
+    Ref<Button> detailsButton, takeJobButton;
+    Ref<Text> progressValue;
+    Ref<UIButtonData> breakeJobButton;
+
+    void Build() override;
+    void StateChanged() override;
+    void TakeJob();
+    void ShowDetails() {}
+    void BreakJob() {}
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void MarkTask() override;
+    void ShowProgress();
+    void ShowProfit();
+
+    bool built = false;
+};
+
+} // namespace bw
