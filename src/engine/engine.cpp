@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/per_app.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
@@ -36,6 +38,9 @@ void Engine::Tick() {
 
     lifecycle.Run(Lifecycle::Phase::Frame);
     routines.Run(RoutineScheduler::Phase::Frame);
+
+    Animator::UpdateAll();
+    AudioSource::AdvanceAll();
 
     lifecycle.Run(Lifecycle::Phase::LateFrame);
     lifecycle.RunDestruction();
