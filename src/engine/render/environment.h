@@ -9,7 +9,10 @@ namespace bw {
 /// The light that casts shadows. It shines along its object's +z. With none active, a default afternoon sun shines.
 class Sun : public Component {
 public:
-    Color color = Color::Hex(0xfff3dc);
+    static constexpr Color kAfternoonColor = Color::Hex(0xfff3dc);
+    static constexpr Vec3 kAfternoonEuler{46, -38, 0};
+
+    Color color = kAfternoonColor;
     float intensity = 1;
 
     /// The one that was enabled last.

@@ -9,6 +9,7 @@
 namespace bw {
 
 class LodGroup;
+struct View;
 
 /// Shows a mesh at its object. `SetEnabled` hides and shows it. Those that share mesh and material are drawn together.
 class MeshRenderer : public Visual {
@@ -37,6 +38,8 @@ public:
 
 private:
     friend class LodGroup;
+
+    bool IsAtShownLevel(const View& view) const;
 
     std::weak_ptr<Material> ownMaterial_;
     std::weak_ptr<Mesh> ownMesh_;

@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/view.h"
 #include "engine/scene/template.h"
 
 namespace bw {
@@ -28,6 +29,9 @@ struct Portrait {
     static Portrait Of(MeshPtr mesh);
     /// The enabled renderers of a tree, awake or not, but for those under a hidden child.
     static Portrait Of(const Object& root);
+
+    /// The view in which the model just fits.
+    View Frame(float aspect) const;
 };
 
 // Pictures for icons. They cost nothing until they are first shown.

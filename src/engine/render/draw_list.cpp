@@ -1,0 +1,41 @@
+#include "engine/render/draw_list.h"
+
+namespace bw {
+namespace {
+
+/// Of the view's height: about two pixels.
+constexpr float kSmallestVisibleShare = 0.003f;
+
+} // namespace
+
+DrawList::DrawList(const View& view, float shadowRange, Vec3 sunDirection)
+    : view_(view), frustum_(view), shadowRange_(shadowRange), sunDirection_(sunDirection) {}
+
+void DrawList::Add(Item item) {
+    if (!item.mesh || item.mesh->triangles.empty() || !IsFinite(item.frame.origin)) return;
+    item.bounds = item.mesh->bounds().Transformed(item.frame);
+    if (IsTooFar(item)) return;
+    item.inView = frustum_.Touches(item.bounds);
+    item.castsShadow = item.castsShadow && ThrowsShadowIntoView(item.bounds);
+    if (item.inView || item.castsShadow) items_.push_back(std::move(item));
+}
+
+bool DrawList::IsTooFar(const Item& item) const {
+    const Vec3 nearest = item.bounds.ClosestPoint(view_.pose.position);
+    const float limit = layerCullDistances[item.layer.index];
+    if (limit > 0 && DistanceSquared(nearest, view_.pose.position) > Square(limit)) return true;
+    return view_.ScreenHeightOf(nearest, Length(item.bounds.size())) < kSmallestVisibleShare;
+}
+
+bool DrawList::ThrowsShadowIntoView(const Bounds& box) const {
+    if (shadowRange_ <= 0) return false;
+    // A load hangs well above the ground that its shadow falls on.
+    constexpr float kLeastDrop = 12, kLowestSun = 0.2f;
+    const float drop = box.size().y + kLeastDrop;
+    Bounds swept = box;
+    swept.Encapsulate(Bounds{box.center + sunDirection_ * (drop / std::max(-sunDirection_.y, kLowestSun)), box.extents});
+    const Vec3 eye = view_.pose.position;
+    return DistanceSquared(swept.ClosestPoint(eye), eye) < Square(shadowRange_) && frustum_.Touches(swept);
+}
+
+} // namespace bw

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/view.h"
+#include "engine/scene/layer.h"
+
+#include <optional>
+
+namespace bw {
+
+class Decal;
+
+/// All that one view shows, and all that throws a shadow into it. It holds no GL, and lasts for one picture.
+class DrawList {
+public:
+    struct Item {
+        MeshPtr mesh;
+        const Material* material = nullptr;
+        Affine frame;
+        Color color = kWhite;
+        Color paint = kWhite;
+        Layer layer;
+        bool castsShadow = true;
+        // `Add` fills in the rest.
+        bool inView = false;
+        Bounds bounds;
+    };
+
+    /// `shadowRange` is in metres from the view; 0 gathers no shadows.
+    DrawList(const View& view, float shadowRange, Vec3 sunDirection);
+
+    LayerMask mask = LayerMask::All();
+    std::array<float, Layer::kCount> layerCullDistances{};
+
+    /// Keeps the item only if it or its shadow can be seen.
+    void Add(Item item);
+    void Add(const Decal& decal) { decals_.push_back(&decal); }
+    /// Whether anything within the box could be kept.
+    bool Concerns(const Bounds& box) const { return frustum_.Touches(box) || ThrowsShadowIntoView(box); }
+
+    const View& view() const { return view_; }
+    float shadowRange() const { return shadowRange_; }
+    const std::vector<Item>& items() const { return items_; }
+    const std::vector<const Decal*>& decals() const { return decals_; }
+
+private:
+    bool ThrowsShadowIntoView(const Bounds& box) const;
+    bool IsTooFar(const Item& item) const;
+
+    View view_;
+    Frustum frustum_;
+    float shadowRange_;
+    Vec3 sunDirection_;
+    std::vector<Item> items_;
+    std::vector<const Decal*> decals_;
+};
+
+} // namespace bw
