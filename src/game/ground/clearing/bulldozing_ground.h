@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/ground/parting_ground.h"
+
+namespace bw {
+
+class BuildingGround;
+class RollingGround;
+
+/// An old slab that lies over a site's pit, and the step of breaking it. Its debris is left for the rolling step.
+class BulldozingGround : public PartingGround {
+public:
+    Ref<BuildingGround> otherGround; ///< Where the debris falls. When empty, the building's pit.
+    float maxDebrieHeight = 0.4f;    ///< Metres.
+
+    Ref<RollingGround> rolling;
+    VertexSet changedVertsList; ///< The pit's vertices that carry debris.
+    int changedVertsInOther = 0;
+    int crushedVerts = 0;
+
+    void Init() override;
+    void Finish(bool skipped) override;
+    using PartingGround::LoadVariables;
+    void LoadVariables(const PlotData& record) override;
+
+    /// Sinks the slab within `range` of a point by `crushingSpeed` metres. False when nothing was left to sink.
+    bool Crush(Vec3 worldSpacePosition, Ref<MeshCollider> hitMeshCollider, float range, float crushingSpeed);
+    void UpdateMesh();
+
+private:
+    Ref<RollingGround> FindRolling() const;
+    VertexSet VerticesInRange(Vec3 localPoint, Ref<MeshCollider> collider, float range) const;
+    void DropDebrisUnder(int vertex, float height);
+    void ScatterDebris();
+    void RestoreDebris(const std::vector<float>& heights);
+    void RestoreSlab(const std::vector<float>& heights);
+    Routine RestoreCracks();
+    void ReportProgress();
+
+    bool loadingCracks = false;
+};
+
+/// Sinks a vertex of a slab, and shows it crushed and its neighbours cracked.
+void CrushVertex(PartingGround& slab, int vertex, float depth);
+
+} // namespace bw
