@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/machines/cargo/cargo_straps.h"
+
+namespace bw {
+
+class ConnectingVehicle;
+class DragableObject;
+class Rigidbody;
+
+/// The bed of a truck or trailer, on the object of its trigger. It knows the loose objects that lie in it, lays them
+/// out on its floor, and makes them part of the vehicle while it is closed.
+class CargoContainer : public Component {
+public:
+    /// Why a load cannot be packed.
+    class PackingFailure : public std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    class NoCargoSpaceException : public PackingFailure {
+    public:
+        explicit NoCargoSpaceException(std::string name)
+            : PackingFailure("The cargo does not fit"), cargoName(std::move(name)) {}
+        /// Of the product that found no room; empty for anything else.
+        const std::string& CargoName() const { return cargoName; }
+
+    private:
+        std::string cargoName;
+    };
+    class BadCargoDataException : public PackingFailure {
+    public:
+        BadCargoDataException() : PackingFailure("A piece of cargo has no footprint") {}
+    };
+
+    LayerMask productsMask;           ///< What a restored bed looks for.
+    RefList<Collider> cargoColliders; ///< The bed's own floor and walls.
+    Ref<Collider> cargoTrigger;
+    Ref<Rigidbody> jointsContainerRigidbody;
+    Ref<ConnectingVehicle> vehicle;      ///< Takes the cargo on. A trailer's is its tractor.
+    RefList<LineRenderer> lineRenderers; ///< One for each strap anchor.
+    Ref<Transform> packingOrigin;        ///< The floor's corner with the least x and z.
+    Vec2 packingSpace;                   ///< Metres along the origin's x and z.
+    Ref<Transform> temporaryParent;      ///< Holds the cargo's colliders while the bed is closed.
+
+    bool isOpen = false;
+    bool transporting = false; ///< The vehicle is being teleported, so nothing counts as leaving.
+    RefList<DragableObject> cargoDragableObj;
+
+    /// Whether this body lies in the bed.
+    bool Holds(Ref<Rigidbody> body) const;
+    /// The bodies that do.
+    RefList<Rigidbody> cargo() const;
+    /// The share of the floor that is taken; 1.01 when not everything fits.
+    float CargoPercentage();
+
+    void AddToCargo(Collider& collider, DragableObject& piece);
+    /// Finds a place for every piece, largest first, and puts it there if `adjustTransforms`. Throws a
+    /// `PackingFailure`.
+    void PackCargo(bool adjustTransforms);
+    /// The same, for callers that can do nothing about a failure. False after one.
+    bool TryPackCargo(bool adjustTransforms);
+    /// Closes the bed. What was packed last is strapped down a second later.
+    void ConnectJoints();
+    /// Opens the bed, and lays its cargo out. Throws a `BadCargoDataException`, once the bed is open.
+    void DisconectAllJoints();
+    /// The same, for callers that can do nothing about a failure.
+    void Open();
+    /// Opens the bed and stops its loose parts, after the vehicle was caught running away.
+    void Spill();
+    void ClearRopes() { straps.Clear(); }
+    /// Finds the cargo again, and straps it down unless "CargoStatus" says that the bed was open.
+    void LoadVariables(const OrderedMap<std::string, std::string>& variables);
+
+private:
+    /// A collider inside the trigger, with the object that it belonged to when it came.
+    struct Occupant {
+        Ref<Collider> collider;
+        Ref<DragableObject> piece;
+    };
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
+    void OnTriggerExit(Collider& other) override;
+    void OnLateFrame() override;
+
+    bool Holds(const DragableObject& piece) const;
+    RefList<DragableObject> Pieces() const;
+    void Forget(DragableObject& piece);
+    void ForgetVanished();
+    void AnnounceQuantity();
+
+    void BuildPackingList();
+    bool LiesOutside(const DragableObject& piece) const;
+
+    Routine Close();
+    Routine Reload(bool wasOpen);
+    void SetCargoKinematic();
+    void Fix(DragableObject& piece);
+    void Release(DragableObject& piece);
+    void PieceTakenAway(DragableObject& piece);
+
+    std::vector<Occupant> occupants;
+    RefList<DragableObject> packingList;
+    RefList<DragableObject> fixedPieces;
+    CargoStraps straps;
+};
+
+} // namespace bw

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/vehicles/vehicle.h"
+
+namespace bw {
+
+/// Marks a loose body that a box truck counts as cargo.
+class Cargo : public Component {
+public:
+    std::string cargoName = "cargo";
+};
+
+/// The trigger of a box truck's cargo space.
+class TruckCargo : public Component {
+public:
+    RefList<Cargo> cargoList;
+    bool canClose = true; ///< No vehicle stands in the doors' way.
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
+
+/// A box truck whose two sides and back swing open.
+class TransportTruck : public Vehicle {
+public:
+    Ref<Transform> left, right, back;
+    Ref<TruckCargo> truckCargo;
+    float animationSpeed = 10; ///< Degrees a second.
+
+    bool isOpen = false;
+    bool isOpening = false; ///< The doors are moving, either way.
+
+    void StartVehicle() override;
+    /// The door buttons send "DoorsOpen" and "DoorsClose".
+    void ReceiveInput(const std::string& name, float value) override;
+
+private:
+    void OnPhysicsStep() override;
+
+    void OpenDoors();
+    void CloseDoors();
+    Routine Opening();
+    Routine Closing();
+    float DoorAngle() const;
+    void TurnDoors(float degrees) const;
+    void SetDoors(float degrees) const;
+};
+
+} // namespace bw
