@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/construction/catalogue/inapp.h"
+
+namespace bw {
+
+/// A building material, sold in pieces or in bulk. It lives under "Products/".
+class Product : public Inapp {
+public:
+    enum class Factories { None = 0, CementFactory = 1, WoodFactory = 2, DirtFactory = 4 };
+
+    Factories factories = Factories::None;
+    std::string productName;  ///< Forms the terms "STORE_PRODUCT_…".
+    int deliveryPrice = 0;    ///< Coins for each delivered piece.
+    Template pieceTemplate;   ///< One piece in the world.
+    Template model;           ///< For display only.
+    bool uncountable = false; ///< Bulk, shown in tonnes.
+    std::string unit;         ///< Shown after an amount of pieces.
+    std::string iconAtlasName;
+    std::string iconName;
+    float productWeightPerUnit = 1; ///< As bulk cargo.
+    int storeSellUnit = 1;          ///< The units that one piece stands for.
+    /// A site asks for it through its delivery steps. If not, as for concrete, the need comes from the project.
+    bool deliverable = true;
+
+    std::unique_ptr<Inapp> Clone() const override { return std::make_unique<Product>(*this); }
+};
+
+/// What one store sells.
+class ProductsStore : public Asset {
+public:
+    std::string storeName; ///< Forms the terms "PRODUCTS_STORE_…".
+    std::string storeIconAtlas;
+    std::string storeIcon;
+    std::string descriptionText;
+    RefList<Product> products;
+    bool userProducts = false; ///< The entry that lists the player's own stock.
+    int deliveryPrice = 0;     ///< The fixed part of a delivery's charge.
+};
+
+class StoresList : public Asset {
+public:
+    static constexpr std::string_view kPath = "StoresList";
+
+    RefList<ProductsStore> allStores;
+};
+
+} // namespace bw

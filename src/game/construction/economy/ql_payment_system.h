@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace bw {
+
+class Inapp;
+class Object;
+
+/// The only two ways in which a balance changes. The balance is the caller's: `ProfileData::coins`.
+class QLPaymentSystem {
+public:
+    // The messages with which a purchase is answered.
+    static constexpr std::string_view kPurchaseSuccessful = "PurchaseSuccessful";
+    static constexpr std::string_view kPurchaseFailed = "PurchaseFailed";
+
+    static QLPaymentSystem& Instance();
+    static inline StaticEvent<> OnCoinChange;
+    static inline StaticEvent<> OnCoinFailed;
+
+    /// Is refused when the coins do not suffice. The receiver, if any, has its answer before this returns.
+    void BuyItem(const Inapp& item, int quantity, Ref<Object> receiver, int& coins);
+    void BuyItem(const Inapp& item, Ref<Object> receiver, int& coins) { BuyItem(item, 1, receiver, coins); }
+    void InternalPurchase(const Inapp& inapp, int& profileCoins, int quantity, int overridedCoins);
+
+    /// Earnings, refunds and direct charges. It is never refused, and may leave a debt.
+    static void AddCoins(int value, int& coins, bool isInappPurchase = false);
+    /// The same for the company that is being played, if there is one.
+    static void AddCoins(int value);
+    static void SendCoinFailed() { OnCoinFailed.Raise(); }
+
+private:
+    Ref<Object> currentReceiver;
+};
+
+/// Stops at the limits of a stored number, where a cast would wrap.
+int SaturateToInt(std::int64_t value);
+
+} // namespace bw

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/resources.h"
+
+#include <deque>
+#include <optional>
+
+namespace bw {
+
+class Animator;
+class Button;
+class Text;
+
+/// One page of the tutorial. Its name forms the terms "TUTORIAL_…_HEADER" and "TUTORIAL_…_DESCRIPTION".
+class TutorialPage : public Asset {
+public:
+    enum class TutorialPosiitionType { TOP = 0, MIDDLE = 1, BOTTOM = 2 };
+
+    bool showNext = true; ///< Closing it shows the next page.
+    bool freezeTime = false;
+    bool canCloseWithClick = true;
+    TutorialPosiitionType position = TutorialPosiitionType::MIDDLE;
+
+    std::string Header() const;
+    std::string Description() const;
+};
+
+/// The overlay that shows one page at a time, above every panel. It is the object "Tutorial 1".
+class TutorialUI : public Component {
+public:
+    struct TutorialPageData {
+        Ref<TutorialPage> text;
+    };
+    struct MaskTrigger {
+        Ref<Object> mask;
+        int tutorialPageNumber = 0;
+    };
+    /// The page number of the masks that are shown for a page without its own.
+    static constexpr int kDefaultMasks = 99;
+
+    static Ref<TutorialUI> Instance();
+
+    Ref<Object> content; ///< The text box.
+    Ref<Text> header;
+    Ref<Text> description;
+    Ref<Animator> contentAnimator; ///< Takes the triggers "Top", "Middle" and "Bottom".
+    Ref<Button> closeButton;
+    Ref<Object> closeArrow;
+    std::vector<TutorialPageData> pages;
+    std::vector<MaskTrigger> maskTriggers;
+
+    bool isShowing = false;
+    int currentPage = -1; ///< The number of the page shown last.
+
+    /// Is ignored while another page is on screen.
+    void ShowPage(int page);
+    void ShowPages(const std::vector<int>& replay);
+    /// Goes on with the replay or the chapter, or else hides the box.
+    void Close();
+    void SetMasks(int page);
+    void CloseMasks();
+    /// Empty for a number outside the pages.
+    Ref<TutorialPage> Page(int number) const { return HasIndex(pages, number) ? pages[number].text : nullptr; }
+
+private:
+    void OnEnable() override { PrepareDictionary(); }
+    void OnDestroy() override;
+    void PrepareDictionary();
+    void Present(const TutorialPage& page);
+    void ShowFollowingPage();
+
+    Ref<TutorialPage> currentTutorial;
+    std::optional<std::deque<int>> pagesToShow; ///< What is left of a replay.
+    OrderedMap<int, RefList<Object>> maskTriggersDictionary;
+};
+
+} // namespace bw
