@@ -89,7 +89,7 @@ protected:
 
     /// Fills `vertsLinks` from the triangles, over a few frames. With `only`, other vertices get no neighbours.
     Routine LinkNeighbours(const VertexSet* only = nullptr);
-    void LinkTriangles(int firstCorner, int endCorner, const VertexSet* only = nullptr);
+    void LinkTriangles(int first, int end, const VertexSet* only = nullptr);
     /// Turns the ground about its height axis by the marker's heading.
     void TurnToHeadingOf(const Transform& marker);
     VertexList VerticesInside(const Bounds& box, const Transform& marker) const;

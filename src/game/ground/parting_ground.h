@@ -46,12 +46,12 @@ public:
     /// Of every part that holds the vertex.
     void QueueCollidersOf(int vertex);
 
-    // These search only the part under the point, and answer `kNone` when it has no vertices.
-    virtual int GetClosestIndex(Vec3 worldPosition, Ref<MeshCollider> collider = {}) const;
+    // These search only the part under the point, and answer `kNone` when there is none or it has no vertices.
+    virtual int GetClosestIndex(Vec3 worldPosition) const;
     /// Nearest in the plan.
-    virtual int GetClosestIndex2D(Vec3 worldPosition, Ref<MeshCollider> collider = {}) const;
+    virtual int GetClosestIndex2D(Vec3 worldPosition) const;
     /// The nearest in the plan, followed by its twins: vertices at the same place, split by a seam.
-    virtual VertexList GetClosestIndexes2D(Vec3 position, Ref<MeshCollider> collider, bool isWorldscace) const;
+    virtual VertexList GetClosestIndexes2D(Vec3 position, bool isWorldscace) const;
     /// The corner nearest to the hit of a triangle of a part's collider, as a vertex of the ground.
     int TranslateColliderVertToMesh(int triangle, Vec3 hitPoint, Ref<MeshCollider> collider) const;
 
@@ -127,7 +127,8 @@ private:
     /// Its cell and the margin around it.
     Rect AreaOf(const Part& part) const;
     bool Reaches(Vec3 localPoint, float reach, const Part& part) const;
-    const Part* PartAt(Vec3 localPosition, Ref<MeshCollider> collider) const;
+    const Part* PartAt(Vec3 localPosition) const;
+    int NearestInPlan(Vec3 localPoint) const;
 
     float boundsExtent = 0;  ///< Half the shorter side.
     float boundsDivSqrt = 0; ///< The margin of a part: about the spacing of the vertices.

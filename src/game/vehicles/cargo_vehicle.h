@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/vehicles/resource_container.h"
+#include "game/ground/materials/resource_container.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw {

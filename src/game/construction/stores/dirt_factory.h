@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/ground/resource_container.h"
+#include "game/ground/materials/resource_container.h"
 
 namespace bw {
 

@@ -24,12 +24,12 @@ public:
     void LoadVariables(const PlotData& record) override;
 
     /// Sinks the slab within `range` of a point by `crushingSpeed` metres. False when nothing was left to sink.
-    bool Crush(Vec3 worldSpacePosition, Ref<MeshCollider> hitMeshCollider, float range, float crushingSpeed);
+    bool Crush(Vec3 worldSpacePosition, float range, float crushingSpeed);
     void UpdateMesh();
 
 private:
     Ref<RollingGround> FindRolling() const;
-    VertexSet VerticesInRange(Vec3 localPoint, Ref<MeshCollider> collider, float range) const;
+    VertexSet VerticesInRange(Vec3 localPoint, float range) const;
     void DropDebrisUnder(int vertex, float height);
     void ScatterDebris();
     void RestoreDebris(const std::vector<float>& heights);

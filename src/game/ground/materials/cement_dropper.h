@@ -10,7 +10,7 @@ class AudioSource;
 class CementParentGround;
 class ParticleSystem;
 class Vehicle;
-struct RayHit;
+struct RaycastHit;
 
 /// The point from which concrete falls: the end of a mixer's chute, or of the hose of the pump that it feeds.
 class CementDropper : public Component {
@@ -35,7 +35,7 @@ public:
 
     /// Pours, and answers the litres used.
     float DoADrop(float cementQuantity);
-    float Drop(const RayHit& hit, float cementQuantity);
+    float Drop(const RaycastHit& hit, float cementQuantity);
     /// How full the place below is, in 0..1.
     float CanDrop();
 
@@ -47,7 +47,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    std::optional<RayHit> FindGround();
+    std::optional<RaycastHit> FindGround();
 };
 
 } // namespace bw

@@ -10,7 +10,7 @@ class BuildingGround;
 class IResourceContainer;
 class Product;
 class Vehicle;
-struct RayHit;
+struct RaycastHit;
 
 /// Where dirt leaves a machine. Each drop falls straight down, onto a pit or into a container.
 class DirtDropper : public Component {
@@ -41,7 +41,7 @@ public:
     float DoADrop();
     /// One drop. Answers how much of `quantityPerDrop` was placed, whatever took it.
     float DropAndMeasure();
-    float Drop(const RayHit& hit);
+    float Drop(const RaycastHit& hit);
 
 private:
     void OnEnable() override;
