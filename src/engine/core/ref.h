@@ -55,6 +55,9 @@ private:
 std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
+template <class U, class T>
+concept KindOf = std::convertible_to<U*, T*>;
+
 /// A weak handle: it reads as empty once its target is destroyed, and using an empty one throws.
 ///
 /// It converts to and from `T*` and compares like one. `T` is `Tracked`, or an interface of something that is, and
@@ -66,12 +69,11 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), ticket_(target ? TicketOf(*target) : Ticket{}) {}
 
-    template <class U>
-    requires std::convertible_to<U*, T*> Ref(U& target) : Ref(static_cast<T*>(&target)) {}
+    template <KindOf<T> U>
+    Ref(U& target) : Ref(static_cast<T*>(&target)) {}
 
-    template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
-        : target_(other.get()), ticket_(other.ticket()) {}
+    template <KindOf<T> U>
+    Ref(const Ref<U>& other) : target_(other.get()), ticket_(other.ticket()) {}
 
     /// Null when empty.
     T* get() const { return ticket_.valid() ? target_ : nullptr; }
@@ -100,5 +102,8 @@ private:
     T* target_ = nullptr;
     Ticket ticket_;
 };
+
+template <std::derived_from<Tracked> T>
+Ref(T&) -> Ref<T>;
 
 } // namespace bw

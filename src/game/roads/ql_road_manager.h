@@ -136,10 +136,8 @@ private:
     bool IsHiddenBelowManager(const Object& member) const;
     Point PointAt(Vec3 position);
     int IndexOfPoint(const NavigationPoint& point) const;
-    NavigationPoint& PointOfExit(const QLNodeConnections& exit, QLNode& node);
+    NavigationPoint& PointOfLaneEnd(const QLNodeConnections& exit, QLNode& node);
     void BakeLanes(QLStreet& street);
-    void BakeLane(QLStreet& street, QLNode& fromNode, const QLNodeConnections& from, QLNode& toNode,
-                  const QLNodeConnections& to);
 
     Routine ChangeLights();
     void ExpandSearch(const std::shared_ptr<const AStarNode>& current, const QLNode& to);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace bw {
 
 class Rigidbody;
@@ -26,8 +28,10 @@ public:
 
     virtual void SetActive(bool activate) = 0;
     /// Starts again from the starting pose, unless something stands there.
-    virtual void ResetPosition();
+    void ResetPosition();
 
+    /// Whether something with one of the tags lies within `reach` of a place, or of the way from there `reach` ahead.
+    static bool IsAnyAhead(Vec3 position, Vec3 forward, float reach, std::initializer_list<std::string_view> tags);
     /// Whether the player or another car is within 2 m of a place or of the 2 m before it.
     static bool IsPlaceTaken(Vec3 position, Vec3 forward);
 
@@ -36,9 +40,14 @@ protected:
     bool FindCar();
     /// Puts the car on its wheels in the simulation, or takes it out.
     void SetSimulated(bool simulated);
+    void StartFromRest();
     Ref<NavigationPoint> PointAhead() const;
     /// How far to the right of the car a place lies: the sine of its bearing, or 0 where the car stands.
     float SteerTowards(Vec3 place) const;
+    /// Metres to what a level ray meets; `angle` is in degrees to the left.
+    std::optional<float> CastRay(Vec3 localOrigin, float angle, float length) const;
+    /// Full throttle below that many metres a second, and locked wheels from there on.
+    void DriveAt(float steering, float wantedSpeed);
     void SwitchOffAndPool();
 
     Ref<WheelCarController> m_Car;

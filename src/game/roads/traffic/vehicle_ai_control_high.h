@@ -2,10 +2,9 @@
 
 #include "game/roads/traffic/ai_driver.h"
 
-#include <optional>
-
 namespace bw {
 
+class QlAiSpawnZone;
 class QLRoadCrossing;
 class Vehicle;
 struct NavigationRoute;
@@ -16,6 +15,7 @@ public:
     float physicsActivationDistance = 10; ///< Metres from the player's vehicle.
     float yPosition = 0;                  ///< The height of the lanes.
     float mMinTurnRadius = 3, mMaxTurnRadius = 8;
+    Ref<QlAiSpawnZone> placedBy; ///< The zone that last put the car on the road.
 
     /// Switching on fails silently when no open lane lies ahead. The car's object follows.
     void SetActive(bool activate) override;
@@ -46,8 +46,6 @@ private:
     /// The share of top speed that the rays allow.
     float LookAhead() const;
     float LookAside(float angle, float side, Vec3 cornerOrigin) const;
-    /// Metres to what a level ray meets; `angle` is in degrees to the left.
-    std::optional<float> CastRay(Vec3 localOrigin, float angle, float length) const;
     void UpdateCrossing();
     void LeaveCrossing();
     void ApproachCrossing();

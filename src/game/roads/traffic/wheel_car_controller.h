@@ -34,8 +34,8 @@ public:
 
     /// Only a negative `footbrake` brakes. Any `handbrake` locks the wheels.
     void Move(float steering, float accel, float footbrake, float handbrake, bool isVisible);
-    /// Shows the wheels as turned by so many metres of road.
-    void RollWheels(float distance);
+    /// Turns the visible wheels by the road covered since the last call.
+    void RollWheels();
 
 private:
     void OnStart() override;
@@ -48,7 +48,7 @@ private:
     float m_SteerAngle = 0;
     float accelInput_ = 0, brakeInput_ = 0;
     float wheelSpin_ = 0; ///< Degrees.
-    Vec3 positionAtLastMove_;
+    Vec3 positionAtLastRoll_;
 };
 
 } // namespace bw
