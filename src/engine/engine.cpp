@@ -7,6 +7,7 @@
 #include "engine/core/routine_scheduler.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_director.h"
+#include "engine/widgets/widgets.h"
 
 namespace bw {
 
@@ -29,6 +30,7 @@ void Engine::Tick() {
     auto& routines = PerApp<RoutineScheduler>();
 
     Time::Advance();
+    Widgets::ProcessInput();
     lifecycle.RunStarts();
 
     if (Time::Delta() > 0) {
@@ -48,6 +50,7 @@ void Engine::Tick() {
     routines.Run(RoutineScheduler::Phase::EndOfFrame);
     lifecycle.RunDestruction();
     PerApp<SceneDirector>().RunRequests();
+    Widgets::UpdateLayout();
 
     routines.Sweep();
     lifecycle.FreeDestroyed();

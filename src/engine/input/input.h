@@ -27,7 +27,7 @@ struct PointerChange {
     Vec2 position;
 };
 
-enum class InputDevice { Touch, Keys, Controller };
+enum class InputDevice { Touch, Mouse, Keys, Controller };
 
 /// The state of the player's devices in this tick. It is made from SDL events alone, so it needs no window.
 namespace Input {
@@ -69,7 +69,7 @@ Vec3 Acceleration();
 const std::string& TypedText();
 /// Shows or hides the system's on-screen keyboard, where there is one.
 void SetTextEntry(bool on);
-/// What the player last used. The mouse counts as touch.
+/// What the player last pressed.
 InputDevice LastDevice();
 
 /// With the controller's name.

@@ -15,8 +15,12 @@ public:
         PerApp<Screen>().width_ = width < 1 ? 1 : width;
         PerApp<Screen>().height_ = height < 1 ? 1 : height;
     }
+    /// The part that no notch or rounded corner hides, as fractions of the size, from the bottom left.
+    static Rect safeArea() { return PerApp<Screen>().safeArea_; }
+    static void SetSafeArea(Rect area) { PerApp<Screen>().safeArea_ = area; }
 
 private:
+    Rect safeArea_{0, 0, 1, 1};
     int width_ = 1280;
     int height_ = 720;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_app.h"
 #include "engine/widgets/widget_rect.h"
 
 namespace bw {
@@ -11,6 +12,9 @@ public:
     int sortOrder = 0; ///< A higher one is drawn later. Equal ones are drawn in the order in which they were enabled.
     float planeDistance = 100; ///< Between equal sort orders, the nearer canvas is on top.
 
+    /// The enabled ones.
+    static RefList<Canvas> BackToFront();
+
     /// Pixels to a unit.
     float scaleFactor() const;
     void FitToScreen();
@@ -18,6 +22,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    static inline AppStatic<RefSet<Canvas>> live;
 };
 
 /// Fades, disables or lets pointers through everything on and below its object.

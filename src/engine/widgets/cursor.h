@@ -12,7 +12,8 @@ namespace Cursor {
 
 enum class Mode { Auto, Software };
 
-/// Without a sprite, the system's arrow. The hot spot is in pixels from the top left of a 32-pixel square.
+/// Takes a pictogram; with anything else, the system's arrow. The hot spot is in pixels from the top left of a 32-pixel
+/// square.
 void Set(Ref<Sprite> sprite, Vec2 hotSpot = {}, Mode mode = Mode::Auto);
 Ref<Sprite> Current();
 

@@ -12,7 +12,7 @@ public:
         Whole,
         Horizontal, ///< From the left.
         Vertical,   ///< From the bottom.
-        Radial,     ///< Clockwise from the top.
+        Radial,     ///< Clockwise from the top; for discs and rings.
     };
 
     Ref<Sprite> sprite;

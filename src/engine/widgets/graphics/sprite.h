@@ -37,7 +37,7 @@ public:
     };
     using Art = std::variant<Box, Circle, Glyph, Svg, Picture>;
 
-    Art art;
+    Art art = Box{};
 
     // Each of these makes its sprite once. They are white, to be coloured by the image.
 
