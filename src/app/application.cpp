@@ -1,9 +1,21 @@
 #include "app/application.h"
 
 #include "content/content.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/widgets.h"
+#include "game/session/scene_names.h"
 
 namespace bw {
 
-Application::Application(const Engine::Settings& settings) : engine_(settings) { RegisterContent(); }
+Application::Application(const Settings& settings) : engine_(settings.engine) {
+    RegisterContent();
+    Scenes::Load(SceneNames::kBoot);
+}
+
+FrameStats Application::Draw(Renderer& renderer) {
+    Overlay interface;
+    Widgets::Draw(interface);
+    return renderer.Draw(interface);
+}
 
 } // namespace bw

@@ -29,7 +29,8 @@ Window::Window(const Settings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // The renderer has its own buffers.
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -61,6 +62,12 @@ int Window::height() const {
     int pixels = 0;
     SDL_GL_GetDrawableSize(window_, nullptr, &pixels);
     return pixels;
+}
+
+bool Window::PumpEvents(void (*handle)(const SDL_Event&)) {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0; handle(event))
+        if (event.type == SDL_QUIT) return false;
+    return true;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

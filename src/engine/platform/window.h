@@ -2,11 +2,12 @@
 
 #include <string>
 
+union SDL_Event;
 struct SDL_Window;
 
 namespace bw {
 
-/// A resizable window with an OpenGL ES 3.0 context. Its events arrive in SDL's queue.
+/// A resizable window with an OpenGL ES 3.0 context.
 class Window {
 public:
     struct Settings {
@@ -26,6 +27,8 @@ public:
     int width() const;
     int height() const;
 
+    /// Hands over each event that has arrived. False when the player has closed the window.
+    static bool PumpEvents(void (*handle)(const SDL_Event&));
     /// Shows what has been drawn, in step with the display where that is possible.
     void Present();
 

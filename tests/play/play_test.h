@@ -1,0 +1,33 @@
+#pragma once
+
+#include "driver/driver.h"
+#include "driver/operator/operator.h"
+#include "driver/shortcuts.h"
+#include "driver/world.h"
+#include "support/engine_test.h"
+
+namespace bw::driver {
+
+/// A test of the whole game, which starts at the boot scene with an empty data folder. Any failed callback fails it.
+class PlayTest : public testing::Test {
+protected:
+    explicit PlayTest(Driver::Settings settings = {});
+    ~PlayTest() override;
+
+    /// Runs the driver's commands, one a line, and throws at the first that fails. Answers the last one's JSON.
+    std::string Do(std::string_view commands);
+    /// Saves, quits, starts again and enters the town.
+    void SaveAndRestart() { Do("save\nrestart\nresume"); }
+    /// Takes a screenshot into the folder that BRACKWOLD_SHOTS names, if it is set.
+    void Shot(std::string_view name);
+
+    TempFolder dataDir;
+    std::optional<Driver> running;
+    Driver& game;
+    Hands& hands;
+
+private:
+    int failuresBefore_;
+};
+
+} // namespace bw::driver

@@ -1,0 +1,110 @@
+#include "driver/driver.h"
+
+#include "app/application.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/failures.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+
+#include <chrono>
+
+namespace bw::driver {
+namespace {
+
+int TicksIn(float seconds) { return RoundToInt(seconds * Time::kTicksPerSecond); }
+
+/// Moves the main camera for as long as it lives.
+class BorrowedCamera {
+public:
+    explicit BorrowedCamera(const std::optional<Pose>& view) {
+        if (!view || !Camera::Main()) return;
+        camera_ = Camera::Main()->transform();
+        before_ = {camera_->localPosition(), camera_->localRotation()};
+        camera_->SetPose(*view);
+    }
+    BorrowedCamera(const BorrowedCamera&) = delete;
+    BorrowedCamera& operator=(const BorrowedCamera&) = delete;
+    ~BorrowedCamera() {
+        if (camera_) camera_->SetLocalPose(before_);
+    }
+
+private:
+    Ref<Transform> camera_;
+    Pose before_;
+};
+
+} // namespace
+
+Driver::Driver(Settings settings) : settings_(std::move(settings)), failuresBefore_(Failures::Count()) { Start(); }
+Driver::~Driver() = default;
+
+void Driver::Start() {
+    application_ = std::make_unique<Application>(
+        Application::Settings{.engine = {.dataDir = settings_.dataDir, .seed = settings_.seed, .date = settings_.date},
+                              .scriptedServices = settings_.scriptedServices});
+    Screen::SetSize(settings_.width, settings_.height);
+}
+
+void Driver::Restart() {
+    settings_.date = Clock::Utc().PlusSeconds(60);
+    hands.ReleaseAll();
+    application_.reset();
+    Start();
+}
+
+void Driver::Tick(int count) {
+    using Stopwatch = std::chrono::steady_clock;
+    for (int i = 0; i < count; ++i) {
+        const auto start = Stopwatch::now();
+        application_->Tick();
+        tickMilliseconds_.push_back(std::chrono::duration<float, std::milli>(Stopwatch::now() - start).count());
+    }
+}
+
+void Driver::Wait(float seconds) { Tick(TicksIn(seconds)); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int ticks = TicksIn(seconds); !condition(); --ticks) {
+        if (ticks <= 0) return false;
+        Tick();
+    }
+    return true;
+}
+
+void Driver::Await(std::string_view what, const std::function<bool()>& condition, float seconds) {
+    if (!WaitUntil(condition, seconds)) throw CommandError("timed out waiting for " + std::string(what));
+}
+
+FrameStats Driver::Draw() {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>();
+    const BorrowedCamera camera(heldView);
+    return Application::Draw(*renderer_);
+}
+
+FrameStats Driver::Screenshot(const std::string& file) {
+    const FrameStats stats = Draw();
+    renderer_->ReadPicture()->SavePng(file);
+    return stats;
+}
+
+std::vector<std::int16_t> Driver::Record(float seconds) {
+    const auto recorder = AudioOutput::OpenRecorder();
+    std::vector<std::int16_t> samples;
+    for (int tick = TicksIn(seconds); tick > 0; --tick) {
+        Tick();
+        recorder->Update();
+        recorder->RecordTick(samples);
+    }
+    return samples;
+}
+
+Driver::TickStats Driver::TakeTickStats() {
+    std::vector<float> times = std::exchange(tickMilliseconds_, {});
+    if (times.empty()) return {};
+    std::ranges::sort(times);
+    return {Count(times), times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
+}
+
+int Driver::errors() const { return Failures::Count() - failuresBefore_; }
+
+} // namespace bw::driver

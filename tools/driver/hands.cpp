@@ -1,0 +1,103 @@
+#include "driver/hands.h"
+
+#include "driver/driver.h"
+#include "engine/input/input.h"
+#include "engine/input/synthetic_input.h"
+#include "engine/scene/object.h"
+
+#include <fmt/core.h>
+
+namespace bw::driver {
+namespace {
+
+constexpr int kTappingFinger = 9; ///< Leaves the low ids to fingers that are held down meanwhile.
+constexpr int kTicksHeld = 3;
+
+bool IsUsable(const VisibleWidget& widget) { return widget.enabled && widget.tapPoint; }
+
+bool Matches(const VisibleWidget& widget, std::string_view target) {
+    return widget.path == target || widget.text == target || widget.path.ends_with(fmt::format("/{}", target));
+}
+
+} // namespace
+
+std::optional<VisibleWidget> Hands::Find(std::string_view target) {
+    std::optional<VisibleWidget> best;
+    for (VisibleWidget& widget : Widgets::ListVisible())
+        if (widget.control && Matches(widget, target) && (!best || IsUsable(widget) || !IsUsable(*best)))
+            best = std::move(widget);
+    return best;
+}
+
+bool Hands::CanTap(std::string_view target) {
+    const auto widget = Find(target);
+    return widget && IsUsable(*widget);
+}
+
+Vec2 Hands::Locate(std::string_view target) {
+    const auto widget = Find(target);
+    if (widget && IsUsable(*widget)) return *widget->tapPoint;
+    const char* problem = !widget ? "not on the screen" : !widget->enabled ? "disabled" : "covered";
+    throw CommandError(fmt::format("the control \"{}\" is {}", target, problem));
+}
+
+void Hands::Tap(std::string_view target) { TapAt(Locate(target)); }
+
+void Hands::Tap(const Object& control) {
+    // Rows made from one template share a path, so go by the object itself.
+    for (const VisibleWidget& widget : Widgets::ListVisible())
+        if (widget.object == &control && widget.control && IsUsable(widget)) return TapAt(*widget.tapPoint);
+    throw CommandError(fmt::format("the control \"{}\" cannot be reached", control.Path()));
+}
+
+void Hands::TapWhenReady(std::string_view target, float seconds) {
+    driver_.WaitUntil([target] { return CanTap(target); }, seconds);
+    Tap(target);
+}
+
+void Hands::TapAt(Vec2 pixel) {
+    SyntheticInput::FingerDown(kTappingFinger, pixel);
+    driver_.Tick(kTicksHeld);
+    SyntheticInput::FingerUp(kTappingFinger, pixel);
+    driver_.Tick(kTicksHeld);
+}
+
+void Hands::Press(std::string_view key) {
+    for (const bool down : {true, false}) {
+        Key(key, down);
+        driver_.Tick(kTicksHeld);
+    }
+}
+
+void Hands::PressPad(std::string_view button) {
+    for (const float value : {1.0f, 0.0f}) {
+        Pad(button, value);
+        driver_.Tick(kTicksHeld);
+    }
+}
+
+void Hands::Key(std::string_view name, bool down) {
+    if (down && Contains(heldKeys_, name)) return;
+    if (!down && !RemoveFirst(heldKeys_, std::string(name)) && Input::KeyCode(name) >= 0) return;
+    if (!SyntheticInput::Key(name, down)) throw CommandError(fmt::format("there is no key \"{}\"", name));
+    if (down) heldKeys_.emplace_back(name);
+}
+
+void Hands::Keys(std::string_view negative, std::string_view positive, float value, float deadZone) {
+    Key(negative, value < -deadZone);
+    Key(positive, value > deadZone);
+}
+
+void Hands::Pad(std::string_view name, float value) {
+    if (const float* held = padValues_.Find(name); held && *held == value) return;
+    if (!SyntheticInput::Pad(name, value)) throw CommandError(fmt::format("a controller has no \"{}\"", name));
+    padValues_[std::string(name)] = value;
+}
+
+void Hands::ReleaseAll() {
+    for (const std::string& key : std::exchange(heldKeys_, {})) SyntheticInput::Key(key, false);
+    for (const auto& [name, value] : std::exchange(padValues_, {}))
+        if (value != 0) SyntheticInput::Pad(name, 0);
+}
+
+} // namespace bw::driver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/containers.h"
+#include "engine/widgets/widgets.h"
+
+namespace bw::driver {
+
+class Driver;
+
+/// A player's hands. Whatever they do enters the game as an SDL event.
+class Hands {
+public:
+    explicit Hands(Driver& driver) : driver_(driver) {}
+
+    /// The visible control with that path, end of a path ("Dealer/Buy") or text. Of several, the topmost that a finger
+    /// can use.
+    static std::optional<VisibleWidget> Find(std::string_view target);
+    static bool CanTap(std::string_view target);
+    /// Where a finger reaches it. Fails if it is absent, disabled or covered.
+    static Vec2 Locate(std::string_view target);
+
+    // These take a few ticks.
+
+    void Tap(std::string_view target);
+    void Tap(const Object& control);
+    /// Waits for a panel that is still opening.
+    void TapWhenReady(std::string_view target, float seconds = 10);
+    void Press(std::string_view key);
+    void PressPad(std::string_view button);
+
+    // These take no time, and hold until they are changed. Setting what is set already sends nothing.
+
+    void Key(std::string_view name, bool down);
+    /// Holds one of two opposite keys by the sign of `value`, and neither within the dead zone.
+    void Keys(std::string_view negative, std::string_view positive, float value, float deadZone = 0);
+    void Pad(std::string_view name, float value);
+    /// Lets go of every key and centres the controller.
+    void ReleaseAll();
+
+private:
+    void TapAt(Vec2 pixel);
+
+    Driver& driver_;
+    std::vector<std::string> heldKeys_;
+    OrderedMap<std::string, float> padValues_;
+};
+
+} // namespace bw::driver

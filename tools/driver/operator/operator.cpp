@@ -1,0 +1,92 @@
+#include "driver/operator/operator.h"
+
+#include "driver/world.h"
+#include "engine/core/log.h"
+#include "engine/widgets/controls/button.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/vehicle_object.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/building_task.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/session/game_controller.h"
+#include "game/ui/tutorial/tutorial_ui.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_type.h"
+
+namespace bw::driver {
+
+Operator::Operator(Driver& driver, float seconds)
+    : hands(driver.hands), driver_(driver), deadline_(Time::PreciseReal() + seconds) {}
+
+void Operator::PlayStep() {
+    const Ref<Building> building = TrackedSite().building;
+    if (!building) throw CommandError("nothing is being built on the tracked site");
+    Doing("waiting for the step to begin");
+    WaitUntil([&] { return !building || (building->CurrentWork() && !building->nextTaskTriggered); });
+    if (!building) return;
+
+    const Ref<MonoTask> step = building->currentTask;
+    const std::string kind = KindOfTask(*building->CurrentWork());
+    const StepPlayer play = PlayerOfKind(kind);
+    if (!play) throw CommandError("the operator cannot play a step of the kind " + kind);
+    play(*this, *building);
+
+    hands.ReleaseAll();
+    Doing("waiting to be paid");
+    WaitUntil([&] { return !building || building->finished || building->currentTask != step; });
+}
+
+void Operator::Tick() {
+    if (Time::PreciseReal() >= deadline_) throw CommandError("the operator ran out of time while " + activity_);
+    CloseWhatIsInTheWay();
+    driver_.Tick();
+}
+
+void Operator::Wait(float seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Operator::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (const double end = Time::PreciseReal() + seconds; !condition(); Tick())
+        if (Time::PreciseReal() >= end) return false;
+    return true;
+}
+
+void Operator::Doing(std::string activity) {
+    activity_ = std::move(activity);
+    Log::Debug("operator, at {:.1f} s: {}", Time::Real(), activity_);
+}
+
+void Operator::CloseWhatIsInTheWay() {
+    // Looking at the screen costs as much as many ticks, and nothing pops up for less than a moment.
+    constexpr int kTicksBetweenLooks = 30;
+    if (Time::Frame() % kTicksBetweenLooks != 0) return;
+    const Ref<TutorialUI> tutorial = TutorialUI::Instance();
+    if (!tutorial || !tutorial->isShowing) return;
+    const std::string close = tutorial->closeButton->object().Path();
+    if (!Hands::CanTap(close)) return;
+    hands.ReleaseAll();
+    hands.Tap(close);
+}
+
+void Operator::SwitchTo(Vehicle& vehicle) {
+    Doing("switching to " + vehicle.object().name);
+    hands.ReleaseAll();
+    while (!vehicle.IsDriven()) {
+        hands.Press("Tab");
+        Wait(0.3f);
+    }
+    WaitUntil([&] { return !vehicle.isPaused; });
+}
+
+Vehicle& Operator::VehicleOfCategory(std::string_view category) {
+    const auto fits = [category](Ref<Vehicle> vehicle) {
+        return vehicle && vehicle->isAvailable && vehicle->vehicleObject->vehicleType->categoryName == category;
+    };
+    if (fits(Session().currentVehicle)) return DrivenVehicle();
+    const auto found = std::ranges::find_if(Session().ownedVehicles, fits);
+    if (found == Session().ownedVehicles.end()) throw CommandError(fmt::format("the company has no {}", category));
+    return **found;
+}
+
+} // namespace bw::driver

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "driver/driver.h"
+
+namespace bw {
+class Building;
+class Vehicle;
+} // namespace bw
+
+namespace bw::driver {
+
+/// A scripted player. It may read anything in the world, but it acts only through its hands.
+///
+/// Its procedures are plain loops around `Tick`, which fails with a `CommandError` once the time is up. Each kind of
+/// step has a small procedure of its own, listed in steps.cpp.
+class Operator {
+public:
+    Hands& hands;
+
+    Operator(Driver& driver, float seconds);
+    Operator(const Operator&) = delete;
+    Operator& operator=(const Operator&) = delete;
+    ~Operator() { hands.ReleaseAll(); }
+
+    /// Plays the tracked site's current step until it has been paid.
+    void PlayStep();
+
+    /// One tick, after closing any tutorial page or popup that is in the way.
+    void Tick();
+    void Wait(float seconds);
+    /// False when `seconds` pass first.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds = kInfinity);
+    /// Says what it is at, for the log and for the message if the time runs out.
+    void Doing(std::string activity);
+
+    /// By the key for the next vehicle.
+    void SwitchTo(Vehicle& vehicle);
+    /// The company's vehicle of that category ("Excavator"): the driven one if it fits, else the first.
+    static Vehicle& VehicleOfCategory(std::string_view category);
+
+private:
+    void CloseWhatIsInTheWay();
+
+    Driver& driver_;
+    double deadline_;
+    std::string activity_ = "starting";
+};
+
+/// Works one step of a building until it ends.
+using StepPlayer = void (*)(Operator& op, Building& building);
+/// By the class of the step's task. Null when the operator cannot play that kind.
+StepPlayer PlayerOfKind(std::string_view kind);
+
+} // namespace bw::driver

@@ -1,0 +1,10 @@
+#include "driver/operator/operator.h"
+
+namespace bw::driver {
+
+StepPlayer PlayerOfKind(std::string_view kind) {
+    static const OrderedMap<std::string_view, StepPlayer> players{};
+    return players.Get(kind);
+}
+
+} // namespace bw::driver

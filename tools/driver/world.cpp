@@ -1,0 +1,91 @@
+#include "driver/world.h"
+
+#include "driver/command_line.h"
+#include "engine/core/text.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/vehicle_object.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/ground/ground.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/vehicle.h"
+
+#include <bit>
+
+namespace bw::driver {
+namespace {
+
+/// FNV-1a, a word at a time.
+class Hash {
+public:
+    void Add(std::uint32_t word) { value_ = (value_ ^ word) * 0x100000001b3; }
+    void Add(std::initializer_list<float> numbers) {
+        for (const float number : numbers) Add(std::bit_cast<std::uint32_t>(number));
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+} // namespace
+
+bool IsInTown() {
+    const Ref<GameController> session = GameController::Instance();
+    return session && session->currentProfile && session->isGameLoaded && session->isGUILoaded && !Scenes::IsLoading();
+}
+
+GameController& Session() {
+    if (!GameController::Instance()) throw CommandError("the game is still starting");
+    return *GameController::Instance();
+}
+
+Profile& Company() {
+    if (!Profile::Current()) throw CommandError("no company is being played");
+    return *Profile::Current();
+}
+
+int Coins() { return Company().profileData.coins; }
+
+Vehicle& DrivenVehicle() {
+    if (!Session().currentVehicle) throw CommandError("no vehicle is being driven");
+    return *Session().currentVehicle;
+}
+
+VehicleObject& VehicleModel(std::string_view name) {
+    if (const auto model = Folders::Find<VehicleObject>(name, Folders::kVehicles)) return *model;
+    for (const Ref<VehicleObject> model : Resources::LoadAll<VehicleObject>(Folders::kVehicles))
+        if (model->vehicleName == name) return *model;
+    throw CommandError(fmt::format("there is no vehicle \"{}\"", name));
+}
+
+Vehicle& VehicleNamed(std::string_view name) {
+    const VehicleObject& model = VehicleModel(name);
+    for (const auto* list : {&Session().ownedVehicles, &Session().vehiclesList})
+        for (const Ref<Vehicle> vehicle : *list)
+            if (vehicle && vehicle->vehicleObject == &model) return *vehicle;
+    throw CommandError(fmt::format("the company has no \"{}\"", name));
+}
+
+OnMapArea& TrackedSite() {
+    if (!Session().currentSelectedConsruction) throw CommandError("no site is being tracked");
+    return *Session().currentSelectedConsruction;
+}
+
+std::string KindOfTask(const BuildingTask& task) { return ReplaceAll(TypeName(typeid(task)), "bw::", ""); }
+
+std::uint64_t WorldHash() {
+    Hash hash;
+    for (const Ref<Rigidbody> body : FindAll<Rigidbody>()) {
+        const auto [p, q] = body->transform().pose();
+        hash.Add({p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+    }
+    for (const Ref<Ground> ground : FindAll<Ground>())
+        for (const float height : ground->Heights()) hash.Add(std::bit_cast<std::uint32_t>(height));
+    if (Profile::Current()) hash.Add(std::uint32_t(Coins()));
+    return hash.value();
+}
+
+} // namespace bw::driver
