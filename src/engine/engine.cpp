@@ -5,6 +5,7 @@
 #include "engine/core/per_app.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_director.h"
 #include "engine/widgets/widgets.h"
@@ -35,6 +36,7 @@ void Engine::Tick() {
 
     if (Time::Delta() > 0) {
         lifecycle.Run(Lifecycle::Phase::PhysicsStep);
+        Physics::Step(Time::Delta());
         routines.Run(RoutineScheduler::Phase::PhysicsStep);
     }
 

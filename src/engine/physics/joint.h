@@ -8,7 +8,8 @@ class Rigidbody;
 
 namespace sim {
 class JointRows;
-}
+struct Link;
+} // namespace sim
 
 struct JointSpring {
     float spring = 0; ///< Newtons a metre.
@@ -25,7 +26,7 @@ struct JointDrive {
 ///
 /// The joint's frame follows its own object, so a rope can hang from a boom that moves within its body. The pose in
 /// which the two stand when the joint wakes, or is given another body, is its rest pose.
-class Joint : public Component {
+class Joint : public Component, private ObjectObserver {
 public:
     Vec3 anchor;                              ///< In this object's space.
     Vec3 axis = kRight;                       ///< The frame's x axis, in this object's space.
@@ -46,9 +47,12 @@ public:
 
 protected:
     void WakeBodies() const;
+    /// The rotation of its frame from the rest pose.
+    Quat Turn() const;
 
 private:
     friend class sim::JointRows;
+    friend struct sim::Link;
 
     virtual void AddRows(sim::JointRows& rows) const = 0;
     /// False for a kind of joint that lets go when it has no connected body.
@@ -57,11 +61,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     bool WakesFirst() const override { return true; }
+    void OnMoved(const Transform& origin) override;
+    void OnReparented() override;
     void TakeRestPose();
-    Quat Frame() const;
 
     Ref<Rigidbody> connected_;
-    Quat connectedFrame_; ///< The frame of the rest pose, in the connected body's space.
+    Pose restPose_; ///< Of this object, in the connected body's unscaled space.
     bool hasRestPose_ = false;
     float currentForce_ = 0;
 };

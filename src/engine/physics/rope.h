@@ -25,13 +25,13 @@ public:
     std::vector<Vec3> Points() const;
 
 private:
-    void OnJointBreak(float force) override;
     void OnDestroy() override { RemoveLinks(); }
     Object& AddLink(Vec3 from, Vec3 to);
     void RemoveLinks();
+    void Break();
 
     RefList<Object> links_;
-    Ref<Component> core_; ///< One joint from end to end, which bears the load that light links could not.
+    Ref<Object> core_; ///< Has one joint from end to end, which bears the load that light links could not.
 };
 
 } // namespace bw
