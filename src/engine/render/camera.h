@@ -30,7 +30,7 @@ public:
     bool drawsFog = true;
     bool postProcessing = false; ///< A little more contrast, and darker corners.
     float depth = 0;             ///< Cameras draw in rising order of it.
-    /// Drawn into in place of the screen, whenever a picture shows that texture.
+    /// Drawn into in place of the screen, whenever the overlay shows that texture.
     TexturePtr target;
     RefList<Camera> stack; ///< Drawn over this camera's picture, in order.
 

@@ -30,7 +30,6 @@ public:
     /// `shadowRange` is in metres from the view; 0 gathers no shadows.
     DrawList(const View& view, float shadowRange, Vec3 sunDirection);
 
-    LayerMask mask = LayerMask::All();
     std::array<float, Layer::kCount> layerCullDistances{};
 
     /// Keeps the item only if it or its shadow can be seen.
