@@ -4,8 +4,8 @@ uniform float _SnowStrength, _SnowRange, _SnowBorder;
 
 out vec4 pixel;
 
-const vec3 kSkyLight = vec3(0.40, 0.47, 0.60);
-const vec3 kGroundLight = vec3(0.33, 0.30, 0.25);
+const vec3 kSkyLight = vec3(0.45, 0.49, 0.61);
+const vec3 kGroundLight = vec3(0.42, 0.35, 0.28);
 const vec3 kSnow = vec3(0.93, 0.95, 0.98);
 
 float sunlitShare(vec3 normal) {
@@ -42,6 +42,8 @@ void light(inout Surface s) {
     float sun = max(dot(s.normal, toSun.xyz), 0.0);
     float sunlit = sunlitShare(s.normal);
     vec3 received = mix(kGroundLight, kSkyLight, s.normal.y * 0.5 + 0.5) + sunLight.rgb * sun * sunlit;
+    // Light from the side keeps the corners of what stands in shadow apart.
+    received += 0.09 * abs(dot(s.normal.xz, vec2(0.94, 0.34))) * (1.0 - sun);
     // Colours are sRGB, so light, which adds up linearly, is brought to the same scale.
     vec3 color = s.color * sqrt(received);
 

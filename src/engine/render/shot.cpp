@@ -8,9 +8,9 @@
 namespace bw {
 namespace {
 
-constexpr float kSunPower = 0.95f;
-constexpr float kShadowRadius = 68;   ///< Metres.
-constexpr float kShadowLead = 0.62f;  ///< How far ahead of the camera the shadows are centred, in radii.
+constexpr float kSunPower = 0.86f;
+constexpr float kShadowRadius = 68;      ///< Metres.
+constexpr float kShadowLead = 0.62f;     ///< How far ahead of the camera the shadows are centred, in radii.
 constexpr Vec3 kPortraitSun{48, -42, 0}; ///< Euler angles, from the way the camera looks.
 
 MeshPtr PortraitFloor() {
@@ -36,7 +36,8 @@ Shot Shot::Through(const Camera& camera) {
     const Ref<Sky> sky = Sky::Current();
     const View view = camera.view();
     const Vec3 sunDirection = sun ? sun->transform().forward() : Quat::Euler(Sun::kAfternoonEuler) * kForward;
-    const bool shadows = camera.drawsShadows && !camera.orthographic && environment.qualityLevel > Environment::kLowQuality;
+    const bool shadows =
+        camera.drawsShadows && !camera.orthographic && environment.qualityLevel > Environment::kLowQuality;
     // A camera that looks only a short way, as at a model on show, gets finer shadows for it.
     const float shadowRadius = shadows ? std::min(kShadowRadius, camera.farClip / 2) : 0;
 
@@ -74,7 +75,8 @@ Shot Shot::Of(const Portrait& portrait, float aspect) {
         shot.list.Add({part.mesh, part.material.get(), part.frame, part.color, part.paint});
     if (portrait.framing.onGround) {
         const Affine floor = Affine::Of(bounds.center.WithY(bounds.min().y), {}, kOne * radius * 60);
-        shot.list.Add({.mesh = PortraitFloor(), .material = Material::Default().get(), .frame = floor, .castsShadow = false});
+        shot.list.Add(
+            {.mesh = PortraitFloor(), .material = Material::Default().get(), .frame = floor, .castsShadow = false});
     }
     return shot;
 }

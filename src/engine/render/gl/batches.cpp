@@ -12,7 +12,17 @@ struct Piece {
     float distance;
 };
 
-auto KeyOf(const Batch& batch) { return std::tuple{batch.mesh, batch.material, batch.mirrored, batch.firstIndex, batch.indexCount}; }
+auto KeyOf(const Batch& batch) {
+    return std::tuple{batch.mesh, batch.material, batch.mirrored, batch.firstIndex, batch.indexCount};
+}
+
+/// Wide things, like the ground, lie behind the rest, and under what is laid over them.
+std::pair<int, float> LikelyDepth(const Piece& piece) {
+    constexpr float kWide = 30; // Metres.
+    constexpr int kBehindAll = 1000;
+    const bool wide = LengthSquared(piece.item->bounds.extents) > Square(kWide);
+    return {wide ? kBehindAll - piece.batch.material->depthBias : 0, piece.distance};
+}
 
 /// Brings like pieces together, where the first of them stands.
 void GroupAlike(std::vector<Piece>& pieces) {
@@ -67,15 +77,15 @@ Batches::Batches(const DrawList& list, Programs& programs, Uploads& uploads) {
         const bool mirrored = item.frame.Determinant() < 0;
         const float distance = Distance(item.bounds.center, eye);
 
-        // Large things, like the ground, mostly lie behind small ones.
-        const Piece solidPart{{&mesh, item.material, mirrored, 0, solidCount}, &item, distance + Length(item.bounds.extents)};
+        const Piece solidPart{{&mesh, item.material, mirrored, 0, solidCount}, &item, distance};
         if (solidCount > 0 && item.castsShadow) shadowPieces.push_back(solidPart);
         if (solidCount > 0 && item.inView) solidPieces.push_back(solidPart);
         if (solidCount < mesh.indexCount && item.inView)
-            blendedPieces.push_back({{&mesh, item.material, mirrored, solidCount, mesh.indexCount - solidCount}, &item, distance});
+            blendedPieces.push_back(
+                {{&mesh, item.material, mirrored, solidCount, mesh.indexCount - solidCount}, &item, distance});
     }
 
-    std::ranges::stable_sort(solidPieces, {}, &Piece::distance);
+    std::ranges::stable_sort(solidPieces, {}, LikelyDepth);
     std::ranges::stable_sort(blendedPieces, {}, [](const Piece& piece) {
         return std::pair{piece.batch.material->depthBias, -piece.distance};
     });
