@@ -4,6 +4,7 @@
 
 namespace bw {
 
+class Graphic;
 class Image;
 class Text;
 
@@ -29,7 +30,7 @@ private:
 
     void Begin(float alpha, Routine fade);
     Routine Work(Routine fade);
-    Routine Darken(float* alpha);
+    Routine Darken(Ref<Graphic> graphic);
     Routine Clear();
     Routine OutAndIn(float seconds, bool withTask);
     void NameNextTask();
