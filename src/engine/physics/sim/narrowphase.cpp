@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
@@ -23,11 +24,14 @@ struct Wrapped : btCollisionObjectWrapper {
         : btCollisionObjectWrapper(nullptr, object.getCollisionShape(), &object, object.getWorldTransform(), -1, -1) {}
 };
 
-/// Lets a mesh push only along its faces, so that nothing catches on the edge between two triangles.
+/// Lets a mesh push only along its faces, and only out of their front, so that nothing catches on the edge between two
+/// triangles, and nothing that the ground rises through is pushed down under it.
 class SmoothContacts final : public btManifoldResult {
 public:
     using btManifoldResult::btManifoldResult;
 
+    // Whichever of the two comes first, Bullet's normal points from the triangle towards the other shape, and the point
+    // lies on the triangle.
     void addContactPoint(const btVector3& normal, const btVector3& point, btScalar depth) override {
         const bool firstIsTriangle = IsTriangle(*m_body0Wrap);
         if (!firstIsTriangle && !IsTriangle(*m_body1Wrap))
@@ -39,13 +43,22 @@ public:
         btVector3 face = triangle.getWorldTransform().getBasis() * (corner[1] - corner[0]).cross(corner[2] - corner[0]);
         if (face.fuzzyZero()) return;
         face.normalize();
-        if (face.dot(convex.getWorldTransform().getOrigin() - point) < 0) face = -face;
 
         constexpr btScalar kFacing = 0.7;
         const btScalar alignment = face.dot(normal);
-        if (alignment < (depth > 0 ? kFacing : 0)) return;
-        const btScalar faceDepth = depth * alignment;
-        btManifoldResult::addContactPoint(face, point + normal * depth - face * faceDepth, faceDepth);
+        if (alignment >= (depth > 0 ? kFacing : 0)) {
+            const btScalar faceDepth = depth * alignment;
+            return btManifoldResult::addContactPoint(face, point + normal * depth - face * faceDepth, faceDepth);
+        }
+        if (depth > 0 || !convex.getCollisionShape()->isConvex()) return;
+
+        // Bullet would push it out of the back, the shorter way. Its deepest point behind the face says how far it is
+        // to the front.
+        const btTransform& frame = convex.getWorldTransform();
+        const btVector3 deepest = frame * static_cast<const btConvexShape*>(convex.getCollisionShape())
+                                              ->localGetSupportingVertex(-face * frame.getBasis());
+        const btScalar faceDepth = (deepest - triangle.getWorldTransform() * corner[0]).dot(face);
+        if (faceDepth < 0) btManifoldResult::addContactPoint(face, deepest - face * faceDepth, faceDepth);
     }
 
 private:
