@@ -127,6 +127,48 @@ TEST_F(BodiesTest, APalletRidesOnTheBedOfADrivenTruck) {
     EXPECT_THAT(pallet.transform().position() - truck.transform().position(), IsNear(onBed, 0.05f));
 }
 
+/// How a forklift's forks are built: a collider of the machine's own body, or a kinematic body of their own below it.
+class ForksTest : public BodiesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ForksTest, RaisedForksLiftASleepingPalletAndCarryItWithTheMachine) {
+    const bool forksHaveABody = GetParam();
+    Ground().Get<BoxCollider>()->material.friction = 0; // The machine glides on it, pushed by a force.
+    Object& forklift = Crate("Forklift", kTown + Vec3{0, 1, 0}, {1.5f, 2, 3}, 4000);
+    Object& forks = forklift.Child("Forks").At({0, -0.85f, 2.5f});
+    forks.Add<BoxCollider>(Vec3{1, 0.1f, 2});
+    if (forksHaveABody) forks.Add<Rigidbody>(100).SetKinematic(true);
+    Object& pallet = Crate("Pallet", kTown + Vec3{0, 0.3f, 2.5f}, {1.2f, 0.4f, 1.2f}, 600);
+    Run(2);
+    ASSERT_TRUE(pallet.Get<Rigidbody>()->IsSleeping());
+
+    for (int tick = 0; tick < 60; ++tick) {
+        forks.transform().Translate({0, 0.5f / 60, 0});
+        Tick();
+    }
+    Run(0.5f);
+    EXPECT_NEAR(pallet.transform().position().y, kTown.y + 0.15f + 0.5f + 0.05f + 0.2f, 0.02f);
+
+    for (int tick = 0; tick < 60; ++tick) {
+        forklift.Get<Rigidbody>()->AddForce({0, 0, 4600}); // A metre a second squared, for a second.
+        Tick();
+    }
+    EXPECT_GT(forklift.Get<Rigidbody>()->velocity().z, 0.9f);
+    EXPECT_NEAR(pallet.transform().position().z - forks.transform().position().z, 0, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forks, ForksTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OwnBody" : "PartOfTheMachine"; });
+
+TEST_F(BodiesTest, SolidsOnLayersThatDoNotCollidePassThroughEachOther) {
+    constexpr Layer kGhosts{12};
+    Physics::SetLayersCollide(kDefaultLayer, kGhosts, false);
+    Ground();
+    Object& ghost = Crate("Ghost", kTown + kUp * 0.5f, kOne, 100);
+    ghost.SetLayer(kGhosts);
+    Run(1);
+    EXPECT_LT(ghost.transform().position().y, kTown.y - 1);
+}
+
 TEST_F(BodiesTest, AKinematicBodyGoesOnlyWhereItIsPutAndReadsAsAtRest) {
     Object& crate = Crate("Crate", kTown + kUp * 10, kOne, 50);
     auto& body = *crate.Get<Rigidbody>();

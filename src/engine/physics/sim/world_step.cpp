@@ -112,6 +112,10 @@ std::vector<Island> World::AwakeIslands() const {
 }
 
 void World::ApplyForces(const std::vector<Island>& islands, float seconds) const {
+    // What is carried takes its carrier's velocity before this step's gravity is in it: forks on a machine that stands
+    // still stand still too, and what rests on them can sleep.
+    for (Body* body : bodies_)
+        if (!body->dynamic()) body->DeriveVelocity(seconds);
     // Every wheel reads the ground before any velocity changes.
     for (const Island& island : islands)
         for (const Body* body : island.bodies)
@@ -119,8 +123,6 @@ void World::ApplyForces(const std::vector<Island>& islands, float seconds) const
                 if (shape->isWheel) static_cast<WheelCollider&>(shape->owner).ApplyForces(seconds);
     for (const Island& island : islands)
         for (Body* body : island.bodies) body->IntegrateForces(seconds);
-    for (Body* body : bodies_)
-        if (!body->dynamic()) body->DeriveVelocity(seconds);
 }
 
 void World::WriteTransforms() {
