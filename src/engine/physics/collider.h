@@ -131,8 +131,8 @@ private:
 
 /// A mesh's own triangles, or the convex hull of its vertices.
 ///
-/// A concave mesh is a skin with no inside: rays meet only its front faces, and it never meets another concave mesh.
-/// So what moves should be convex.
+/// A concave mesh is a skin with no inside: rays meet only its front faces, what touches it is pushed out of their front
+/// even from behind, and it never meets another concave mesh. So what moves should be convex.
 class MeshCollider final : public Collider {
 public:
     enum class Form { Concave, Convex };
