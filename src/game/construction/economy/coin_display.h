@@ -6,11 +6,12 @@ namespace bw {
 
 class Text;
 
-/// Tells the player that the coins did not suffice.
+/// Tells the player that the coins did not suffice, while it is enabled.
 class CoinPopup : public Component {
 public:
     Ref<Object> popup;
 
+    /// Shows the pop-up, and draws this element over its siblings.
     void Show();
     void Close();
 
@@ -18,7 +19,7 @@ private:
     void OnEnable() override;
 };
 
-/// Keeps the balance in the `Text` of its own object.
+/// Keeps the balance of the company that is being played in the `Text` of its own object.
 class CoinsValue : public Component {
 public:
     void CoinUpdate();

@@ -18,22 +18,32 @@ public:
     static constexpr std::string_view kPurchaseFailed = "PurchaseFailed";
 
     static QLPaymentSystem& Instance();
+    using CoinChange = Event<>::Callback;
     static inline StaticEvent<> OnCoinChange;
+    using CoinFailed = Event<>::Callback;
     static inline StaticEvent<> OnCoinFailed;
 
     /// Is refused when the coins do not suffice. The receiver, if any, has its answer before this returns.
     void BuyItem(const Inapp& item, int quantity, Ref<Object> receiver, int& coins);
     void BuyItem(const Inapp& item, Ref<Object> receiver, int& coins) { BuyItem(item, 1, receiver, coins); }
+    /// An `overridedCoins` other than 0 is the unit price. The total never wraps, and a purchase never pays.
     void InternalPurchase(const Inapp& inapp, int& profileCoins, int quantity, int overridedCoins);
 
-    /// Earnings, refunds and direct charges. It is never refused, and may leave a debt.
+    /// Earnings, refunds and direct charges. It is never refused, may leave a debt, and stops at the limits of the
+    /// balance instead of wrapping.
     static void AddCoins(int value, int& coins, bool isInappPurchase = false);
     /// The same for the company that is being played, if there is one.
     static void AddCoins(int value);
     static void SendCoinFailed() { OnCoinFailed.Raise(); }
 
+    /// The item of the latest purchase.
+    Ref<const Inapp> currentItem() const { return currentItem_; }
+
 private:
-    Ref<Object> currentReceiver;
+    void Answer(std::string_view message) const;
+
+    Ref<const Inapp> currentItem_;
+    Ref<Object> currentReceiver_; ///< Only while its purchase is under way.
 };
 
 /// Stops at the limits of a stored number, where a cast would wrap.

@@ -72,4 +72,6 @@ enum class NotificationTypes {
     CEMENT_MIXER_CHANGE_PLEACE_FOR_CONCRETE,
 };
 
+inline constexpr int kNotificationTypeCount = int(NotificationTypes::CEMENT_MIXER_CHANGE_PLEACE_FOR_CONCRETE) + 1;
+
 } // namespace bw

@@ -21,13 +21,21 @@ public:
 
     // The session.
 
+    using PlayerLoaded = Event<Player&>::Callback;
     static inline StaticEvent<Player&> OnPlayerLoaded;
+    using GameStartedAction = Event<>::Callback;
     static inline StaticEvent<> OnGameStarted;
+    using GameLoadedAction = Event<>::Callback;
     static inline StaticEvent<> OnGameLoaded;
+    using GameSavedAction = Event<>::Callback;
     static inline StaticEvent<> OnGameSaved;
+    using NightStart = Event<>::Callback;
     static inline StaticEvent<> OnNightStart;
+    using DayStart = Event<>::Callback;
     static inline StaticEvent<> OnDayStart;
+    using AmountChangeAction = Event<>::Callback;
     static inline StaticEvent<> OnRefreshResources;
+    using RefreshResourcesAction = Event<>::Callback;
     static inline StaticEvent<> OnAmountChange;
 
     static void PlayerLoad(Player& player) { OnPlayerLoaded.Raise(player); }
@@ -41,9 +49,12 @@ public:
 
     // Vehicles.
 
+    using VehicleChangedAction = Event<Vehicle&>::Callback;
     static inline StaticEvent<Vehicle&> OnChangeVehicle;
     /// The kind of machine, and "Drive", "Work" or the name of one of its control sets.
+    using ChangeSteeringTypeAction = Event<const std::string&, const std::string&>::Callback;
     static inline StaticEvent<const std::string&, const std::string&> OnChangeSteeringType;
+    using ShowCraneButtonAction = Event<bool>::Callback;
     static inline StaticEvent<bool> OnShowCraneButton;
 
     static void VehicleChanged(Vehicle& newVehicle) { OnChangeVehicle.Raise(newVehicle); }
@@ -53,12 +64,19 @@ public:
     // Construction. A landmark reports the construction id -1 and no task.
 
     /// The construction id, the share that is done in 0..1, and the step's task.
+    using ConstructionProgressAction = Event<int, float, Ref<ConstructionTask>>::Callback;
     static inline StaticEvent<int, float, Ref<ConstructionTask>> OnConstructionProgress;
+    using ConstructionFinishAction = Event<int, bool, Ref<ConstructionTask>>::Callback;
     static inline StaticEvent<int, bool, Ref<ConstructionTask>> OnConstructionFinish;
+    using PrepareNextTaskAction = Event<>::Callback;
     static inline StaticEvent<> OnPrepareNextTask;
+    using NextTaskAction = Event<>::Callback;
     static inline StaticEvent<> OnNextTask;
+    using ProjectFinishedAction = Event<Ref<OnMapArea>>::Callback;
     static inline StaticEvent<Ref<OnMapArea>> OnProjectFinished;
+    using EnableSkippAction = Event<Ref<OnMapArea>>::Callback;
     static inline StaticEvent<Ref<OnMapArea>> OnEnableSkipp;
+    using DisableSkippAction = Event<Ref<OnMapArea>>::Callback;
     static inline StaticEvent<Ref<OnMapArea>> OnDisableSkipp;
 
     static void ConstructionProgressFun(int building, float percentage, Ref<ConstructionTask> task) {
@@ -75,10 +93,14 @@ public:
 
     // Stores and the dealer. The text is the store's name.
 
+    using ProductSpawnAction = Event<Product&, const std::string&>::Callback;
     static inline StaticEvent<Product&, const std::string&> OnProductSpawnAction;
+    using NoSpaceInStoreAction = Event<Product&, const std::string&>::Callback;
     static inline StaticEvent<Product&, const std::string&> OnNoSpaceInStoreAction;
+    using ProductBoughtNotificationAction = Event<Product&>::Callback;
     static inline StaticEvent<Product&> OnProductBoughtNotificationAction;
     /// The category and the level that the dealer is to show.
+    using DealerSelectVehicleAction = Event<Ref<VehicleType>, int>::Callback;
     static inline StaticEvent<Ref<VehicleType>, int> OnDealerSelectVehicle;
 
     static void ProductSpawned(Product& product, const std::string& storeName) {
@@ -92,14 +114,22 @@ public:
 
     // The map, notifications and screen fades.
 
+    using MapEnableAction = Event<bool>::Callback;
     static inline StaticEvent<bool> OnMapEnableAction;
     /// Empty when no site is tracked any more.
+    using SelectedTargetMapIconPointAction = Event<Ref<Transform>>::Callback;
     static inline StaticEvent<Ref<Transform>> OnSelectedTargetMapIconPoint;
+    using NotificationCountChange = Event<>::Callback;
     static inline StaticEvent<> OnNotificationCountChange;
+    using ShowNotificationPopupAction = Event<>::Callback;
     static inline StaticEvent<> OnShowNotificationPopupAction;
+    using FadeOutScreenAction = Event<>::Callback;
     static inline StaticEvent<> OnFadeOutScreen;
+    using FadeInScreenAction = Event<>::Callback;
     static inline StaticEvent<> OnFadeInScreen;
+    using FadeOutInScreenAction = Event<float>::Callback;
     static inline StaticEvent<float> OnFadeOutInScreen;
+    using FadeOutInTaskScreenAction = Event<float>::Callback;
     static inline StaticEvent<float> OnFadeOutInTaskScreen;
 
     static void MapEnable(bool shown) { OnMapEnableAction.Raise(shown); }
@@ -122,6 +152,7 @@ public:
     static Ref<ErrorEventsManager> Instance();
 
     /// A title, the message and a stack trace.
+    using GameExceptionAction = Event<const std::string&, const std::string&, const std::string&>::Callback;
     static inline StaticEvent<const std::string&, const std::string&, const std::string&> OnGameExceptionAction;
 
     static void GameException(const std::string& title, const std::string& message, const std::string& stacktrace) {

@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view kListPath = "EventsList";
 
 template <class... Classes>
-void Enlist(QlEventsList& list, QlEvents<Classes>... names) {
+void Enlist(QlEventsList& list, NamedEvent<Classes>... names) {
     (list.events.push_back(Resources::Add<Classes>("Events/" + std::string(names.name))), ...);
 }
 
@@ -31,3 +31,13 @@ QlEventsList& AllEvents() {
 }
 
 } // namespace bw::Named
+
+namespace bw {
+
+QlEventSystem& BuildEventSystem(Object& root) {
+    auto& registry = root.Add<QlEventSystem>();
+    registry.eventsList = Named::AllEvents();
+    return registry;
+}
+
+} // namespace bw

@@ -3,21 +3,9 @@
 #include "engine/core/event.h"
 #include "engine/scene/resources.h"
 
-#include <exception>
-
 namespace bw {
 
-class Building;
-class BuildingProject;
-class ConstructionTask;
-class Plot;
-class Product;
-class ProductsStore;
-class QuestArea;
-class Vehicle;
-class VehicleObject;
-
-/// An event that is found by its name. This is what the events of every payload share.
+/// An event that is found by its name, which is the asset's `name`. This is what the events of every payload share.
 class QlEvent : public Asset {
 public:
     std::string description;
@@ -27,35 +15,53 @@ public:
     virtual int GetListenersCount() const = 0;
 
 protected:
-    enum class Change { Add, Remove };
-
     /// Logs the event's name followed by `what`, if `showLog` is set.
     void Trace(std::string_view what) const;
-    void TraceChange(Change change) const;
     /// Whether a run reaches anybody.
     bool BeginRun(int listenerCount) const;
 };
 
-template <class... Args>
-class QlEventOf final : public QlEvent {
+/// A receiving object and one of its operations, or a callable that lasts as long as the object does. Without an
+/// object it is absent, and no event takes it.
+template <class Owner, class Handler>
+struct EventListener {
+    Owner* owner = nullptr;
+    Handler handler;
+};
+
+/// The body of every named event class: `Self` is the class, `Args` its payload.
+///
+/// A class may hide the texts that its `Add` and `Remove` log, and `kOperatorsTestForAbsence`.
+template <class Self, class... Args>
+class QlEventOf : public QlEvent {
 public:
     using Listeners = Event<Args...>;
+    /// What a listener is called as.
+    using Function = typename Listeners::Callback;
+
+    static constexpr std::string_view kAddText = " --- Add(VoidFunction b)";
+    static constexpr std::string_view kRemoveText = " --- Remove(VoidFunction b)";
+    /// Whether `+` and `-` answer an absent listener with an absent event.
+    static constexpr bool kOperatorsTestForAbsence = true;
 
     Listeners ev;
 
+    /// An absent owner changes nothing.
     template <class Owner, class Handler>
-    QlEventOf& Add(Owner* owner, Handler handler) {
-        TraceChange(Change::Add);
-        ev.Add(owner, std::move(handler));
-        return *this;
+    Self& Add(Owner* owner, Handler handler) {
+        Trace(Self::kAddText);
+        if (owner) ev.Add(owner, std::move(handler));
+        return self();
     }
+    /// Takes out the last subscription of that operation of `owner`, if there is one.
     template <class Method>
-    QlEventOf& Remove(const Tracked* owner, Method method) {
-        TraceChange(Change::Remove);
+    Self& Remove(const Tracked* owner, Method method) {
+        Trace(Self::kRemoveText);
         ev.Remove(owner, method);
-        return *this;
+        return self();
     }
 
+    /// A failure in a listener ends the run, and reaches the caller.
     void Run(Args... args) const {
         if (!BeginRun(ev.ListenerCount())) return;
         ev.Raise(args...);
@@ -72,29 +78,28 @@ public:
         Trace(" --- GetListenersCount()");
         return ev.ListenerCount();
     }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
 };
 
-using QlEventVoid = QlEventOf<>;
-using QlEventBool = QlEventOf<bool>;
-using QlEventInt = QlEventOf<int>;
-using QlEventFloat = QlEventOf<float>;
-using QlEventString = QlEventOf<const std::string&>;
-using QlEventStringFloat = QlEventOf<const std::string&, float>;
-using QlEventIntInt = QlEventOf<int, int>;
-using QlEventIntFloat = QlEventOf<int, float>;
-using QlEventIntFloatTask = QlEventOf<int, float, Ref<ConstructionTask>>;
-using QlEventIntBoolTask = QlEventOf<int, bool, Ref<ConstructionTask>>;
-using QlEventVehicle = QlEventOf<Vehicle&>;
-using QlEventVehicleFloat = QlEventOf<Vehicle&, float>;
-using QlEventVehicleObject = QlEventOf<Ref<VehicleObject>>;
-using QlEventPlot = QlEventOf<Ref<Plot>>;
-using QlEventQuestArea = QlEventOf<QuestArea&>;
-using QlEventBuildingFloat = QlEventOf<Building&, float>;
-using QlEventBuildingFloatTask = QlEventOf<Building&, float, Ref<ConstructionTask>>;
-using QlEventBuildingBoolTask = QlEventOf<Building&, bool, Ref<ConstructionTask>>;
-using QlEventBuildingProject = QlEventOf<Ref<BuildingProject>>;
-using QlEventProductIntObject = QlEventOf<Ref<Product>, int>;
-using QlEventStoreObject = QlEventOf<Ref<ProductsStore>>;
-using QlEventException = QlEventOf<const std::exception&>;
+template <class E>
+concept NamedEventClass = std::derived_from<E, QlEvent> && requires {
+    E::kOperatorsTestForAbsence;
+};
+
+/// `event = event + EventListener{this, &Crane::OnSteering}`. An absent event stays absent; so does the event, for
+/// most classes, when the listener is absent.
+template <NamedEventClass E, class Owner, class Handler>
+Ref<E> operator+(Ref<E> event, EventListener<Owner, Handler> listener) {
+    if (!event || (E::kOperatorsTestForAbsence && !listener.owner)) return nullptr;
+    return event->Add(listener.owner, std::move(listener.handler));
+}
+
+template <NamedEventClass E, class Owner, class Method>
+Ref<E> operator-(Ref<E> event, EventListener<Owner, Method> listener) {
+    if (!event || (E::kOperatorsTestForAbsence && !listener.owner)) return nullptr;
+    return event->Remove(listener.owner, listener.handler);
+}
 
 } // namespace bw

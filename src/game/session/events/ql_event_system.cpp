@@ -5,26 +5,30 @@
 namespace bw {
 
 Ref<QlEventSystem> QlEventSystem::Instance() {
-    // A component of the registry's own scene may ask before the registry has woken.
-    return objectInstance ? objectInstance : FindFirst<QlEventSystem>();
+    if (instance) return instance;
+    return instance = FindFirst<QlEventSystem>();
 }
 
 void QlEventSystem::OnCreate() {
-    if (objectInstance) return object().DestroyNow();
-    object().KeepAcrossScenes();
+    if (objectInstance && objectInstance != this) return object().DestroyNow();
+    object().root().KeepAcrossScenes();
     objectInstance = this;
+}
+
+void QlEventSystem::IndexEvents() {
+    // A registry that is asked before its list is set indexes it at the next lookup.
+    if (!eventsList) return;
+    indexed = true;
+    for (const Ref<QlEvent> event : eventsList->events)
+        if (event) eventsDict.emplace(event->name, event);
 }
 
 QlEvent* QlEventSystem::Find(std::string_view name) {
     const Ref<QlEventSystem> registry = Instance();
-    if (!registry || !registry->eventsList) return nullptr;
-
-    auto& byName = registry->eventsDict;
-    if (byName.empty())
-        for (const Ref<QlEvent> event : registry->eventsList->events)
-            if (event) byName.emplace(event->name, event);
-    const auto found = byName.find(name);
-    return found == byName.end() ? nullptr : found->second.get();
+    if (!registry) return nullptr;
+    if (!registry->indexed) registry->IndexEvents();
+    const auto found = registry->eventsDict.find(name);
+    return found == registry->eventsDict.end() ? nullptr : found->second.get();
 }
 
 } // namespace bw
