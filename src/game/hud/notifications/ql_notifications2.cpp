@@ -15,18 +15,18 @@ constexpr std::string_view kTermPrefix = "NOTIFICATION_";
 constexpr std::string_view kAchievementPlace = "<ACHIEVEMENT>";
 constexpr std::string_view kUndefinedText = "Undefined";
 
-bool IsGameLoaded() {
+} // namespace
+
+bool QLNotifications2::SessionIsLoaded() {
     const Ref<GameController> session = GameController::Instance();
     return session && session->isGameLoaded;
 }
-
-} // namespace
 
 QLNotifications2& QLNotifications2::Instance() { return PerApp<QLNotifications2>(); }
 
 void QLNotifications2::SendNotification(NotificationTypes type, std::vector<std::string> fillMsgText,
                                         std::string achievement) {
-    if (!IsGameLoaded() || !CanSpawnNotification(type)) return;
+    if (!isGameLoaded() || !CanSpawnNotification(type)) return;
     if (Count(queue) > maxQueueCount) queue.erase(queue.begin());
     queue.push_back(std::make_shared<QLNotification2>(QLNotification2{
         .notificationType = type,

@@ -54,8 +54,13 @@ public:
     /// Seconds within which a type that can be blocked is not repeated.
     static constexpr float antiRepeatSecondsOffset = 10;
 
+    /// Answers whether the game has loaded, before which messages are dropped.
+    using LoadedTest = bool (*)();
+
     /// Made on first use, with the assets that exist then.
     static QLNotifications2& Instance();
+    /// By default it asks the session.
+    explicit QLNotifications2(LoadedTest isGameLoaded = &SessionIsLoaded) : isGameLoaded(isGameLoaded) {}
 
     /// The message is dropped before the game has loaded, and while its type is blocked.
     void SendNotification(NotificationTypes type, std::vector<std::string> fillMsgText = {},
@@ -74,6 +79,9 @@ public:
     void ClearNotifications() { queue.clear(); }
 
 private:
+    static bool SessionIsLoaded();
+
+    LoadedTest isGameLoaded;
     std::vector<Record> queue;
     RefList<NotificationObject> notificationObjList =
         Resources::LoadAll<NotificationObject>(NotificationObject::kFolder);
