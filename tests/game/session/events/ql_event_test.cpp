@@ -97,21 +97,21 @@ TEST_F(NamedEventTest, ALoggingEventWritesItsLines) {
     steering.Add(&ear, &Ear::A).Add(&ear, &Ear::B);
     log.clear();
     steering.RunAndReturnListenersCount("SteerX", 1);
-    EXPECT_THAT(log, ElementsAre("Event SteeringEvent --- RunAndReturnListenersCount()",
-                                 "Event SteeringEvent --- GetListenersCount()", "Event SteeringEvent --- Run()",
-                                 "Calling event SteeringEvent for 2 listeners...",
-                                 "Event SteeringEvent successful called"));
+    EXPECT_THAT(log,
+                ElementsAre("Event SteeringEvent --- RunAndReturnListenersCount()",
+                            "Event SteeringEvent --- GetListenersCount()", "Event SteeringEvent --- Run()",
+                            "Calling event SteeringEvent for 2 listeners...", "Event SteeringEvent successful called"));
 
     log.clear();
     steering.isLocked = true;
     steering.Run("SteerX", 1);
     steering.isLocked = false;
     steering.Remove(&ear, &Ear::A).Remove(&ear, &Ear::B).Run("SteerX", 1);
-    EXPECT_THAT(log, ElementsAre("Event SteeringEvent --- Run()",
-                                 "Event SteeringEvent is locked - it will not be called",
-                                 "Event SteeringEvent --- Remove(VoidFunction b)",
-                                 "Event SteeringEvent --- Remove(VoidFunction b)", "Event SteeringEvent --- Run()",
-                                 "Event SteeringEvent will be not called - no listeners"));
+    EXPECT_THAT(log,
+                ElementsAre("Event SteeringEvent --- Run()", "Event SteeringEvent is locked - it will not be called",
+                            "Event SteeringEvent --- Remove(VoidFunction b)",
+                            "Event SteeringEvent --- Remove(VoidFunction b)", "Event SteeringEvent --- Run()",
+                            "Event SteeringEvent will be not called - no listeners"));
 }
 
 TEST_F(NamedEventTest, EachClassLogsItsOwnAddText) {
