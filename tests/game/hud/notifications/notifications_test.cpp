@@ -1,7 +1,10 @@
+#include "game/hud/notifications/notification_assets.h"
 #include "game/hud/notifications/ql_notifications2.h"
 
 #include "game/session/events/events_manager.h"
 #include "support/engine_test.h"
+
+#include <set>
 
 namespace bw {
 namespace {
@@ -91,6 +94,24 @@ TEST_F(NotificationsTest, TheQueueKeepsSixInOrderAndCountsTheUnread) {
                                       Type::TRAILER_DISCONNECTED, Type::CAR_RESTARTED));
     EXPECT_TRUE(queue->Exists(Type::EMPTY_SCOOP));
     EXPECT_FALSE(queue->Exists(Type::LOT_WAS_BOUGHT));
+}
+
+using NotificationAssetsTest = EngineTest;
+
+TEST_F(NotificationAssetsTest, EverySentTypeHasOneAssetAndAchievementsAreNeverBlocked) {
+    BuildNotificationAssets();
+    BuildNotificationAssets();
+    const RefList<NotificationObject> assets = Resources::LoadAll<NotificationObject>(NotificationObject::kFolder);
+    std::set<Type> types;
+    for (const Ref<NotificationObject> asset : assets) types.insert(asset->notificationType);
+    EXPECT_EQ(assets.size(), 39);
+    EXPECT_EQ(types.size(), 39);
+
+    gameLoaded = true;
+    QLNotifications2 queue([] { return gameLoaded; });
+    for (const Type type : {Type::ACHIEVEMENT, Type::ACHIEVEMENT, Type::TRAILER_CONNECTED, Type::TRAILER_CONNECTED})
+        queue.SendNotification(type);
+    EXPECT_EQ(queue.GetNotifications().size(), 3);
 }
 
 } // namespace

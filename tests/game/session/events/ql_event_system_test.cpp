@@ -1,3 +1,4 @@
+#include "game/session/events/event_tester.h"
 #include "game/session/events/named_events.h"
 
 #include "engine/scene/find.h"
@@ -67,6 +68,24 @@ TEST_F(RegistryTest, AnUnregisteredNameRaisesNothingAndIsNeverHeard) {
     Named::GameSaved().Add(&listener, [&] { ++heard; });
     Named::GameSaved.Run();
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(RegistryTest, TheTesterStopsListeningToOneEventAfterAnother) {
+    BuildEventSystem(Object::Create("Registry"));
+    Object::Create("Tester").Add<EventTester>();
+    const auto listening = [] {
+        return std::vector{Named::Test1.Find()->GetListenersCount(), Named::Test2.Find()->GetListenersCount(),
+                           Named::BrakPaliwa.Find()->GetListenersCount(),
+                           Named::PojazdZostalUruchomiony.Find()->GetListenersCount()};
+    };
+    Tick();
+    EXPECT_THAT(listening(), testing::ElementsAre(1, 1, 1, 1));
+    Wait(3);
+    EXPECT_THAT(listening(), testing::ElementsAre(0, 1, 1, 1));
+    Wait(12);
+    EXPECT_THAT(listening(), testing::ElementsAre(0, 0, 0, 1));
+    Wait(2);
+    EXPECT_THAT(listening(), testing::ElementsAre(0, 0, 0, 0));
 }
 
 // Callers look these up by their class without testing for absence, so a wrong class is a silent fault.
