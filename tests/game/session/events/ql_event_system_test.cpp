@@ -1,6 +1,7 @@
 #include "game/session/events/event_tester.h"
 #include "game/session/events/named_events.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
@@ -72,6 +73,7 @@ TEST_F(RegistryTest, AnUnregisteredNameRaisesNothingAndIsNeverHeard) {
 
 TEST_F(RegistryTest, TheTesterStopsListeningToOneEventAfterAnother) {
     BuildEventSystem(Object::Create("Registry"));
+    Log::SetThreshold(Log::Level::Warning); // It logs each event that it hears.
     Object::Create("Tester").Add<EventTester>();
     const auto listening = [] {
         return std::vector{Named::Test1.Find()->GetListenersCount(), Named::Test2.Find()->GetListenersCount(),
@@ -86,6 +88,7 @@ TEST_F(RegistryTest, TheTesterStopsListeningToOneEventAfterAnother) {
     EXPECT_THAT(listening(), testing::ElementsAre(0, 0, 0, 1));
     Wait(2);
     EXPECT_THAT(listening(), testing::ElementsAre(0, 0, 0, 0));
+    Log::SetThreshold(Log::Level::Info);
 }
 
 // Callers look these up by their class without testing for absence, so a wrong class is a silent fault.
