@@ -3,6 +3,7 @@
 #include "engine/core/data_folder.h"
 #include "game/construction/catalogue/catalogue_reading.h"
 
+#include <optional>
 #include <set>
 
 namespace bw {
@@ -106,6 +107,27 @@ private:
     std::set<std::string> takenNames_;
 };
 
+/// The name of a company's progress that an asset stands for, as a key and its value. Two assets with one name would
+/// share that progress.
+std::optional<std::pair<std::string_view, std::string>> StoredNameOf(const Asset& asset) {
+    if (const auto* project = dynamic_cast<const BuildingProject*>(&asset))
+        return std::pair{"projectName", project->projectName};
+    if (const auto* district = dynamic_cast<const District*>(&asset))
+        return std::pair{"districtName", district->districtName};
+    if (const auto* tutorial = dynamic_cast<const TutorialObject*>(&asset))
+        return std::pair{"tutorialName", tutorial->tutorialName};
+    return std::nullopt;
+}
+
+void CheckStoredNames(const std::vector<Entry>& entries) {
+    std::set<std::pair<std::string_view, std::string>> taken;
+    for (const Entry& entry : entries) {
+        const auto stored = StoredNameOf(*entry.asset);
+        if (stored && !taken.insert(*stored).second)
+            entry.table[stored->first].Fail(fmt::format("another asset has the {} \"{}\"", stored->first, stored->second));
+    }
+}
+
 } // namespace
 } // namespace CatalogueReading
 
@@ -122,6 +144,7 @@ void LoadCatalogue(const std::vector<DataTable>& files) {
     for (const auto& entry : shelver.entries()) entry.kind->read(*entry.asset, entry.table);
     for (const DataTable& file : files) file.RejectUnknownKeys();
     for (const auto& entry : shelver.entries()) entry.kind->check(*entry.asset, entry.table);
+    CatalogueReading::CheckStoredNames(shelver.entries());
 }
 
 } // namespace bw
