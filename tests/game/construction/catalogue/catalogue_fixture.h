@@ -33,12 +33,15 @@ protected:
         return {};
     }
 
+    /// Throws when the path holds no `T`.
     template <class T>
-    static const T& Asset(std::string_view path) {
+    static Ref<T> At(std::string_view path) {
         const Ref<T> found = Resources::Load<T>(path);
         if (!found) throw std::runtime_error("nothing at " + std::string(path));
-        return *found;
+        return found;
     }
+    template <class T>
+    static const T& Asset(std::string_view path) { return *At<T>(path); }
 };
 
 } // namespace bw
