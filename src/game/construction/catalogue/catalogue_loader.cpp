@@ -124,7 +124,8 @@ void CheckStoredNames(const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
         const auto stored = StoredNameOf(*entry.asset);
         if (stored && !taken.insert(*stored).second)
-            entry.table[stored->first].Fail(fmt::format("another asset has the {} \"{}\"", stored->first, stored->second));
+            entry.table[stored->first].Fail(
+                fmt::format("another asset has the {} \"{}\"", stored->first, stored->second));
     }
 }
 

@@ -26,9 +26,7 @@ RefList<VehicleObject> SessionFleet() {
     return models;
 }
 
-std::string AchievementKey(const BuildingProject& project) {
-    return CurrentProfile().profileID + project.projectName;
-}
+std::string AchievementKey(const BuildingProject& project) { return CurrentProfile().profileID + project.projectName; }
 
 } // namespace
 

@@ -34,8 +34,8 @@ void CheckLevels(const BuildingProject& project, const DataTable& table) {
         if (!need.vehicleType) return;
         const auto* level = named.Find(need.vehicleType);
         if (level && *level != need.vehicleLevel)
-            table["phases"].Fail(fmt::format("{} names {} at {}, and another step at {}: name it at one level",
-                                             where, need.vehicleType->categoryName, NameOf(need.vehicleLevel),
+            table["phases"].Fail(fmt::format("{} names {} at {}, and another step at {}: name it at one level", where,
+                                             need.vehicleType->categoryName, NameOf(need.vehicleLevel),
                                              NameOf(*level)));
         named[need.vehicleType] = need.vehicleLevel;
     };
@@ -59,8 +59,7 @@ void Check(const ConstructionDeliveryTask& task, const DataTable& table) {
     if (task.products.empty()) table["products"].Fail("a delivery step needs at least one product");
     for (const Ref<Product> product : task.products)
         if (!Contains(task.productSource->products, product))
-            table["productSource"].Fail(
-                fmt::format("{} does not sell {}", task.productSource->name, product->name));
+            table["productSource"].Fail(fmt::format("{} does not sell {}", task.productSource->name, product->name));
 }
 
 void Check(const ConstructionPhase& phase, const DataTable& table) {

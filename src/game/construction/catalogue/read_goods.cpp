@@ -6,8 +6,10 @@ void Read(Product& product, const DataTable& table) {
     ReadInapp(product, table);
     using enum Product::Factories;
     if (table.Has("factories"))
-        product.factories = table["factories"].OneOf<Product::Factories>(
-            {{"None", None}, {"CementFactory", CementFactory}, {"WoodFactory", WoodFactory}, {"DirtFactory", DirtFactory}});
+        product.factories = table["factories"].OneOf<Product::Factories>({{"None", None},
+                                                                          {"CementFactory", CementFactory},
+                                                                          {"WoodFactory", WoodFactory},
+                                                                          {"DirtFactory", DirtFactory}});
     product.productName = table.Get<std::string>("productName");
     table.Read("deliveryPrice", product.deliveryPrice);
     table.Read("uncountable", product.uncountable);

@@ -7,8 +7,10 @@ void ReadTask(ConstructionTask& task, const DataTable& table) {
     task.taskName = table.Get<std::string>("taskName");
     table.Read("taskNameOverride", task.taskNameOverride);
     table.Read("taskDescription", task.taskDescription);
-    if (table.Has("requiredVehicleTypes")) task.requiredVehicleTypes = RequiredVehiclesOf(table["requiredVehicleTypes"]);
-    if (table.Has("optionalVehicleTypes")) task.optionalVehicleTypes = RequiredVehiclesOf(table["optionalVehicleTypes"]);
+    if (table.Has("requiredVehicleTypes"))
+        task.requiredVehicleTypes = RequiredVehiclesOf(table["requiredVehicleTypes"]);
+    if (table.Has("optionalVehicleTypes"))
+        task.optionalVehicleTypes = RequiredVehiclesOf(table["optionalVehicleTypes"]);
     if (table.Has("activePlotTypes")) task.activePlotTypes = ParcelTypesOf(table["activePlotTypes"]);
     if (table.Has("tutorial")) task.tutorial = Refer<TutorialObject>(table["tutorial"], Folders::kTutorials);
 }
@@ -20,11 +22,11 @@ RefList<ConstructionPhase> PhasesOf(const DataValue& names) {
 VehicleTypeFlags VehicleTypesOf(const DataValue& names) {
     using enum VehicleTypeFlags;
     return FlagsOf<VehicleTypeFlags>(names, {{"Digger", Digger},
-                           {"DumpTruck", DumpTruck},
-                           {"CementMixer", CementMixer},
-                           {"PileDriver", PileDriver},
-                           {"Crane", Crane},
-                           {"CementPomp", CementPomp}});
+                                             {"DumpTruck", DumpTruck},
+                                             {"CementMixer", CementMixer},
+                                             {"PileDriver", PileDriver},
+                                             {"Crane", Crane},
+                                             {"CementPomp", CementPomp}});
 }
 
 /// Written as [{ prod = "Bricks", amount = 6 }]; the id is the product's name unless one is given.

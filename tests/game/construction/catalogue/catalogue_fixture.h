@@ -41,7 +41,9 @@ protected:
         return found;
     }
     template <class T>
-    static const T& Asset(std::string_view path) { return *At<T>(path); }
+    static const T& Asset(std::string_view path) {
+        return *At<T>(path);
+    }
 };
 
 } // namespace bw

@@ -58,7 +58,8 @@ TEST_F(CatalogueTest, ASoundCatalogueLoadsWithItsNamesResolved) {
     ASSERT_EQ(house.phases.size(), 2u);
     EXPECT_EQ(house.phases[0]->price, 500);
     EXPECT_EQ(house.phases[1]->price, 100) << "the default price of a phase";
-    EXPECT_EQ(house.phases[1]->tasks.at(0), Resources::Load<ConstructionTask>("ConstructionTasks/Delivery/BrickDelivery"));
+    EXPECT_EQ(house.phases[1]->tasks.at(0),
+              Resources::Load<ConstructionTask>("ConstructionTasks/Delivery/BrickDelivery"));
     EXPECT_EQ(house.parcelType, PlotObject::ParcelType::Standard | PlotObject::ParcelType::Rocky);
     EXPECT_EQ(house.GetProductRequiredAmount(Resources::Load<Product>("Products/Bricks")), 4);
     EXPECT_EQ(house.GetProductRequiredAmount(Resources::Load<Product>("Products/Concrete")), 0);
@@ -103,6 +104,10 @@ TEST_P(CatalogueFaultTest, StopsTheLoadWithTheFileTheLineAndTheKey) {
 const Fault kFaults[] = {
     {"an unknown key", "[product.Tiles]\nproductName = \"Tiles\"\ncolour = \"red\"\n",
      "fault.toml:3: colour: unknown key"},
+    {"a misspelt key inside an entry",
+     "[workTask.Lift]\ntaskName = \"Lift\"\nactivePlotTypes = [\"Standard\"]\n"
+     "requiredVehicleTypes = [{ vehicleType = \"Crane\", level = \"HIGH\" }]\n",
+     "fault.toml:4: level: unknown key"},
     {"an unknown kind", "[prodct.Tiles]\nproductName = \"Tiles\"\n", "fault.toml:1: prodct: unknown key"},
     {"a value of the wrong type", "[product.Tiles]\nproductName = \"Tiles\"\ncoinPrice = \"cheap\"\n",
      "fault.toml:3: coinPrice: expected a whole number"},
@@ -144,8 +149,8 @@ const Fault kFaults[] = {
      "fault.toml:1: Lot1: the name Lot1 is taken by another asset under Plots/"},
     {"an asset defined twice", "[product.Bricks]\nproductName = \"Bricks\"\n",
      "fault.toml:1: Bricks: Products/Bricks is defined twice"},
-    {"a project name that another project has",
-     "[specialProject.Villa]\nprojectName = \"House\"\n", "fault.toml:2: projectName: another asset has the projectName \"House\""},
+    {"a project name that another project has", "[specialProject.Villa]\nprojectName = \"House\"\n",
+     "fault.toml:2: projectName: another asset has the projectName \"House\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, CatalogueFaultTest, testing::ValuesIn(kFaults),

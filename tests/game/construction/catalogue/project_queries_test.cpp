@@ -58,15 +58,27 @@ struct RequiredCase {
 
 TEST_F(ProjectQueriesTest, RequiredVehiclesKeepTheLowestLevelOfEachCategoryThatIsNotStruck) {
     const RequiredCase cases[] = {
-        {"one category at two levels", {{{"Digger", Level::HIGH}}, {{"Digger", Level::LOW}}}, {}, {},
+        {"one category at two levels",
+         {{{"Digger", Level::HIGH}}, {{"Digger", Level::LOW}}},
+         {},
+         {},
          {{"Digger", Level::LOW}}},
-        {"two categories in one step", {{{"Crane", Level::MEDIUM}, {"Digger", Level::LOW}}}, {}, {},
+        {"two categories in one step",
+         {{{"Crane", Level::MEDIUM}, {"Digger", Level::LOW}}},
+         {},
+         {},
          {{"Crane", Level::MEDIUM}, {"Digger", Level::LOW}}},
-        {"an addition below the steps' level", {{{"Crane", Level::HIGH}}}, {{"Crane", Level::MEDIUM}, {"", Level::LOW}},
-         {}, {{"Crane", Level::MEDIUM}}},
+        {"an addition below the steps' level",
+         {{{"Crane", Level::HIGH}}},
+         {{"Crane", Level::MEDIUM}, {"", Level::LOW}},
+         {},
+         {{"Crane", Level::MEDIUM}}},
         {"an addition of a category that no step names", {{}}, {{"Pump", Level::LOW}}, {}, {{"Pump", Level::LOW}}},
-        {"a struck category, at whatever level", {{{"Digger", Level::HIGH}, {"Crane", Level::LOW}}},
-         {{"Digger", Level::LOW}}, {{"Digger", Level::MEDIUM}, {"", Level::LOW}}, {{"Crane", Level::LOW}}},
+        {"a struck category, at whatever level",
+         {{{"Digger", Level::HIGH}, {"Crane", Level::LOW}}},
+         {{"Digger", Level::LOW}},
+         {{"Digger", Level::MEDIUM}, {"", Level::LOW}},
+         {{"Crane", Level::LOW}}},
         {"no steps that name vehicles", {{}, {}}, {}, {}, {}},
     };
     for (const RequiredCase& each : cases) {
@@ -93,11 +105,15 @@ TEST_F(ProjectQueriesTest, AFleetMeetsTheNeedsWithOneVehicleAtOrAboveEachLevel) 
     const Case cases[] = {
         {"no needs and no vehicles", {}, {}, true},
         {"two of one category and none of the other",
-         {{"Digger", Level::LOW}, {"Crane", Level::LOW}}, {{"Digger", Level::LOW}, {"Digger", Level::HIGH}}, false},
+         {{"Digger", Level::LOW}, {"Crane", Level::LOW}},
+         {{"Digger", Level::LOW}, {"Digger", Level::HIGH}},
+         false},
         {"a vehicle below the level", {{"Digger", Level::MEDIUM}}, {{"Digger", Level::LOW}}, false},
         {"a vehicle above the level", {{"Digger", Level::MEDIUM}}, {{"Digger", Level::HIGH}}, true},
-        {"one of each", {{"Digger", Level::LOW}, {"Crane", Level::MEDIUM}},
-         {{"Crane", Level::MEDIUM}, {"Digger", Level::LOW}}, true},
+        {"one of each",
+         {{"Digger", Level::LOW}, {"Crane", Level::MEDIUM}},
+         {{"Crane", Level::MEDIUM}, {"Digger", Level::LOW}},
+         true},
         {"a vehicle without a model", {{"Digger", Level::LOW}}, {{nullptr, Level::LOW}}, false},
     };
     for (const Case& each : cases) {

@@ -47,16 +47,26 @@ TEST_F(ShippedCatalogueTest, HoldsTheWholeFleetInItsCategoriesAndLevels) {
         Level level;
     };
     const Row fleet[] = {
-        {"Pickup", "Delivery Truck", Level::LOW},         {"CompactExcavator", "Excavator", Level::LOW},
-        {"FlatbedTruck", "Flatbed", Level::LOW},          {"MobileCrane", "Mobile Crane", Level::LOW},
-        {"Forklift", "Forklift", Level::LOW},             {"BoxTruck", "Delivery Truck", Level::LOW},
-        {"ConcreteMixer", "Concrete Mixer", Level::LOW},  {"BigConcreteMixer", "Concrete Mixer", Level::MEDIUM},
-        {"DumpTruck", "Dump Truck", Level::LOW},          {"ArticulatedDumper", "Dump Truck", Level::MEDIUM},
-        {"RoadRoller", "Roller", Level::LOW},             {"WheelLoader", "Roller", Level::MEDIUM},
-        {"ConcretePump", "Concrete pump", Level::LOW},    {"HeavyExcavator", "Excavator", Level::MEDIUM},
-        {"SemiTractor", "Flatbed", Level::LOW},           {"FlatbedTrailer", "Flatbed Trailer", Level::LOW},
-        {"LowbedTrailer", "Lowbed Trailer", Level::LOW},  {"TowerCrane", "Crane", Level::LOW},
-        {"SawmillForklift", "Forklift", Level::LOW},      {"StoreForklift", "Forklift", Level::LOW},
+        {"Pickup", "Delivery Truck", Level::LOW},
+        {"CompactExcavator", "Excavator", Level::LOW},
+        {"FlatbedTruck", "Flatbed", Level::LOW},
+        {"MobileCrane", "Mobile Crane", Level::LOW},
+        {"Forklift", "Forklift", Level::LOW},
+        {"BoxTruck", "Delivery Truck", Level::LOW},
+        {"ConcreteMixer", "Concrete Mixer", Level::LOW},
+        {"BigConcreteMixer", "Concrete Mixer", Level::MEDIUM},
+        {"DumpTruck", "Dump Truck", Level::LOW},
+        {"ArticulatedDumper", "Dump Truck", Level::MEDIUM},
+        {"RoadRoller", "Roller", Level::LOW},
+        {"WheelLoader", "Roller", Level::MEDIUM},
+        {"ConcretePump", "Concrete pump", Level::LOW},
+        {"HeavyExcavator", "Excavator", Level::MEDIUM},
+        {"SemiTractor", "Flatbed", Level::LOW},
+        {"FlatbedTrailer", "Flatbed Trailer", Level::LOW},
+        {"LowbedTrailer", "Lowbed Trailer", Level::LOW},
+        {"TowerCrane", "Crane", Level::LOW},
+        {"SawmillForklift", "Forklift", Level::LOW},
+        {"StoreForklift", "Forklift", Level::LOW},
         {"GravelPitForklift", "Forklift", Level::LOW},
     };
     for (const Row& row : fleet) {
@@ -72,7 +82,8 @@ TEST_F(ShippedCatalogueTest, EachFleetCanTakeTheJobsMeantForIt) {
     auto withMixer = starting;
     withMixer.push_back(At<VehicleObject>("Vehicles/ConcreteMixer"));
 
-    EXPECT_TRUE(FleetMeets(Asset<BuildingProject>("BuildingProjects/Special/BusStation").GetRequiredVehicles(), starting));
+    EXPECT_TRUE(
+        FleetMeets(Asset<BuildingProject>("BuildingProjects/Special/BusStation").GetRequiredVehicles(), starting));
     EXPECT_TRUE(FleetMeets(Asset<QuestProject>("QuestProjects/ContractWalls").GetRequiredVehicles(), starting));
     EXPECT_FALSE(FleetMeets(Asset<BuildingProject>("BuildingProjects/TimberCabin").GetRequiredVehicles(), starting));
     EXPECT_TRUE(FleetMeets(Asset<BuildingProject>("BuildingProjects/TimberCabin").GetRequiredVehicles(), withMixer));
