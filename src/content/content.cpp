@@ -2,12 +2,14 @@
 
 #include "content/town/road_network.h"
 #include "engine/scene/scenes.h"
+#include "game/construction/catalogue/catalogue_loader.h"
 #include "game/layers.h"
 #include "game/session/scene_names.h"
 
 namespace bw {
 
 void RegisterContent() {
+    LoadCatalogue();
     DefineLayers();
     Scenes::Define(SceneNames::kLevel, town::BuildRoadNetwork);
 }

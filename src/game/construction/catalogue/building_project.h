@@ -78,6 +78,9 @@ public:
     void SetAchievementDone(bool done) const;
 };
 
+/// Whether the models include, for each category, one at or above its level. No needs are always met.
+bool FleetMeets(const BuildingProject::RequiredVehicles& needs, const RefList<VehicleObject>& models);
+
 /// A timed contract. It lives under "QuestProjects/".
 class QuestProject : public BuildingProject {
 public:

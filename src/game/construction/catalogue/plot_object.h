@@ -5,6 +5,13 @@
 
 namespace bw {
 
+class DataTable;
+class PlotObject;
+
+namespace CatalogueReading {
+void Read(PlotObject& plot, const DataTable& table);
+}
+
 /// A site's entry in the catalogue, by which its save record is matched to it. It lives under "Plots/", or for a
 /// landmark under "Plots/Special/".
 class PlotObject : public Inapp {
@@ -16,9 +23,16 @@ public:
     std::string parcelDescription;
     std::string parcelSize;
     std::string plotIcon;
-    float price = 0; ///< From which the lot works out what it sells for.
+
+    /// The base from which the lot works out what it sells for. Only the catalogue sets it.
+    float price() const { return price_; }
 
     std::unique_ptr<Inapp> Clone() const override { return std::make_unique<PlotObject>(*this); }
+
+private:
+    friend void CatalogueReading::Read(PlotObject& plot, const DataTable& table);
+
+    float price_ = 0;
 };
 
 constexpr bool IsFlags(PlotObject::ParcelType) { return true; }
