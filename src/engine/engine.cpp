@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_director.h"
 #include "engine/widgets/widgets.h"
@@ -16,6 +18,7 @@ Engine::Engine(const Settings& settings) {
     EndApp(); // Whatever was used with no engine running.
     Time::Reset();
     Random::Shared() = Random(settings.seed);
+    Files::SetFolder(settings.dataDir);
     if (settings.date) Clock::Simulate(*settings.date);
 }
 
@@ -56,6 +59,7 @@ void Engine::Tick() {
 
     routines.Sweep();
     lifecycle.FreeDestroyed();
+    Preferences::FlushChanges();
 }
 
 } // namespace bw
