@@ -1,6 +1,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/engine_sound.h"
+#include "engine/audio/machine_sounds.h"
 #include "support/engine_test.h"
 
 namespace bw {
@@ -12,6 +14,20 @@ protected:
         Object::Create("Ears").At({4000, 55, 2500}).Add<AudioListener>();
         source.clip = MakeClip(1, [] { return Signal::Tone(1, 6000).Gain(0.5f); });
         source.output = mixer.AddGroup("Outside", mixer.AddGroup("Game"));
+    }
+
+    /// The left channel of that many ticks, after ten ticks for changes to settle.
+    std::vector<float> RecordLeft(int ticks) {
+        std::vector<std::int16_t> samples;
+        for (int tick = 0; tick < 10 + ticks; ++tick) {
+            if (tick == 10) samples.clear();
+            Tick();
+            recorder->Update();
+            recorder->RecordTick(samples);
+        }
+        std::vector<float> left;
+        for (std::size_t i = 0; i < samples.size(); i += 2) left.push_back(samples[i] / 32767.0f);
+        return left;
     }
 
     /// The loudest left and right samples, once changes have settled.
@@ -54,6 +70,47 @@ TEST_F(AudioTest, WhatIsHeardFollowsThePlaceTheSnapshotAndTheLevel) {
 
     mixer.SetFloat("Game", kSilentDecibels);
     EXPECT_EQ(Listen(), Vec2{});
+}
+
+/// From the rising zero crossings.
+float Hertz(const std::vector<float>& samples) {
+    int rises = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
+    return rises * float(AudioOutput::kRecordingRate) / float(samples.size());
+}
+
+float Loudness(const std::vector<float>& samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += double(sample) * sample;
+    return float(std::sqrt(sum / double(samples.size())));
+}
+
+TEST_F(AudioTest, ARenderedToneKeepsItsFrequencyAndFollowsThePitch) {
+    source.clip = MakeClip(2, [] { return Signal::Tone(2, 440).Gain(0.5f); });
+    source.spatial = false;
+    source.loop = true;
+    for (const float pitch : {1.0f, 1.5f}) {
+        source.pitch = pitch;
+        source.Stop();
+        source.Play();
+        EXPECT_NEAR(Hertz(RecordLeft(30)), 440 * pitch, 440 * pitch * 0.02f) << "at pitch " << pitch;
+    }
+}
+
+TEST_F(AudioTest, AnEngineSoundsHarderAndHigherAsItWorks) {
+    source.Stop();
+    Object& machine = Object::Create("Machine").At({4000, 55, 2504}); // Ahead, heard on both sides.
+    EngineSound& engine = EngineSound::AddTo(machine, MachineSounds::EngineIdle(30), MachineSounds::EngineLabour(30));
+    const float idling = Loudness(RecordLeft(30));
+    EXPECT_GT(idling, 0.01f);
+
+    engine.speed = engine.load = 1;
+    Tick(3);
+    EXPECT_GT(engine.heardLoad(), 0) << "it begins to follow at once";
+    EXPECT_LT(engine.heardLoad(), 0.5f) << "but does not jump";
+    Wait(2);
+    EXPECT_NEAR(engine.idle->pitch, engine.topPitch, 0.01f);
+    EXPECT_GT(Loudness(RecordLeft(30)), 1.5f * idling);
 }
 
 TEST(SignalTest, ASeamlessLoopJoinsItsEndToItsStart) {
