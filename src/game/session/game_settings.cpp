@@ -65,12 +65,12 @@ void GameSettings::Load() {
     sensitivityValue = Preferences::GetFloat(kSensitivityKey, 1);
     steeringValue = std::max(Preferences::GetInt(kSteeringKey), 0);
     graphicsModeValue = std::max(Preferences::GetInt(kGraphicModeKey), 0);
-    SetMetrics(metrics = Preferences::GetInt(kMetricsKey));
-    SetGBType(gbType = Preferences::GetInt(kGBTypeKey));
-    SetAutosaveInCloud(autosaveCloud = Preferences::GetInt(kAutosaveInCloudKey));
-    SetAutorotateCam(revCamOn = Preferences::GetInt(kAutorotateCamKey));
+    metrics = Preferences::GetInt(kMetricsKey);
+    gbType = Preferences::GetInt(kGBTypeKey);
+    autosaveCloud = Preferences::GetInt(kAutosaveInCloudKey);
+    revCamOn = Preferences::GetInt(kAutorotateCamKey);
     // The renderer and the props follow the stored quality; a missing one is chosen, stored and announced.
-    if (Preferences::HasKey(kGraphicsQualityKey)) graphicsQuality = Preferences::GetInt(kGraphicsQualityKey);
+    if (Preferences::HasKey(kGraphicsQualityKey)) graphicsQuality = Preferences::GetInt(kGraphicsQualityKey, kMediumQuality);
     SetGraphicsQuality(Preferences::HasKey(kGraphicsQualityKey) ? graphicsQuality : kMediumQuality);
     vibration = !Preferences::HasKey(kVibrationKey) || Preferences::GetInt(kVibrationKey) == 1;
     excavatorSteering = Preferences::GetInt(kExcavatorSteeringKey);
