@@ -12,6 +12,20 @@ class HoldAtTheEnd : public StateBehaviour {
     }
 };
 
+/// Notes the entries to and exits from its state as "+Name" and "-Name".
+class Journaling : public StateBehaviour {
+public:
+    std::string* journal = nullptr;
+
+private:
+    void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& state, int /*layer*/) override {
+        *journal += "+" + std::string(state.name);
+    }
+    void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& state, int /*layer*/) override {
+        *journal += "-" + std::string(state.name);
+    }
+};
+
 class AnimatorTest : public EngineTest {
 protected:
     AnimatorTest() {
@@ -72,6 +86,73 @@ TEST_F(AnimatorTest, OnlyUnscaledAnimatorsAndTweensMoveWhileTimeIsStopped) {
     animator.unscaledTime = true;
     Wait(1);
     EXPECT_NEAR(Height(), 5, 0.01f);
+}
+
+TEST_F(AnimatorTest, TransitionsTestTheirParametersAndBehavioursHearEntryAndExit) {
+    std::string journal;
+    lift->Add<Journaling>().journal = &journal;
+    animator.AddState("Fold");
+    animator.State("Lift").To("Rest").IfAbove("Load", 3);
+    animator.FromAnyState("Fold").IfEquals("Gear", 2);
+
+    animator.SetBool("Go", true);
+    Tick();
+    animator.SetBool("Go", false);
+    animator.SetFloat("Load", 3);
+    Tick();
+    EXPECT_TRUE(animator.GetCurrentState().IsName("Lift")) << "a bool is not used up, and 3 is not above 3";
+    animator.SetFloat("Load", 3.5f);
+    Tick();
+    animator.SetInteger("Gear", 2);
+    Tick(2);
+    EXPECT_TRUE(animator.GetCurrentState().IsName("Fold"));
+    EXPECT_EQ(journal, "+Lift-Lift");
+    EXPECT_EQ(animator.GetInteger("Unset"), 0);
+
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(animator.GetCurrentState().IsName("Rest")) << "deactivating goes back to the first state";
+}
+
+TEST_F(AnimatorTest, ANamedLayerPlaysFromAGivenTimeBesideTheBase) {
+    Object& boom = Object::Create("Boom");
+    const int arm = animator.AddLayer("Arm");
+    animator.AddState("Stowed", 1, arm);
+    animator.AddState("Swing", 4, arm).clip.Turn(boom.transform(), kZero, {0, 90, 0});
+
+    animator.Play("Swing", animator.GetLayerIndex("Arm"), 0.5f);
+    animator.Play("Nothing");
+    Tick();
+    const AnimatorStateInfo swing = animator.GetCurrentState(arm);
+    EXPECT_TRUE(swing.IsName("Swing"));
+    EXPECT_NEAR(swing.normalizedTime, 0.5f + Time::kTick / 4, 1e-5f);
+    EXPECT_NEAR(boom.transform().euler().y, 90 * swing.normalizedTime, 1e-3f);
+    EXPECT_TRUE(animator.GetCurrentState().IsName("Rest"));
+
+    animator.Play("Swing");
+    Tick();
+    EXPECT_GT(animator.GetCurrentState(arm).normalizedTime, swing.normalizedTime) << "a playing state plays on";
+}
+
+TEST_F(AnimatorTest, AClipSwitchesObjectsAndFieldsAndAMirroredWayBackStartsWhereItIs) {
+    Object& lamp = Object::Create("Lamp");
+    float share = 0;
+    lift->clip.Activate(lamp, {0.25f, 0.75f}).Drive([&](float progress) { share = progress; }, {0, 0.5f});
+    animator.AddState("Lower", 2).clip.Move(object.transform(), {0, 10, 0}, kZero);
+    animator.State("Lift").To("Lower").If("Down").Mirrored();
+
+    animator.Play("Lift");
+    Wait(0.2f);
+    EXPECT_FALSE(lamp.activeSelf());
+    Wait(0.4f);
+    EXPECT_TRUE(lamp.activeSelf());
+    EXPECT_NEAR(share, 0.6f, 0.01f);
+
+    const float height = Height();
+    animator.SetTrigger("Down");
+    Tick();
+    EXPECT_TRUE(animator.GetCurrentState().IsName("Lower"));
+    EXPECT_NEAR(Height(), height, 0.1f);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/failures.h"
 #include "support/engine_test.h"
 
 namespace bw {
@@ -40,6 +41,13 @@ public:
     }
 };
 
+Routine CountFrames(int* count) {
+    for (;;) {
+        ++*count;
+        co_await NextFrame();
+    }
+}
+
 class RoutineTest : public EngineTest {
 protected:
     Ref<Counter> counter = Object::Create("Counter").Add<Counter>();
@@ -74,6 +82,27 @@ TEST_F(RoutineTest, DeactivatingEndsARoutineAndDisablingDoesNot) {
     EXPECT_EQ(counter->count, 2);
 }
 
+TEST_F(RoutineTest, ARoutineEndsWithItsComponentOrObject) {
+    const struct {
+        const char* what;
+        void (*end)(Counter&);
+        int frames; ///< Counted by the routine, the first as it starts.
+    } cases[] = {
+        {"component destroyed later in the tick", [](Counter& c) { c.DestroyComponent(); }, 2},
+        {"component destroyed now", [](Counter& c) { c.DestroyComponentNow(); }, 1},
+        {"object destroyed later in the tick", [](Counter& c) { c.object().Destroy(); }, 2},
+        {"every routine stopped", [](Counter& c) { c.StopAllRoutines(); }, 1},
+    };
+    for (const auto& [what, end, frames] : cases) {
+        int count = 0;
+        Counter& owner = Object::Create(what).Add<Counter>();
+        owner.StartRoutine(CountFrames(&count));
+        end(owner);
+        Tick(3);
+        EXPECT_EQ(count, frames) << what;
+    }
+}
+
 TEST_F(RoutineTest, ARoutineThatStopsOrDestroysItselfRunsOnToItsNextWait) {
     counter->StartRoutine("self", counter->CountThenRun([&] { counter->StopRoutine("self"); }));
     Tick(3);
@@ -102,6 +131,7 @@ TEST_F(RoutineTest, AFailureInANestedRoutineEndsItsCaller) {
     Tick(4);
     EXPECT_FALSE(handle.running());
     EXPECT_EQ(counter->count, 0);
+    EXPECT_THAT(Failures::Last(), testing::HasSubstr("Counter routine"));
 }
 
 } // namespace

@@ -121,6 +121,7 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
     std::erase(Siblings(), this);
     parent_ = newParent;
     scene_ = parent_ ? nullptr : home;
+    keepOnWaking_ = keepOnWaking_ && !parent_;
     if (home->building_ && (wasRoot || !parent_)) held_ = !parent_; // There, exactly the roots are held.
     Siblings().push_back(this);
 
@@ -159,6 +160,9 @@ void Object::DestroyChildren() {
 
 void Object::KeepAcrossScenes() {
     if (parent_) throw std::logic_error(Path() + " is not a root, so it cannot be kept across scenes");
+    // A root made while its scene is built moves when that scene wakes, so that it wakes along with the others.
+    keepOnWaking_ = scene_->building_;
+    if (keepOnWaking_) return;
     std::erase(Siblings(), this);
     scene_ = PerApp<SceneDirector>().persistent;
     Siblings().push_back(this);

@@ -214,6 +214,7 @@ private:
     bool activeInHierarchy_ = false;
     bool held_ = false;  ///< Kept asleep while it is built.
     bool dying_ = false; ///< The top of a tree whose destruction is under way.
+    bool keepOnWaking_ = false; ///< A root of a scene under construction, to be kept across scenes once it wakes.
 };
 
 } // namespace bw

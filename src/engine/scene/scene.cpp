@@ -31,9 +31,10 @@ Ref<Object> Scene::Find(std::string_view path) const {
 void Scene::Wake() {
     building_ = false;
     RefList<Component> components;
-    for (Object* root : roots_) {
+    for (Object* root : roots()) {
         root->held_ = false;
         root->UpdateActivity(components);
+        if (std::exchange(root->keepOnWaking_, false)) root->KeepAcrossScenes();
     }
     PerApp<Lifecycle>().Wake(components);
 }
