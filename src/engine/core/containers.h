@@ -26,10 +26,14 @@ int IndexOf(const Range& range, const T& value) {
 
 /// The size as an `int`, which is what the game counts in.
 template <class Range>
-constexpr int Count(const Range& range) { return int(std::size(range)); }
+constexpr int Count(const Range& range) {
+    return int(std::size(range));
+}
 
 template <class Range>
-constexpr bool HasIndex(const Range& range, int index) { return index >= 0 && index < Count(range); }
+constexpr bool HasIndex(const Range& range, int index) {
+    return index >= 0 && index < Count(range);
+}
 
 /// False when the value was there already.
 template <class T>
@@ -97,9 +101,13 @@ public:
         return nullptr;
     }
     template <class K = Key>
-    Value* Find(const K& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
+    Value* Find(const K& key) {
+        return const_cast<Value*>(std::as_const(*this).Find(key));
+    }
     template <class K = Key>
-    bool Contains(const K& key) const { return Find(key) != nullptr; }
+    bool Contains(const K& key) const {
+        return Find(key) != nullptr;
+    }
     template <class K = Key>
     Value Get(const K& key, Value fallback = {}) const {
         const Value* value = Find(key);
@@ -115,7 +123,9 @@ public:
         return RemoveIf([key](const Entry& entry) { return entry.first == key; });
     }
     template <class Predicate>
-    bool RemoveIf(Predicate predicate) { return std::erase_if(entries_, predicate) > 0; }
+    bool RemoveIf(Predicate predicate) {
+        return std::erase_if(entries_, predicate) > 0;
+    }
 
     void clear() { entries_.clear(); }
     bool empty() const { return entries_.empty(); }

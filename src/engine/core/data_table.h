@@ -88,9 +88,13 @@ public:
     DataValue operator[](std::string_view key) const;
 
     template <class T>
-    T Get(std::string_view key) const { return (*this)[key].As<T>(); }
+    T Get(std::string_view key) const {
+        return (*this)[key].As<T>();
+    }
     template <class T>
-    T Get(std::string_view key, T fallback) const { return Has(key) ? Get<T>(key) : fallback; }
+    T Get(std::string_view key, T fallback) const {
+        return Has(key) ? Get<T>(key) : fallback;
+    }
     /// Leaves `field` at its default when the key is missing.
     template <class T>
     void Read(std::string_view key, T& field) const {

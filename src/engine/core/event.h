@@ -80,11 +80,15 @@ public:
 
     /// Subscribes a callable that belongs to nobody, and so must not capture anything that can die before the event.
     template <class Handler>
-    ListenerId Add(Handler handler) { return Append(nullptr, {}, Wrap(std::move(handler))); }
+    ListenerId Add(Handler handler) {
+        return Append(nullptr, {}, Wrap(std::move(handler)));
+    }
 
     /// Removes the last subscription of that member function of `owner`, if there is one.
     template <class Method>
-    void Remove(const Tracked* owner, Method method) { RemoveLast(owner, KeyOf(method)); }
+    void Remove(const Tracked* owner, Method method) {
+        RemoveLast(owner, KeyOf(method));
+    }
     using EventBase::Remove;
 
     void Raise(Args... args) const {

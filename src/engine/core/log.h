@@ -18,13 +18,21 @@ void SetThreshold(Level level);
 void Tap(std::function<void(Level, std::string_view)> listener);
 
 template <class... Args>
-void Debug(fmt::format_string<Args...> format, Args&&... args) { VWrite(Level::Debug, format, fmt::make_format_args(args...)); }
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    VWrite(Level::Debug, format, fmt::make_format_args(args...));
+}
 template <class... Args>
-void Info(fmt::format_string<Args...> format, Args&&... args) { VWrite(Level::Info, format, fmt::make_format_args(args...)); }
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    VWrite(Level::Info, format, fmt::make_format_args(args...));
+}
 template <class... Args>
-void Warning(fmt::format_string<Args...> format, Args&&... args) { VWrite(Level::Warning, format, fmt::make_format_args(args...)); }
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    VWrite(Level::Warning, format, fmt::make_format_args(args...));
+}
 /// For a failure that the caller has dealt with. It is not counted as a failed callback.
 template <class... Args>
-void Error(fmt::format_string<Args...> format, Args&&... args) { VWrite(Level::Error, format, fmt::make_format_args(args...)); }
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    VWrite(Level::Error, format, fmt::make_format_args(args...));
+}
 
 } // namespace bw::Log

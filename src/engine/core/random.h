@@ -28,7 +28,9 @@ public:
 
     /// One element of a range that is not empty.
     template <class Range>
-    const auto& Pick(const Range& range) { return *std::next(std::begin(range), Int(0, int(std::size(range)))); }
+    const auto& Pick(const Range& range) {
+        return *std::next(std::begin(range), Int(0, int(std::size(range))));
+    }
 
 private:
     std::uint64_t state_;

@@ -99,7 +99,8 @@ using RealSeconds = TimedWait<Wait::Kind::RealSeconds>;
 /// `co_await Until([&] { return ready; });` does not wait at all when the condition holds already.
 template <class Condition>
 class Until {
-    static_assert(std::is_trivially_copyable_v<Condition>, "Capture by reference: the routine's frame outlives the wait.");
+    static_assert(std::is_trivially_copyable_v<Condition>,
+                  "Capture by reference: the routine's frame outlives the wait.");
 
 public:
     explicit Until(Condition condition) : condition_(condition) {}

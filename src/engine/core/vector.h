@@ -77,6 +77,8 @@ concept AnyVec = std::same_as<V, Vec2> || std::same_as<V, Vec3>;
 template <class V>
 using Same = std::type_identity_t<V>;
 
+// A table of one-liners reads best as one.
+// clang-format off
 template <AnyVec V> constexpr float LengthSquared(V v) { return Dot(v, v); }
 template <AnyVec V> float Length(V v) { return std::sqrt(Dot(v, v)); }
 template <AnyVec V> constexpr float DistanceSquared(V a, Same<V> b) { return LengthSquared(a - b); }
@@ -84,6 +86,7 @@ template <AnyVec V> float Distance(V a, Same<V> b) { return Length(a - b); }
 template <AnyVec V> constexpr bool Near(V a, Same<V> b) { return DistanceSquared(a, b) < Square(kTinyLength); }
 template <AnyVec V> constexpr V LerpUnclamped(V a, Same<V> b, float t) { return a + (b - a) * t; }
 template <AnyVec V> constexpr V Lerp(V a, Same<V> b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+// clang-format on
 
 /// The zero vector when `v` is too short to have a direction.
 template <AnyVec V>

@@ -148,7 +148,7 @@ public:
     void DestroyNow();
     /// `Destroy` for every child.
     void DestroyChildren();
-    /// Lets a root outlive scene changes.
+    /// Lets a root outlive scene changes. A root of a scene that is being built moves when that scene wakes.
     void KeepAcrossScenes();
 
     // For the engine's own systems.
@@ -212,8 +212,8 @@ private:
     Layer layer_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool held_ = false;  ///< Kept asleep while it is built.
-    bool dying_ = false; ///< The top of a tree whose destruction is under way.
+    bool held_ = false;         ///< Kept asleep while it is built.
+    bool dying_ = false;        ///< The top of a tree whose destruction is under way.
     bool keepOnWaking_ = false; ///< A root of a scene under construction, to be kept across scenes once it wakes.
 };
 

@@ -21,7 +21,9 @@ public:
     }
     /// Empty when the path names nothing, or something of another type.
     template <class T>
-    static Ref<T> Load(std::string_view path) { return dynamic_cast<T*>(FindAsset(path)); }
+    static Ref<T> Load(std::string_view path) {
+        return dynamic_cast<T*>(FindAsset(path));
+    }
     /// Every `T` in a folder and its subfolders, in the order in which they were added.
     template <class T>
     static RefList<T> LoadAll(std::string_view folder) {

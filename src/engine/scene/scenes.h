@@ -14,8 +14,8 @@ enum class LoadMode {
 
 /// A scene load under way.
 struct SceneLoad {
-    float progress = 0;       ///< 0.9 when it is built, 1 when it is done.
-    bool isDone = false;      ///< Every object of the scene has been created, enabled and started.
+    float progress = 0;      ///< 0.9 when it is built, 1 when it is done.
+    bool isDone = false;     ///< Every object of the scene has been created, enabled and started.
     bool allowWaking = true; ///< Clear it to hold the built scene at 0.9.
 };
 
