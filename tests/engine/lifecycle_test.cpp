@@ -134,6 +134,20 @@ TEST_F(LifecycleTest, AHandlerMayDestroyItsOwnObjectOrALaterOne) {
                 ElementsAre("a.step", "b.step", "a.frame", "b.disable", "b.destroy", "a.disable", "a.destroy"));
 }
 
+TEST_F(LifecycleTest, TimedDestructionAndWaitsComeOnTheTickThatTheirTimeNames) {
+    Probe& waiter = Probed(Object::Create("waiter"));
+    for (const float seconds : {0.1f, 0.5f, 2.0f}) {
+        const Ref<Object> doomed = Object::Create("doomed");
+        doomed->DestroyAfter(seconds);
+        bool waited = false;
+        waiter.After(seconds, [&] { waited = true; });
+        Tick(RoundToInt(seconds * Time::kTicksPerSecond) - 1);
+        EXPECT_TRUE(doomed && !waited) << seconds;
+        Tick();
+        EXPECT_FALSE(doomed || !waited) << seconds;
+    }
+}
+
 TEST_F(LifecycleTest, AMessageReachesEveryComponentWhenOneRemovesItself) {
     Object& object = Object::Create("a");
     Probe& leaver = Probed(object);

@@ -8,9 +8,6 @@
 namespace bw {
 namespace {
 
-/// Keeps a wait of 0.1 s, which as a float is a little more, from taking a seventh tick.
-constexpr double kTimeTolerance = 1e-5;
-
 RoutineScheduler::Phase PhaseOf(Wait::Kind kind) {
     switch (kind) {
     case Wait::Kind::PhysicsStep: return RoutineScheduler::Phase::PhysicsStep;
@@ -54,8 +51,8 @@ bool RoutineTask::WaitIsOver() const {
     if (PhaseOf(wait_.kind) != RoutineScheduler::Phase::Frame) return true;
     if (Time::Frame() == waitFrame_) return false;
     switch (wait_.kind) {
-    case Wait::Kind::Seconds: return Time::PreciseNow() + kTimeTolerance >= deadline_;
-    case Wait::Kind::RealSeconds: return Time::PreciseReal() + kTimeTolerance >= deadline_;
+    case Wait::Kind::Seconds: return Time::HasReached(deadline_);
+    case Wait::Kind::RealSeconds: return Time::HasReachedReal(deadline_);
     case Wait::Kind::Condition: return wait_.condition();
     default: return true;
     }

@@ -21,6 +21,11 @@ public:
     /// The number of the current tick. The first is 1.
     static std::int64_t Frame() { return state_.frame; }
 
+    /// Whether game time, or real time, has come to a moment in seconds. Ticks summed up fall a little short of the
+    /// whole multiples of a tick, and a wait of 0.1 s as a float is a little more; neither may cost a tick.
+    static bool HasReached(double moment) { return state_.now + kRounding >= moment; }
+    static bool HasReachedReal(double moment) { return PreciseReal() + kRounding >= moment; }
+
     static float Scale() { return state_.scale; }
     /// Takes effect with the next tick.
     static void SetScale(float scale) { state_.scale = scale; }
@@ -35,6 +40,7 @@ private:
         float scale;
     };
     static constexpr State kAtStart{0, 0, kTick, 1};
+    static constexpr double kRounding = 1e-5; ///< Seconds; far less than a tick.
 
     static void Reset() { state_ = kAtStart; }
     static void Advance() {

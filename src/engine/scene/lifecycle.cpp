@@ -163,8 +163,9 @@ void Lifecycle::Run(Phase phase) {
 
 void Lifecycle::RunDestruction() {
     std::erase_if(timed_, [this](const TimedDestruction& entry) {
-        if (entry.time <= Time::PreciseNow()) doomedObjects_.push_back(entry.object);
-        return entry.time <= Time::PreciseNow() || !entry.object;
+        const bool due = Time::HasReached(entry.time);
+        if (due) doomedObjects_.push_back(entry.object);
+        return due || !entry.object;
     });
     while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
         for (Component* component : std::exchange(doomedComponents_, {}))
