@@ -46,6 +46,19 @@ TEST_F(EventTest, ARaiseUsesASnapshotButNeverCallsTheDestroyed) {
     EXPECT_EQ(removed.heard, "7");
 }
 
+TEST_F(EventTest, AFailingListenerEndsTheRaiseAndReachesTheRaiser) {
+    Listener& listener = Object::Create("Listener").Add<Listener>();
+    Event<int> event;
+    event.Add(&listener, &Listener::Digit);
+    event.Add([](int digit) { throw std::runtime_error(std::to_string(digit)); });
+    event.Add(&listener, &Listener::Dot);
+    EXPECT_THROW(event.Raise(4), std::runtime_error);
+    event.Remove(&listener, &Listener::Dot);
+    event.Remove(&listener, &Listener::Dot);
+    EXPECT_EQ(event.ListenerCount(), 2) << "removing one that is not there changes nothing";
+    EXPECT_EQ(listener.heard, "4");
+}
+
 TEST_F(EventTest, ListenersEndWithTheirComponentsEnablingOrTheApplication) {
     Listener& listener = Object::Create("Listener").Add<Listener>();
     announced.Raise(1);
