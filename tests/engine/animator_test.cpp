@@ -120,7 +120,7 @@ TEST_F(AnimatorTest, ANamedLayerPlaysFromAGivenTimeBesideTheBase) {
     animator.AddState("Stowed", 1, arm);
     animator.AddState("Swing", 4, arm).clip.Turn(boom.transform(), kZero, {0, 90, 0});
 
-    animator.Play("Swing", animator.GetLayerIndex("Arm"), 0.5f);
+    animator.Play("Swing", "Arm", 0.5f);
     animator.Play("Nothing");
     Tick();
     const AnimatorStateInfo swing = animator.GetCurrentState(arm);

@@ -88,6 +88,12 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
     Log::Warning("{} has no animator state {}", object().Path(), state);
 }
 
+void Animator::Play(std::string_view state, std::string_view layer, float normalizedTime) {
+    const int index = GetLayerIndex(layer);
+    if (index >= 0) Play(state, index, normalizedTime);
+    else Log::Warning("{} has no animator layer {}", object().Path(), layer);
+}
+
 AnimatorStateInfo Animator::GetCurrentState(int layer) const {
     if (!HasIndex(layers_, layer) || layers_[layer].states.empty()) return {};
     return Describe(layers_[layer].states[layers_[layer].current], layers_[layer].time);

@@ -107,6 +107,8 @@ public:
     /// Layer -1 is the first that has the state. Without a time, a state that is playing already plays on, and any
     /// other begins at 0. An unknown state is logged and ignored.
     void Play(std::string_view state, int layer = -1, std::optional<float> normalizedTime = {});
+    /// On the layer of that name. An unknown layer is logged and ignored.
+    void Play(std::string_view state, std::string_view layer, float normalizedTime);
     AnimatorStateInfo GetCurrentState(int layer = 0) const;
 
     float GetFloat(std::string_view name) const { return parameters_.Get(name).value; }
