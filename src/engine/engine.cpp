@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/main_thread.h"
 #include "engine/core/per_app.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
@@ -16,6 +17,7 @@ namespace bw {
 
 Engine::Engine(const Settings& settings) {
     EndApp(); // Whatever was used with no engine running.
+    MainThread::Discard();
     Time::Reset();
     Random::Shared() = Random(settings.seed);
     Files::SetFolder(settings.dataDir);
@@ -26,6 +28,7 @@ Engine::~Engine() {
     PerApp<SceneDirector>().Shutdown();
     PerApp<RoutineScheduler>().Sweep();
     PerApp<Lifecycle>().FreeDestroyed();
+    MainThread::Discard();
     EndApp();
 }
 
@@ -34,6 +37,7 @@ void Engine::Tick() {
     auto& routines = PerApp<RoutineScheduler>();
 
     Time::Advance();
+    MainThread::RunPosted();
     Widgets::ProcessInput();
     lifecycle.RunStarts();
 

@@ -1,4 +1,7 @@
+#include "engine/core/main_thread.h"
 #include "support/engine_test.h"
+
+#include <thread>
 
 namespace bw {
 namespace {
@@ -71,6 +74,22 @@ TEST_F(EventTest, ListenersEndWithTheirComponentsEnablingOrTheApplication) {
     announced.Add([] {});
     Restart();
     EXPECT_EQ(announced.ListenerCount(), 0);
+}
+
+TEST_F(EventTest, RepliesFromOtherThreadsArriveInOrderAtTheNextTickOfTheirApplication) {
+    Listener& listener = Object::Create("Listener").Add<Listener>();
+    std::thread([&] {
+        for (const int digit : {1, 2}) MainThread::Post([&, digit] { announced.Raise(digit); });
+        MainThread::Post([] { throw std::runtime_error("a failed reply"); });
+    }).join();
+    EXPECT_EQ(listener.heard, "");
+    ExpectFailures(1);
+    Tick();
+    EXPECT_EQ(listener.heard, "12");
+
+    MainThread::Post([] { ADD_FAILURE() << "a reply to an application that has ended"; });
+    Restart();
+    Tick();
 }
 
 } // namespace
