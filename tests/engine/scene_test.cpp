@@ -1,6 +1,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "support/engine_test.h"
 
 namespace bw {
@@ -135,9 +136,15 @@ TEST_F(SceneTest, ScenesReplaceJoinAndLeaveWhileKeptObjectsStay) {
     EXPECT_FALSE(FindObject("Street"));
     EXPECT_TRUE(office && FindObject("Gate"));
 
+    const Template annex("Annex", [](Object& root) {
+        root.Add<Marker>(3);
+        root.KeepAcrossScenes();
+    });
+    annex.Prototype();
     Scenes::Load("Town");
     Tick();
-    EXPECT_THAT(Labels(FindAll<Marker>()), ElementsAre(1, 2, 2)) << "the new street, then both offices";
+    EXPECT_THAT(Labels(FindAll<Marker>(Inactive::Include)), ElementsAre(1, 2, 2))
+        << "the new street, then both offices, and not the prototype";
     EXPECT_THROW(Scenes::Load("Nowhere"), std::invalid_argument);
 }
 

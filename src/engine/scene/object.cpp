@@ -160,11 +160,13 @@ void Object::DestroyChildren() {
 
 void Object::KeepAcrossScenes() {
     if (parent_) throw std::logic_error(Path() + " is not a root, so it cannot be kept across scenes");
+    SceneDirector& director = PerApp<SceneDirector>();
+    if (scene_ == &director.prototypes) return; // A prototype stays out of sight.
     // A root made while its scene is built moves when that scene wakes, so that it wakes along with the others.
     keepOnWaking_ = scene_->building_;
     if (keepOnWaking_) return;
     std::erase(Siblings(), this);
-    scene_ = PerApp<SceneDirector>().persistent;
+    scene_ = &director.persistent;
     Siblings().push_back(this);
 }
 
