@@ -20,7 +20,7 @@ WidgetRect& KeyCap(Slot slot, std::string action) {
 }
 
 void Shortcut(Selectable& control, std::string action, Vec2 capAt) {
-    control.object().Add<UIInputButton>().actionName = action;
+    control.object().Add<UIInputButton>(action);
     KeyCap({control, "KeyHint"}, std::move(action)).SetAnchors(capAt, capAt);
 }
 
