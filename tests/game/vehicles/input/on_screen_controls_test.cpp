@@ -83,7 +83,8 @@ TEST_F(OnScreenControlsTest, AKeyAndAControllerSendWhatATouchDoes) {
         std::function<void(bool)> hold;
     };
     const Case cases[] = {
-        {"a finger", [&](bool down) { down ? SyntheticInput::FingerDown(0, spot) : SyntheticInput::FingerUp(0, spot); }},
+        {"a finger",
+         [&](bool down) { down ? SyntheticInput::FingerDown(0, spot) : SyntheticInput::FingerUp(0, spot); }},
         {"a key", [](bool down) { SyntheticInput::Key("W", down); }},
         {"a stick", [](bool down) { SyntheticInput::Pad("lefty", down ? -1 : 0); }},
     };
@@ -131,6 +132,36 @@ TEST_F(OnScreenControlsTest, TheVirtualControllerHoldsAnActionAsItsKeyAndButtonD
     }
 }
 
+TEST_F(OnScreenControlsTest, AVirtualAxisRampsAndLetsGoWhenAKeyTakesOver) {
+    VirtualInputButton& hook = VirtualButton({hud, "Hook"}, "Extra1", "hook-down", true);
+    Show();
+    const Vec2 spot = SpotOf(hook);
+    const auto value = [] { return InputMap::Axis("Extra1"); };
+
+    // Up at 0.5 a second to 1, and back down as fast once let go.
+    SyntheticInput::FingerDown(0, spot);
+    Wait(1);
+    EXPECT_NEAR(value(), 0.5f, 0.02f);
+    Wait(1.5f);
+    EXPECT_FLOAT_EQ(value(), 1);
+    SyntheticInput::FingerUp(0, spot);
+    Wait(1);
+    EXPECT_NEAR(value(), 0.5f, 0.02f);
+    Wait(1.5f);
+    EXPECT_EQ(value(), 0);
+
+    // A key that is held meanwhile takes the action over, and the action ends with the key.
+    SyntheticInput::FingerDown(0, spot);
+    Wait(1);
+    SyntheticInput::FingerUp(0, spot);
+    SyntheticInput::Key("1", true);
+    Tick(3);
+    EXPECT_FLOAT_EQ(value(), 1);
+    SyntheticInput::Key("1", false);
+    Tick(2);
+    EXPECT_EQ(value(), 0);
+}
+
 /// Each way of holding a control, and each way in which it is let go without a release.
 TEST_F(OnScreenControlsTest, AControlLetGoWithoutAReleaseDoesNotStayHeld) {
     enum class Holder { Finger, Key, Pad };
@@ -139,15 +170,15 @@ TEST_F(OnScreenControlsTest, AControlLetGoWithoutAReleaseDoesNotStayHeld) {
         Holder holder;
         Loss loss;
     };
-    const Case cases[] = {{Holder::Finger, Loss::Hidden},    {Holder::Key, Loss::Hidden},
-                          {Holder::Pad, Loss::Hidden},       {Holder::Finger, Loss::FocusLost},
-                          {Holder::Key, Loss::FocusLost},    {Holder::Pad, Loss::FocusLost},
+    const Case cases[] = {{Holder::Finger, Loss::Hidden}, {Holder::Key, Loss::Hidden},
+                          {Holder::Pad, Loss::Hidden},    {Holder::Finger, Loss::FocusLost},
+                          {Holder::Key, Loss::FocusLost}, {Holder::Pad, Loss::FocusLost},
                           {Holder::Pad, Loss::Unplugged}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "holder " << int(c.holder) << ", loss " << int(c.loss));
         Object& panel = Cover({hud, "Panel"}).object();
-        ButtonEvents& slew = HoldButton({panel, "SlewLeft"}, "SlewX", "slew-left",
-                                        {.binding = "MainLeft", .positive = false});
+        ButtonEvents& slew =
+            HoldButton({panel, "SlewLeft"}, "SlewX", "slew-left", {.binding = "MainLeft", .positive = false});
         SliderEvents& lever = Lever({panel, "Boom"}, "BoomY", {.positive = "SecondUp", .negative = "SecondDown"});
         Place(lever, anchor::kRight, {-40, 0});
         JoystickEvents& stick = Stick({panel, "Stick"}, "SteerX", "SteerY", {"SteerRight", "SteerLeft"});
@@ -206,8 +237,10 @@ TEST_F(OnScreenControlsTest, LettingGoOfOneOfTwoOppositeKeysSendsTheOther) {
         const char *first, *second;
         float firstValue, secondValue;
     };
-    const Case cases[] = {{"SlewX", "A", "D", -1, 1}, {"SlewX", "D", "A", 1, -1},
-                          {"BoomY", "Up", "Down", 1, -1}, {"SteerX", "A", "D", -1, 1}};
+    const Case cases[] = {{"SlewX", "A", "D", -1, 1},
+                          {"SlewX", "D", "A", 1, -1},
+                          {"BoomY", "Up", "Down", 1, -1},
+                          {"SteerX", "A", "D", -1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action + std::string(" ") + c.first + "+" + c.second);
         SyntheticInput::Key(c.first, true);
