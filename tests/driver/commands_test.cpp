@@ -1,5 +1,9 @@
 #include "driver/commands.h"
 #include "engine/core/failures.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/graphics/image.h"
+#include "engine/widgets/graphics/text.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -65,6 +69,41 @@ TEST_F(CommandsTest, StateTellsWhatTheGameHasNow) {
 
     EXPECT_TRUE(Run("view 0 10 0 45 20")["ok"]);
     EXPECT_EQ(Run("state")["shortcuts"], 1);
+}
+
+TEST_F(CommandsTest, ATapReachesAVisibleControlAsAFingerWould) {
+    Object& screen = Object::Create("Screen");
+    screen.Add<WidgetRect>();
+    screen.Add<Canvas>();
+    Object& go = screen.Child("Go");
+    go.Add<WidgetRect>().Pin(anchor::kCenter, {}, {200, 60});
+    auto& button = go.Add<Button>();
+    button.targetGraphic = go.Add<Image>();
+    go.Child("Label").Add<WidgetRect>().Fill();
+    go.Find("Label")->Add<Text>("Start");
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    Run("wait 0.1");
+
+    const nlohmann::json widgets = Run("widgets")["widgets"];
+    ASSERT_EQ(widgets.size(), 2u);
+    EXPECT_EQ(widgets[0]["path"], "Screen/Go");
+    EXPECT_EQ(widgets[0]["text"], "Start");
+    EXPECT_EQ(widgets[0]["rect"], nlohmann::json({540, 330, 200, 60}));
+    EXPECT_TRUE(Run("tap Start")["ok"]);
+    EXPECT_TRUE(Run("tap Screen/Go")["ok"]);
+    EXPECT_EQ(clicks, 2);
+
+    // A finger of its own, held down and lifted over the button, clicks it too.
+    Run("touch down 0 640 360");
+    Run("wait 0.1");
+    Run("touch up 0 640 360");
+    Run("wait 0.1");
+    EXPECT_EQ(clicks, 3);
+
+    button.SetInteractable(false);
+    EXPECT_THAT(Run("tap Start").value("error", ""), HasSubstr("is disabled"));
+    EXPECT_EQ(clicks, 3);
 }
 
 } // namespace

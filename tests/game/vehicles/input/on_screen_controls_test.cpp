@@ -160,6 +160,16 @@ TEST_F(OnScreenControlsTest, AVirtualAxisRampsAndLetsGoWhenAKeyTakesOver) {
     SyntheticInput::Key("1", false);
     Tick(2);
     EXPECT_EQ(value(), 0);
+
+    // One that is hidden while it ramps back lets go at once.
+    SyntheticInput::FingerDown(0, spot);
+    Wait(1);
+    SyntheticInput::FingerUp(0, spot);
+    Tick(10);
+    EXPECT_GT(value(), 0);
+    hook.object().SetActive(false);
+    Tick();
+    EXPECT_EQ(value(), 0);
 }
 
 /// Each way of holding a control, and each way in which it is let go without a release.
