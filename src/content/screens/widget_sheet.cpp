@@ -115,13 +115,6 @@ Control& At(Control& control, Vec2 corner, Vec2 offset) {
     return control;
 }
 
-/// A stand-in for the game behind the HUD: sky over a field.
-void Scenery(Object& root) {
-    Backdrop({root, "Field"}, Color::Hex(0x56704a));
-    Image& sky = Picture({root, "Sky"}, nullptr, {}, Color::Hex(0x8fb4d6));
-    sky.rect().Span(anchor::kTopLeft, anchor::kTopRight, {.bottom = -300});
-}
-
 } // namespace
 
 void BuildWidgetSheet(Object& root) {
@@ -147,7 +140,6 @@ void BuildWidgetSheet(Object& root) {
 }
 
 void BuildDrivingSheet(Object& root) {
-    Scenery(root);
     OrbitSurface({root, "Orbit"});
     const float margin = kL;
     At(Stick({root, "Stick"}, "SteerX", "SteerY", {"SteerRight", "SteerLeft"}), anchor::kBottomLeft, {margin, margin});

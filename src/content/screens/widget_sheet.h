@@ -10,7 +10,7 @@ namespace bw::screens {
 
 /// The screen kit's widgets: buttons, toggles, sliders, fields, lists, pages, texts and key caps.
 void BuildWidgetSheet(Object& root);
-/// The driving HUD's controls over a stand-in for the game: stick, lever, held and tapped buttons, virtual buttons.
+/// The driving HUD's controls: stick, lever, held and tapped buttons, virtual buttons. The game shows through.
 void BuildDrivingSheet(Object& root);
 
 } // namespace bw::screens
