@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/screens/boot.h"
 #include "content/town/road_network.h"
 #include "engine/scene/scenes.h"
 #include "game/construction/catalogue/catalogue_loader.h"
@@ -11,6 +12,7 @@ namespace bw {
 void RegisterContent() {
     LoadCatalogue();
     DefineLayers();
+    Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kLevel, town::BuildRoadNetwork);
 }
 

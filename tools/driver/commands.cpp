@@ -1,32 +1,33 @@
 #include "driver/commands.h"
 
-#include "driver/operator/operator.h"
+#include "driver/command_table.h"
 #include "driver/reports.h"
-#include "driver/shortcuts.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/text.h"
 #include "engine/input/synthetic_input.h"
+#include "engine/platform/screen.h"
+
+#include <fmt/core.h>
 
 #include <fstream>
 
 namespace bw::driver {
 namespace {
 
-/// What a command works with. It adds its findings to `answer`.
-struct Call {
-    Driver& driver;
-    Arguments args;
-    Json answer = Json::object();
+int FingerId(const Call& c) {
+    const int id = c.args.Int(0);
+    if (id < 0) throw CommandError("a finger's ID is 0 or more");
+    return id;
+}
 
-    Vec2 Pixel(int first) const { return {args.Number(first), args.Number(first + 1)}; }
-    Vec3 Vector(int first) const { return {args.Number(first), args.Number(first + 1), args.Number(first + 2)}; }
-};
-
-struct Command {
-    /// Words in lower case stand for themselves, those in capitals for arguments. One in brackets may be left out.
-    std::string_view usage;
-    void (*run)(Call& call);
-};
+/// A finger cannot leave the screen.
+Vec2 OnScreen(const Call& c, int first) {
+    const Vec2 pixel = c.Pixel(first);
+    const Vec2 size = Screen::size();
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x > size.x || pixel.y > size.y)
+        throw CommandError(fmt::format("a point on the screen lies within {}x{}", size.x, size.y));
+    return pixel;
+}
 
 void TakeScreenshot(Call& c) {
     const FrameStats stats = c.driver.Screenshot(c.args.Word(0));
@@ -40,54 +41,45 @@ void Record(Call& c) {
     if (!file) throw CommandError("cannot write " + c.args.Word(0));
 }
 
-void Operate(Call& c) {
-    constexpr float kDefaultSeconds = 900;
-    Operator(c.driver, c.args.count() > 0 ? c.args.Seconds(0) : kDefaultSeconds).PlayStep();
-}
-
 void SetView(Driver& driver, std::optional<Pose> view) {
     ++driver.shortcuts;
     driver.heldView = view;
 }
 
-constexpr Command kCommands[] = {
+constexpr Command kPlayAndLook[] = {
     {"wait SECONDS", [](Call& c) { c.driver.Wait(c.args.Seconds(0)); }},
     {"tap TARGET", [](Call& c) { c.driver.hands.Tap(c.args.Word(0)); }},
-    {"touch down ID X Y", [](Call& c) { SyntheticInput::FingerDown(c.args.Int(0), c.Pixel(1)); }},
-    {"touch move ID X Y", [](Call& c) { SyntheticInput::FingerMove(c.args.Int(0), c.Pixel(1)); }},
-    {"touch up ID X Y", [](Call& c) { SyntheticInput::FingerUp(c.args.Int(0), c.Pixel(1)); }},
+    {"touch down ID X Y", [](Call& c) { SyntheticInput::FingerDown(FingerId(c), OnScreen(c, 1)); }},
+    {"touch move ID X Y", [](Call& c) { SyntheticInput::FingerMove(FingerId(c), OnScreen(c, 1)); }},
+    {"touch up ID X Y", [](Call& c) { SyntheticInput::FingerUp(FingerId(c), OnScreen(c, 1)); }},
     {"key down NAME", [](Call& c) { c.driver.hands.Key(c.args.Word(0), true); }},
     {"key up NAME", [](Call& c) { c.driver.hands.Key(c.args.Word(0), false); }},
     {"key press NAME", [](Call& c) { c.driver.hands.Press(c.args.Word(0)); }},
     {"type TEXT", [](Call& c) { SyntheticInput::Type(c.args.Word(0)); }},
     {"pad NAME VALUE", [](Call& c) { c.driver.hands.Pad(c.args.Word(0), Clamp(c.args.Number(1), -1, 1)); }},
     {"tilt X Y Z", [](Call& c) { SyntheticInput::Tilt(c.Vector(0)); }},
-    {"operate [SECONDS]", Operate},
     {"restart", [](Call& c) { c.driver.Restart(); }},
 
     {"state", [](Call& c) { c.answer = StateReport(c.driver); }},
     {"widgets", [](Call& c) { c.answer = WidgetsReport(); }},
-    {"catalogue", [](Call& c) { c.answer = CatalogueReport(); }},
     {"stats", [](Call& c) { c.answer = StatsReport(c.driver); }},
     {"screenshot FILE", TakeScreenshot},
     {"record FILE SECONDS", Record},
 
-    {"company NAME", [](Call& c) { shortcuts::NewCompany(c.driver, c.args.Word(0)); }},
-    {"resume", [](Call& c) { shortcuts::Resume(c.driver); }},
-    {"save", [](Call& c) { shortcuts::Save(c.driver); }},
-    {"grant coins N", [](Call& c) { shortcuts::GrantCoins(c.driver, c.args.Int(0)); }},
-    {"grant exp N", [](Call& c) { shortcuts::GrantExp(c.driver, c.args.Int(0)); }},
-    {"grant vehicle NAME", [](Call& c) { shortcuts::GrantVehicle(c.driver, c.args.Word(0)); }},
-    {"grant fleet", [](Call& c) { shortcuts::GrantFleet(c.driver); }},
-    {"drive NAME", [](Call& c) { shortcuts::Drive(c.driver, c.args.Word(0)); }},
-    {"place X Z YAW",
-     [](Call& c) { shortcuts::PlaceAt(c.driver, c.args.Number(0), c.args.Number(1), c.args.Number(2)); }},
     {"view game", [](Call& c) { SetView(c.driver, std::nullopt); }},
     {"view X Y Z YAW PITCH",
      [](Call& c) {
          SetView(c.driver, Pose{c.Vector(0), Quat::Euler(c.args.Number(4), c.args.Number(3), 0)});
      }},
 };
+
+std::vector<Command> AllCommands() {
+    std::vector<Command> all(std::begin(kPlayAndLook), std::end(kPlayAndLook));
+#if BRACKWOLD_DRIVER_COMPANY
+    std::ranges::copy(CompanyCommands(), std::back_inserter(all));
+#endif
+    return all;
+}
 
 /// The arguments, if the words have the command's form.
 std::optional<Arguments> Match(const Command& command, const std::vector<std::string>& words) {
@@ -105,7 +97,7 @@ std::optional<Arguments> Match(const Command& command, const std::vector<std::st
 Json Run(Driver& driver, const std::vector<std::string>& words) {
     if (words.empty()) throw CommandError("the line is empty");
     std::vector<std::string> usages;
-    for (const Command& command : kCommands) {
+    for (const Command& command : AllCommands()) {
         if (auto arguments = Match(command, words)) {
             Call call{driver, std::move(*arguments)};
             command.run(call);

@@ -43,6 +43,8 @@ void Driver::Start() {
         Application::Settings{.engine = {.dataDir = settings_.dataDir, .seed = settings_.seed, .date = settings_.date},
                               .scriptedServices = settings_.scriptedServices});
     Screen::SetSize(settings_.width, settings_.height);
+    // Scenes change at the end of a tick, and the first command is to find the boot scene there.
+    Tick();
 }
 
 void Driver::Restart() {

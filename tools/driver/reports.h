@@ -9,9 +9,15 @@ namespace bw::driver {
 
 using Json = nlohmann::ordered_json;
 
+/// What the game has now; with BRACKWOLD_DRIVER_COMPANY, also the company's fields.
 Json StateReport(const Driver& driver);
 Json WidgetsReport();
-Json CatalogueReport();
 Json StatsReport(Driver& driver);
+
+// With BRACKWOLD_DRIVER_COMPANY alone.
+
+/// Adds the coins, the level, the tutorial, the notifications, the traffic, the vehicle and the site.
+void AddCompanyState(Json& state);
+Json CatalogueReport();
 
 } // namespace bw::driver

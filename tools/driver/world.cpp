@@ -1,8 +1,8 @@
 #include "driver/world.h"
 
 #include "driver/command_line.h"
+#include "driver/world_hash.h"
 #include "engine/core/text.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "game/construction/catalogue/folders.h"
@@ -15,23 +15,6 @@
 #include <bit>
 
 namespace bw::driver {
-namespace {
-
-/// FNV-1a, a word at a time.
-class Hash {
-public:
-    void Add(std::uint32_t word) { value_ = (value_ ^ word) * 0x100000001b3; }
-    void Add(std::initializer_list<float> numbers) {
-        for (const float number : numbers) Add(std::bit_cast<std::uint32_t>(number));
-    }
-    std::uint64_t value() const { return value_; }
-
-private:
-    std::uint64_t value_ = 0xcbf29ce484222325;
-};
-
-} // namespace
-
 bool IsInTown() {
     const Ref<GameController> session = GameController::Instance();
     return session && session->currentProfile && session->isGameLoaded && session->isGUILoaded && !Scenes::IsLoading();
@@ -76,16 +59,10 @@ OnMapArea& TrackedSite() {
 
 std::string KindOfTask(const BuildingTask& task) { return ReplaceAll(TypeName(typeid(task)), "bw::", ""); }
 
-std::uint64_t WorldHash() {
-    Hash hash;
-    for (const Ref<Rigidbody> body : FindAll<Rigidbody>()) {
-        const auto [p, q] = body->transform().pose();
-        hash.Add({p.x, p.y, p.z, q.x, q.y, q.z, q.w});
-    }
+void HashCompany(WorldHash& hash) {
     for (const Ref<Ground> ground : FindAll<Ground>())
         for (const float height : ground->Heights()) hash.Add(std::bit_cast<std::uint32_t>(height));
     if (Profile::Current()) hash.Add(std::uint32_t(Coins()));
-    return hash.value();
 }
 
 } // namespace bw::driver

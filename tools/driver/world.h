@@ -33,7 +33,4 @@ OnMapArea& TrackedSite();
 /// The name of its class, such as "BuildingGround".
 std::string KindOfTask(const BuildingTask& task);
 
-/// Of every body's pose, every ground's heights and the coins.
-std::uint64_t WorldHash();
-
 } // namespace bw::driver

@@ -125,6 +125,7 @@ void InputMap::EnableCategory(std::string_view category) {
 }
 void InputMap::DisableCategories() { Actions().enabledCategories.clear(); }
 void InputMap::SetVirtual(std::string_view action, float value) { Actions().FindOrAdd(action).virtualValue = value; }
+float InputMap::VirtualValue(std::string_view action) { return Actions().Find(action).virtualValue; }
 
 std::string InputMap::Caption(std::string_view action, InputDevice device) {
     return Actions().Find(action).binding.Caption(device);

@@ -51,6 +51,7 @@ void DisableCategories();
 
 /// The virtual controller, through which an on-screen control holds an action at a value.
 void SetVirtual(std::string_view action, float value);
+float VirtualValue(std::string_view action);
 
 /// What to print on a control: "W", "RT". Empty when the device has no binding for the action.
 std::string Caption(std::string_view action, InputDevice device);

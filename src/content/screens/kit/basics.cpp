@@ -1,7 +1,6 @@
 #include "content/screens/kit/basics.h"
 
 #include "engine/widgets/focus.h"
-#include "engine/widgets/graphics/localized_text.h"
 #include "game/layers.h"
 
 namespace bw::screens {
@@ -61,12 +60,6 @@ GridLayout& Grid(Slot slot, Vec2 cellSize, int columns, float spacing) {
     grid.columns = columns;
     grid.spacing = {spacing, spacing};
     return grid;
-}
-
-UIText& Label(Slot slot, std::string term, TextStyle style, Color color) {
-    UIText& text = Value(slot, style, color);
-    slot.object().Add<LocalizedText>(std::move(term));
-    return text;
 }
 
 UIText& Value(Slot slot, TextStyle style, Color color, std::string text) {

@@ -1,12 +1,9 @@
 #include "game/ui/widgets/button_extensions.h"
 
 #include "engine/animation/animator.h"
-#include "engine/platform/device.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/controls/selectable.h"
 #include "engine/widgets/focus.h"
-#include "game/ui/frame/screen_manager.h"
-#include "game/ui/frame/ui_panel.h"
 #include "game/vehicles/input/ql_input_manager.h"
 
 namespace bw {
@@ -41,17 +38,10 @@ void ButtonAnimationFix::OnPointerExit(const PointerEvent& /*event*/) {
     animator->SetTrigger("Normal");
 }
 
-void UIBackButton::OnEnable() {
-    const Ref<ScreenManager> screens = ScreenManager::GetInstance();
-    if (!screens || !screens->HasPreviousPanel()) object().SetActive(false);
-}
-
 void UIScrollArrow::OnPointerClick(const PointerEvent& /*event*/) {
     const Vec2 position = tweener->normalizedPosition();
     const bool left = scrollDirection == UIScrollDirection::LEFT;
     if (!left || position.x > 0) tweener->ScrollTo(position + Vec2{left ? -kArrowStep : kArrowStep, 0});
 }
-
-void OpenDevPage::OnPointerClick(const PointerEvent& /*event*/) { Device::OpenUrl(androidUrl); }
 
 } // namespace bw

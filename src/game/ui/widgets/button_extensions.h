@@ -14,6 +14,9 @@ class UIInputButton : public Component {
 public:
     std::string actionName;
 
+    /// The action is wanted by the time the component is enabled, which on an active object is at once.
+    explicit UIInputButton(std::string action = {}) : actionName(std::move(action)) {}
+
     /// Does nothing when a touch could not do it either, or when a dialog lies on top.
     void OnKeyPress();
 

@@ -11,7 +11,7 @@ void KeyHint::OnFrame() {
 
 void KeyHint::Show() {
     shownFor_ = Input::LastDevice();
-    const std::string caption = InputMap::Caption(actionName, shownFor_);
+    const std::string caption = InputMap::Caption(actionName, *shownFor_);
     label->SetText(caption);
     cap->SetActive(!caption.empty());
 }

@@ -17,11 +17,12 @@ public:
     Ref<Text> label;
 
 private:
-    void OnEnable() override { Show(); }
+    /// Shows it at the next frame, which comes before the next picture, and once the builder has wired it.
+    void OnEnable() override { shownFor_.reset(); }
     void OnFrame() override;
     void Show();
 
-    InputDevice shownFor_ = InputDevice::Touch;
+    std::optional<InputDevice> shownFor_;
 };
 
 } // namespace bw

@@ -1,7 +1,5 @@
 #include "game/ui/widgets/ui_button.h"
 
-#include "game/services/audio/audio_manager.h"
-
 namespace bw {
 
 using CursorType = CursorsManager::CursorType;
@@ -13,21 +11,6 @@ void UIButton::OnPointerEnter(const PointerEvent& event) {
 
 void UIButton::OnPointerExit(const PointerEvent& event) {
     Button::OnPointerExit(event);
-    CursorsManager::Apply(CursorType::NORMAL);
-}
-
-void UIToggle::Submit() {
-    Toggle::Submit();
-    AudioManager::PlayButtonSound();
-}
-
-void UIToggle::OnPointerEnter(const PointerEvent& event) {
-    Toggle::OnPointerEnter(event);
-    CursorsManager::Apply(m_cursorType);
-}
-
-void UIToggle::OnPointerExit(const PointerEvent& event) {
-    Toggle::OnPointerExit(event);
     CursorsManager::Apply(CursorType::NORMAL);
 }
 

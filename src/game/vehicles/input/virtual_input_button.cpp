@@ -41,8 +41,11 @@ void VirtualInputButton::RampUp() {
 }
 
 void VirtualInputButton::RampBack() {
-    // Another button has taken the axis over.
+    // A key or another button has taken the action over. Let go of the virtual element, unless another button
+    // holds it now, or the action would keep this value once the key comes up.
     if (axis == 0 || axis != ActionValue()) {
+        if (InputMap::VirtualValue(simulatedButtonOrAxisName) == axis)
+            InputMap::SetVirtual(simulatedButtonOrAxisName, 0);
         axis = 0;
         isDirty = false;
         return;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace bw {
+class Scene;
+} // namespace bw
+
+namespace bw::screens {
+
+/// The first scene: the registry of named events and the input manager, which both stay for the whole run.
+void BuildBoot(Scene& scene);
+
+} // namespace bw::screens
