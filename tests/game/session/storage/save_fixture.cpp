@@ -8,6 +8,7 @@
 #include "game/construction/catalogue/vehicle_object.h"
 
 #include <cctype>
+#include <filesystem>
 
 namespace bw {
 namespace {
@@ -43,9 +44,11 @@ SaveTest::SaveTest() {
     AddCatalogue();
 }
 
-void SaveTest::StartAgain() {
+void SaveTest::StartAgain(const std::string& subfolder) {
     Restart();
-    Files::SetFolder(dataDir.path());
+    const std::string folder = subfolder.empty() ? dataDir.path() : dataDir.path() + "/" + subfolder;
+    std::filesystem::create_directories(folder);
+    Files::SetFolder(folder);
     AddCatalogue();
 }
 

@@ -20,8 +20,8 @@ class SaveTest : public EngineTest {
 protected:
     SaveTest();
 
-    /// The next start of the game on the same folder.
-    void StartAgain();
+    /// The next start of the game on the same folder, or on a folder inside it.
+    void StartAgain(const std::string& subfolder = "");
 
     static Bytes ReadFile(std::string_view name) { return Files::Read(name); }
 };
