@@ -17,9 +17,9 @@ namespace bw {
 namespace {
 
 constexpr int kRunningSites = 12;
-constexpr int kGroundVerts = 4096;   ///< A site's pit.
+constexpr int kGroundVerts = 4096; ///< A site's pit.
 constexpr int kConcreteVerts = 1024;
-constexpr int kElements = 60;        ///< Walls and roof parts of one building.
+constexpr int kElements = 60; ///< Walls and roof parts of one building.
 constexpr int kVehicles = 30;
 constexpr int kProductStacks = 100;
 

@@ -47,7 +47,8 @@ namespace {
 std::vector<bw::Bytes> Seeds() {
     using namespace bw;
     // The construction block of a site is stored only under a project's name.
-    if (!Resources::Load<BuildingProject>("BuildingProjects/House")) Resources::Add<BuildingProject>("BuildingProjects/House");
+    if (!Resources::Load<BuildingProject>("BuildingProjects/House"))
+        Resources::Add<BuildingProject>("BuildingProjects/House");
     Profile company;
     company.profileID = "SEED";
     company.profileData.unlockedDistricts = {"Harbour"};

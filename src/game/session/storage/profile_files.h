@@ -13,8 +13,8 @@ namespace bw {
 namespace ProfileFiles {
 
 /// Each file's name follows the company's id, or in a backup the save number and "_".
-inline constexpr std::array<std::string_view, 6> kNames = {
-    "profile.ql", "data.ql", "vehicles.ql", "products.ql", "plots.ql", "tools.ql"};
+inline constexpr std::array<std::string_view, 6> kNames = {"profile.ql",  "data.ql",  "vehicles.ql",
+                                                           "products.ql", "plots.ql", "tools.ql"};
 enum Index { kHeader, kTotals, kVehicles, kProducts, kPlots, kTools, kCount };
 
 using Contents = std::array<Bytes, kCount>;

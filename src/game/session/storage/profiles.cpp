@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/device.h"
 #include "game/session/events/named_events.h"
+#include "game/session/storage/format/profile_id.h"
 #include "game/session/storage/format/record_layouts.h"
 #include "game/session/storage/profile_files.h"
 #include "game/session/storage/ql_player_prefs.h"
@@ -22,21 +23,28 @@ bool IsLaterSave(const Profile& candidate, const Profile& present) {
     return candidateDate && presentDate && *candidateDate > *presentDate;
 }
 
-// A listed id goes into the names of files, so one that could reach outside the data folder is passed over.
-bool IsUsableID(std::string_view id) {
-    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-}
-
 } // namespace
 
 const std::array<Profiles::Level, 19> Profiles::levels = {{
-    {200, "Rookie"},  {800, "Rookie"},  {1500, "Rookie"},  {3000, "Rookie"},  {6000, "Rookie"},
-    {9000, "Fan"},    {11000, "Fan"},   {14000, "Fan"},    {18000, "Fan"},    {22000, "Fan"},
-    {26000, "Gifted employee"}, {32000, "Gifted employee"}, {37000, "Gifted employee"},
-    {43000, "Gifted employee"}, {48000, "Gifted employee"},
-    {55000, "Pro"},   {62000, "Pro"},   {66000, "Pro"},    {74000, "Pro"},
+    {200, "Rookie"},
+    {800, "Rookie"},
+    {1500, "Rookie"},
+    {3000, "Rookie"},
+    {6000, "Rookie"},
+    {9000, "Fan"},
+    {11000, "Fan"},
+    {14000, "Fan"},
+    {18000, "Fan"},
+    {22000, "Fan"},
+    {26000, "Gifted employee"},
+    {32000, "Gifted employee"},
+    {37000, "Gifted employee"},
+    {43000, "Gifted employee"},
+    {48000, "Gifted employee"},
+    {55000, "Pro"},
+    {62000, "Pro"},
+    {66000, "Pro"},
+    {74000, "Pro"},
 }};
 
 Profiles& Profiles::Instance() {
@@ -49,7 +57,7 @@ void Profiles::Init() {
     loaded = true;
     for (const std::string& id : Split(QLPlayerPrefs::GetString(kIDsKey), kDelimiter)) {
         if (id.empty()) continue;
-        if (!IsUsableID(id)) {
+        if (!IsUsableProfileID(id)) {
             Log::Error("The list of companies names \"{}\", which is no company's id", id);
             continue;
         }
@@ -67,7 +75,7 @@ void Profiles::Restore() {
 }
 
 void Profiles::RestoreProfile(const std::string& id) {
-    if (!IsUsableID(id)) return;
+    if (!IsUsableProfileID(id)) return;
     profiles[id] = ReadListed(id);
 }
 

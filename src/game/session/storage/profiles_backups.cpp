@@ -21,11 +21,11 @@ std::string BackupName(std::string_view id, int saveNumber, ProfileFiles::Index 
 /// The files of the folder by their save number: the part of the name before its first "_".
 std::map<int, std::vector<std::string>> BackupsBySave(std::string_view id) {
     std::map<int, std::vector<std::string>> saves;
+    if (id.empty()) return saves;
     for (const std::string& name : Files::List(BackupFolder(id))) {
         const auto underscore = name.find('_');
         if (underscore == std::string::npos) continue;
-        if (const auto number = ParseInt(std::string_view(name).substr(0, underscore)))
-            saves[*number].push_back(name);
+        if (const auto number = ParseInt(std::string_view(name).substr(0, underscore))) saves[*number].push_back(name);
     }
     return saves;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "game/session/events/named_events.h"
+#include "game/session/storage/format/profile_id.h"
 #include "game/session/storage/profiles.h"
 #include "game/session/storage/ql_player_prefs.h"
 #include "game/session/storage/save_commit.h"
@@ -32,7 +33,8 @@ bool HasFiles(const std::string& id) {
 
 std::array<std::optional<Bytes>, 6> AsBackup(ProfileFiles::Contents contents) {
     std::array<std::optional<Bytes>, 6> files;
-    for (int file = 0; file < ProfileFiles::kCount; ++file) files[std::size_t(file)] = std::move(contents[std::size_t(file)]);
+    for (int file = 0; file < ProfileFiles::kCount; ++file)
+        files[std::size_t(file)] = std::move(contents[std::size_t(file)]);
     return files;
 }
 
@@ -61,6 +63,10 @@ bool Profiles::List(const std::shared_ptr<Profile>& profile) {
 
 bool Profiles::SaveProfile(const std::shared_ptr<Profile>& profile) {
     if (!profile || profile->damaged) return false;
+    if (!profile->profileID.empty() && !IsUsableProfileID(profile->profileID)) {
+        Log::Error("No company is saved under the id \"{}\"", profile->profileID);
+        return false;
+    }
     const SaveStamp before(*profile);
     try {
         if (profile->profileID.empty()) AssignUnusedID(*profile);

@@ -19,8 +19,8 @@ TEST_F(ProfileRulesTest, LevelAndFillFollowTheThresholds) {
         int level;
         float fill;
     } cases[] = {
-        {0, 0, 0},        {199, 0, 199 / 200.0f}, {200, 1, 1},    {201, 1, 1 / 600.0f},
-        {73999, 18, 7999 / 8000.0f}, {74000, 19, 1}, {74001, 19, 0}, // Past the last threshold the bar is empty.
+        {0, 0, 0},      {199, 0, 199 / 200.0f}, {200, 1, 1}, {201, 1, 1 / 600.0f}, {73999, 18, 7999 / 8000.0f},
+        {74000, 19, 1}, {74001, 19, 0}, // Past the last threshold the bar is empty.
     };
     for (const auto& each : cases) {
         EXPECT_EQ(Profile::LevelOf(each.exp), each.level) << each.exp;

@@ -109,8 +109,14 @@ TEST_F(RecordDamageTest, AnIdThatCouldNameAnotherFileIsUnreadable) {
         std::string id;
         bool readable;
     } cases[] = {
-        {"Q1W2E3R4T5Y6U7I8O9P0", true}, {"abc", true}, {"", false}, {"../x", false},
-        {"A B", false},                 {"A/B", false}, {"\xC3\x84", false}, {std::string(65, 'A'), false},
+        {"Q1W2E3R4T5Y6U7I8O9P0", true},
+        {"abc", true},
+        {"", false},
+        {"../x", false},
+        {"A B", false},
+        {"A/B", false},
+        {"\xC3\x84", false},
+        {std::string(65, 'A'), false},
     };
     for (const auto& each : cases) {
         Profile header;

@@ -51,12 +51,12 @@ TEST_F(RecordFormatTest, HeaderFileIsOneUntaggedEntry) {
     header.companyName = "Dig";
     header.gender = Profile::UserGender::FEMALE;
 
-    const Bytes expected = Hex("7E 00 1C000000"   // tag key, empty tag, length 28
-                               "FF 5B9AD0F2"      // single record, type code of Profile
-                               "04 41423132"      // profileID
-                               "03000000"         // lastSaveID
+    const Bytes expected = Hex("7E 00 1C000000"         // tag key, empty tag, length 28
+                               "FF 5B9AD0F2"            // single record, type code of Profile
+                               "04 41423132"            // profileID
+                               "03000000"               // lastSaveID
                                "03 416E6E 03 446967 00" // userName, companyName, userAvatar
-                               "01000000"         // gender
+                               "01000000"               // gender
                                "7B");
     EXPECT_EQ(EncodeRecord(header), expected);
 
@@ -80,11 +80,12 @@ TEST_F(RecordFormatTest, CompanyTotalsKeepTheirStoredOrderAndOlderFilesStillLoad
     data.dirtDug = 2;
     data.playtime = 60;
 
-    const std::string head = "FB FFFFFF 01 64 02000000"              // coins, saveDate, constructionsStarted
-                             "01000000 02000000 03000000 04000000 05000000" // cement, digging, picking, rolling, transport
-                             "00 01000000 03 4F6C64";                // unlockedDistricts
-    const std::string tail = "0000 01000000 01 74 01"                // shownTutorials
-                             "0000C03F 00000000 00000040 3C000000";  // distances, dirtDug, playtime
+    const std::string head =
+        "FB FFFFFF 01 64 02000000"                                  // coins, saveDate, constructionsStarted
+        "01000000 02000000 03000000 04000000 05000000"              // cement, digging, picking, rolling, transport
+        "00 01000000 03 4F6C64";                                    // unlockedDistricts
+    const std::string tail = "0000 01000000 01 74 01"               // shownTutorials
+                             "0000C03F 00000000 00000040 3C000000"; // distances, dirtDug, playtime
     EXPECT_EQ(EncodeRecord(data), Hex("7E 00 46000000 FF DF538443" + head + tail + "7B"));
 
     // Written before the tutorials, distances, dirt and play time were kept.
@@ -103,12 +104,12 @@ TEST_F(RecordFormatTest, VehicleListNamesItsAssetAndAnUnsetPoseIsTheOrigin) {
     digger.isOccupied = true;
     digger.exp = 7;
 
-    const Bytes expected = Hex("7E 00 43000000 53 FF 65E7F1D2" // list of VehicleData
-                               "00 01000000"                   // list prefix, one element
-                               "00000000 00000000 00000000"    // position
+    const Bytes expected = Hex("7E 00 43000000 53 FF 65E7F1D2"       // list of VehicleData
+                               "00 01000000"                         // list prefix, one element
+                               "00000000 00000000 00000000"          // position
                                "00000000 00000000 00000000 0000803F" // rotation
                                "0000 01000000 04 6675656C 03 302E35" // variables
-                               "06 446967676572 01 07000000"  // vehicleObject, isOccupied, exp
+                               "06 446967676572 01 07000000"         // vehicleObject, isOccupied, exp
                                "7B");
     EXPECT_EQ(EncodeList<VehicleData>(std::vector{digger}), expected);
     EXPECT_EQ(ReadList<VehicleData>(expected), std::vector{digger});
@@ -119,10 +120,10 @@ TEST_F(RecordFormatTest, VehicleListNamesItsAssetAndAnUnsetPoseIsTheOrigin) {
 }
 
 TEST_F(RecordFormatTest, ProductOfALandmarkFindsItsSiteInTheSpecialFolder) {
-    const Bytes stack = Hex("00000000 0000C842 00000000"        // position (0, 100, 0)
+    const Bytes stack = Hex("00000000 0000C842 00000000"                        // position (0, 100, 0)
                             "00000000 00000000 00000000 0000803F 0000 00000000" // rotation, variables
-                            "02000000 06 427269636B73 18000000" // location ON_MAP, product, amount 24
-                            "05 546F776572");                   // plotObject
+                            "02000000 06 427269636B73 18000000"                 // location ON_MAP, product, amount 24
+                            "05 546F776572");                                   // plotObject
     const auto read = FromLayout<ProductData>(stack);
     EXPECT_EQ(read.location, ProductData::ProductLocation::ON_MAP);
     EXPECT_EQ(read.amount, 24);
@@ -136,7 +137,7 @@ TEST_F(RecordFormatTest, SiteWithoutAConstructionStoresOnlyItsHeadAndDates) {
     site.project = Resources::Load<BuildingProject>("BuildingProjects/House");
     site.groundVerts = {1, 2}; // Not stored: the site is not owned.
     site.resetDate = 1;
-    EXPECT_EQ(Layout(site), Hex("00 00 04 4C6F7431 05 486F757365 00" // owned, finished, plot, project, qProject
+    EXPECT_EQ(Layout(site), Hex("00 00 04 4C6F7431 05 486F757365 00"     // owned, finished, plot, project, qProject
                                 "01000000 00000000 00000000 00000000")); // resetDate, deadline
 
     site.owned = true;
@@ -146,20 +147,20 @@ TEST_F(RecordFormatTest, SiteWithoutAConstructionStoresOnlyItsHeadAndDates) {
 
 TEST_F(RecordFormatTest, SiteUnderConstructionStoresTheWholeBlock) {
     const Bytes stored = Hex("01 00 04 4C6F7431 04 476F6E65 00" // owned, not finished, plot, project "Gone", qProject
-                             "00 02"                           // currentTask, currentTaskQueue
-                             "01000000 0000003F"               // groundVerts
-                             "00000000 00000000"               // dirt dug, dirt delivered
-                             "00000000 01000000 01 57"         // concreteVerts, snappable
+                             "00 02"                            // currentTask, currentTaskQueue
+                             "01000000 0000003F"                // groundVerts
+                             "00000000 00000000"                // dirt dug, dirt delivered
+                             "00000000 01000000 01 57"          // concreteVerts, snappable
                              "00000000 00000000 00000000 00000000" // unsnapped, their positions and rotations, walls
-                             "09000000 0000 01000000 03 04"    // constructionID, bricksDict
+                             "09000000 0000 01000000 03 04"        // constructionID, bricksDict
                              "00000000 00000000 01000000 02000000" // deliveredBricks, bulldozing, roof deliveries
-                             "2C01"                            // amountToRoll
-                             "00000000 00000000 00000000 00000000 00000000" // five skills
-                             "01000000 00000000"               // skipsUsed, cement of the phase
-                             "00000000 00000000 0000 00000000" // stats: dirt, cement, products delivered
+                             "2C01"                                // amountToRoll
+                             "00000000 00000000 00000000 00000000 00000000"  // five skills
+                             "01000000 00000000"                             // skipsUsed, cement of the phase
+                             "00000000 00000000 0000 00000000"               // stats: dirt, cement, products delivered
                              "00000000 00000000 0000 00000000 0000 00000000" // time, rolled, money, income
-                             "00 01"                           // staticVehicleConnected, craneDelivered
-                             "00000000 00000000 00000000 00000000"); // resetDate, deadline
+                             "00 01"                                         // staticVehicleConnected, craneDelivered
+                             "00000000 00000000 00000000 00000000");         // resetDate, deadline
 
     // The project's asset is gone from the catalogue; its block is still there to read.
     const auto site = FromLayout<PlotData>(stored);

@@ -113,8 +113,8 @@ TEST_F(SaveFailureTest, SaveCutOffAtAnyChangeLeavesOneWholeSave) {
 
 TEST_F(SaveFailureTest, FullDiskReportsFailureAndTouchesNothing) {
     const std::function<bool(std::string_view)> fullDisks[] = {
-        [](std::string_view) { return true; },                                   // Nothing can change.
-        [](std::string_view name) { return name.ends_with(".new"); },            // No room for new files.
+        [](std::string_view) { return true; },                                  // Nothing can change.
+        [](std::string_view name) { return name.ends_with(".new"); },           // No room for new files.
         [](std::string_view name) { return name.find("commit") != name.npos; }, // Not even for the marker.
     };
     int disk = 0;

@@ -1,21 +1,12 @@
+#include "game/session/storage/format/profile_id.h"
 #include "game/session/storage/format/record_layouts.h"
-
-#include <algorithm>
 
 namespace bw {
 namespace {
 
-// Ids are 20 characters; a little slack, and no more, for whatever other writers made.
-constexpr std::size_t kMaxIdLength = 64;
-
-bool IsAsciiLetterOrDigit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
 std::string ReadProfileID(RecordReader& in) {
     std::string id = in.String();
-    if (id.empty() || id.size() > kMaxIdLength || !std::all_of(id.begin(), id.end(), IsAsciiLetterOrDigit))
-        throw RecordError("a company's id must be ASCII letters and digits");
+    if (!IsUsableProfileID(id)) throw RecordError("a company's id must be ASCII letters and digits");
     return id;
 }
 

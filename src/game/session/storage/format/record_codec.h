@@ -31,9 +31,13 @@ std::uint32_t TypeCodeOf() {
 namespace detail {
 
 template <class T>
-const T* Element(const T& element) { return &element; }
+const T* Element(const T& element) {
+    return &element;
+}
 template <class T>
-const T* Element(const std::shared_ptr<T>& element) { return element.get(); }
+const T* Element(const std::shared_ptr<T>& element) {
+    return element.get();
+}
 
 template <class T>
 void ExpectType(const RecordEntry& entry, bool isList) {
