@@ -69,6 +69,8 @@ std::shared_ptr<Profile> DecodePack(std::span<const std::uint8_t> pack) {
 
 std::string LiveName(std::string_view id, Index file) { return std::string(id).append(kNames[file]); }
 
+std::string PackName(std::string_view id) { return std::string(id).append("cloud.ql"); }
+
 Source LiveSource(std::string_view id) {
     return [id = std::string(id)](Index file) -> std::optional<Bytes> {
         const std::string name = LiveName(id, file);

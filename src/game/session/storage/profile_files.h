@@ -33,6 +33,8 @@ std::shared_ptr<Profile> DecodePack(std::span<const std::uint8_t> pack);
 
 /// The files' names in the data folder: the id, then the name.
 std::string LiveName(std::string_view id, Index file);
+/// The company's pack for the cloud slot.
+std::string PackName(std::string_view id);
 /// Reads the company's own files.
 Source LiveSource(std::string_view id);
 

@@ -7,7 +7,6 @@
 namespace bw {
 namespace {
 
-constexpr std::string_view kPackSuffix = "cloud.ql";
 constexpr std::string_view kDownloadedPack = "cloudsave.bytes";
 
 } // namespace
@@ -15,7 +14,7 @@ constexpr std::string_view kDownloadedPack = "cloudsave.bytes";
 bool Profiles::PrepareSaveCloudProfile(const Profile& profile) {
     if (profile.damaged || profile.profileID.empty()) return false;
     try {
-        Files::Replace(profile.profileID + std::string(kPackSuffix), ProfileFiles::EncodePack(profile));
+        Files::Replace(ProfileFiles::PackName(profile.profileID), ProfileFiles::EncodePack(profile));
         return true;
     } catch (const std::runtime_error& error) {
         Log::Error("The company {} could not be packed: {}", profile.profileID, error.what());
