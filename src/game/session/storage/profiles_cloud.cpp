@@ -2,6 +2,7 @@
 #include "game/session/storage/format/record_error.h"
 #include "game/session/storage/profile_files.h"
 #include "game/session/storage/profiles.h"
+#include "game/session/storage/ql_file.h"
 
 // The pack of the cloud slot: all six records of a company in one file, each under its own tag.
 namespace bw {
@@ -25,7 +26,7 @@ bool Profiles::PrepareSaveCloudProfile(const Profile& profile) {
 bool Profiles::SaveCloudProfile(const Bytes& pack) {
     std::shared_ptr<Profile> imported;
     try {
-        Files::Replace(kDownloadedPack, pack);
+        QLFile::SaveRawData(pack, kDownloadedPack);
         // A pack that lacks any of its six entries is refused whole, so that no company is listed without a header.
         imported = ProfileFiles::DecodePack(pack);
     } catch (const std::runtime_error& error) {

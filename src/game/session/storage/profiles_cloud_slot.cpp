@@ -1,6 +1,6 @@
 #include "game/services/social/cloud_manager.h"
-#include "game/session/storage/profile_files.h"
 #include "game/session/storage/profiles.h"
+#include "game/session/storage/ql_file.h"
 
 // Moving a company's pack to and from the cloud slot. The transfer is the cloud manager's; how it ends, its events say.
 namespace bw {
@@ -14,7 +14,7 @@ void Profiles::SaveProfileToCloud(const Profile& profile) {
     }
     if (!cloud) return;
     try {
-        cloud->SaveToCloud(Files::Read(ProfileFiles::PackName(profile.profileID)), 0);
+        cloud->SaveToCloud(QLFile::LoadRawData(profile.profileID), 0);
     } catch (const FileError& error) {
         Quellor::CloudManager::OnCloudSaveFailed.Raise(error.what());
     }

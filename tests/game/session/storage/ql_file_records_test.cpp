@@ -1,39 +1,39 @@
 #include "game/session/storage/format/record_layouts.h"
 #include "game/session/storage/profile_files.h"
 #include "game/session/storage/profiles.h"
-#include "game/session/storage/record_file.h"
+#include "game/session/storage/ql_file_records.h"
 #include "save_fixture.h"
 
 namespace bw {
 namespace {
 
-using RecordFileTest = SaveTest;
+using QLFileRecordsTest = SaveTest;
 
-TEST_F(RecordFileTest, TaggedEntriesShareAFileAndAMissingFileReadsAsNone) {
-    EXPECT_FALSE(RecordFile::Load<ProfileData>("pack.ql?tag=data"));
-    EXPECT_TRUE(RecordFile::LoadList<VehicleData>("pack.ql?tag=vehicles").empty());
+TEST_F(QLFileRecordsTest, TaggedEntriesShareAFileAndAMissingFileReadsAsNone) {
+    EXPECT_FALSE(QLFile::LoadRecord<ProfileData>("pack.ql?tag=data"));
+    EXPECT_TRUE(QLFile::LoadRecordList<VehicleData>("pack.ql?tag=vehicles").empty());
 
     const auto company = SampleCompany();
     company->profileID = "PACKED";
-    RecordFile::Save(*company, "pack.ql?tag=profile");
-    RecordFile::Save(company->profileData, "pack.ql?tag=data");
-    RecordFile::SaveList(company->vehicles, "pack.ql?tag=vehicles");
-    std::vector<ProductData> products;
-    for (const auto& stack : company->products) products.push_back(*stack);
-    RecordFile::SaveList(products, "pack.ql?tag=products");
-    RecordFile::SaveList(company->plots, "pack.ql?tag=plots");
-    RecordFile::SaveList(company->tools, "pack.ql?tag=tools");
+    QLFile::SaveRecord(*company, "pack.ql?tag=profile");
+    QLFile::SaveRecord(company->profileData, "pack.ql?tag=data");
+    QLFile::SaveRecordList(company->vehicles, "pack.ql?tag=vehicles");
+    QLFile::SaveRecordList(company->products, "pack.ql?tag=products");
+    QLFile::SaveRecordList(company->plots, "pack.ql?tag=plots");
+    QLFile::SaveRecordList(company->tools, "pack.ql?tag=tools");
     EXPECT_EQ(Files::Read("pack.ql"), ProfileFiles::EncodePack(*company));
 
     company->profileData.coins = 1;
-    RecordFile::Save(company->profileData, "pack.ql?tag=data");
+    QLFile::SaveRecord(company->profileData, "pack.ql?tag=data");
     EXPECT_EQ(ReadEntries(Files::Read("pack.ql")).size(), 6u);
-    EXPECT_EQ(RecordFile::Load<ProfileData>("pack.ql?tag=data")->coins, 1);
-    EXPECT_EQ(RecordFile::LoadList<PlotData>("pack.ql?tag=plots"), company->plots);
-    EXPECT_THROW(RecordFile::Load<ProfileData>("pack.ql?tag=bonus"), RecordError);
+    EXPECT_EQ(QLFile::LoadRecord<ProfileData>("pack.ql?tag=data")->coins, 1);
+    EXPECT_EQ(QLFile::LoadRecordList<PlotData>("pack.ql?tag=plots"), company->plots);
+    EXPECT_EQ(*QLFile::LoadRecordList<std::shared_ptr<ProductData>>("pack.ql?tag=products").at(0),
+              *company->products.at(0));
+    EXPECT_THROW(QLFile::LoadRecord<ProfileData>("pack.ql?tag=bonus"), RecordError);
 }
 
-TEST_F(RecordFileTest, ImportedPackBecomesANewCompanyEachTime) {
+TEST_F(QLFileRecordsTest, ImportedPackBecomesANewCompanyEachTime) {
     const auto company = SampleCompany(321);
     ASSERT_TRUE(Profiles::Instance().SaveProfile(company));
     ASSERT_TRUE(Profiles::PrepareSaveCloudProfile(*company));
