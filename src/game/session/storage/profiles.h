@@ -66,6 +66,9 @@ private:
     static std::shared_ptr<Profile> DamagedProfile(const std::string& id);
     void Add(const std::shared_ptr<Profile>& profile);
     void AssignUnusedID(Profile& profile) const;
+    /// Gives the company its id, if it has none, and the date and number of the next save. False when its files
+    /// cannot be put in order first.
+    bool PrepareToSave(Profile& profile) const;
     /// False when the list could not be put on the disk.
     bool StoreIDs() const;
     /// Lists a company after its first save. False, and unlisted again, when the list cannot be stored.

@@ -31,6 +31,22 @@ bool HasFiles(const std::string& id) {
     return Files::Exists(SaveCommit::MarkerName(id)) || !Files::List("Previous/" + id).empty();
 }
 
+bool IsSavable(const Profile* profile) {
+    if (!profile || profile->damaged) return false;
+    if (profile->profileID.empty() || IsUsableProfileID(profile->profileID)) return true;
+    Log::Error("No company is saved under the id \"{}\"", profile->profileID);
+    return false;
+}
+
+std::optional<ProfileFiles::Contents> EncodeForSave(const Profile& profile) {
+    try {
+        return ProfileFiles::Encode(profile);
+    } catch (const std::runtime_error& error) {
+        Log::Error("The company {} could not be encoded: {}", profile.profileID, error.what());
+        return std::nullopt;
+    }
+}
+
 std::array<std::optional<Bytes>, 6> AsBackup(ProfileFiles::Contents contents) {
     std::array<std::optional<Bytes>, 6> files;
     for (int file = 0; file < ProfileFiles::kCount; ++file)
@@ -61,38 +77,31 @@ bool Profiles::List(const std::shared_ptr<Profile>& profile) {
     return false;
 }
 
-bool Profiles::SaveProfile(const std::shared_ptr<Profile>& profile) {
-    if (!profile || profile->damaged) return false;
-    if (!profile->profileID.empty() && !IsUsableProfileID(profile->profileID)) {
-        Log::Error("No company is saved under the id \"{}\"", profile->profileID);
-        return false;
-    }
-    const SaveStamp before(*profile);
+bool Profiles::PrepareToSave(Profile& profile) const {
     try {
-        if (profile->profileID.empty()) AssignUnusedID(*profile);
-        else SaveCommit::Complete(profile->profileID);
+        if (profile.profileID.empty()) AssignUnusedID(profile);
+        else SaveCommit::Complete(profile.profileID);
     } catch (const FileError& error) {
-        Log::Error("The company {} was not saved: {}", profile->profileID, error.what());
+        Log::Error("The company {} was not saved: {}", profile.profileID, error.what());
+        return false;
+    }
+    profile.profileData.saveDate = LocalDateText(Clock::Local());
+    profile.lastSaveID += 1;
+    return true;
+}
+
+bool Profiles::SaveProfile(const std::shared_ptr<Profile>& profile) {
+    if (!IsSavable(profile.get())) return false;
+    const SaveStamp before(*profile);
+    std::optional<ProfileFiles::Contents> files;
+    if (PrepareToSave(*profile)) files = EncodeForSave(*profile);
+    if (!files || SaveCommit::Write(profile->profileID, *files) == SaveCommit::Outcome::Failed || !List(profile)) {
         before.PutBack(*profile);
         return false;
     }
-    profile->profileData.saveDate = LocalDateText(Clock::Local());
-    profile->lastSaveID += 1;
-
-    std::optional<ProfileFiles::Contents> contents;
+    // The save stands from here: the backups only lag behind when they fail.
     try {
-        contents = ProfileFiles::Encode(*profile);
-    } catch (const std::runtime_error& error) {
-        Log::Error("The company {} could not be encoded: {}", profile->profileID, error.what());
-    }
-    if (!contents || SaveCommit::Write(profile->profileID, *contents) == SaveCommit::Outcome::Failed ||
-        !List(profile)) {
-        before.PutBack(*profile);
-        return false;
-    }
-
-    try {
-        WriteBackup(*profile, AsBackup(std::move(*contents)));
+        WriteBackup(*profile, AsBackup(std::move(*files)));
         DeletePreviousSaves(*profile);
     } catch (const FileError& error) {
         Log::Error("The backups of {} are not up to date: {}", profile->profileID, error.what());
