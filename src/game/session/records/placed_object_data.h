@@ -19,6 +19,8 @@ struct PlacedObjectData {
     Vec3 position;
     Quat rotation;
     VariableMap variables;
+
+    bool operator==(const PlacedObjectData&) const = default;
 };
 
 /// An owned vehicle. Records are matched to vehicles by their asset.
@@ -29,6 +31,7 @@ struct VehicleData : PlacedObjectData {
 
     VehicleData() = default;
     explicit VehicleData(Ref<VehicleObject> asset) : vehicleObject(asset) {}
+    bool operator==(const VehicleData&) const = default;
 };
 
 /// A stack of one product. Only a stack on the map has a pose.
@@ -49,6 +52,7 @@ struct ProductData : PlacedObjectData {
     ProductData() = default;
     explicit ProductData(Ref<Product> asset, int units = 0, ProductLocation where = ProductLocation::STORE)
         : product(asset), amount(units), location(where) {}
+    bool operator==(const ProductData&) const = default;
 };
 
 } // namespace bw

@@ -68,6 +68,8 @@ struct PlotData {
 
     std::string staticVehicleConnected; ///< The `vehicleName` of the site's tower crane.
     bool craneDelivered = false;
+
+    bool operator==(const PlotData&) const = default;
 };
 
 } // namespace bw

@@ -64,9 +64,11 @@ struct Profile {
     int GetExp() const;
     /// In 0..19. A rise since the last call is reported to the analytics service.
     int playerLevel();
+    /// The level that so much experience reaches: how many thresholds of `Profiles::levels` it has passed.
+    static int LevelOf(int exp);
     /// How far the experience has come towards the next level, in 0..1.
     float GetLevelFill() const;
-    /// The coins, and the price of every vehicle.
+    /// The coins, and the price of every vehicle. It stops at the limits of an `int`.
     int GetCompanyValue() const;
 
     /// Whether the session's vehicles cover all of these types between them.

@@ -4,6 +4,7 @@
 #include "game/session/records/profile.h"
 
 #include <array>
+#include <optional>
 
 namespace bw {
 
@@ -59,9 +60,20 @@ public:
     bool SaveCloudProfile(const Bytes& pack);
 
 private:
+    /// The listed company, or when its files cannot be read, a damaged stand-in.
+    static std::shared_ptr<Profile> ReadListed(const std::string& id);
+    /// Shows the header of the newest readable backup, or the bare id.
+    static std::shared_ptr<Profile> DamagedProfile(const std::string& id);
+    void Add(const std::shared_ptr<Profile>& profile);
     void AssignUnusedID(Profile& profile) const;
-    void StoreIDs() const;
-    bool WriteAndList(const std::shared_ptr<Profile>& profile);
+    /// Gives the company its id, if it has none, and the date and number of the next save. False when its files
+    /// cannot be put in order first.
+    bool PrepareToSave(Profile& profile) const;
+    /// False when the list could not be put on the disk.
+    bool StoreIDs() const;
+    /// Lists a company after its first save. False, and unlisted again, when the list cannot be stored.
+    bool List(const std::shared_ptr<Profile>& profile);
+    static void WriteBackup(const Profile& profile, const std::array<std::optional<Bytes>, 6>& files);
 
     OrderedMap<std::string, std::shared_ptr<Profile>> profiles;
     bool loaded = false;
