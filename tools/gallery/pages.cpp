@@ -1,0 +1,12 @@
+#include "gallery/pages.h"
+
+namespace bw::gallery {
+
+std::span<const Page> Pages() {
+    static constexpr Page kPages[]{
+        {"kit", "The shared machine parts side by side", BuildKitPage},
+    };
+    return kPages;
+}
+
+} // namespace bw::gallery

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace bw::gallery {
+
+class Stage;
+
+/// A sheet of the gallery: a function that builds what it shows on a stage and says from where to look at it.
+struct Page {
+    std::string_view name; ///< Also the first part of its pictures' file names.
+    std::string_view about;
+    void (*build)(Stage& stage);
+};
+
+/// Every page, in the order in which they are drawn. A new page is one line here and one file in pages/.
+std::span<const Page> Pages();
+
+// The pages, one file each.
+void BuildKitPage(Stage& stage);
+
+} // namespace bw::gallery
