@@ -18,6 +18,7 @@ struct Page {
 std::span<const Page> Pages();
 
 // The pages, one file each.
+void BuildExcavatorPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 
 } // namespace bw::gallery

@@ -1,0 +1,49 @@
+#include "content/models/excavator/compact_excavator.h"
+
+#include "content/models/excavator/dimensions.h"
+#include "content/models/excavator/parts.h"
+#include "content/models/machine/ram_linkage.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace bw::models::excavator {
+namespace {
+
+constexpr float kRamRadius = 0.055f; ///< Of the boom's, arm's and bucket's rams.
+constexpr float kBladeRamRadius = 0.045f;
+constexpr Vec3 kBladeRamRodEye{0, 0.06f, 0.44f};
+
+/// At rest: boom a little raised, arm reaching down and the bucket curled, as a machine is parked.
+constexpr float kBoomRest = -8, kArmRest = 10, kBucketRest = 18; ///< Degrees about x.
+
+void AddTrack(Object& root, std::string_view name, float side) {
+    Object& belt = root.Child(std::string(name)).At({side * kTrackGauge / 2, 0, 0});
+    belt.Add<MeshRenderer>(TrackBelt(kTrack), TrackMaterial());
+}
+
+Object& AddPart(Object& parent, std::string_view name, Vec3 pivot, MeshPtr mesh, float restAngle = 0) {
+    Object& part = parent.Child(std::string(name)).At(pivot).Turned({restAngle, 0, 0});
+    part.Add<MeshRenderer>(std::move(mesh));
+    return part;
+}
+
+} // namespace
+
+void BuildCompactExcavator(Object& root) {
+    root.Add<MeshRenderer>(Undercarriage());
+    AddTrack(root, kLeftTrack, -1);
+    AddTrack(root, kRightTrack, 1);
+    Object& blade = AddPart(root, kBlade, kBladePivot, DozerBlade());
+    AddRam(root, kBladeRamEye, blade, kBladeRamRodEye, kBladeRamRadius, "BladeRam");
+
+    Object& upper = AddPart(root, kUpper, kSlewPivot, UpperBody());
+    Object& boom = AddPart(upper, kBoom, kBoomPivot, Boom(), kBoomRest);
+    Object& arm = AddPart(boom, kArm, kArmPivot, DiggingArm(), kArmRest);
+    Object& bucket = AddPart(arm, kBucket, kBucketPivot, Bucket(), kBucketRest);
+    AddRam(upper, kBoomRamEye, boom, kBoomRamRodEye, kRamRadius, "BoomRam");
+    AddRam(boom, kArmRamEye, arm, kArmRamRodEye, kRamRadius, "ArmRam");
+    AddRam(arm, kBucketRamEye, bucket, kBucketRamRodEye, kRamRadius * 0.85f, "BucketRam");
+}
+
+Template CompactExcavator() { return {"Compact Excavator", BuildCompactExcavator}; }
+
+} // namespace bw::models::excavator

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+// The compact excavator's meshes, one for each part that moves on its own. Each is made once and shared.
+namespace bw::models::excavator {
+
+/// Track frames, the middle frame and the turntable, without the belts.
+MeshPtr Undercarriage();
+MeshPtr DozerBlade();
+/// Revolving frame, counterweight, engine hood, boom bracket and the cab with its driver.
+MeshPtr UpperBody();
+MeshPtr Boom();
+MeshPtr DiggingArm();
+MeshPtr Bucket();
+
+} // namespace bw::models::excavator
