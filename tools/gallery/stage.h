@@ -30,10 +30,11 @@ public:
 
     /// A new root at the middle of the yard, for a page to build on.
     Object& Place(std::string name, Vec3 offset = {}, float yaw = 0);
+    /// In the world.
     void Look(Sight sight);
     /// Three quarters from the front on the sunny side, three quarters from behind on the shaded one, and a low view
-    /// of the side. `size` is of the subject, which faces +z at the middle of the yard.
-    void LookAround(const std::string& prefix, Vec3 size);
+    /// of the right side, each framing all that the subject shows. The subject faces +z.
+    void LookAround(const std::string& prefix, Object& subject);
 
     const std::vector<Sight>& sights() const { return sights_; }
 

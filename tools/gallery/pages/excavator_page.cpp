@@ -5,8 +5,9 @@
 namespace bw::gallery {
 
 void BuildExcavatorPage(Stage& stage) {
-    models::excavator::BuildCompactExcavator(stage.Place("Compact excavator"));
-    stage.LookAround("", {1.7f, 2.6f, 4.6f});
+    Object& subject = stage.Place("Compact excavator");
+    models::excavator::BuildCompactExcavator(subject);
+    stage.LookAround("", subject);
 }
 
 } // namespace bw::gallery

@@ -24,15 +24,19 @@ MeshPtr TrackFrame(models::TrackShape shape) {
 
 void BuildKitPage(Stage& stage) {
     const models::TrackShape track;
-    stage.Place("Road wheel", {-3, 0.5f, 2}).Add<MeshRenderer>(models::Wheel(0.5f, 0.38f));
-    stage.Place("Off-road wheel", {-1.5f, 0.6f, 2}).Add<MeshRenderer>(models::Wheel(0.6f, 0.45f, models::Tread::OffRoad, kYellow));
-    stage.Place("Cab", {0.5f, 0, 2}).Add<MeshRenderer>(CabOnItsOwn());
-    Object& tracks = stage.Place("Track", {3, 0, 1});
+    Object& kit = stage.Place("Kit");
+    const auto place = [&kit](std::string name, Vec3 at, float yaw = 0) -> Object& {
+        return kit.Child(std::move(name)).At(at).Turned({0, yaw, 0});
+    };
+    place("Road wheel", {-3, 0.5f, 2}).Add<MeshRenderer>(models::Wheel(0.5f, 0.38f));
+    place("Off-road wheel", {-1.5f, 0.6f, 2}).Add<MeshRenderer>(models::Wheel(0.6f, 0.45f, models::Tread::OffRoad, kYellow));
+    place("Cab", {0.5f, 0, 2}).Add<MeshRenderer>(CabOnItsOwn());
+    Object& tracks = place("Track", {3, 0, 1});
     tracks.Add<MeshRenderer>(TrackFrame(track));
     tracks.Child("Belt").Add<MeshRenderer>(models::TrackBelt(track), models::TrackMaterial());
-    stage.Place("Driver", {0.5f, 0, -1}).Add<MeshRenderer>(models::Driver());
-    stage.Place("Timber truck", {0, 0, -7}, 90).Add<MeshRenderer>(models::ParkedTimberTruck());
-    stage.LookAround("", {9, 3.5f, 9});
+    place("Driver", {0.5f, 0, -1}).Add<MeshRenderer>(models::Driver());
+    place("Timber truck", {0, 0, -7}, 90).Add<MeshRenderer>(models::ParkedTimberTruck());
+    stage.LookAround("", kit);
 }
 
 } // namespace bw::gallery
