@@ -1,0 +1,100 @@
+#include "engine/modelling/model.h"
+#include "engine/render/camera.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec3 kTown{4346, 55, 2506};
+
+class RenderVisibilityTest : public EngineTest {
+protected:
+    /// At the town, looking along +z.
+    Camera& AddCamera() {
+        Camera& camera = Object::Create("Camera").Tagged(Camera::kMainTag).At(kTown).Add<Camera>();
+        camera.farClip = 500;
+        return camera;
+    }
+
+    static MeshPtr Cube() {
+        return Cached("visibility cube", [](Model& m) { m.Box(kZero, kOne, kWhite, Model::kSharp); });
+    }
+    static MeshRenderer& AddCube(Vec3 offset) { return Object::Create("Cube").At(kTown + offset).Add<MeshRenderer>(Cube()); }
+};
+
+TEST_F(RenderVisibilityTest, TheFrustumTellsWhatACameraSees) {
+    Camera& camera = AddCamera();
+    struct Case {
+        const char* what;
+        Vec3 offset;
+        float radius;
+        bool perspective, orthographic;
+    } cases[]{
+        {"ahead", {0, 0, 20}, 0, true, true},
+        {"behind", {0, 0, -20}, 0, false, false},
+        {"nearer than the near plane", {0, 0, 0.1f}, 0, false, false},
+        {"beyond the far plane", {0, 0, 600}, 0, false, false},
+        {"far out to the side, near by", {30, 0, 5}, 0, false, false},
+        {"far out to the side, far away", {30, 0, 200}, 0, true, false},
+        {"out to the side, but large enough to reach in", {30, 0, 5}, 28, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        camera.orthographic = false;
+        EXPECT_EQ(camera.Sees(kTown + test.offset, test.radius), test.perspective);
+        EXPECT_EQ(camera.Sees(Bounds{kTown + test.offset, kOne * test.radius}), test.perspective);
+        camera.orthographic = true;
+        camera.orthographicSize = 10;
+        EXPECT_EQ(camera.Sees(kTown + test.offset, test.radius), test.orthographic);
+    }
+}
+
+TEST_F(RenderVisibilityTest, ARendererIsVisibleWhenShownOnALayerThatTheMainCameraSees) {
+    Camera& camera = AddCamera();
+    MeshRenderer& cube = AddCube({0, 0, 10});
+    EXPECT_TRUE(cube.isVisible());
+
+    cube.SetEnabled(false);
+    EXPECT_FALSE(cube.isVisible());
+    cube.SetEnabled(true);
+    cube.object().SetLayer(Layer{7});
+    camera.cullingMask = LayerMask::All().Without(Layer{7});
+    EXPECT_FALSE(cube.isVisible());
+    camera.cullingMask = LayerMask::All();
+    cube.transform().SetPosition(kTown + Vec3{0, 0, -10});
+    EXPECT_FALSE(cube.isVisible());
+    camera.object().SetActive(false);
+    cube.transform().SetPosition(kTown + Vec3{0, 0, 10});
+    EXPECT_FALSE(cube.isVisible()) << "There is no main camera";
+}
+
+TEST_F(RenderVisibilityTest, ALevelOfDetailIsShownByHowLargeItsGroupLooks) {
+    Camera& camera = AddCamera();
+    Object& root = Object::Create("Thing").At(kTown + Vec3{0, 0, 5});
+    MeshRenderer& fine = root.Child("Fine").Add<MeshRenderer>(Cube());
+    MeshRenderer& coarse = root.Child("Coarse").Add<MeshRenderer>(Cube());
+    LodGroup& group = root.Add<LodGroup>();
+    group.SetLevels({{0.3f, {fine}}, {0.02f, {coarse}}});
+
+    struct Case {
+        float distance;
+        int level;
+        bool fineShown, coarseShown;
+    } cases[]{{2, 0, true, false}, {10, 1, false, true}, {200, 2, false, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.distance);
+        root.transform().SetPosition(kTown + Vec3{0, 0, test.distance});
+        EXPECT_EQ(group.LevelFor(camera.view()), test.level);
+        EXPECT_EQ(fine.isVisible(), test.fineShown);
+        EXPECT_EQ(coarse.isVisible(), test.coarseShown);
+    }
+    // A group that is switched off leaves every level shown.
+    group.SetEnabled(false);
+    EXPECT_TRUE(fine.isVisible());
+    EXPECT_TRUE(coarse.isVisible());
+}
+
+} // namespace
+} // namespace bw
