@@ -117,6 +117,37 @@ TEST_F(RenderPictureTest, AnOrthographicCameraShowsThingsAtTheirSizeAtAnyDistanc
     }
 }
 
+TEST_F(RenderPictureTest, StackedCamerasDrawOverTheirBaseAndTargetsShowWhereTheOverlayPutsThem) {
+    constexpr Layer kMarkers{3};
+    constexpr Color kBlue = Color::Hex(0x2040e0), kGreen = Color::Hex(0x20d040);
+    Camera& base = AddCamera({0, 0, -6}, kZero);
+    base.background = Camera::Background::Color;
+    base.backgroundColor = kBlue;
+    base.cullingMask = LayerMask::All().Without(kMarkers);
+    Camera& above = AddCamera({0, 0, -6}, kZero);
+    above.object().tag.clear();
+    above.cullingMask = kMarkers;
+    base.stack.push_back(above);
+    AddBox(kZero, kOne, kRed, kMarkers);
+
+    const TexturePtr stacked = Picture();
+    EXPECT_GT(Middle(stacked).r, 0.5f);
+    EXPECT_LT(ColorDistance(stacked->Pixel(2, 2), kBlue), 0.05f) << "The stacked camera drew its background";
+
+    // A camera into a texture draws only while the overlay shows it.
+    Camera& inset = AddCamera({100, 0, -6}, {100, 0, 0});
+    inset.object().tag.clear();
+    inset.background = Camera::Background::Color;
+    inset.backgroundColor = kGreen;
+    inset.target = Texture::RenderTarget(32, 32);
+    Overlay overlay;
+    overlay.AddRect({0, 0, kWidth / 2, kHeight}, kWhite, inset.target);
+    renderer().Draw(overlay);
+    const TexturePtr withInset = renderer().ReadPicture();
+    EXPECT_LT(ColorDistance(withInset->Pixel(kWidth / 4, kHeight / 2), kGreen), 0.05f);
+    EXPECT_LT(ColorDistance(withInset->Pixel(kWidth - 3, 3), kBlue), 0.05f);
+}
+
 TEST_F(RenderPictureTest, TheSunCastsShadowsAboveTheLowestQuality) {
     // A tall post, whose shadow falls across the middle of a view straight down.
     AddGround(kZero);
