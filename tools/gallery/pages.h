@@ -19,6 +19,7 @@ std::span<const Page> Pages();
 
 // The pages, one file each.
 void BuildExcavatorPage(Stage& stage);
+void BuildPickupPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 
 } // namespace bw::gallery
