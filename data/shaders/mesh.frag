@@ -15,7 +15,10 @@ float sunlitShare(vec3 normal) {
     // Looking from a little above the surface keeps it from shading itself.
     vec3 clip = (toShadow * vec4(vPosition + (normal * 1.6 + toSun.xyz) * toSun.w, 1)).xyz;
     vec3 at = clip * 0.5 + 0.5;
-    vec3 step = vec3(0.5, 0.3, 0) * sunLight.w;
+    // The taps turn from pixel to pixel, so that the edge of a shadow dissolves into a fine grain where it would show
+    // the map's texels as steps. The angle depends on the pixel alone, which keeps the same scene the same picture.
+    float turn = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    vec3 step = vec3(cos(turn), sin(turn), 0) * 0.75 * sunLight.w;
 #if SHADOW_TAPS == 2
     float lit = (texture(shadowMap, at + step) + texture(shadowMap, at - step)) / 2.0;
 #else
