@@ -96,6 +96,9 @@ TEST(RenderModelKitTest, SimplifyingKeepsTheShapeWithFewerTriangles) {
     Model model;
     model.Sphere(kZero, 1, kPaint, 32);
     model.Box({0, -1.5f, 0}, {3, 1, 3}, kPaint);
+    // A thin roof over it, which is a small part of the whole, and a window that runs into the ball.
+    model.Box({0, 2, 0}, {3, 0.06f, 3}, kPaint, 0.02f);
+    model.Cylinder({0, 0, -1.2f}, {0, 0, 1.2f}, 0.4f, Glass(kPaint), 24);
     const MeshPtr fine = model.Build();
     for (const float share : {0.5f, 0.2f}) {
         SCOPED_TRACE(share);
@@ -105,6 +108,14 @@ TEST(RenderModelKitTest, SimplifyingKeepsTheShapeWithFewerTriangles) {
         EXPECT_LT(Distance(coarse->bounds().min(), fine->bounds().min()), 0.25f);
         EXPECT_LT(Distance(coarse->bounds().max(), fine->bounds().max()), 0.25f);
         EXPECT_EQ(coarse->colors.size(), coarse->vertices.size());
+        int roof = 0, mixed = 0;
+        for (std::size_t i = 0; i < coarse->triangles.size(); i += 3) {
+            const int a = coarse->triangles[i], b = coarse->triangles[i + 1], c = coarse->triangles[i + 2];
+            roof += std::min({coarse->vertices[a].y, coarse->vertices[b].y, coarse->vertices[c].y}) > 1.9f;
+            mixed += coarse->colors[a].a != coarse->colors[b].a || coarse->colors[a].a != coarse->colors[c].a;
+        }
+        EXPECT_GE(roof, 2) << "The roof is gone";
+        EXPECT_EQ(mixed, 0) << "Glass and paint were merged";
     }
 }
 

@@ -96,5 +96,29 @@ TEST_F(RenderVisibilityTest, ALevelOfDetailIsShownByHowLargeItsGroupLooks) {
     EXPECT_TRUE(coarse.isVisible());
 }
 
+TEST_F(RenderVisibilityTest, ACoarseLevelStandsInForEveryPartAtADistance) {
+    AddCamera();
+    Object& machine = Object::Create("Machine").At(kTown + Vec3{0, 0, 4});
+    const MeshPtr ball = Cached("visibility ball", [](Model& m) { m.Sphere(kZero, 0.5f, kWhite, 24); });
+    MeshRenderer& body = machine.Add<MeshRenderer>(ball);
+    MeshRenderer& arm = machine.Child("Arm").At({0, 1, 0}).Add<MeshRenderer>(ball);
+    arm.paint = Color::Hex(0xff8000);
+    LodGroup& group = AddCoarseLevel(machine, 0.3f, 0.2f, 0.01f);
+
+    ASSERT_EQ(group.levels().size(), 2u);
+    const RefList<MeshRenderer>& twins = group.levels()[1].renderers;
+    ASSERT_EQ(twins.size(), 2u);
+    EXPECT_EQ(&twins[1]->object(), &arm.object()) << "A twin moves with its part";
+    EXPECT_EQ(twins[1]->paint, arm.paint);
+    EXPECT_LT(twins[0]->mesh->triangleCount(), body.mesh->triangleCount() / 2);
+    EXPECT_EQ(twins[0]->mesh, twins[1]->mesh) << "Alike meshes are simplified once";
+
+    EXPECT_TRUE(body.isVisible() && arm.isVisible());
+    EXPECT_FALSE(twins[0]->isVisible() || twins[1]->isVisible());
+    machine.transform().SetPosition(kTown + Vec3{0, 0, 40});
+    EXPECT_FALSE(body.isVisible() || arm.isVisible());
+    EXPECT_TRUE(twins[0]->isVisible() && twins[1]->isVisible());
+}
+
 } // namespace
 } // namespace bw

@@ -6,10 +6,14 @@
 #include <meshoptimizer.h>
 
 #include <map>
+#include <numeric>
 #include <utility>
 
 namespace bw {
 namespace {
+
+/// How far a simplified surface may stray, as a share of the mesh's size. More loses roofs and rams at a distance.
+constexpr float kLargestError = 0.25f;
 
 struct MeshCache {
     std::map<std::string, MeshPtr> meshes;
@@ -26,6 +30,53 @@ void CopyVertex(const Mesh& from, int index, Mesh& to) {
     if (!from.normals.empty()) to.normals.push_back(from.normals[index]);
     if (!from.colors.empty()) to.colors.push_back(from.colors[index]);
     if (!from.uvs.empty()) to.uvs.push_back(from.uvs[index]);
+}
+
+/// The triangles of each solid: those that share corners, and have one finish, so that glass never takes the colour of
+/// paint. Each is simplified by itself, within its own size, so that a thin roof stays a roof.
+std::vector<std::vector<int>> Parts(const Mesh& mesh) {
+    std::vector<int> root(mesh.vertices.size());
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&](int v) {
+        while (root[v] != v) v = root[v] = root[root[v]];
+        return v;
+    };
+    const auto finish = [&](int v) { return mesh.colors.empty() ? 1.0f : mesh.colors[v].a; };
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
+        for (const std::size_t corner : {i + 1, i + 2}) root[find(mesh.triangles[corner])] = find(mesh.triangles[i]);
+
+    std::map<std::pair<int, float>, std::vector<int>> parts;
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        std::vector<int>& part = parts[{find(mesh.triangles[i]), finish(mesh.triangles[i])}];
+        part.insert(part.end(), mesh.triangles.begin() + std::ptrdiff_t(i), mesh.triangles.begin() + std::ptrdiff_t(i + 3));
+    }
+    std::vector<std::vector<int>> result;
+    for (auto& [key, part] : parts) result.push_back(std::move(part));
+    return result;
+}
+
+/// The corners of the triangles that remain of one part.
+std::vector<int> SimplifiedPart(const Mesh& mesh, const std::vector<int>& part, float share) {
+    constexpr std::size_t kTooFewToSimplify = 3 * 16; // A bevelled box stays one; a sharp one would be no cheaper.
+    if (part.size() <= kTooFewToSimplify) return part;
+    std::map<int, unsigned> local;
+    std::vector<Vec3> positions;
+    std::vector<unsigned> indices;
+    for (const int index : part) {
+        const auto [entry, isNew] = local.try_emplace(index, unsigned(positions.size()));
+        if (isNew) positions.push_back(mesh.vertices[index]);
+        indices.push_back(entry->second);
+    }
+    // The sloppy method merges across the seams between faces, which the careful one would have to keep.
+    std::vector<unsigned> kept(indices.size());
+    const auto wanted = std::size_t(float(indices.size()) * Clamp01(share));
+    kept.resize(meshopt_simplifySloppy(kept.data(), indices.data(), indices.size(), &positions[0].x, positions.size(),
+                                       sizeof(Vec3), wanted, kLargestError, nullptr));
+    std::vector<int> global(positions.size());
+    for (const auto& [index, at] : local) global[at] = index;
+    std::vector<int> corners;
+    for (const unsigned at : kept) corners.push_back(global[at]);
+    return corners;
 }
 
 } // namespace
@@ -136,17 +187,12 @@ MeshPtr Cached(const std::string& key, const std::function<void(Model&)>& build)
 MeshPtr Simplified(const Mesh& mesh, float share) {
     auto simple = std::make_shared<Mesh>();
     simple->name = mesh.name;
-    if (mesh.triangles.empty()) return simple;
-
-    // The sloppy method merges across the seams between solids, which the careful one would have to keep.
-    const std::vector<unsigned> indices(mesh.triangles.begin(), mesh.triangles.end());
-    std::vector<unsigned> kept(indices.size());
-    const auto wanted = std::size_t(float(indices.size()) * Clamp01(share));
-    kept.resize(meshopt_simplifySloppy(kept.data(), indices.data(), indices.size(), &mesh.vertices[0].x,
-                                       mesh.vertices.size(), sizeof(Vec3), wanted, 1, nullptr));
-    for (const unsigned index : kept) {
-        simple->triangles.push_back(Count(simple->vertices));
-        CopyVertex(mesh, int(index), *simple);
+    for (const std::vector<int>& part : Parts(mesh)) {
+        const std::vector<int> kept = SimplifiedPart(mesh, part, share);
+        for (const int index : kept) {
+            simple->triangles.push_back(Count(simple->vertices));
+            CopyVertex(mesh, index, *simple);
+        }
     }
     simple->RecalculateNormals();
     return simple;

@@ -126,7 +126,8 @@ std::string MeshKey(std::string key, const Values&... values) {
     return key;
 }
 
-/// A copy for the distance, with about that share of the triangles.
+/// A copy for the distance, with about that share of the triangles. Each solid, and each finish of it, is simplified by
+/// itself and within its own size, so that thin parts keep their shape and glass stays glass; the smallest stay whole.
 MeshPtr Simplified(const Mesh& mesh, float share);
 
 } // namespace bw

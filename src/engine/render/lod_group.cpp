@@ -1,8 +1,26 @@
 #include "engine/render/lod_group.h"
 
+#include "engine/core/per_app.h"
+#include "engine/modelling/model.h"
 #include "engine/render/mesh_renderer.h"
 
+#include <map>
+
 namespace bw {
+namespace {
+
+/// Simplifying is slow, and every instance of a template would ask again. A mesh's version names its shape.
+struct CoarseMeshes {
+    std::map<std::pair<std::uint64_t, float>, MeshPtr> meshes;
+};
+
+MeshPtr CoarseCopy(const Mesh& mesh, float share) {
+    MeshPtr& coarse = PerApp<CoarseMeshes>().meshes[{mesh.version(), share}];
+    if (!coarse) coarse = Simplified(mesh, share);
+    return coarse;
+}
+
+} // namespace
 
 void LodGroup::SetLevels(std::vector<Level> levels) {
     for (const Level& level : levels_)
@@ -43,6 +61,28 @@ int LodGroup::LevelFor(const View& view) const {
     int level = 0;
     while (level < Count(levels_) && height < levels_[level].screenHeight) ++level;
     return level;
+}
+
+LodGroup& AddCoarseLevel(Object& root, float share, float fineHeight, float coarseHeight) {
+    LodGroup::Level fine{fineHeight, {}}, coarse{coarseHeight, {}};
+    for (const Ref<MeshRenderer> renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        if (!renderer->mesh) continue;
+        // Simplifying would tear a texture's mapping apart, so such a mesh, which is seldom large, serves at both.
+        if (!renderer->mesh->uvs.empty()) {
+            fine.renderers.push_back(renderer);
+            coarse.renderers.push_back(renderer);
+            continue;
+        }
+        MeshRenderer& twin = renderer->object().Add<MeshRenderer>(CoarseCopy(*renderer->mesh, share), renderer->material);
+        twin.color = renderer->color;
+        twin.paint = renderer->paint;
+        twin.castsShadow = renderer->castsShadow;
+        fine.renderers.push_back(renderer);
+        coarse.renderers.push_back(twin);
+    }
+    LodGroup& group = root.GetOrAdd<LodGroup>();
+    group.SetLevels({std::move(fine), std::move(coarse)});
+    return group;
 }
 
 } // namespace bw

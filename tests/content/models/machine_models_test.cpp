@@ -1,5 +1,6 @@
 #include "content/models/excavator/compact_excavator.h"
 #include "content/models/pickup/pickup.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 
@@ -10,10 +11,12 @@ constexpr int kFewestTriangles = 2000, kMostTriangles = 8000;
 
 class MachineModelsTest : public EngineTest {};
 
+/// Of the finest level: what is seen near by.
 int TrianglesOf(Object& root) {
+    const Ref<LodGroup> levels = root.Get<LodGroup>();
     int triangles = 0;
     for (const Ref<MeshRenderer> renderer : root.GetAllInChildren<MeshRenderer>())
-        if (renderer->mesh) triangles += renderer->mesh->triangleCount();
+        if (!levels || Contains(levels->levels().front().renderers, renderer)) triangles += renderer->mesh->triangleCount();
     return triangles;
 }
 
@@ -36,6 +39,8 @@ TEST_F(MachineModelsTest, FinishedMachinesKeepToTheTriangleBudgetAndNameTheirMov
         EXPECT_GE(triangles, kFewestTriangles);
         EXPECT_LE(triangles, kMostTriangles);
         for (const std::string_view part : test.parts) EXPECT_TRUE(machine.FindDescendant(part)) << part;
+        ASSERT_TRUE(machine.Get<LodGroup>());
+        EXPECT_EQ(machine.Get<LodGroup>()->levels().size(), 2u) << "A coarse level for the distance";
     }
 }
 

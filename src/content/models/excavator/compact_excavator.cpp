@@ -3,6 +3,7 @@
 #include "content/models/excavator/dimensions.h"
 #include "content/models/excavator/parts.h"
 #include "content/models/machine/ram_linkage.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace bw::models::excavator {
@@ -11,6 +12,9 @@ namespace {
 constexpr float kRamRadius = 0.055f; ///< Of the boom's, arm's and bucket's rams.
 constexpr float kBladeRamRadius = 0.045f;
 constexpr Vec3 kBladeRamRodEye{0, 0.06f, 0.44f};
+
+/// Beyond some forty metres a quarter of the triangles do, and at a few hundred it is too small to draw.
+constexpr float kCoarseShare = 0.25f, kFineHeight = 0.1f, kCoarseHeight = 0.006f;
 
 /// At rest: boom a little raised, arm reaching down and the bucket curled, as a machine is parked.
 constexpr float kBoomRest = -8, kArmRest = 10, kBucketRest = 18; ///< Degrees about x.
@@ -42,6 +46,7 @@ void BuildCompactExcavator(Object& root) {
     AddRam(upper, kBoomRamEye, boom, kBoomRamRodEye, kRamRadius, "BoomRam");
     AddRam(boom, kArmRamEye, arm, kArmRamRodEye, kRamRadius, "ArmRam");
     AddRam(arm, kBucketRamEye, bucket, kBucketRamRodEye, kRamRadius * 0.85f, "BucketRam");
+    AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);
 }
 
 Template CompactExcavator() { return {"Compact Excavator", BuildCompactExcavator}; }

@@ -3,6 +3,7 @@
 #include "content/models/machine/cabs.h"
 #include "content/models/machine/fittings.h"
 #include "content/models/machine/wheels.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace bw::models::pickup {
@@ -23,6 +24,8 @@ constexpr float kBedFloor = 0.76f;
 constexpr float kBedWall = 0.07f;  ///< Thickness.
 constexpr Color kBodyPaint = Repaintable();
 constexpr Color kPaint = Glossy(kYellow);
+/// Beyond some forty metres a quarter of the triangles do, and at a few hundred it is too small to draw.
+constexpr float kCoarseShare = 0.25f, kFineHeight = 0.08f, kCoarseHeight = 0.005f;
 
 /// Rounds the outline over a wheel, as (z, y).
 void AddArch(Profile& side, float hub, float radius) {
@@ -148,6 +151,7 @@ void BuildPickup(Object& root) {
     const Vec3 hubs[]{{-kHubX, kWheelRadius, kFrontAxle}, {kHubX, kWheelRadius, kFrontAxle},
                       {-kHubX, kWheelRadius, kRearAxle}, {kHubX, kWheelRadius, kRearAxle}};
     for (int i = 0; i < 4; ++i) root.Child(std::string(kWheels[i])).At(hubs[i]).Add<MeshRenderer>(wheel);
+    AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);
 }
 
 Template Pickup() { return {"Pickup", BuildPickup}; }
