@@ -92,11 +92,20 @@ float DistanceToFit(const std::vector<Vec3>& corners, Vec3 middle, Vec3 forward,
     return distance;
 }
 
+/// Grass and gravel that are mottled where they lie, as the town's ground is.
+MaterialPtr Ground() {
+    constexpr float kMottle = 0.16f;
+    MaterialPtr ground = Material::Make({"ground"});
+    ground->SetFloat("_Mottle", kMottle);
+    return ground;
+}
+
 } // namespace
 
 Stage::Stage() {
-    Object::Create("Meadow").At(kCenter).Add<MeshRenderer>(Meadow()).castsShadow = false;
-    Object::Create("Hills").At(kCenter).Add<MeshRenderer>(Hills()).castsShadow = false;
+    const MaterialPtr ground = Ground();
+    Object::Create("Meadow").At(kCenter).Add<MeshRenderer>(Meadow(), ground).castsShadow = false;
+    Object::Create("Hills").At(kCenter).Add<MeshRenderer>(Hills(), ground).castsShadow = false;
     PlantTrees();
     Object::Create("Sun").Turned(Quat::Look(Normalized(kSunDirection)).ToEuler()).Add<Sun>();
     Object::Create("Sky").Add<Sky>();

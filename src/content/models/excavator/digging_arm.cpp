@@ -50,9 +50,9 @@ MeshPtr Boom() {
         AddLamp(m, {0, 1.2f, 1.12f}, {0, 0.3f, 1}, {0.13f, 0.09f});
         // Hoses from the body up to the arm's ram, along the boom's flank.
         m.Mirrored([&] {
-            m.Tube({{kBoomWidth / 2 + 0.03f, 0.2f, 0.02f}, {kBoomWidth / 2 + 0.03f, 1.0f, 0.94f},
-                    {kBoomWidth / 2 + 0.03f, 0.86f, 1.5f}},
-                   0.02f, kRubber, 5);
+            const float x = kBoomWidth / 2 + 0.04f;
+            m.Tube({{x - 0.03f, 0.1f, -0.08f}, {x, 0.3f, 0.1f}, {x, 1.04f, 0.92f}, {x, 0.9f, 1.5f}, {x - 0.03f, 0.8f, 1.7f}},
+                   0.028f, kRubber, 6);
         });
     });
 }
