@@ -60,7 +60,7 @@ void AddBoomBracket(Model& m) {
                        {kFront - 0.2f, kDeck - 0.04f}};
     m.Within(Affine::Of({x, 0, 0}), [&] {
         m.Mirrored([&] { m.ExtrudeX(side, half - 0.05f, half, kPaint, 0.015f); });
-        m.Block({-half, 0.05f, kFront - 0.2f}, {half, 0.2f, kBoomRamEye.z}, kCharcoal, 0.02f);
+        m.Block({-half + 0.015f, 0.05f, kFront - 0.2f}, {half - 0.015f, 0.2f, kBoomRamEye.z}, kCharcoal, 0.02f);
         AddPin(m, kBoomPivot.WithX(0), half * 2 + 0.02f, 0.05f);
         AddPin(m, kBoomRamEye.WithX(0), half * 2 + 0.02f, 0.045f);
     });
