@@ -27,24 +27,29 @@ constexpr int kGroundSide = 15; ///< Vertices along each side of the patch of gr
 
 std::vector<MeshPtr> PropKinds() {
     return {
-        Cached("bench tree", [](Model& m) {
-            m.Cylinder(kZero, kUp * 2.5f, 0.25f, kDarkWood, 6);
-            m.Ellipsoid(kUp * 4, {2, 2.4f, 2}, kLeaves, 8);
-        }),
-        Cached("bench house", [](Model& m) {
-            m.Box(kUp * 2, {7, 4, 6}, Repaintable(kPlaster));
-            m.Loft({{-3.8f, 4, -3.3f}, {3.8f, 4, -3.3f}, {3.8f, 4, 3.3f}, {-3.8f, 4, 3.3f}},
-                   {{-3.8f, 6.5f, -0.05f}, {3.8f, 6.5f, -0.05f}, {3.8f, 6.5f, 0.05f}, {-3.8f, 6.5f, 0.05f}}, kRoofTile);
-            m.Row(3, kRight * 2, [&] { m.Panel({-2, 2.3f, 3.01f}, kForward, {1, 1.2f}, Glossy(kDarkGlass)); });
-        }),
-        Cached("bench fence", [](Model& m) {
-            m.Row(4, kRight, [&] { m.Box({-1.5f, 0.5f, 0}, {0.1f, 1, 0.1f}, kWood); });
-            m.Box({0, 0.8f, 0}, {3.2f, 0.12f, 0.05f}, kTimber);
-        }),
-        Cached("bench lamp", [](Model& m) {
-            m.Cylinder(kZero, kUp * 5, 0.08f, kDarkSteel, 6);
-            m.Box({0, 5, 0.4f}, {0.3f, 0.12f, 0.9f}, Glowing(kHeadlamp));
-        }),
+        Cached("bench tree",
+               [](Model& m) {
+                   m.Cylinder(kZero, kUp * 2.5f, 0.25f, kDarkWood, 6);
+                   m.Ellipsoid(kUp * 4, {2, 2.4f, 2}, kLeaves, 8);
+               }),
+        Cached("bench house",
+               [](Model& m) {
+                   m.Box(kUp * 2, {7, 4, 6}, Repaintable(kPlaster));
+                   m.Loft({{-3.8f, 4, -3.3f}, {3.8f, 4, -3.3f}, {3.8f, 4, 3.3f}, {-3.8f, 4, 3.3f}},
+                          {{-3.8f, 6.5f, -0.05f}, {3.8f, 6.5f, -0.05f}, {3.8f, 6.5f, 0.05f}, {-3.8f, 6.5f, 0.05f}},
+                          kRoofTile);
+                   m.Row(3, kRight * 2, [&] { m.Panel({-2, 2.3f, 3.01f}, kForward, {1, 1.2f}, Glossy(kDarkGlass)); });
+               }),
+        Cached("bench fence",
+               [](Model& m) {
+                   m.Row(4, kRight, [&] { m.Box({-1.5f, 0.5f, 0}, {0.1f, 1, 0.1f}, kWood); });
+                   m.Box({0, 0.8f, 0}, {3.2f, 0.12f, 0.05f}, kTimber);
+               }),
+        Cached("bench lamp",
+               [](Model& m) {
+                   m.Cylinder(kZero, kUp * 5, 0.08f, kDarkSteel, 6);
+                   m.Box({0, 5, 0.4f}, {0.3f, 0.12f, 0.9f}, Glowing(kHeadlamp));
+               }),
     };
 }
 
@@ -55,21 +60,23 @@ void PlaceProps(Object& root) {
     Random random(3);
     for (int i = 0; i < kProps; ++i) {
         const Vec3 at = kTown + Vec3{random.Range(-300.0f, 300.0f), 0, random.Range(-150.0f, 450.0f)};
-        field.Place(random.Pick(kinds), at, random.Range(0.0f, 360.0f), kOne, Color::Hex(0xf0e0c0).Shaded(random.Range(0.8f, 1)));
+        field.Place(random.Pick(kinds), at, random.Range(0.0f, 360.0f), kOne,
+                    Color::Hex(0xf0e0c0).Shaded(random.Range(0.8f, 1)));
     }
 }
 
 MeshRenderer& AddGroundPatch() {
-    MeshRenderer& ground = Object::Create("Pit").At(kTown + Vec3{-6, 0, 14}).Add<MeshRenderer>(Cached("bench pit", [](Model& m) {
-        const float cell = 1;
-        for (int z = 0; z < kGroundSide; ++z)
-            for (int x = 0; x < kGroundSide; ++x) m.AddVertex({float(x) * cell, 0, float(z) * cell}, kUp, kSoil);
-        for (int z = 0; z + 1 < kGroundSide; ++z)
-            for (int x = 0; x + 1 < kGroundSide; ++x) {
-                const int corner = z * kGroundSide + x;
-                m.AddQuad(corner, corner + 1, corner + kGroundSide + 1, corner + kGroundSide);
-            }
-    }));
+    MeshRenderer& ground =
+        Object::Create("Pit").At(kTown + Vec3{-6, 0, 14}).Add<MeshRenderer>(Cached("bench pit", [](Model& m) {
+            const float cell = 1;
+            for (int z = 0; z < kGroundSide; ++z)
+                for (int x = 0; x < kGroundSide; ++x) m.AddVertex({float(x) * cell, 0, float(z) * cell}, kUp, kSoil);
+            for (int z = 0; z + 1 < kGroundSide; ++z)
+                for (int x = 0; x + 1 < kGroundSide; ++x) {
+                    const int corner = z * kGroundSide + x;
+                    m.AddQuad(corner, corner + 1, corner + kGroundSide + 1, corner + kGroundSide);
+                }
+        }));
     ground.OwnMesh();
     return ground;
 }
@@ -90,7 +97,11 @@ void DrawTownWithShadows(benchmark::State& state) {
     Renderer renderer;
 
     Object& town = Object::Create("Town");
-    town.Add<MeshRenderer>(Cached("bench meadow", [](Model& m) { m.Panel(kZero, kUp, {1400, 1400}, kMeadow); })).castsShadow = false;
+    town.Add<MeshRenderer>(Cached("bench meadow",
+                                  [](Model& m) {
+                                      m.Panel(kZero, kUp, {1400, 1400}, kMeadow);
+                                  }))
+        .castsShadow = false;
     town.transform().SetPosition(kTown);
     PlaceProps(town);
     MeshRenderer& ground = AddGroundPatch();

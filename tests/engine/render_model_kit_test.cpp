@@ -40,24 +40,54 @@ TEST(RenderModelKitTest, SolidsAreClosedAndFaceOutwardsHoweverTheyArePlaced) {
         float volume;
         float tolerance;
     } cases[]{
-        {"a sharp box", [](Model& m) { m.Box({1, 2, 3}, {1, 2, 3}, kPaint, Model::kSharp); }, 6, 1e-4f},
-        {"a bevelled box", [](Model& m) { m.Box({1, 2, 3}, {1, 2, 3}, kPaint, 0.1f); }, 5.9f, 0.1f},
-        {"a beam at a slant", [](Model& m) { m.Beam({0, 0, 0}, {3, 4, 0}, {1, 0.5f}, kPaint); }, 2.5f, 0.1f},
-        {"a cylinder", [](Model& m) { m.Cylinder({0, 0, 0}, {0, 2, 0}, 0.5f, kPaint, 10); },
+        {"a sharp box",
+         [](Model& m) {
+             m.Box({1, 2, 3}, {1, 2, 3}, kPaint, Model::kSharp);
+         },
+         6, 1e-4f},
+        {"a bevelled box",
+         [](Model& m) {
+             m.Box({1, 2, 3}, {1, 2, 3}, kPaint, 0.1f);
+         },
+         5.9f, 0.1f},
+        {"a beam at a slant",
+         [](Model& m) {
+             m.Beam({0, 0, 0}, {3, 4, 0}, {1, 0.5f}, kPaint);
+         },
+         2.5f, 0.1f},
+        {"a cylinder",
+         [](Model& m) {
+             m.Cylinder({0, 0, 0}, {0, 2, 0}, 0.5f, kPaint, 10);
+         },
          2 * 5 * 0.25f * SinDeg(36), 1e-3f},
-        {"a closed lathe", [](Model& m) { m.Lathe(kZero, kUp, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kPaint, 24); },
+        {"a closed lathe",
+         [](Model& m) {
+             m.Lathe(kZero, kUp, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kPaint, 24);
+         },
          12 * SinDeg(15), 1e-3f},
         {"an outline extruded along x", [&](Model& m) { m.ExtrudeX(ell, 0, 0.5f, kPaint, Model::kSharp); }, 2, 1e-3f},
-        {"the same outline the other way round", [&](Model& m) { m.ExtrudeZ(ellClockwise, 0, 0.5f, kPaint, Model::kSharp); },
-         2, 1e-3f},
+        {"the same outline the other way round",
+         [&](Model& m) { m.ExtrudeZ(ellClockwise, 0, 0.5f, kPaint, Model::kSharp); }, 2, 1e-3f},
         {"a bevelled extrusion", [&](Model& m) { m.ExtrudeY(ell, 0, 1, kPaint, 0.05f); }, 3.9f, 0.1f},
-        {"a loft", [](Model& m) {
+        {"a loft",
+         [](Model& m) {
              m.Loft({{0, 0, 0}, {0, 0, 2}, {2, 0, 2}, {2, 0, 0}}, {{0, 1, 0}, {0, 1, 2}, {2, 1, 2}, {2, 1, 0}}, kPaint);
-         }, 4, 1e-3f},
-        {"a box and its mirror image", [](Model& m) { m.Mirrored([&] { m.Box({2, 0, 0}, {1, 1, 1}, kPaint); }); }, 2, 0.05f},
-        {"a mesh merged in mirrored", [&](Model& m) { m.Add(square, Affine::Of(kZero, Quat::Yaw(30), {-1, 2, 1})); }, 2, 1e-4f},
+         },
+         4, 1e-3f},
+        {"a box and its mirror image", [](Model& m) { m.Mirrored([&] {
+                                                          m.Box({2, 0, 0}, {1, 1, 1}, kPaint);
+                                                      }); }, 2,
+         0.05f},
+        {"a mesh merged in mirrored",
+         [&](Model& m) {
+             m.Add(square, Affine::Of(kZero, Quat::Yaw(30), {-1, 2, 1}));
+         },
+         2, 1e-4f},
         {"solids in a turned and scaled frame",
-         [](Model& m) { m.Within(Affine::Of({5, 0, 0}, Quat::Euler(20, 40, 0), {2, 1, 1}), [&] { m.Box(kZero, kOne, kPaint, Model::kSharp); }); },
+         [](Model& m) {
+             m.Within(Affine::Of({5, 0, 0}, Quat::Euler(20, 40, 0), {2, 1, 1}),
+                      [&] { m.Box(kZero, kOne, kPaint, Model::kSharp); });
+         },
          2, 1e-4f},
     };
     for (const Case& test : cases) {
@@ -78,7 +108,9 @@ TEST(RenderModelKitTest, OutlinesInsetRoundAndFillWithoutLosingArea) {
         float area = 0;
         const std::vector<int> corners = Triangulate(outline);
         for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
-            area += std::abs(Cross(outline[corners[i + 1]] - outline[corners[i]], outline[corners[i + 2]] - outline[corners[i]])) / 2;
+            area += std::abs(Cross(outline[corners[i + 1]] - outline[corners[i]],
+                                   outline[corners[i + 2]] - outline[corners[i]])) /
+                    2;
         return area;
     };
     for (const Profile& outline : {square, notched, Profile(notched.rbegin(), notched.rend())})

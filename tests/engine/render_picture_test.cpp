@@ -210,12 +210,15 @@ TEST_F(RenderPictureTest, ManyThingsOfOneMeshAndMaterialCostNoMoreDrawCalls) {
     const auto drawCallsWith = [&](int boxes, int props) {
         Object& things = Object::Create("Things");
         for (int i = 0; i < boxes; ++i)
-            AddBox({float(i % 20) * 3 - 30, 0.5f, float(i / 20) * 3}, kOne, Color::Hex(0x102030 * (i % 7 + 1))).SetParent(things);
+            AddBox({float(i % 20) * 3 - 30, 0.5f, float(i / 20) * 3}, kOne, Color::Hex(0x102030 * (i % 7 + 1)))
+                .SetParent(things);
         PropField& field = things.Add<PropField>();
         for (const float size : {1.0f, 2.0f}) {
-            const MeshPtr mesh = Cached(MeshKey("test prop", size), [&](Model& m) { m.Box(kUp * size / 2, kOne * size, kGrey); });
+            const MeshPtr mesh =
+                Cached(MeshKey("test prop", size), [&](Model& m) { m.Box(kUp * size / 2, kOne * size, kGrey); });
             const int kind = field.AddKind({.levels = {{mesh, 100}}});
-            for (int i = 0; i < props; ++i) field.Place(kind, {float(i % 50 - std::min(props, 50) / 2) * 4, 0, float(i / 50) * 4}, float(i));
+            for (int i = 0; i < props; ++i)
+                field.Place(kind, {float(i % 50 - std::min(props, 50) / 2) * 4, 0, float(i / 50) * 4}, float(i));
         }
         Picture();
         things.DestroyNow();

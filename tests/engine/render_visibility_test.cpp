@@ -21,7 +21,9 @@ protected:
     static MeshPtr Cube() {
         return Cached("visibility cube", [](Model& m) { m.Box(kZero, kOne, kWhite, Model::kSharp); });
     }
-    static MeshRenderer& AddCube(Vec3 offset) { return Object::Create("Cube").At(kTown + offset).Add<MeshRenderer>(Cube()); }
+    static MeshRenderer& AddCube(Vec3 offset) {
+        return Object::Create("Cube").At(kTown + offset).Add<MeshRenderer>(Cube());
+    }
 };
 
 TEST_F(RenderVisibilityTest, TheFrustumTellsWhatACameraSees) {

@@ -56,7 +56,8 @@ void DrawPage(const Page& page, const Settings& settings, Renderer& renderer, st
         camera.transform().SetPosition(sight.eye);
         camera.transform().LookAt(sight.target);
         renderer.Draw();
-        const std::string path = (fs::path(settings.outFolder) / fmt::format("{}-{}.png", page.name, sight.name)).string();
+        const std::string path =
+            (fs::path(settings.outFolder) / fmt::format("{}-{}.png", page.name, sight.name)).string();
         renderer.ReadPicture()->SavePng(path);
         written.push_back(path);
     }

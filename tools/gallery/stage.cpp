@@ -19,9 +19,9 @@ constexpr float kFarClip = 2000;      ///< Metres.
 /// From over the left shoulder of the first sight, so that the front of a subject is in the sun and its right side,
 /// and its shadow, are in the shade.
 constexpr Vec3 kSunDirection{0.45f, -0.62f, -0.64f};
-constexpr float kPitch = 11;          ///< Degrees down from the level, of the sights around a subject.
-constexpr float kFitMargin = 1.12f;   ///< Room around a subject, as a share of its size.
-constexpr float kFieldOfView = 30;    ///< Degrees, from bottom to top, of the sights around a subject.
+constexpr float kPitch = 11;        ///< Degrees down from the level, of the sights around a subject.
+constexpr float kFitMargin = 1.12f; ///< Room around a subject, as a share of its size.
+constexpr float kFieldOfView = 30;  ///< Degrees, from bottom to top, of the sights around a subject.
 
 MeshPtr Meadow() {
     return Cached("gallery meadow", [](Model& m) {

@@ -48,7 +48,8 @@ std::vector<std::vector<int>> Parts(const Mesh& mesh) {
     std::map<std::pair<int, float>, std::vector<int>> parts;
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         std::vector<int>& part = parts[{find(mesh.triangles[i]), finish(mesh.triangles[i])}];
-        part.insert(part.end(), mesh.triangles.begin() + std::ptrdiff_t(i), mesh.triangles.begin() + std::ptrdiff_t(i + 3));
+        part.insert(part.end(), mesh.triangles.begin() + std::ptrdiff_t(i),
+                    mesh.triangles.begin() + std::ptrdiff_t(i + 3));
     }
     std::vector<std::vector<int>> result;
     for (auto& [key, part] : parts) result.push_back(std::move(part));
@@ -116,7 +117,8 @@ void Model::Row(int count, Vec3 stride, const Steps& steps) {
 }
 
 void Model::Ring(int count, Vec3 axis, const Steps& steps) {
-    for (int i = 0; i < count; ++i) Within(Affine::Of(kZero, Quat::AngleAxis(360 * float(i) / float(count), axis)), steps);
+    for (int i = 0; i < count; ++i)
+        Within(Affine::Of(kZero, Quat::AngleAxis(360 * float(i) / float(count), axis)), steps);
 }
 
 void Model::Add(const Mesh& part, const Affine& frame, Color paint) {

@@ -47,13 +47,15 @@ public:
 
     // Round things.
 
-    /// Turns a line of (radius, distance along the axis) about the axis. Walk it from the near end to the far one on the
-    /// outside; begin and end at radius 0 to close it.
+    /// Turns a line of (radius, distance along the axis) about the axis. Walk it from the near end to the far one on
+    /// the outside; begin and end at radius 0 to close it.
     void Lathe(Vec3 origin, Vec3 axis, const Profile& line, Color color, int sides = 12);
     void Cylinder(Vec3 from, Vec3 to, float radius, Color color, int sides = 10);
     void Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, Color color, int sides = 10);
     void Ellipsoid(Vec3 center, Vec3 radii, Color color, int sides = 10);
-    void Sphere(Vec3 center, float radius, Color color, int sides = 10) { Ellipsoid(center, kOne * radius, color, sides); }
+    void Sphere(Vec3 center, float radius, Color color, int sides = 10) {
+        Ellipsoid(center, kOne * radius, color, sides);
+    }
     /// A pipe, hose or rail through the points, open at the ends.
     void Tube(const std::vector<Vec3>& path, float radius, Color color, int sides = 6);
     /// A girder of four chords with diagonal braces on every side, in so many bays.

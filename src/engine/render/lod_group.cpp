@@ -73,7 +73,8 @@ LodGroup& AddCoarseLevel(Object& root, float share, float fineHeight, float coar
             coarse.renderers.push_back(renderer);
             continue;
         }
-        MeshRenderer& twin = renderer->object().Add<MeshRenderer>(CoarseCopy(*renderer->mesh, share), renderer->material);
+        MeshRenderer& twin =
+            renderer->object().Add<MeshRenderer>(CoarseCopy(*renderer->mesh, share), renderer->material);
         twin.color = renderer->color;
         twin.paint = renderer->paint;
         twin.castsShadow = renderer->castsShadow;

@@ -29,10 +29,10 @@ private:
     Bounds localBounds_;
 };
 
-/// Gives each renderer of the tree a coarser twin on the same object, so that moving parts stay joined at a distance, and
-/// puts a group on `root` that shows the fine renderers while the tree looks at least `fineHeight` of the view's height,
-/// then the twins down to `coarseHeight`, and then nothing. A twin keeps about `share` of its mesh's triangles. A mesh
-/// with texture coordinates is shown at both levels as it is.
+/// Gives each renderer of the tree a coarser twin on the same object, so that moving parts stay joined at a distance,
+/// and puts a group on `root` that shows the fine renderers while the tree looks at least `fineHeight` of the view's
+/// height, then the twins down to `coarseHeight`, and then nothing. A twin keeps about `share` of its mesh's triangles.
+/// A mesh with texture coordinates is shown at both levels as it is.
 LodGroup& AddCoarseLevel(Object& root, float share, float fineHeight, float coarseHeight);
 
 } // namespace bw

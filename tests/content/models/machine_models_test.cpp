@@ -16,7 +16,8 @@ int TrianglesOf(Object& root) {
     const Ref<LodGroup> levels = root.Get<LodGroup>();
     int triangles = 0;
     for (const Ref<MeshRenderer> renderer : root.GetAllInChildren<MeshRenderer>())
-        if (!levels || Contains(levels->levels().front().renderers, renderer)) triangles += renderer->mesh->triangleCount();
+        if (!levels || Contains(levels->levels().front().renderers, renderer))
+            triangles += renderer->mesh->triangleCount();
     return triangles;
 }
 
@@ -60,8 +61,10 @@ TEST_F(MachineModelsTest, TheExcavatorsRamsFollowTheArmsThatTheyJoin) {
         excavator.FindDescendant(kUpper)->transform().SetLocalEuler({0, 70, 0});
         Tick();
         // Each half points at the other's eye, and the ram has changed its length.
-        EXPECT_THAT(barrel.position() + barrel.forward() * Distance(barrel.position(), rod.position()), IsNear(rod.position(), 1e-3f));
-        EXPECT_THAT(rod.position() + rod.forward() * Distance(barrel.position(), rod.position()), IsNear(barrel.position(), 1e-3f));
+        EXPECT_THAT(barrel.position() + barrel.forward() * Distance(barrel.position(), rod.position()),
+                    IsNear(rod.position(), 1e-3f));
+        EXPECT_THAT(rod.position() + rod.forward() * Distance(barrel.position(), rod.position()),
+                    IsNear(barrel.position(), 1e-3f));
         EXPECT_GT(std::abs(Distance(barrel.position(), rod.position()) - before), 0.02f);
     }
 }

@@ -29,7 +29,8 @@ void BuildKitPage(Stage& stage) {
         return kit.Child(std::move(name)).At(at).Turned({0, yaw, 0});
     };
     place("Road wheel", {-3, 0.5f, 2}).Add<MeshRenderer>(models::Wheel(0.5f, 0.38f));
-    place("Off-road wheel", {-1.5f, 0.6f, 2}).Add<MeshRenderer>(models::Wheel(0.6f, 0.45f, models::Tread::OffRoad, kYellow));
+    place("Off-road wheel", {-1.5f, 0.6f, 2})
+        .Add<MeshRenderer>(models::Wheel(0.6f, 0.45f, models::Tread::OffRoad, kYellow));
     place("Cab", {0.5f, 0, 2}).Add<MeshRenderer>(CabOnItsOwn());
     Object& tracks = place("Track", {3, 0, 1});
     tracks.Add<MeshRenderer>(TrackFrame(track));

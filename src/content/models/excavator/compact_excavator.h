@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-/// The compact excavator: a crawler of about two and a half tonnes with a dozer blade, a slewing upper with a glazed cab
-/// and its driver, and a boom, arm and bucket that rams push.
+/// The compact excavator: a crawler of about two and a half tonnes with a dozer blade, a slewing upper with a glazed
+/// cab and its driver, and a boom, arm and bucket that rams push.
 ///
 /// The machine faces +z, with its tracks on the ground at y = 0. Its moving parts are children named below, each with
 /// its origin on its joint, so that the machine's own code turns them about their local axes: the upper about y, the

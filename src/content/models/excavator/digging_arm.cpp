@@ -27,10 +27,14 @@ void AddTeeth(Model& m, Vec2 lip, Vec2 along) {
     const Vec2 tip = lip + along * 0.1f;
     m.Row(5, kRight * (kBucketWidth - 0.06f) / 4, [&] {
         const float x = -(kBucketWidth - 0.06f) / 2;
-        m.Loft({{x - 0.03f, lip.y + 0.02f, lip.x}, {x + 0.03f, lip.y + 0.02f, lip.x}, {x + 0.03f, lip.y - 0.02f, lip.x},
+        m.Loft({{x - 0.03f, lip.y + 0.02f, lip.x},
+                {x + 0.03f, lip.y + 0.02f, lip.x},
+                {x + 0.03f, lip.y - 0.02f, lip.x},
                 {x - 0.03f, lip.y - 0.02f, lip.x}},
-               {{x - 0.012f, tip.y + 0.005f, tip.x}, {x + 0.012f, tip.y + 0.005f, tip.x},
-                {x + 0.012f, tip.y - 0.005f, tip.x}, {x - 0.012f, tip.y - 0.005f, tip.x}},
+               {{x - 0.012f, tip.y + 0.005f, tip.x},
+                {x + 0.012f, tip.y + 0.005f, tip.x},
+                {x + 0.012f, tip.y - 0.005f, tip.x},
+                {x - 0.012f, tip.y - 0.005f, tip.x}},
                kDarkSteel);
     });
 }
@@ -40,8 +44,8 @@ void AddTeeth(Model& m, Vec2 lip, Vec2 along) {
 MeshPtr Boom() {
     return Cached("compact excavator boom", [](Model& m) {
         // Seen from the side it is bent like a banana: up from its foot, and down again to the arm.
-        const Profile side{{-0.15f, -0.08f}, {0.1f, -0.15f}, {1.02f, 0.9f}, {2.16f, 0.5f}, {2.3f, 0.62f},
-                           {2.24f, 0.8f}, {1.06f, 1.33f}, {-0.16f, 0.14f}};
+        const Profile side{{-0.15f, -0.08f}, {0.1f, -0.15f}, {1.02f, 0.9f},  {2.16f, 0.5f},
+                           {2.3f, 0.62f},    {2.24f, 0.8f},  {1.06f, 1.33f}, {-0.16f, 0.14f}};
         m.ExtrudeX(Rounded(side, 0.08f), -kBoomWidth / 2, kBoomWidth / 2, kPaint, 0.03f);
         AddPin(m, kZero, kBoomWidth + 0.04f, 0.05f);
         AddPin(m, kArmPivot, kBoomWidth + 0.04f, 0.05f);
@@ -51,7 +55,11 @@ MeshPtr Boom() {
         // Hoses from the body up to the arm's ram, along the boom's flank.
         m.Mirrored([&] {
             const float x = kBoomWidth / 2 + 0.04f;
-            m.Tube({{x - 0.03f, 0.1f, -0.08f}, {x, 0.3f, 0.1f}, {x, 1.04f, 0.92f}, {x, 0.9f, 1.5f}, {x - 0.03f, 0.8f, 1.7f}},
+            m.Tube({{x - 0.03f, 0.1f, -0.08f},
+                    {x, 0.3f, 0.1f},
+                    {x, 1.04f, 0.92f},
+                    {x, 0.9f, 1.5f},
+                    {x - 0.03f, 0.8f, 1.7f}},
                    0.028f, kRubber, 6);
         });
     });
@@ -60,7 +68,7 @@ MeshPtr Boom() {
 MeshPtr DiggingArm() {
     return Cached("compact excavator arm", [](Model& m) {
         const Profile side{{-0.22f, 0.34f}, {-0.08f, 0.44f}, {0.14f, 0.14f}, {0.26f, -1.2f},
-                           {0.2f, -1.34f}, {0.06f, -1.3f}, {-0.12f, 0.02f}};
+                           {0.2f, -1.34f},  {0.06f, -1.3f},  {-0.12f, 0.02f}};
         m.ExtrudeX(Rounded(side, 0.05f), -kArmWidth / 2, kArmWidth / 2, kPaint, 0.025f);
         AddPin(m, kZero, kArmWidth + 0.04f, 0.05f);
         AddPin(m, kBucketPivot, kArmWidth + 0.06f, 0.045f);
@@ -85,7 +93,8 @@ MeshPtr Bucket() {
         // Ears for the arm's pin and the ram's link.
         m.Mirrored([&] {
             m.Beam({0.1f, 0, 0}, {0.1f, -0.1f, 0.02f}, {0.03f, 0.14f}, kPaint, Model::kSharp);
-            m.Beam({0.1f, kBucketRamRodEye.y, kBucketRamRodEye.z}, {0.1f, -0.04f, 0.26f}, {0.03f, 0.1f}, kPaint, Model::kSharp);
+            m.Beam({0.1f, kBucketRamRodEye.y, kBucketRamRodEye.z}, {0.1f, -0.04f, 0.26f}, {0.03f, 0.1f}, kPaint,
+                   Model::kSharp);
         });
         AddPin(m, kZero, 0.24f, 0.04f);
         AddPin(m, kBucketRamRodEye, 0.24f, 0.035f);

@@ -35,8 +35,12 @@ MeshPtr DozerBlade() {
     return Cached("compact excavator blade", [](Model& m) {
         const float width = kTrackGauge + kTrack.width + 0.04f, reach = 0.6f;
         // The blade is dished forwards; the profile is its side view, from its bottom edge up.
-        const Profile face{{reach, -kBladePivot.y}, {reach + 0.06f, -kBladePivot.y + 0.02f}, {reach - 0.02f, 0.0f},
-                           {reach + 0.04f, 0.1f}, {reach - 0.05f, 0.12f}, {reach - 0.1f, -0.02f},
+        const Profile face{{reach, -kBladePivot.y},
+                           {reach + 0.06f, -kBladePivot.y + 0.02f},
+                           {reach - 0.02f, 0.0f},
+                           {reach + 0.04f, 0.1f},
+                           {reach - 0.05f, 0.12f},
+                           {reach - 0.1f, -0.02f},
                            {reach - 0.08f, -kBladePivot.y + 0.04f}};
         m.ExtrudeX(face, -width / 2, width / 2, Glossy(kYellow), 0.02f);
         m.Block({-width / 2, -kBladePivot.y - 0.01f, reach - 0.01f}, {width / 2, -kBladePivot.y + 0.05f, reach + 0.07f},

@@ -33,11 +33,12 @@ void AddFrameAndDeck(Model& m) {
 void AddHood(Model& m) {
     const float inner = kCabCenter.x + kCabSize.x / 2 + 0.04f, outer = kUpperWidth / 2 - 0.03f;
     const float back = kCabCenter.z - kCabSize.z / 2 - 0.06f;
-    const Profile side{{-0.62f, kDeck - 0.01f}, {0.5f, kDeck - 0.01f}, {0.5f, kHoodTop - 0.1f}, {0.38f, kHoodTop},
-                       {-0.48f, kHoodTop}, {-0.62f, kHoodTop - 0.12f}};
+    const Profile side{{-0.62f, kDeck - 0.01f}, {0.5f, kDeck - 0.01f}, {0.5f, kHoodTop - 0.1f},
+                       {0.38f, kHoodTop},       {-0.48f, kHoodTop},    {-0.62f, kHoodTop - 0.12f}};
     m.ExtrudeX(side, inner, outer, kPaint, 0.05f);
     // Behind the cab the counterweight rises as high as the hood.
-    const Profile tail{{-kUpperWidth / 2 + 0.03f, back}, {inner, back}, {inner, -0.62f}, {-kUpperWidth / 2 + 0.03f, -0.62f}};
+    const Profile tail{
+        {-kUpperWidth / 2 + 0.03f, back}, {inner, back}, {inner, -0.62f}, {-kUpperWidth / 2 + 0.03f, -0.62f}};
     m.ExtrudeY(Rounded(tail, 0.05f), kDeck - 0.01f, kHoodTop - 0.2f, kPaint, 0.04f);
     AddGrille(m, {outer + 0.005f, (kDeck + kHoodTop) / 2, -0.1f}, kRight, {0.62f, 0.3f}, 5);
     AddExhaust(m, {outer - 0.16f, kHoodTop, -0.4f}, 0.32f, 0.045f);
@@ -55,8 +56,11 @@ void AddTail(Model& m) {
 /// The swing post's casting in front of the body, which carries the boom's foot and its ram.
 void AddBoomBracket(Model& m) {
     const float x = kBoomPivot.x, half = kBoomWidth / 2 + 0.05f;
-    const Profile side{{kFront - 0.2f, 0.05f}, {kBoomRamEye.z + 0.1f, 0.02f}, {kBoomRamEye.z + 0.12f, kBoomRamEye.y + 0.08f},
-                       {kBoomPivot.z + 0.1f, kBoomPivot.y + 0.12f}, {kBoomPivot.z - 0.14f, kBoomPivot.y + 0.14f},
+    const Profile side{{kFront - 0.2f, 0.05f},
+                       {kBoomRamEye.z + 0.1f, 0.02f},
+                       {kBoomRamEye.z + 0.12f, kBoomRamEye.y + 0.08f},
+                       {kBoomPivot.z + 0.1f, kBoomPivot.y + 0.12f},
+                       {kBoomPivot.z - 0.14f, kBoomPivot.y + 0.14f},
                        {kFront - 0.2f, kDeck - 0.04f}};
     m.Within(Affine::Of({x, 0, 0}), [&] {
         m.Mirrored([&] { m.ExtrudeX(side, half - 0.05f, half, kPaint, 0.015f); });
@@ -71,7 +75,10 @@ void AddCab(Model& m) {
     const float left = kCabCenter.x - kCabSize.x / 2;
     // A handhold beside the door and a step below it, climbed from the left.
     m.Within({.x = kLeft}, [&] {
-        AddHandrail(m, {{-left + 0.02f, kDeck + 0.5f, kCabCenter.z + 0.42f}, {-left + 0.02f, kDeck + 1.05f, kCabCenter.z + 0.42f}}, 0.05f);
+        AddHandrail(
+            m,
+            {{-left + 0.02f, kDeck + 0.5f, kCabCenter.z + 0.42f}, {-left + 0.02f, kDeck + 1.05f, kCabCenter.z + 0.42f}},
+            0.05f);
         AddSteps(m, {-left + 0.06f, kDeck, kCabCenter.z + 0.15f}, 1, 0.36f);
     });
 }

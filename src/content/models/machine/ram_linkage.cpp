@@ -26,7 +26,8 @@ void RamLinkage::Align() const {
 }
 
 RamLinkage& AddRam(Object& base, Vec3 baseEye, Object& moving, Vec3 movingEye, float radius, std::string name) {
-    const float reach = Distance(base.transform().TransformPoint(baseEye), moving.transform().TransformPoint(movingEye));
+    const float reach =
+        Distance(base.transform().TransformPoint(baseEye), moving.transform().TransformPoint(movingEye));
     Object& barrel = base.Child(name + "Barrel").At(baseEye);
     Object& rod = moving.Child(name + "Rod").At(movingEye);
     barrel.Add<MeshRenderer>(RamBarrel(reach * kBarrelShare, radius));

@@ -15,13 +15,13 @@ using namespace palette;
 constexpr float kFront = 2.66f, kRear = -2.62f, kWidth = 1.86f;
 constexpr float kWheelRadius = 0.42f, kTyreWidth = 0.28f;
 constexpr float kFrontAxle = 1.62f, kRearAxle = -1.5f, kHubX = kWidth / 2 - kTyreWidth / 2 - 0.02f;
-constexpr float kSill = 0.52f;     ///< The bottom of the body.
-constexpr float kBelt = 1.13f;     ///< Where the windows begin, and the top of the bed's sides.
+constexpr float kSill = 0.52f; ///< The bottom of the body.
+constexpr float kBelt = 1.13f; ///< Where the windows begin, and the top of the bed's sides.
 constexpr float kRoof = 1.82f;
 constexpr float kCabBack = -0.86f; ///< Also the bed's front wall.
 constexpr float kScreenFoot = 1.02f;
 constexpr float kBedFloor = 0.76f;
-constexpr float kBedWall = 0.07f;  ///< Thickness.
+constexpr float kBedWall = 0.07f; ///< Thickness.
 constexpr Color kBodyPaint = Repaintable();
 constexpr Color kPaint = Glossy(kYellow);
 /// Beyond some forty metres a quarter of the triangles do, and at a few hundred it is too small to draw.
@@ -48,20 +48,32 @@ void AddCabAndHood(Model& m) {
     // The nose falls away in front of the windscreen.
     side.pop_back();
     side.back() = {kFront - 0.04f, kSill + 0.06f};
-    side.insert(side.end(), {{kFront, 0.9f}, {kFront - 0.07f, 1.07f}, {kFront - 0.45f, kBelt + 0.02f}, {kScreenFoot, kBelt + 0.03f}});
+    side.insert(
+        side.end(),
+        {{kFront, 0.9f}, {kFront - 0.07f, 1.07f}, {kFront - 0.45f, kBelt + 0.02f}, {kScreenFoot, kBelt + 0.03f}});
     std::rotate(side.begin(), side.begin() + 1, side.end());
     m.ExtrudeX(side, -kWidth / 2, kWidth / 2, kBodyPaint, 0.06f);
-    AddGlasshouse(m, {.width = kWidth - 0.04f, .bottom = kBelt, .top = kRoof - 0.06f, .rear = kCabBack + 0.02f,
-                      .front = kScreenFoot, .rearRake = 0.06f, .frontRake = 0.55f, .sideRake = 0.12f, .pillar = 0.07f,
-                      .pillarColor = kBodyPaint, .roofColor = kBodyPaint});
+    AddGlasshouse(m, {.width = kWidth - 0.04f,
+                      .bottom = kBelt,
+                      .top = kRoof - 0.06f,
+                      .rear = kCabBack + 0.02f,
+                      .front = kScreenFoot,
+                      .rearRake = 0.06f,
+                      .frontRake = 0.55f,
+                      .sideRake = 0.12f,
+                      .pillar = 0.07f,
+                      .pillarColor = kBodyPaint,
+                      .roofColor = kBodyPaint});
 }
 
 /// Sides that reach down over the wheel, a floor between the wheel tubs, and the tailgate.
 void AddBed(Model& m) {
-    constexpr float kTub = kWheelRadius + 0.08f, kTubInside = kHubX - kTyreWidth / 2 - 0.06f, kInside = kWidth / 2 - kBedWall;
+    constexpr float kTub = kWheelRadius + 0.08f, kTubInside = kHubX - kTyreWidth / 2 - 0.06f,
+                    kInside = kWidth / 2 - kBedWall;
     const float floorFront = kCabBack - 0.01f, tubRear = kRearAxle - kTub, tubFront = kRearAxle + kTub;
     m.Block({-kTubInside, kSill, kRear}, {kTubInside, kBedFloor, floorFront}, kBodyPaint, 0.02f);
-    m.Panel({0, kBedFloor + 0.003f, (kRear + floorFront) / 2}, kUp, {kTubInside * 2 - 0.04f, floorFront - kRear - 0.1f}, kCharcoal);
+    m.Panel({0, kBedFloor + 0.003f, (kRear + floorFront) / 2}, kUp, {kTubInside * 2 - 0.04f, floorFront - kRear - 0.1f},
+            kCharcoal);
     m.Mirrored([&] {
         m.ExtrudeX(LowerSide(kRear, kCabBack, kBelt), kInside, kWidth / 2, kBodyPaint, 0.02f);
         for (const auto& [from, to] : {std::pair{kRear, tubRear}, std::pair{tubFront, floorFront}})
@@ -82,13 +94,19 @@ void AddBed(Model& m) {
     m.Box({0, kBelt - 0.09f, kRear - 0.01f}, {0.26f, 0.05f, 0.02f}, kCharcoal);
     AddBadge(m, {0, kBedFloor + 0.06f, kRear}, kBack, 0.16f);
     // A rack over the front of the bed, which keeps a load from the rear window.
-    m.Mirrored([&] { m.Tube({{kInside, kBelt, kCabBack - 0.1f}, {kInside - 0.04f, kRoof - 0.02f, kCabBack - 0.14f}}, 0.025f, kCharcoal, 5); });
-    m.Tube({{-kInside + 0.04f, kRoof - 0.02f, kCabBack - 0.14f}, {kInside - 0.04f, kRoof - 0.02f, kCabBack - 0.14f}}, 0.025f, kCharcoal, 5);
+    m.Mirrored([&] {
+        m.Tube({{kInside, kBelt, kCabBack - 0.1f}, {kInside - 0.04f, kRoof - 0.02f, kCabBack - 0.14f}}, 0.025f,
+               kCharcoal, 5);
+    });
+    m.Tube({{-kInside + 0.04f, kRoof - 0.02f, kCabBack - 0.14f}, {kInside - 0.04f, kRoof - 0.02f, kCabBack - 0.14f}},
+           0.025f, kCharcoal, 5);
 }
 
 void AddFace(Model& m) {
-    m.Block({-kWidth / 2 - 0.02f, kSill - 0.06f, kFront - 0.12f}, {kWidth / 2 + 0.02f, kSill + 0.2f, kFront + 0.06f}, kCharcoal, 0.05f);
-    m.Block({-kWidth / 2 - 0.02f, kSill - 0.04f, kRear - 0.08f}, {kWidth / 2 + 0.02f, kSill + 0.16f, kRear + 0.1f}, kCharcoal, 0.04f);
+    m.Block({-kWidth / 2 - 0.02f, kSill - 0.06f, kFront - 0.12f}, {kWidth / 2 + 0.02f, kSill + 0.2f, kFront + 0.06f},
+            kCharcoal, 0.05f);
+    m.Block({-kWidth / 2 - 0.02f, kSill - 0.04f, kRear - 0.08f}, {kWidth / 2 + 0.02f, kSill + 0.16f, kRear + 0.1f},
+            kCharcoal, 0.04f);
     AddGrille(m, {0, 0.86f, kFront + 0.005f}, kForward, {0.9f, 0.24f}, 3, Glossy(kChrome));
     m.Box({0, kSill + 0.08f, kFront + 0.065f}, {0.46f, 0.11f, 0.01f}, kOffWhite);
     m.Mirrored([&] {
@@ -107,8 +125,10 @@ void AddSides(Model& m) {
         AddBadge(m, {kWidth / 2, 0.76f, kDoorSplit + 0.48f}, kRight, 0.22f);
         AddMirror(m, {kWidth / 2 - 0.06f, kBelt + 0.1f, kScreenFoot - 0.12f}, 0.2f);
         // A running board below the doors.
-        m.Block({kWidth / 2 - 0.04f, kSill - 0.1f, kCabBack + 0.1f}, {kWidth / 2 + 0.06f, kSill - 0.04f, kFrontAxle - 0.5f}, kCharcoal, 0.015f);
-        AddMudguard(m, {kHubX, kWheelRadius, kFrontAxle}, {kHubX, kWheelRadius, kFrontAxle}, kWheelRadius + 0.04f, kTyreWidth + 0.06f);
+        m.Block({kWidth / 2 - 0.04f, kSill - 0.1f, kCabBack + 0.1f},
+                {kWidth / 2 + 0.06f, kSill - 0.04f, kFrontAxle - 0.5f}, kCharcoal, 0.015f);
+        AddMudguard(m, {kHubX, kWheelRadius, kFrontAxle}, {kHubX, kWheelRadius, kFrontAxle}, kWheelRadius + 0.04f,
+                    kTyreWidth + 0.06f);
     });
     AddBeacon(m, {0, kRoof - 0.01f, kCabBack + 0.3f});
 }
@@ -148,8 +168,10 @@ void BuildPickup(Object& root) {
     MeshRenderer& body = root.Child(std::string(kBody)).Add<MeshRenderer>(Body());
     body.paint = kPaint;
     const MeshPtr wheel = Wheel(kWheelRadius, kTyreWidth);
-    const Vec3 hubs[]{{-kHubX, kWheelRadius, kFrontAxle}, {kHubX, kWheelRadius, kFrontAxle},
-                      {-kHubX, kWheelRadius, kRearAxle}, {kHubX, kWheelRadius, kRearAxle}};
+    const Vec3 hubs[]{{-kHubX, kWheelRadius, kFrontAxle},
+                      {kHubX, kWheelRadius, kFrontAxle},
+                      {-kHubX, kWheelRadius, kRearAxle},
+                      {kHubX, kWheelRadius, kRearAxle}};
     for (int i = 0; i < 4; ++i) root.Child(std::string(kWheels[i])).At(hubs[i]).Add<MeshRenderer>(wheel);
     AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);
 }
