@@ -1,7 +1,10 @@
 #include "render_fixture.h"
 
 #include "engine/modelling/model.h"
+#include "engine/render/decal.h"
 #include "engine/render/environment.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/prop_field.h"
 
 namespace bw {
@@ -114,6 +117,70 @@ TEST_F(RenderPictureTest, AnOrthographicCameraShowsThingsAtTheirSizeAtAnyDistanc
         EXPECT_NEAR(redRows, kHeight / 2, 2);
         box.DestroyNow();
         camera.object().DestroyNow();
+    }
+}
+
+TEST_F(RenderPictureTest, EachKindOfVisualShowsWhereItIsAndNowhereElse) {
+    constexpr Layer kGroundLayer{6};
+    AddGround(kZero).SetLayer(kGroundLayer);
+    AddSun({0.3f, -0.8f, 0.5f});
+    Camera& camera = AddCamera({0, 10, 0}, kZero);
+    camera.transform().SetEuler({90, 0, 0});
+    const TexturePtr before = Picture();
+
+    struct Case {
+        const char* what;
+        std::function<void(Object&)> build;
+        bool shows;
+    } cases[]{
+        {"a line",
+         [](Object& o) {
+             LineRenderer& line = o.Add<LineRenderer>();
+             line.points = {{-1, 0.1f, 0}, {1, 0.1f, 0}};
+             line.width = 0.4f;
+             line.color = kRed;
+         },
+         true},
+        {"particles",
+         [](Object& o) {
+             ParticleSystem& dirt = o.Add<ParticleSystem>();
+             dirt.look = ParticleSystem::Look::Lump;
+             dirt.color = kRed;
+             dirt.startSpeed = 0;
+             dirt.startSize = 0.6f;
+             dirt.Emit(20);
+         },
+         true},
+        {"a ghost",
+         [](Object& o) {
+             o.Add<MeshRenderer>(Cached("test ghost", [](Model& m) { m.Box(kZero, kOne, kWhite); }),
+                                 Material::Make(Shader::Ghost(), Color::Hex(0x40a0ff).WithAlpha(0.5f)));
+         },
+         true},
+        {"a decal",
+         [](Object& o) {
+             Decal& decal = o.Turned({90, 0, 0}).Add<Decal>();
+             decal.color = kRed;
+             decal.size = {3, 3};
+         },
+         true},
+        {"a decal that passes over the ground's layer",
+         [&](Object& o) {
+             Decal& decal = o.Turned({90, 0, 0}).Add<Decal>();
+             decal.color = kRed;
+             decal.size = {3, 3};
+             decal.ignoreLayers = kGroundLayer;
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Object& visual = Object::Create("Visual").At({0, 1, 0});
+        test.build(visual);
+        const TexturePtr after = Picture();
+        EXPECT_EQ(ColorDistance(Middle(after), Middle(before)) > 0.1f, test.shows);
+        EXPECT_LT(ColorDistance(after->Pixel(4, 4), before->Pixel(4, 4)), 0.02f);
+        visual.DestroyNow();
     }
 }
 
