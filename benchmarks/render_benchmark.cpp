@@ -1,5 +1,3 @@
-#include "content/models/excavator/compact_excavator.h"
-#include "content/models/palette.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/modelling/model.h"
@@ -18,7 +16,11 @@
 namespace bw {
 namespace {
 
-using namespace palette;
+// The town's colours, near enough.
+constexpr Color kDarkWood = Color::Hex(0x694629), kLeaves = Color::Hex(0x5a9a3e), kPlaster = Color::Hex(0xf1e7d2),
+                kRoofTile = Color::Hex(0xb44d32), kDarkGlass = Color::Hex(0x35536b), kWood = Color::Hex(0xa4733f),
+                kTimber = Color::Hex(0xdbb074), kDarkSteel = Color::Hex(0x565d66), kHeadlamp = Color::Hex(0xfff6d8),
+                kSoil = Color::Hex(0x9a7149), kMeadow = Color::Hex(0x9bbb55);
 
 constexpr Vec3 kTown{4346, 55, 2506};
 constexpr int kProps = 2000;
@@ -105,7 +107,6 @@ void DrawTownWithShadows(benchmark::State& state) {
     town.transform().SetPosition(kTown);
     PlaceProps(town);
     MeshRenderer& ground = AddGroundPatch();
-    models::excavator::CompactExcavator().Instantiate(Pose{kTown + Vec3{0, 0, 12}, Quat::Yaw(150)});
     Object::Create("Sun").Turned(Sun::kAfternoonEuler).Add<Sun>();
     Object::Create("Sky").Add<Sky>();
     Object& camera = Object::Create("Camera").Tagged(Camera::kMainTag).At(kTown + Vec3{4, 5, 0});
