@@ -3,6 +3,8 @@
 #include "game/ground/ground.h"
 
 #include <array>
+#include <cstdint>
+#include <utility>
 
 namespace bw {
 
@@ -85,11 +87,13 @@ protected:
     void OnStart() override;
     Routine LoadHeightsRoutine(std::vector<float> heights) override;
 
-    /// Calls `visit(vertex, distance)` for the vertices within `reach` of a local point, measured in the plan. It goes
-    /// part by part, so a vertex on a border comes up once for each of its parts.
+    /// Calls `visit(vertex, distance)` once for each vertex within `reach` of a local point, measured in the plan. Only
+    /// the parts whose cells come within reach are searched.
     template <class Visit>
     void VisitNear(Vec3 localPoint, float reach, Visit visit) const {
+        const std::uint32_t round = NextVisitRound();
         const auto consider = [&](int vertex) {
+            if (std::exchange(visitMarks_[vertex], round) == round) return; // Seen already, through another part.
             const float distance = PlanDistance(verts[vertex], localPoint);
             if (distance <= reach) visit(vertex, distance);
         };
@@ -98,6 +102,14 @@ protected:
         for (const Part& part : parts)
             if (Reaches(localPoint, reach, part))
                 for (const VertexIndex vertex : part.points) consider(vertex);
+    }
+    /// Calls `visit(vertex, part)` once for each vertex that a part holds, part by part.
+    template <class Visit>
+    void VisitPartVertices(Visit visit) const {
+        const std::uint32_t round = NextVisitRound();
+        for (const Part& part : parts)
+            for (const VertexIndex vertex : part.points)
+                if (std::exchange(visitMarks_[vertex], round) != round) visit(int(vertex), part.code);
     }
     /// Also queues the colliders that hold the vertex.
     void SetHeight(int vertex, float height);
@@ -130,9 +142,14 @@ private:
     const Part* PartAt(Vec3 localPosition) const;
     int NearestInPlan(Vec3 localPoint) const;
 
+    /// Starts a walk in which each vertex is to be seen once.
+    std::uint32_t NextVisitRound() const;
+
     float boundsExtent = 0;  ///< Half the shorter side.
     float boundsDivSqrt = 0; ///< The margin of a part: about the spacing of the vertices.
     std::vector<std::vector<PartCode>> partsOfVertex;
+    mutable std::vector<std::uint32_t> visitMarks_; ///< The last walk in which each vertex was seen.
+    mutable std::uint32_t visitRound_ = 0;
 };
 
 } // namespace bw

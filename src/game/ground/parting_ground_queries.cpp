@@ -87,4 +87,12 @@ Vec2 PartingGround::getUVPoint(Vec3 worldPosition) const {
     return Vec2{point.x + boundsExtentX, point.y + boundsExtentY} * DivideOrZero(1, 2 * boundsExtent);
 }
 
+std::uint32_t PartingGround::NextVisitRound() const {
+    if (visitMarks_.size() != verts.size() || ++visitRound_ == 0) {
+        visitMarks_.assign(verts.size(), 0);
+        visitRound_ = 1;
+    }
+    return visitRound_;
+}
+
 } // namespace bw

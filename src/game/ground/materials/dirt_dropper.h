@@ -37,7 +37,8 @@ public:
     float lastRadious = 0;
     float lastDropTime = -1;
 
-    /// One drop. Answers what the container took, or what the pit's dump answers; 0 when it met neither.
+    /// One drop of `quantityPerDrop`, straight down. Answers what the container took, or what the pit's dump answers; 0
+    /// when it met neither.
     float DoADrop();
     /// One drop. Answers how much of `quantityPerDrop` was placed, whatever took it.
     float DropAndMeasure();
@@ -54,6 +55,7 @@ private:
     void SetOnSite(bool onSite);
 
     Ref<BoxCollider> coll;
+    bool droppedOnGround = false; ///< The last drop met a pit, rather than a container.
 };
 
 } // namespace bw

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnStart() override;
+    bool HasShapes() const;
     void OnFrame() override;
 
     MeshPtr shown;

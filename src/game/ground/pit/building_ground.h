@@ -93,9 +93,10 @@ protected:
 
     void StopFinishingHole();
     /// The mean depth of some vertices as a share of the hole's. Heaps count against it.
-    float DugShareOf(const VertexSet& vertices) const;
+    float DugShareOf(const VertexList& vertices) const;
 
 private:
+    /// A vertex that a work operation may change, with its distance from the tool.
     struct Candidate {
         int vertex;
         float distance;
@@ -103,23 +104,27 @@ private:
     struct Dump;
 
     void OnEnable() override;
-    void OnFrame() override;
-    void OnLateFrame() override { dig2Locked = false; }
+    void OnLateFrame() override;
 
     bool IsWithinReachOfWork(int vertex) const { return digableExtents || IsInsideExtents(vertex); }
+    /// Neither the ground nor the vertex is locked.
+    bool IsOpen(int vertex) const { return IsUnlocked(vertex) && !tmpemporaryLock; }
+    /// The ground is open at the vertex nearest to a world point in the plan.
+    bool IsOpenAt(Vec3 worldPosition) const { return IsUnlocked(GetClosestIndex2D(worldPosition)) && !tmpemporaryLock; }
     bool CanBeDug(int vertex) const;
-    bool IsAboveHoleFloor(int vertex) const { return verts[vertex].z > -maxHoleDepth; }
-    bool CountsAsProgress(int vertex) const;
+    bool InHole(int vertex) const { return diggableVerts.Contains(vertex); }
+    /// Dirt put on the vertex is dirt returned to the hole: on a pit without a hole, anywhere.
+    bool ReturnsToHole(int vertex) const { return diggableVerts.empty() || InHole(vertex); }
+    /// Lowers a vertex to `height`, and answers the units that the bucket takes.
     float CutDownTo(int vertex, float height);
+    /// Raises a vertex by `height`, and books the dirt as returned if it is.
+    void Raise(int vertex, float height, float units);
     void MoveNearestVertex(Vec3 point, float rise, bool anywhere);
+    float GroundHeight() const;
 
-    Dump GatherDump(Vec3 point, Vec3 vehiclePosition, float vehicleRadious, float ceiling, float radius) const;
-    bool TryRaise(Dump& dump, int vertex, float share);
-    void FillLowPlaces(Dump& dump);
-    void HeapUp(Dump& dump);
+    std::vector<Candidate> GatherDump(Vec3 point, Vec3 vehiclePosition, float vehicleRadious, float dist, float reach,
+                                      int& nearest) const;
     Vec3 KeepInsidePlan(Vec3 localPoint, float radius) const;
-    float Pile(int vertex, float units, int density);
-    void BookReturn(int vertex, float units);
 
     Routine FinishHoleRoutine();
     void ShapeRim();
