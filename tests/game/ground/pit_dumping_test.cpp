@@ -26,7 +26,9 @@ TEST_F(PitTest, AFillFirstDumpFillsTheDugPlacesBeforeItHeapsNearTheDrop) {
     EXPECT_NEAR(SumOfHeights(ground) - (-dug / kUnitsPerMetre), quantity * ground.stepDepthSize, 1e-4f);
     EXPECT_NEAR(ground.currentDugAmount, dug - quantity, 1e-3f);
     for (int vertex = 0; vertex < ground.vertexCount(); ++vertex)
-        if (PlanDistance(ground.verts[vertex], ground.verts[At(0, 0)]) > 2.01f) ASSERT_EQ(ground.verts[vertex].z, 0) << vertex;
+        if (PlanDistance(ground.verts[vertex], ground.verts[At(0, 0)]) > 2.01f) {
+            ASSERT_EQ(ground.verts[vertex].z, 0) << vertex;
+        }
 }
 
 TEST_F(PitTest, AFillFirstDumpStaysUnderItsCeilingAndSaysWhatItPlaced) {
