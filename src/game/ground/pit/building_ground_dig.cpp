@@ -32,7 +32,7 @@ float BuildingGround::Dig2(const Transform& digPoint, float radious) {
     bool progressed = false;
     VisitNear(point, radious, [&](int vertex, float distance) {
         if (distance >= radious || !IsWithinReachOfWork(vertex) || !CanBeDug(vertex)) return;
-        // One collider serves a whole ungridded pit, so its floor is all that keeps the bucket in the ground.
+        // A pit without parts is never dug below the floor of its hole.
         if (!HasParts() && verts[vertex].z <= -maxHoleDepth) return;
         QueueCollidersOf(vertex);
         // The cut is a cone: `radious` deep under the dig point, and level with it at the rim.

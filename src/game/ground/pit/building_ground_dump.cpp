@@ -31,7 +31,7 @@ float BuildingGround::Revers(Vec3 point, Vec3 vehiclePosition, float vehicleRadi
     const Vec3 local = transform().InverseTransformPoint(point);
     const Vec3 vehicle = transform().InverseTransformPoint(vehiclePosition);
     const float groundHeight = GroundHeight();
-    // Every vertex that may take dirt, and those of them to fill first, nearest... in the order found.
+    // Every vertex that may take dirt, and those of them to fill first, in the order found.
     std::vector<Candidate> all, low;
     int nearest = kNone;
     float nearestDistance = kInfinity;
