@@ -134,39 +134,50 @@ public:
     static void AddTranslations();
 
 private:
+    static constexpr std::string_view kResumeRoutine = "ResumeWhenLevelIsReady";
+
     void OnCreate() override;
     void OnEnable() override;
     void StartServices();
     void GameSettingsChanged();
 
+    // Restoring: game_controller_restore.cpp, and game_controller_sites.cpp for the sites.
     void RemoveSceneProducts();
     void LoadProducts();
+    void LoadProduct(const ProductData& record);
+    void FindSites();
     void LoadAllOnMapAreas();
     void LoadSite(OnMapArea& site, const std::vector<PlotData>& records);
     void LoadVehicles();
     Ref<Vehicle> LoadVehicle(const VehicleData& record);
     void LoadTools();
+    void LoadTool(const PlacedObjectData& record);
     Ref<Tool> SpawnToolFor(const Vehicle& carrier, std::string_view templatePath);
     void GameLoaded();
     Routine ResumeWhenLevelIsReady();
 
-    void FindSites();
+    // Saving: game_controller_saving.cpp.
     void UpdatePlotsData();
     void UpdateToolstData();
-    bool IsBeingRestored(const OnMapArea& site) const;
+    /// Its earlier record must stand until it has been restored.
+    bool IsBeingRestored(OnMapArea& site) const;
     void StartAutosave();
     Routine Autosave();
     Routine RewardEveryProfile(int coins);
 
+    // Vehicles: game_controller_vehicles.cpp.
+    /// Into the session's lists, and into the owned ones unless it is rented or serves only a site.
     void Enlist(Vehicle& vehicle);
+    void HideDriverOf(Vehicle& vehicle);
     void ShowDriverIn(Vehicle& vehicle);
+    Ref<Vehicle> NextAvailableVehicle() const;
     RefList<Rigidbody> BodiesNear(Vec3 position, float reach) const;
 
     static inline Ref<GameController> instance;
 
     RefSet<OnMapArea> loadingPlots;   ///< The game counts as loaded once these have reported.
     RefSet<OnMapArea> restoringSites; ///< Those, and the running contracts: their earlier records must stand.
-    bool isLoadingSites = false;
+    bool isLoadingSites = false;      ///< The site step of the restore is under way.
     Ref<OnMapArea> areaToSelect;
     bool runningAutosave = false;
     float _autosaveInterval = 60; ///< Seconds.
