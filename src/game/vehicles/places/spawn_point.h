@@ -40,6 +40,7 @@ public:
 private:
     void OnCreate() override;
     void EmptyTrigger() override;
+    Routine AskForNextPiece();
 };
 
 } // namespace bw
