@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/session/environment_configuration.h"
+#include "game/session/game_controller_poses.h"
 #include "game/session/records/profile.h"
 
 namespace bw {
@@ -142,6 +143,11 @@ private:
     void GameSettingsChanged();
 
     // Restoring: game_controller_restore.cpp, and game_controller_sites.cpp for the sites.
+    struct RestoredPose {
+        Pose pose;
+        bool fellBack = false; ///< It lay outside the town and stands at the base now.
+    };
+    RestoredPose RestorePose(const PlacedObjectData& record, SavedThing thing) const;
     void RemoveSceneProducts();
     void LoadProducts();
     void LoadProduct(const ProductData& record);

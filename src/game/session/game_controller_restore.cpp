@@ -19,7 +19,19 @@ constexpr float kToolDropHeight = 2; ///< Metres above its carrier, where a tool
 
 bool IsNewGame(const Profile& profile) { return profile.lastSaveID <= 1; }
 
+Ref<Transform> FreePlaceAt(const MainBase& base, SavedThing thing) {
+    return thing == SavedThing::Vehicle ? base.GetVehicleSpawnPoint() : base.GetProductSpawnPoint();
+}
+
 } // namespace
+
+GameController::RestoredPose GameController::RestorePose(const PlacedObjectData& record, SavedThing thing) const {
+    const Pose sound = SoundPose(record.position, record.rotation);
+    if (IsInPlayableTown(sound.position, thing)) return {sound, false};
+    if (!mainBase) return {{kFallbackBasePosition, sound.rotation}, true};
+    if (const Ref<Transform> place = FreePlaceAt(*mainBase, thing)) return {place->pose(), true};
+    return {{mainBase->transform().position(), sound.rotation}, true};
+}
 
 void GameController::LoadAllData() {
     const bool savedGame = currentProfile && !IsNewGame(*currentProfile);
@@ -62,8 +74,7 @@ void GameController::LoadProduct(const ProductData& record) {
     if (!record.product) return;
     const Template piece = record.product->GetTemplate();
     if (!piece) return;
-    const RestoredPose pose = CleanSavedPose(record.position, record.rotation, SavedThing::Product, mainBase);
-    Object& object = piece.Instantiate(Pose{pose.position, pose.rotation});
+    Object& object = piece.Instantiate(RestorePose(record, SavedThing::Product).pose);
     const Ref<DragableProduct> product = object.GetInChildren<DragableProduct>(Inactive::Include);
     if (!product) return;
     product->plotObj = record.plotObject;
@@ -103,21 +114,21 @@ Ref<Vehicle> GameController::LoadVehicle(const VehicleData& record) {
     // Another part of the game has it, such as a site's tower crane.
     if (vehicle && !vehicle->isAvailable) return vehicle;
 
-    const RestoredPose pose = CleanSavedPose(record.position, record.rotation, SavedThing::Vehicle, mainBase);
+    const RestoredPose restored = RestorePose(record, SavedThing::Vehicle);
     if (!vehicle) {
         const Template model = record.vehicleObject->GetTemplate();
         if (!model) return nullptr;
-        vehicle = model.Instantiate(Pose{pose.position, pose.rotation}).Get<Vehicle>();
+        vehicle = model.Instantiate(restored.pose).Get<Vehicle>();
         if (!vehicle) return nullptr;
     } else {
-        vehicle->MoveToPosition(pose.position, pose.rotation);
+        vehicle->MoveToPosition(restored.pose.position, restored.pose.rotation);
     }
     Enlist(*vehicle);
     if (!record.variables.empty()) vehicle->LoadVariables(record.variables);
     // Before pausing: a pause writes the vehicle's record from the vehicle.
     vehicle->exp = record.exp;
     vehicle->PauseVehicle(true);
-    if (pose.fellBack) vehicle->PutOnTheGround();
+    if (restored.fellBack) vehicle->PutOnTheGround();
     return vehicle;
 }
 
