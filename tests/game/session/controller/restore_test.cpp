@@ -55,6 +55,7 @@ TEST_F(SessionTest, ANewCompanyStartsInTheFirstVehicleAndComesBackInTheOneThatIt
     ASSERT_TRUE(restored);
     EXPECT_EQ(session.currentVehicle, restored);
     EXPECT_EQ(restored->exp, 42) << "pausing a restored vehicle must not write its record before it has its experience";
+    EXPECT_EQ(session.currentProfile->FindVehicle(excavator)->exp, 42);
     EXPECT_THAT(restored->transform().position(), IsNear(kParked + Vec3{10, 0, 0}, 0.5f));
     EXPECT_TRUE(OfModel(session, pickup));
 }

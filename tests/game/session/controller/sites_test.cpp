@@ -13,7 +13,9 @@ public:
     PlotData answer;
     bool reportsAtOnce = false;
 
-    void LoadData(const PlotData& /*record*/) override {
+    void LoadData(const PlotData& record) override {
+        owned = record.owned;
+        finished = record.finishedBuilding;
         if (reportsAtOnce) GameController::Instance()->FinishedLoadingPlot(this);
     }
     PlotData SaveData() override { return answer; }
