@@ -8,7 +8,7 @@
 namespace bw {
 namespace {
 
-constexpr float kNearby = 10;            ///< Metres from a place within which a body's colliders are looked at.
+constexpr float kNearby = 10;               ///< Metres from a place within which a body's colliders are looked at.
 constexpr float kOverlapReachFactor = 1.5f; ///< Of a box's half-diagonal.
 constexpr float kHalfUnit = 0.5f;
 

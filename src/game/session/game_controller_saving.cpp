@@ -65,7 +65,8 @@ void GameController::UpdateProfilesProductData() {
     products.clear();
     for (const Ref<DragableProduct> piece : productsList)
         if (piece && piece->product) products.push_back(RecordOf(*piece));
-    for (const auto* kept : {&warehouse, &store, &contracts}) products.insert(products.end(), kept->begin(), kept->end());
+    for (const auto* kept : {&warehouse, &store, &contracts})
+        products.insert(products.end(), kept->begin(), kept->end());
 }
 
 void GameController::UpdateToolstData() {

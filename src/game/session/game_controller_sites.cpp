@@ -131,7 +131,8 @@ void GameController::SelectConstruction(Ref<OnMapArea> site) {
 
 void GameController::UpdateSelectedConstruction(int building, float /*percentage*/, Ref<ConstructionTask> /*task*/) {
     const Ref<OnMapArea> tracked = currentSelectedConsruction;
-    if (!tracked || !tracked->building || onMapAreaList.empty() || tracked->building->constructionID == building) return;
+    if (!tracked || !tracked->building || onMapAreaList.empty() || tracked->building->constructionID == building)
+        return;
     for (const Ref<OnMapArea> site : onMapAreaList)
         if (site && site->building && site->building->constructionID == building) {
             SelectConstruction(site);

@@ -59,7 +59,8 @@ void GameController::DebugMode() {
 void GameController::AddTranslations() {
     for (const Ref<ConstructionTask> task : Resources::LoadAll<ConstructionTask>(Folders::kDeliveryTasks)) {
         const std::string term = Localization::Term("CONSTRUCTION_TASK_", task->taskName, "_DESCRIPTION");
-        if (!Localization::HasTerm(term)) Localization::AddTerm(term, {task->taskDescription, std::string(kMissingSecondText)});
+        if (!Localization::HasTerm(term))
+            Localization::AddTerm(term, {task->taskDescription, std::string(kMissingSecondText)});
     }
 }
 

@@ -102,7 +102,8 @@ void GameController::RemoveVehicle(Vehicle& vehicle) {
     if (!currentProfile) return;
     RemoveFirst(vehiclesList, Ref(vehicle));
     RemoveFirst(ownedVehicles, Ref(vehicle));
-    std::erase_if(currentProfile->vehicles, [&](const VehicleData& r) { return r.vehicleObject == vehicle.vehicleObject; });
+    std::erase_if(currentProfile->vehicles,
+                  [&](const VehicleData& r) { return r.vehicleObject == vehicle.vehicleObject; });
     if (currentVehicle == &vehicle) ChangeVehicle();
 }
 
@@ -114,12 +115,11 @@ void GameController::Enlist(Vehicle& vehicle) {
 
 bool GameController::HasVehicle(Ref<VehicleObject> asset) const {
     if (!currentProfile) return false;
-    return std::ranges::any_of(currentProfile->vehicles, [&](const VehicleData& r) { return r.vehicleObject == asset; });
+    return std::ranges::any_of(currentProfile->vehicles,
+                               [&](const VehicleData& r) { return r.vehicleObject == asset; });
 }
 
-bool GameController::IsRented(const Vehicle& vehicle) const {
-    return Contains(rentalVehicles, &vehicle);
-}
+bool GameController::IsRented(const Vehicle& vehicle) const { return Contains(rentalVehicles, &vehicle); }
 
 void GameController::MoveToMainBase(Vehicle& vehicle) {
     if (mainBase && mainBase->vsp) mainBase->vsp->DeliverVehicle(vehicle, false);

@@ -17,7 +17,8 @@ bool IsStackOf(const std::shared_ptr<ProductData>& record, Ref<Product> product,
 void GameController::AddProductToWarehouse(Product& product, int amount) {
     if (!currentProfile) return;
     auto& records = currentProfile->products;
-    const auto stock = std::ranges::find_if(records, [&](auto& r) { return IsStackOf(r, product, Location::WAREHOUSE); });
+    const auto stock =
+        std::ranges::find_if(records, [&](auto& r) { return IsStackOf(r, product, Location::WAREHOUSE); });
     if (stock != records.end()) (*stock)->amount += amount;
     else records.push_back(std::make_shared<ProductData>(product, amount, Location::WAREHOUSE));
 }
@@ -39,8 +40,8 @@ void GameController::AddProductToWarehouse(DragableProduct& piece) {
     if (nearest != records.end()) records.erase(nearest);
     RemoveFirst(productsList, Ref(piece));
 
-    const auto stock =
-        std::find_if(records.rbegin(), records.rend(), [&](auto& r) { return IsStackOf(r, piece.product, Location::WAREHOUSE); });
+    const auto stock = std::find_if(records.rbegin(), records.rend(),
+                                    [&](auto& r) { return IsStackOf(r, piece.product, Location::WAREHOUSE); });
     if (stock != records.rend()) (*stock)->amount += 1;
     else records.push_back(std::make_shared<ProductData>(piece.product, 1, Location::WAREHOUSE));
     piece.object().Destroy();

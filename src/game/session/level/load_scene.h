@@ -12,8 +12,8 @@ public:
     std::string sceneName;
     bool loadAdditive = false;
     bool loadAsync = false;
-    bool validate = false;        ///< Only if `newProfile` has been filled in.
-    Ref<IValidator> newProfile;   ///< The new-company panel, which knows whether a name has been given.
+    bool validate = false;      ///< Only if `newProfile` has been filled in.
+    Ref<IValidator> newProfile; ///< The new-company panel, which knows whether a name has been given.
 
     void Load();
 };

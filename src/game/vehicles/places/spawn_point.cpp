@@ -9,9 +9,9 @@
 namespace bw {
 namespace {
 
-constexpr float kUpkeepSeconds = 2;     ///< Between looks for things that have gone without leaving.
-constexpr float kGoneDistance = 10;     ///< Metres; a thing farther from the spot has left it.
-constexpr float kNextPieceSeconds = 5;  ///< After a piece has been fetched, until the store is asked for the next.
+constexpr float kUpkeepSeconds = 2;    ///< Between looks for things that have gone without leaving.
+constexpr float kGoneDistance = 10;    ///< Metres; a thing farther from the spot has left it.
+constexpr float kNextPieceSeconds = 5; ///< After a piece has been fetched, until the store is asked for the next.
 
 } // namespace
 

@@ -11,12 +11,12 @@
 namespace bw {
 namespace {
 
-constexpr float kGroundReach = 10;      ///< Metres below a spot within which it is dropped onto the ground.
-constexpr float kSpotLift = 0.3f;       ///< Metres between the ground and the bottom of a spot's box.
-constexpr float kSweepStart = 1.5f;     ///< Metres below a spot from which parked vehicles are looked for.
-constexpr float kSweepLength = 30;      ///< Metres upwards.
-constexpr float kFadeSeconds = 1;       ///< The screen fade behind a delivery.
-constexpr float kSettleSeconds = 0.1f;  ///< A placed body is held still this long, so it does not bounce off.
+constexpr float kGroundReach = 10;     ///< Metres below a spot within which it is dropped onto the ground.
+constexpr float kSpotLift = 0.3f;      ///< Metres between the ground and the bottom of a spot's box.
+constexpr float kSweepStart = 1.5f;    ///< Metres below a spot from which parked vehicles are looked for.
+constexpr float kSweepLength = 30;     ///< Metres upwards.
+constexpr float kFadeSeconds = 1;      ///< The screen fade behind a delivery.
+constexpr float kSettleSeconds = 0.1f; ///< A placed body is held still this long, so it does not bounce off.
 
 LayerMask VehiclesMask() {
     const Ref<GameController> session = GameController::Instance();
@@ -91,8 +91,8 @@ void VehicleSpawnpoints::ResetVehicles() {
     for (const Ref<Transform> spot : vehiclesSpawnPoints) {
         if (!spot || lockedTransforms.Contains(spot)) continue;
         const Pose box{spot->position() - kUp * kSweepStart, spot->rotation()};
-        const auto hit = Physics::BoxCast(box, spot->worldScale() * 0.5f, kUp, kSweepLength, VehiclesMask(),
-                                          Triggers::Ignore);
+        const auto hit =
+            Physics::BoxCast(box, spot->worldScale() * 0.5f, kUp, kSweepLength, VehiclesMask(), Triggers::Ignore);
         if (!hit) continue;
         const Ref<Vehicle> vehicle = hit->collider->GetInParents<Vehicle>();
         if (vehicle && moved.Add(vehicle)) vehicle->MoveToPosition(spot);

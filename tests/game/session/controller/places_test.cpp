@@ -48,7 +48,8 @@ TEST_F(SessionTest, DeliveriesBehindAFadeReserveTheirSpotsAtOnce) {
     Object& base = Object::Create("Base");
     VehicleSpawnpoints& spots = base.Add<VehicleSpawnpoints>();
     for (int i = 0; i < 2; ++i)
-        spots.vehiclesSpawnPoints.push_back(base.Child("Spot").At(kSpot + Vec3{8.0f * i, 0, 0}).Scaled(kSpotSize).transform());
+        spots.vehiclesSpawnPoints.push_back(
+            base.Child("Spot").At(kSpot + Vec3{8.0f * i, 0, 0}).Scaled(kSpotSize).transform());
 
     Vehicle& first = PlaceVehicle(pickup, {4100, 56, 2100});
     Vehicle& second = PlaceVehicle(excavator, {4120, 56, 2100});

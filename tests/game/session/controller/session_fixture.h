@@ -25,7 +25,9 @@ protected:
 /// Counts how often an event is raised while it lives.
 class RaiseCounter : public Tracked {
 public:
-    explicit RaiseCounter(StaticEvent<>& event) { event.Add(this, [this] { ++count; }); }
+    explicit RaiseCounter(StaticEvent<>& event) {
+        event.Add(this, [this] { ++count; });
+    }
     int count = 0;
 };
 
