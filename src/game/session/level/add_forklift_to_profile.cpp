@@ -12,7 +12,8 @@ void GrantIfMissing(Profile& company, Ref<VehicleObject> model) {
 
 } // namespace
 
-void AddForkliftToProfile::OnStart() {
+// Not at the start, which may come after the level's own start has restored the world.
+void AddForkliftToProfile::OnCreate() {
     Profile* company = Profile::Current();
     if (!company) return;
     GrantIfMissing(*company, forklift);
