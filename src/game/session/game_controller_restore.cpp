@@ -63,7 +63,8 @@ void GameController::RemoveSceneProducts() {
 
 void GameController::LoadProducts() {
     if (!currentProfile) return;
-    for (const std::shared_ptr<ProductData>& record : currentProfile->products)
+    // A copy: a piece that wakes may change the records.
+    for (const std::shared_ptr<ProductData>& record : std::vector(currentProfile->products))
         // A contract's pending delivery is no loose piece: its store brings it in time. Restoring one as a piece
         // would make the next save record both.
         if (record && record->location == ProductData::ProductLocation::ON_MAP) LoadProduct(*record);
