@@ -86,9 +86,12 @@ public:
     float throttleInputLeft = 0, throttleInputRight = 0;
     float brakeInput = 0, handbrakeInput = 0; ///< 0..1.
 
-    Ref<Vehicle> thiVeh;
+    Ref<Vehicle> thiVeh; ///< The vehicle sets itself here when it is set up.
     RefList<Collider> m_colliders;  ///< All of the vehicle's.
     std::vector<Layer> m_colLayers; ///< The layer that each belongs on.
+
+    /// Kilometres driven in a physics step, while the vehicle is driven and really moves.
+    Event<float> onDistanceDriven;
 
     /// Negative in reverse.
     float speed() const { return m_speed; }
@@ -112,7 +115,7 @@ private:
     /// How hard one wheel is braked, and how far the brake may make it slip.
     struct Braking {
         float amount = 0;
-        float ratio = 0;
+        float ratio = 1;
         float slip = 0;
     };
 
@@ -120,14 +123,19 @@ private:
     void OnDisable() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
+    void OnContactEnter(const Contact& contact) override;
 
+    void BuildLayerMasks();
+    void CollectColliders();
     void SetUpWheels();
+    void SetUpCollider(WheelCollider& collider) const;
     void CatchRunaway();
     void ResolveInputs();
     bool TracksAreIdle() const;
     bool IsResting() const;
     void SimulateWheel(WheelData& data);
-    void ApplyAirForces();
+    void UpdateWheelSleep(const WheelData& data) const;
+    void ApplyAirForces(bool grounded);
     void CountDistance() const;
 
     // Suspension, steering and the visible wheels.
@@ -139,6 +147,8 @@ private:
     float SteerAngleOf(const Wheel& wheel) const;
     float Elongation(WheelData& data);
     void UpdatePose(WheelData& data);
+    LayerMask MaskFor(const WheelCollider& collider) const;
+    bool PoseFollowsSteps() const;
 
     // Tyres.
     void UpdateLocalFrame(WheelData& data) const;
@@ -146,9 +156,7 @@ private:
     float ThrottleOf(const Wheel& wheel) const;
     Braking BrakingOf(const WheelData& data, float throttle) const;
     float DriveForce(const Wheel& wheel, float demand) const;
-    float DriveSlipLimit(const WheelData& data, float throttle) const;
     void ComputeTireForces(WheelData& data) const;
-    void ComputeGrip(WheelData& data, float force, float slipLimit) const;
     void ApplyTireForces(WheelData& data);
 
     Ref<Rigidbody> body;
@@ -157,6 +165,8 @@ private:
     float m_speedAngle = 0;
     LayerMask layerMask, layerMaskWorking, currentMask;
     Vec3 previousPosition;
+    bool m_usesHandbrake = false;
+    float m_lastStrongImpactTime = -kInfinity; ///< Real seconds.
 };
 
 } // namespace bw

@@ -11,7 +11,7 @@ class VehicleController;
 class VehicleStandardInput : public Component {
 public:
     Ref<VehicleController> target; ///< The one on this object, when none is given.
-    Ref<Vehicle> vehicle;
+    Ref<Vehicle> vehicle;          ///< Whose lights it works. The vehicle sets itself here.
 
     bool smoothSteer = true;
     float turnSmoothing = 0.02f;        ///< Steering travel in a step, towards what is asked.
@@ -23,12 +23,14 @@ public:
     bool continuousForwardAndReverse = true; ///< One axis drives, brakes and reverses. Otherwise the gear decides.
     bool separateControll = false;           ///< Keeps the listed wheels straight.
     std::vector<int> separateWheelsIndexes;
+    float maxSpeedToControllSeparateWheels = 50; ///< m/s.
 
     bool controlSeparateTracks = false; ///< "TrackLeft" and "TrackRight" drive the tracks.
     bool useSingleAxis = false;         ///< The tracks are mixed from "SteerY" and "SteerX" instead.
     float turningRadious = 0.75f;       ///< The share of the steering that one track gains and the other loses.
 
     bool stopInput = false; ///< A machine holds the vehicle while it works.
+    bool isCaterpillarTrack = false; ///< The controller's, as it was at start.
     bool reverse = false;   ///< The gear.
 
     // What is asked for.
@@ -54,6 +56,8 @@ private:
     void DriveTracks() const;
     float ResolveDrive();
     float NextSteer(float current) const;
+    void KeepListedWheelsStraight() const;
+    void SetLights() const;
 };
 
 } // namespace bw
