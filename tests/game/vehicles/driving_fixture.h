@@ -8,11 +8,12 @@
 
 namespace bw {
 
+/// The middle of the town, four kilometres from the origin, where floats run short of precision.
+inline constexpr Vec3 kTown{4300, 55, 2500};
+
 /// Flat ground at the town's own height and coordinates, the game's layers, its named events and its driving tuning.
 class DrivingTest : public EngineTest {
 protected:
-    static constexpr Vec3 kTown{4300, 55, 2500};
-
     DrivingTest();
 
     /// A 12 t truck of 2.5 by 8 m whose front wheels steer and whose rear wheels drive, standing on its wheels.
