@@ -8,6 +8,7 @@ namespace bw {
 
 class CameraPoint;
 class MapIconPoint;
+class QlEvent;
 class Mesh;
 class Rigidbody;
 class SteeringWheelTQ;
@@ -163,7 +164,7 @@ public:
     // The driver.
 
     virtual void SetZorvikState(ZorvikState newStatus);
-    /// Lets the hands follow the steering wheel.
+    /// Lets the hands follow the steering.
     void HandsInVehicleController();
     static void SetModelLayer(Object& model, Layer layer) { model.SetLayerOfTree(layer); }
 
@@ -186,21 +187,27 @@ protected:
 
 private:
     Routine ListenForSteering();
+    void ListenToSteering();
     void GameLoaded();
-    void SetDriving(bool driving);
+    void CreateMapIcon();
     void UpdateRecord();
+    void AddDrivenDistance(float kilometres);
 
     Routine checkForActive();
     void SleepOrWake(const Vehicle& driven);
     void GuardPosition();
     Routine FallAsleep(bool instantly);
-    void SetWheelsActive(bool active);
-    void StopBodies();
+    void ActivateWheels();
+    bool IsKeptAsleep() const;
+    /// Lets go of a trailer, or of the tractor that pulls this.
     void Uncouple();
+    void PlaceOnMask();
 
     Vec3 previousPosition; ///< The last one that was sound.
     int resets = 0;
     bool inited = false;
+    bool checkingRoutine = false; ///< The self-check has begun; it never begins twice.
+    Ref<QlEvent> steeringEvent;
     bool bodiesListFilled = false;
     bool pausing = false; ///< Waiting for the main body to come to rest.
 };

@@ -36,6 +36,10 @@ protected:
 private:
     void ParkOrDrop();
     void LockCameraPoints(bool locked);
+    void Mount();
+
+    Vec3 connectedPosition; ///< The local pose that it had on its carrier.
+    Quat oldRot;
 };
 
 } // namespace bw
