@@ -17,6 +17,16 @@ struct Wheel {
     bool rotateWheelCollider = false; ///< The collider is turned after the mesh, and not the mesh after the collider.
 };
 
+/// How a surface treats the tyres on it, for impact and drag reports.
+struct GroundMaterial {
+    enum class SurfaceType { Hard, Soft };
+
+    PhysicsMaterial physicMaterial;
+    float grip = 1;
+    float drag = 0.1f;
+    SurfaceType surfaceType = SurfaceType::Hard;
+};
+
 /// What the controller knows of a wheel. Pairs of values are (sideways, forward).
 struct WheelData {
     const Wheel* wheel = nullptr;
