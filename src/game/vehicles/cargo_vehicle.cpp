@@ -48,7 +48,7 @@ void CargoVehicle::SetCargo(float amount) {
         controller->tireFriction = CargoLoad::TireFriction(maxTireFriction, minTireFriction, fillPercentage);
     Named::ChangedCargoQuantity.Run(*this, GetCargoPercentage());
     if (_cargo == 0 && !IsDriven() && currentProductType)
-        QLNotifications2::SendNotification(NotificationTypes::NO_PRODUCT_IN_NOT_CURRENT_VEHICLE,
+        QLNotifications2::Instance().SendNotification(NotificationTypes::NO_PRODUCT_IN_NOT_CURRENT_VEHICLE,
                                            {vehicleObject ? vehicleObject->vehicleName : std::string{},
                                             currentProductType->name});
 }

@@ -104,7 +104,7 @@ void Vehicle::Uncouple() {
         tractor->conector->Disconecting();
         tractor->conector = nullptr;
         tractor->conected = false;
-        QLNotifications2::SendNotification(NotificationTypes::TRAILER_DISCONNECTED);
+        QLNotifications2::Instance().SendNotification(NotificationTypes::TRAILER_DISCONNECTED);
     }
 }
 
