@@ -13,9 +13,9 @@ namespace CargoLoad {
 
 /// The weights that set a loaded vehicle's mass.
 struct Weights {
-    float startMass = 0;             ///< Kilograms, empty.
-    float maxTemplateWeight = 0;     ///< Kilograms that a full load adds.
-    float maxCargoWeight = 0;        ///< The load's weight at which the vehicle counts as full.
+    float startMass = 0;         ///< Kilograms, empty.
+    float maxTemplateWeight = 0; ///< Kilograms that a full load adds.
+    float maxCargoWeight = 0;    ///< The load's weight at which the vehicle counts as full.
     float cargoWeightMultiplier = 1;
 };
 

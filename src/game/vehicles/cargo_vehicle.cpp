@@ -48,9 +48,9 @@ void CargoVehicle::SetCargo(float amount) {
         controller->tireFriction = CargoLoad::TireFriction(maxTireFriction, minTireFriction, fillPercentage);
     Named::ChangedCargoQuantity.Run(*this, GetCargoPercentage());
     if (_cargo == 0 && !IsDriven() && currentProductType)
-        QLNotifications2::Instance().SendNotification(NotificationTypes::NO_PRODUCT_IN_NOT_CURRENT_VEHICLE,
-                                           {vehicleObject ? vehicleObject->vehicleName : std::string{},
-                                            currentProductType->name});
+        QLNotifications2::Instance().SendNotification(
+            NotificationTypes::NO_PRODUCT_IN_NOT_CURRENT_VEHICLE,
+            {vehicleObject ? vehicleObject->vehicleName : std::string{}, currentProductType->name});
 }
 
 void CargoVehicle::ApplyLoadToBody() {

@@ -88,8 +88,8 @@ void Vehicle::OnStart() {
             if (driven.wheelCollider) wheels.push_back(driven.wheelCollider->object());
     if (zorvikInside) SetModelLayer(*zorvikInside, layers::kInvisible);
     if (transform().position().y < kLostBelow) ResetVehicle();
-    previousPosition = VehicleBodies::IsSoundPosition(previousPosition) ? transform().position()
-                                                                        : VehicleBodies::kBasePosition;
+    previousPosition =
+        VehicleBodies::IsSoundPosition(previousPosition) ? transform().position() : VehicleBodies::kBasePosition;
     // A vehicle bought or restored after the game has loaded would otherwise never show on the map.
     if (session && session->isGameLoaded) CreateMapIcon();
 }
@@ -271,8 +271,7 @@ void Vehicle::SetZorvikState(ZorvikState newStatus) {
         if (zorvik) zorvik->SetActive(false);
         ShowDriversView(false);
         break;
-    default:
-        return;
+    default: return;
     }
 }
 

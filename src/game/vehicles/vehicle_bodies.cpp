@@ -8,9 +8,9 @@ namespace bw::VehicleBodies {
 
 namespace {
 
-constexpr float kGentleDepenetration = 0.4f; ///< m/s, so that a vehicle woken in a tight spot is not flung out of it.
-constexpr float kSettledSpeedSquared = 0.01f;  ///< (m/s)^2.
-constexpr float kSettledSpinSquared = 0.1f;    ///< (rad/s)^2.
+constexpr float kGentleDepenetration = 0.4f;  ///< m/s, so that a vehicle woken in a tight spot is not flung out of it.
+constexpr float kSettledSpeedSquared = 0.01f; ///< (m/s)^2.
+constexpr float kSettledSpinSquared = 0.1f;   ///< (rad/s)^2.
 
 void SetWheelsActive(const RefList<Object>& wheels, bool active) {
     for (const Ref<Object> wheel : wheels)
@@ -59,8 +59,6 @@ void Stop(const RefList<Rigidbody>& bodies) {
         if (body) body->Stop();
 }
 
-bool IsSoundPosition(Vec3 position) {
-    return IsFinite(position) && VectorUtils::isClamped(position, 0, kWorldSize);
-}
+bool IsSoundPosition(Vec3 position) { return IsFinite(position) && VectorUtils::isClamped(position, 0, kWorldSize); }
 
 } // namespace bw::VehicleBodies

@@ -23,15 +23,15 @@ namespace bw {
 
 namespace {
 
-constexpr float kGroundProbe = 5;       ///< Metres down from a teleport's target to the road or terrain.
-constexpr float kLandingProbe = 10;     ///< Metres down from where the vehicle was put, to what it may stand on.
-constexpr float kGroundingProbe = 100;  ///< Metres down from a wheel, for a vehicle restored in the air.
-constexpr float kLift = 0.1f;           ///< Metres above the ground at which a teleport first puts the vehicle.
-constexpr float kMarkerLift = 1;        ///< Metres above a marker.
-constexpr float kSafeHeight = 58;       ///< Metres: above the town's ground everywhere near the base.
-constexpr float kFreeRadius = 5;        ///< Metres around a road point that must be free of vehicles.
-constexpr int kRoadPasses = 10;         ///< Road points tried before the nearest is taken anyway.
-constexpr Vec3 kNoPoint{0, -10000, 0};  ///< A candidate that was found taken.
+constexpr float kGroundProbe = 5;      ///< Metres down from a teleport's target to the road or terrain.
+constexpr float kLandingProbe = 10;    ///< Metres down from where the vehicle was put, to what it may stand on.
+constexpr float kGroundingProbe = 100; ///< Metres down from a wheel, for a vehicle restored in the air.
+constexpr float kLift = 0.1f;          ///< Metres above the ground at which a teleport first puts the vehicle.
+constexpr float kMarkerLift = 1;       ///< Metres above a marker.
+constexpr float kSafeHeight = 58;      ///< Metres: above the town's ground everywhere near the base.
+constexpr float kFreeRadius = 5;       ///< Metres around a road point that must be free of vehicles.
+constexpr int kRoadPasses = 10;        ///< Road points tried before the nearest is taken anyway.
+constexpr Vec3 kNoPoint{0, -10000, 0}; ///< A candidate that was found taken.
 
 using Point = QLRoadManager::Point;
 

@@ -5,10 +5,10 @@
 #include "engine/physics/wheel_collider.h"
 #include "game/machines/forklift/forklift.h"
 #include "game/session/game_controller.h"
-#include "game/vehicles/places/main_base.h"
 #include "game/vehicles/driving/rigidbody_pause.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
+#include "game/vehicles/places/main_base.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_bodies.h"
 
@@ -53,7 +53,7 @@ Routine Vehicle::checkForActive() {
 
 void Vehicle::SleepOrWake(const Vehicle& driven) {
     const bool near = !isTransported && (&driven == this || Distance(driven.transform().position(),
-                                                                       transform().position()) < freezeDistance);
+                                                                     transform().position()) < freezeDistance);
     if (near && pausedBodies) UnpauseBodies();
     else if (!near && !pausedBodies && !pausing) PauseRigidbodies(false);
 }

@@ -62,8 +62,7 @@ TEST(ToolCycleTest, TakesTheNextFittingToolRoundTheList) {
         EXPECT_EQ(next(step.current).get(), step.expected.get()) << step.name;
 
     const RefList<FakeTool> alone{&a, &skipped};
-    EXPECT_EQ(NextFittingTool(alone, Ref<FakeTool>(&a), [](const FakeTool& tool) { return tool.fits; }).get(),
-              nullptr)
+    EXPECT_EQ(NextFittingTool(alone, Ref<FakeTool>(&a), [](const FakeTool& tool) { return tool.fits; }).get(), nullptr)
         << "With only the current one fitting, nothing changes.";
 }
 

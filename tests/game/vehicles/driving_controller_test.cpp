@@ -13,9 +13,8 @@ struct BiasCase {
 
 TEST(ForceCurveTest, BendsTheFadeOfTheDriveForce) {
     const BiasCase cases[] = {
-        {0.3f, 0.5f, 0.3f},   {-0.3f, 0.5f, -0.3f}, {0, 0.8f, 0},         {1, 0.2f, 1},
-        {0.5f, 0.8f, 0.8f},   {0.5f, 0.2f, 0.2f},   {0.25f, 0.25f, 0.0625f}, {0.5f, 1, 1},
-        {0.5f, 0, 0},         {1.5f, 0.3f, 1},
+        {0.3f, 0.5f, 0.3f}, {-0.3f, 0.5f, -0.3f},    {0, 0.8f, 0}, {1, 0.2f, 1}, {0.5f, 0.8f, 0.8f},
+        {0.5f, 0.2f, 0.2f}, {0.25f, 0.25f, 0.0625f}, {0.5f, 1, 1}, {0.5f, 0, 0}, {1.5f, 0.3f, 1},
     };
     for (const auto& [x, b, expected] : cases)
         EXPECT_NEAR(ForceCurve::BiasedLerp(x, b), expected, 1e-4f) << "x " << x << ", b " << b;
@@ -44,12 +43,11 @@ TEST_P(RunawayTest, ABodyThrownAwayComesBackUprightToItsLastSoundPlace) {
     EXPECT_LT(SpeedOf(truck), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, RunawayTest,
-    testing::Values(Runaway{"InTown", kTown + Vec3{0, 3, 0}, kTown + Vec3{0, 3, 0}},
-                    Runaway{"PastTheEdgeOfTheWorld", {6500, 55, 2500}, {6000, 55, 2500}},
-                    Runaway{"BelowIt", {4300, -30, 2500}, {4300, 0, 2500}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, RunawayTest,
+                         testing::Values(Runaway{"InTown", kTown + Vec3{0, 3, 0}, kTown + Vec3{0, 3, 0}},
+                                         Runaway{"PastTheEdgeOfTheWorld", {6500, 55, 2500}, {6000, 55, 2500}},
+                                         Runaway{"BelowIt", {4300, -30, 2500}, {4300, 0, 2500}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerTest, JustUnderTheRunawaySpeedIsLeftAlone) {
     Object& truck = Truck();

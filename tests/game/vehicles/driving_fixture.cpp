@@ -15,9 +15,11 @@ constexpr float kTruckMass = 12000, kExcavatorMass = 20000; ///< Kilograms.
 
 /// The game's own tuning file, copied into the test's data folder.
 void ShipDrivingTuning(const std::string& dataDir) {
-    const std::filesystem::path repository = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const std::filesystem::path repository =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
     std::filesystem::create_directories(std::filesystem::path(dataDir) / "tuning");
-    std::filesystem::copy_file(repository / "data/tuning/driving.toml", std::filesystem::path(dataDir) / "tuning/driving.toml",
+    std::filesystem::copy_file(repository / "data/tuning/driving.toml",
+                               std::filesystem::path(dataDir) / "tuning/driving.toml",
                                std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -71,9 +71,9 @@ TEST(VehiclePositionTest, OnlyFinitePositionsInsideTheWorldAreSound) {
         Vec3 position;
         bool sound;
     };
-    for (const auto& [position, sound] : {Case{kTown, true}, Case{{0, 0, 0}, true}, Case{{6000, 6000, 6000}, true},
-                                          Case{{100, -1, 100}, false}, Case{{6000.5f, 55, 2500}, false},
-                                          Case{{4300, nan, 2500}, false}, Case{{kInfinity, 55, 2500}, false}})
+    for (const auto& [position, sound] :
+         {Case{kTown, true}, Case{{0, 0, 0}, true}, Case{{6000, 6000, 6000}, true}, Case{{100, -1, 100}, false},
+          Case{{6000.5f, 55, 2500}, false}, Case{{4300, nan, 2500}, false}, Case{{kInfinity, 55, 2500}, false}})
         EXPECT_EQ(VehicleBodies::IsSoundPosition(position), sound)
             << position.x << ", " << position.y << ", " << position.z;
 }

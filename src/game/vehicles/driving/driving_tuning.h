@@ -10,8 +10,8 @@ class VehicleController;
 
 /// A chassis' driving numbers, as "tuning/driving.toml" gives them for one kind of vehicle.
 struct DrivingTuning {
-    float maxDriveForce = 2000; ///< Newtons on each driven wheel.
-    float maxBrakeForce = 3000; ///< Newtons on each braked wheel.
+    float maxDriveForce = 2000;                           ///< Newtons on each driven wheel.
+    float maxBrakeForce = 3000;                           ///< Newtons on each braked wheel.
     float maxSpeedForward = 27.78f, maxSpeedReverse = 12; ///< m/s.
     float forceCurveShape = 0.5f;
     float maxSteerAngle = 35; ///< Degrees.

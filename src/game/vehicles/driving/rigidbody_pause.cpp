@@ -37,7 +37,8 @@ void RigidbodyPause::OnFrame() {
 }
 
 void RigidbodyPause::SetWheelsEnabled(bool enabled) const {
-    for (const Ref<WheelCollider> wheel : GetAllInChildren<WheelCollider>(Inactive::Include)) wheel->SetEnabled(enabled);
+    for (const Ref<WheelCollider> wheel : GetAllInChildren<WheelCollider>(Inactive::Include))
+        wheel->SetEnabled(enabled);
 }
 
 } // namespace bw

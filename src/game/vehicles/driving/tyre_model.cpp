@@ -7,13 +7,13 @@ namespace bw {
 
 namespace {
 
-constexpr float kMinSlip = 0.1f;            ///< m/s of longitudinal slip that any force takes.
+constexpr float kMinSlip = 0.1f;             ///< m/s of longitudinal slip that any force takes.
 constexpr float kTractionControlSlip = 0.1f; ///< m/s that the aids aim for.
-constexpr float kHoldingFade = 0.75f;       ///< (m/s)^2 over which the slope holding fades as a wheel speeds up.
-constexpr float kHoldingShare = 0.5f;       ///< Share of a wheel's sliding that one step takes away.
-constexpr float kPivotShare = 0.05f;        ///< Of the full drive force, for a tracked machine turning on the spot.
-constexpr float kPivotMaxForce = 3000;      ///< Newtons at each contact.
-constexpr float kTrackTurnInput = 0.1f;     ///< Steer and throttle under this count as none for turning by tracks.
+constexpr float kHoldingFade = 0.75f;        ///< (m/s)^2 over which the slope holding fades as a wheel speeds up.
+constexpr float kHoldingShare = 0.5f;        ///< Share of a wheel's sliding that one step takes away.
+constexpr float kPivotShare = 0.05f;         ///< Of the full drive force, for a tracked machine turning on the spot.
+constexpr float kPivotMaxForce = 3000;       ///< Newtons at each contact.
+constexpr float kTrackTurnInput = 0.1f;      ///< Steer and throttle under this count as none for turning by tracks.
 
 } // namespace
 
@@ -103,7 +103,8 @@ void VehicleController::ComputeTireForces(WheelData& data) const {
     const float radius = data.collider->radius();
     const float throttle = ThrottleOf(wheel);
     const float forwardSpeed = data.localVelocity.y;
-    float driveSlip = Sign(throttle) == Sign(forwardSpeed) ? maxDriveSlip : maxDriveSlip - Sign(throttle) * forwardSpeed;
+    float driveSlip =
+        Sign(throttle) == Sign(forwardSpeed) ? maxDriveSlip : maxDriveSlip - Sign(throttle) * forwardSpeed;
     Braking braking = BrakingOf(data, throttle);
 
     data.isBraking = std::abs(throttle) < braking.amount;
@@ -132,8 +133,9 @@ void VehicleController::ComputeTireForces(WheelData& data) const {
         float minSlip = 0;
         if (grip > 0) {
             const float sideways = std::abs(force * data.tireSlip.x) / grip;
-            minSlip = data.isBraking ? std::min(sideways, std::max(std::abs(braking.ratio * forwardSpeed), braking.slip))
-                                     : std::min(sideways, driveSlip);
+            minSlip = data.isBraking
+                          ? std::min(sideways, std::max(std::abs(braking.ratio * forwardSpeed), braking.slip))
+                          : std::min(sideways, driveSlip);
             if (minSlip < kMinSlip && force != 0) minSlip = kMinSlip;
         }
         if (std::abs(data.tireSlip.y) < minSlip) data.tireSlip.y = minSlip * Sign(data.tireSlip.y);
@@ -153,9 +155,8 @@ void VehicleController::ComputeTireForces(WheelData& data) const {
     // The wheel spins by as much as the force exceeds the grip.
     const float toMaxSlip = std::max(data.isBraking ? brakeForceToMaxSlip : driveForceToMaxSlip, 1.0f);
     const float excess = Clamp01((std::abs(force) - std::abs(data.tireForce.y)) / toMaxSlip);
-    const float slipSpeed =
-        data.isBraking ? -Clamp(braking.ratio * excess * forwardSpeed, -braking.slip, braking.slip)
-                       : Sign(force) * driveSlip * excess;
+    const float slipSpeed = data.isBraking ? -Clamp(braking.ratio * excess * forwardSpeed, -braking.slip, braking.slip)
+                                           : Sign(force) * driveSlip * excess;
     data.angularVelocity = (slipSpeed + forwardSpeed) / radius;
     if (!std::isfinite(data.angularVelocity)) data.angularVelocity = 0;
 }
@@ -168,8 +169,7 @@ void VehicleController::ApplyTireForces(WheelData& data) {
 
     // Sideways forces act higher up, towards the centre of mass, so that the vehicle leans less.
     Vec3 lateralPoint = hit.point + mount.up() * (antiRoll * data.forceDistance);
-    const bool counterSteering =
-        wheel.steer && data.steerAngle != 0 && Sign(data.steerAngle) != Sign(data.tireSlip.x);
+    const bool counterSteering = wheel.steer && data.steerAngle != 0 && Sign(data.steerAngle) != Sign(data.tireSlip.x);
     if (counterSteering) lateralPoint += hit.forwardDir * steeringOverdrive;
     if (isCaterpillarTrack) lateralPoint += hit.forwardDir * steeringOverdrive;
 
@@ -177,8 +177,8 @@ void VehicleController::ApplyTireForces(WheelData& data) {
     const Vec3 lateral = hit.sidewaysDir * (data.tireForce.x + data.dragForce.x);
     const float side = wheel.isOnLeftSide ? -1.0f : 1.0f;
 
-    const bool turnsByTracks = isCaterpillarTrack && std::abs(steerInput) > kTrackTurnInput && handbrakeInput == 0 &&
-                               !useSeparateTracks;
+    const bool turnsByTracks =
+        isCaterpillarTrack && std::abs(steerInput) > kTrackTurnInput && handbrakeInput == 0 && !useSeparateTracks;
     if (!turnsByTracks) {
         body->AddForceAtPosition(longitudinal, hit.point);
         body->AddForceAtPosition(lateral, lateralPoint);

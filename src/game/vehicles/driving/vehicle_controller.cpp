@@ -8,15 +8,15 @@ namespace bw {
 
 namespace {
 
-constexpr float kMaxAngularVelocity = 14;     ///< Radians a second.
-constexpr float kMaxDepenetration = 8;        ///< Metres a second.
-constexpr float kRunawaySpeedSquared = 1e5f;  ///< About 316 m/s: nothing in the game goes so fast but an explosion.
-constexpr float kWorldSize = 6000;            ///< Metres on each axis, from 0.
-constexpr float kStillSpeedSquared = 0.001f;  ///< (m/s)^2 under which a parked body counts as at rest.
-constexpr float kStillSpinSquared = 0.0001f;  ///< (rad/s)^2, the same for its turning.
-constexpr float kQuietAfterImpact = 1;        ///< Seconds after a strong impact in which a parked body is still simulated.
+constexpr float kMaxAngularVelocity = 14;    ///< Radians a second.
+constexpr float kMaxDepenetration = 8;       ///< Metres a second.
+constexpr float kRunawaySpeedSquared = 1e5f; ///< About 316 m/s: nothing in the game goes so fast but an explosion.
+constexpr float kWorldSize = 6000;           ///< Metres on each axis, from 0.
+constexpr float kStillSpeedSquared = 0.001f; ///< (m/s)^2 under which a parked body counts as at rest.
+constexpr float kStillSpinSquared = 0.0001f; ///< (rad/s)^2, the same for its turning.
+constexpr float kQuietAfterImpact = 1; ///< Seconds after a strong impact in which a parked body is still simulated.
 constexpr float kStrongImpactSpeedSquared = 16; ///< (m/s)^2 of a collision that counts as strong.
-constexpr float kTrackCreepSpeed = 0.3f;      ///< m/s above which an idle tracked machine is braked anyway.
+constexpr float kTrackCreepSpeed = 0.3f;        ///< m/s above which an idle tracked machine is braked anyway.
 constexpr float kOdometerMinSpeed = 0.1f, kOdometerMaxSpeed = 100; ///< m/s; outside them nothing is really driven.
 
 } // namespace
@@ -166,8 +166,8 @@ void VehicleController::UpdateWheelSleep(const WheelData& data) const {
     // The tiny torque keeps the wheel awake; without it a held wheel may rest.
     constexpr float kAwakeTorque = 0.00001f, kSleepAfterImpact = 0.2f;
     const bool held = (data.isBraking && data.finalInput > 0.01f) || (m_usesHandbrake && handbrakeInput > 0.1f);
-    const bool mayRest = Length(data.localVelocity) < sleepVelocity &&
-                         Time::Real() - m_lastStrongImpactTime > kSleepAfterImpact && held;
+    const bool mayRest =
+        Length(data.localVelocity) < sleepVelocity && Time::Real() - m_lastStrongImpactTime > kSleepAfterImpact && held;
     data.collider->motorTorque = mayRest ? 0 : kAwakeTorque;
 }
 

@@ -86,7 +86,7 @@ public:
     float throttleInputLeft = 0, throttleInputRight = 0;
     float brakeInput = 0, handbrakeInput = 0; ///< 0..1.
 
-    Ref<Vehicle> thiVeh; ///< The vehicle sets itself here when it is set up.
+    Ref<Vehicle> thiVeh;            ///< The vehicle sets itself here when it is set up.
     RefList<Collider> m_colliders;  ///< All of the vehicle's.
     std::vector<Layer> m_colLayers; ///< The layer that each belongs on.
 

@@ -8,8 +8,8 @@ namespace bw {
 
 namespace {
 
-constexpr float kRollingSpeed = 0.1f;   ///< m/s above which the vehicle counts as moving in a direction.
-constexpr float kPedalDown = 0.1f;      ///< A pedal further down than this counts as pressed.
+constexpr float kRollingSpeed = 0.1f;    ///< m/s above which the vehicle counts as moving in a direction.
+constexpr float kPedalDown = 0.1f;       ///< A pedal further down than this counts as pressed.
 constexpr float kSteerThatDrives = 0.5f; ///< With `moveOnSteering`, steering further than this also drives.
 
 void SetAllActive(const RefList<Object>& objects, bool active) {

@@ -29,9 +29,9 @@ public:
     bool useSingleAxis = false;         ///< The tracks are mixed from "SteerY" and "SteerX" instead.
     float turningRadious = 0.75f;       ///< The share of the steering that one track gains and the other loses.
 
-    bool stopInput = false; ///< A machine holds the vehicle while it works.
+    bool stopInput = false;          ///< A machine holds the vehicle while it works.
     bool isCaterpillarTrack = false; ///< The controller's, as it was at start.
-    bool reverse = false;   ///< The gear.
+    bool reverse = false;            ///< The gear.
 
     // What is asked for.
     float forwardInput = 0, reverseInput = 0, brakeInput = 0, handbrakeInput = 0;

@@ -110,8 +110,7 @@ float VehicleController::SteerAngleOf(const Wheel& wheel) const {
     const float wanted = maxSteerAngle * steerInput;
     if (espEnabled && m_speed > 0) {
         // At speed the wheels turn no further than the grip allows, unless the vehicle already slides further.
-        const float limit =
-            std::max(std::asin(Clamp01(DivideOrZero(3, m_speed * espRatio))) * kRadToDeg, m_speedAngle);
+        const float limit = std::max(std::asin(Clamp01(DivideOrZero(3, m_speed * espRatio))) * kRadToDeg, m_speedAngle);
         return Clamp(wanted, -limit, limit);
     }
     return isCaterpillarTrack ? -wanted : wanted;

@@ -14,8 +14,8 @@ namespace bw {
 
 namespace {
 
-constexpr float kLooseMass = 200;            ///< Kilograms of a tool lying about.
-constexpr float kLooseDepenetration = 2;     ///< m/s.
+constexpr float kLooseMass = 200;        ///< Kilograms of a tool lying about.
+constexpr float kLooseDepenetration = 2; ///< m/s.
 
 } // namespace
 

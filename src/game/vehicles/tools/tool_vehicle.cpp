@@ -16,9 +16,8 @@ void ToolVehicle::ChangeTool(Ref<Tool> newTool) {
 void ToolVehicle::ChangeTool() {
     const Ref<GameController> session = GameController::Instance();
     if (!session) return;
-    const Ref<Tool> next = NextFittingTool(session->tools, currentTool, [this](const Tool& tool) {
-        return tool.CanConnectToVehicle(this);
-    });
+    const Ref<Tool> next = NextFittingTool(session->tools, currentTool,
+                                           [this](const Tool& tool) { return tool.CanConnectToVehicle(this); });
     if (!next) return;
     DisconnectTool();
     next->Connect(this);
