@@ -154,8 +154,13 @@ bool Vehicle::ResetVehicleToNearestRoadPoint() {
             const Point next = point->isCrossing ? roads->GetNextCrossingPoint(*point, standing->transform(), true)
                                                  : roads->GetNextStreetPoint(*point, true);
             // Where the road goes on no further, the nearest point is taken.
-            if (!next) candidate = point->position;
-            else point = next;
+            if (!next) {
+                point = NearestRoadPoint(*roads, transform());
+                if (!point) return false;
+                candidate = point->position;
+            } else {
+                point = next;
+            }
             break;
         }
         if (++passes >= kRoadPasses && candidate == kNoPoint) {

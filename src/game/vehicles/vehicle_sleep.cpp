@@ -72,11 +72,9 @@ void Vehicle::GuardPosition() {
 }
 
 void Vehicle::LastResort() {
-    for (const Ref<Rigidbody> body : bodiesToStop) {
-        if (!body) continue;
-        body->Stop();
-        body->transform().SetPosition(kZero);
-    }
+    // The bodies are only stopped: moving the root carries them all, where putting each at the origin first would
+    // leave those below the root as far from the base as the vehicle had strayed.
+    VehicleBodies::Stop(bodiesToStop);
     const Ref<GameController> session = GameController::Instance();
     const Ref<MainBase> base = session ? session->mainBase : nullptr;
     const Vec3 home = base ? base->transform().position() : VehicleBodies::kBasePosition;

@@ -72,5 +72,29 @@ TEST_F(TrackedDrivingTest, HoldsStillOnIdleTracksAndIgnoresTheWheelsSteering) {
     EXPECT_THAT(machine.transform().position(), IsNear(parked, 0.01f));
 }
 
+TEST_F(TrackedDrivingTest, OneStickMixesTheTracksWhenSetTo) {
+    Object& machine = Excavator();
+    machine.Get<VehicleStandardInput>()->useSingleAxis = true;
+    Run(1);
+    Drive(machine);
+    Send("SteerY", 1);
+    Run(3);
+    EXPECT_GT(machine.transform().position().z - kTown.z, 5);
+    EXPECT_NEAR(HeadingOf(machine), 0, 1);
+
+    const float heading = HeadingOf(machine);
+    Send("SteerX", 1);
+    Run(2);
+    EXPECT_GT(SpeedOf(machine), 1);
+    EXPECT_LT(DeltaAngle(heading, HeadingOf(machine)), -20) << "A positive steer turns a tracked machine left.";
+
+    // Held back, the stick asks for full reverse and no more, however long it is held.
+    Send("SteerX", 0);
+    Send("SteerY", -1);
+    Run(2);
+    EXPECT_EQ(ControllerOf(machine).throttleInput, -1);
+    EXPECT_LT(ControllerOf(machine).speed(), -1);
+}
+
 } // namespace
 } // namespace bw

@@ -12,27 +12,27 @@ constexpr std::string_view kFile = "tuning/driving.toml";
 
 } // namespace
 
-DrivingTuning DrivingTuning::Load(std::string_view kind) {
-    const DataTable file = DataTable::Load(kFile);
-    DrivingTuning tuning = Read(file.Table(kind));
-    return tuning;
-}
+DrivingTuning DrivingTuning::Load(std::string_view kind) { return Read(DataTable::Load(kFile).Table(kind)); }
 
 DrivingTuning DrivingTuning::Read(const DataTable& table) {
     DrivingTuning tuning;
-    table.Read("max_drive_force", tuning.maxDriveForce);
-    table.Read("max_brake_force", tuning.maxBrakeForce);
-    table.Read("max_speed_forward", tuning.maxSpeedForward);
-    table.Read("max_speed_reverse", tuning.maxSpeedReverse);
-    table.Read("force_curve_shape", tuning.forceCurveShape);
-    table.Read("max_steer_angle", tuning.maxSteerAngle);
-    table.Read("anti_roll", tuning.antiRoll);
-    table.Read("steering_overdrive", tuning.steeringOverdrive);
-    table.Read("tire_friction", tuning.tireFriction);
-    table.Read("suspension_frequency", tuning.suspensionFrequency);
-    table.Read("suspension_damping", tuning.suspensionDamping);
-    table.Read("linear_damping", tuning.linearDamping);
-    table.Read("angular_drag", tuning.angularDrag);
+    const auto read = [&table](std::string_view key, float& field) {
+        table.Read(key, field);
+        if (field < 0) table[key].Fail("must not be negative");
+    };
+    read("max_drive_force", tuning.maxDriveForce);
+    read("max_brake_force", tuning.maxBrakeForce);
+    read("max_speed_forward", tuning.maxSpeedForward);
+    read("max_speed_reverse", tuning.maxSpeedReverse);
+    read("force_curve_shape", tuning.forceCurveShape);
+    read("max_steer_angle", tuning.maxSteerAngle);
+    read("anti_roll", tuning.antiRoll);
+    read("steering_overdrive", tuning.steeringOverdrive);
+    read("tire_friction", tuning.tireFriction);
+    read("suspension_frequency", tuning.suspensionFrequency);
+    read("suspension_damping", tuning.suspensionDamping);
+    read("linear_damping", tuning.linearDamping);
+    read("angular_drag", tuning.angularDrag);
     table.RejectUnknownKeys();
     return tuning;
 }
