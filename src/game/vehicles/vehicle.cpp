@@ -51,6 +51,7 @@ void Vehicle::OnEnable() {
     ListenWhileEnabled(EventsManager::OnGameLoaded, this, &Vehicle::GameLoaded);
     InitVehicle();
     input = GetInChildren<VehicleStandardInput>();
+    if (VehicleStandardInput* const drive = input.get()) drive->vehicle = this;
     if (const Ref<VehicleController> driving = controller)
         ListenWhileEnabled(driving->onDistanceDriven, this, &Vehicle::AddDrivenDistance);
     if (QlEventSystem::Instance()) ListenToSteering();
@@ -58,7 +59,6 @@ void Vehicle::OnEnable() {
 }
 
 void Vehicle::OnDisable() {
-    steeringEvent = nullptr;
     StopRoutine("ListenForSteering");
     StopRoutine("checkForActive");
 }
@@ -73,10 +73,8 @@ Routine Vehicle::ListenForSteering() {
 }
 
 void Vehicle::ListenToSteering() {
-    if (const Ref<QlEventStringFloat> steering = Named::SteeringEvent.Find()) {
-        steeringEvent = steering.get();
+    if (const Ref<QlEventStringFloat> steering = Named::SteeringEvent.Find())
         ListenWhileEnabled(steering->ev, this, &Vehicle::ReceiveInput);
-    }
 }
 
 void Vehicle::OnStart() {

@@ -8,7 +8,6 @@ namespace bw {
 
 class CameraPoint;
 class MapIconPoint;
-class QlEvent;
 class Mesh;
 class Rigidbody;
 class SteeringWheelTQ;
@@ -207,7 +206,6 @@ private:
     int resets = 0;
     bool inited = false;
     bool checkingRoutine = false; ///< The self-check has begun; it never begins twice.
-    Ref<QlEvent> steeringEvent;
     bool bodiesListFilled = false;
     bool pausing = false; ///< Waiting for the main body to come to rest.
 };

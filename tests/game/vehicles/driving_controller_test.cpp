@@ -102,6 +102,25 @@ TEST_F(ControllerTest, WorkingHandbrakeHoldsTheVehicleToItsWorkingSpeed) {
     EXPECT_GT(controller.speed(), 1);
 }
 
+TEST_F(ControllerTest, TheVisibleWheelsRollOnTheGroundAndTurnWithTheSteering) {
+    Object& truck = Truck();
+    Run(1);
+    Drive(truck);
+    Send("SteerY", 1);
+    Send("SteerX", 0.5f);
+    Run(2);
+    const VehicleController& controller = ControllerOf(truck);
+    for (const WheelData& data : controller.wheelData()) {
+        const Transform& mesh = *data.wheel->wheelTransform;
+        EXPECT_NEAR(mesh.position().y - kTown.y, data.collider->radius(), 0.05f) << "It stands on the road.";
+        EXPECT_NEAR(data.angularVelocity * data.collider->radius(), controller.speed(), 0.5f) << "It rolls.";
+        // The axle runs along the mesh's x, whatever its spin.
+        const Vec3 axle = truck.transform().InverseTransformDirection(mesh.right());
+        const float steered = Atan2Deg(-axle.z, axle.x);
+        EXPECT_NEAR(steered, data.wheel->steer ? controller.maxSteerAngle * controller.steerInput : 0, 0.5f);
+    }
+}
+
 TEST_F(ControllerTest, APausedBodyFreezesAndThenGoesOnAsItWasMoving) {
     Object& truck = Truck();
     auto& pause = truck.Add<RigidbodyPause>();

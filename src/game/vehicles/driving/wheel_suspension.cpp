@@ -52,7 +52,7 @@ void VehicleController::SetUpCollider(WheelCollider& collider) const {
 
 void VehicleController::TuneSpring(WheelCollider& collider) const {
     // A tracked machine's rollers are tuned by hand.
-    if (isCaterpillarTrack || !collider.enabled()) return;
+    if (isCaterpillarTrack || !collider.activeAndEnabled()) return;
     const float travel = collider.suspensionDistance;
     if (travel <= 0) return;
     const float weight = Weight(collider, body->mass() / float(std::max<std::size_t>(m_wheelData.size(), 1)));
