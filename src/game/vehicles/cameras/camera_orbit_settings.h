@@ -20,8 +20,8 @@ struct CameraOrbitSettings {
 
 /// Where the follow view begins after a change of vehicle.
 struct CameraSmoothFollowSettings {
-    float distance = 10;
-    float height = 5;
+    float distance = 10;          ///< Metres behind the target.
+    float height = 5;             ///< Metres above it.
     float viewHeightRatio = 0.5f; ///< The share of `height` above the target at which it looks.
     bool followVelocity = true;   ///< The view turns round with the direction of travel.
 };
