@@ -132,8 +132,9 @@ void VehicleAnimations::Apply(VehicleControl& control, std::optional<float> axis
             case ParameterType::BOOL: animator.SetBool(name, control.boolParameterValue); break;
             case ParameterType::TRIGGER: animator.SetTrigger(control.triggerParameterValue); break;
             case ParameterType::TOGGLE:
-                animator.SetBool(name, control.boolParameterValue);
+                // The field holds the toggle's present state, so the first press of one that is off turns it on.
                 control.boolParameterValue = !control.boolParameterValue;
+                animator.SetBool(name, control.boolParameterValue);
                 break;
             }
         }

@@ -30,7 +30,7 @@ public:
         VehicleControlParameterType parameterType = VehicleControlParameterType::INT;
         int intParameterValue = 0;
         float floatParameterValue = 0;
-        bool boolParameterValue = false; ///< For `TOGGLE`, what the next press sets.
+        bool boolParameterValue = false; ///< For `TOGGLE`, its present state, which each press turns over.
         std::string triggerParameterValue;
         std::vector<std::function<void()>> events; ///< Run after the parameter, active or not.
     };
