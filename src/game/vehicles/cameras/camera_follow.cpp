@@ -11,6 +11,7 @@ namespace {
 constexpr float kBlockRayLength = 0.2f;   ///< Metres behind the camera in which a building stops it.
 constexpr float kSeeThroughRayLength = 4; ///< Metres ahead of it within which a building is made see-through.
 constexpr float kSeeThroughPeriod = 0.5f; ///< Seconds between looks.
+constexpr std::string_view kSeeThroughRoutine = "SeeThrough";
 constexpr float kFovFixHeight = 2, kFovFixDistance = 3, kFovFixFov = 100;
 constexpr float kNormalFov = 60;
 
@@ -29,7 +30,13 @@ void CameraFollow::OnStart() {
     currentCam = Get<Camera>();
 }
 
-void CameraFollow::OnEnable() { StartRoutine("SeeThrough", SeeThrough()); }
+void CameraFollow::OnEnable() { StartRoutine(kSeeThroughRoutine, SeeThrough()); }
+
+void CameraFollow::OnDisable() {
+    // A routine outlives the component's disabling, so it is stopped here, and the building made solid again.
+    StopRoutine(kSeeThroughRoutine);
+    RestoreShader();
+}
 
 void CameraFollow::OnLateFrame() {
     if (!target || isIn3D) return;

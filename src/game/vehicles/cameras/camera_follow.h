@@ -44,6 +44,7 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
 
     void Follow();

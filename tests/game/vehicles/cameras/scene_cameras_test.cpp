@@ -1,5 +1,7 @@
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/game_settings.h"
@@ -84,6 +86,26 @@ TEST_F(SceneCamerasTest, TheDragSurfaceReportsTheFirstAndLastFingerAndThePinch) 
     EXPECT_EQ(ended, 0);
     surface.OnPointerUp({.pointerId = 2, .position = {750, 300}});
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SceneCamerasTest, AFollowCameraSeesThroughTheBuildingJustInFrontOfItAndItAlone) {
+    const MaterialPtr brick = Material::Make();
+    const auto building = [&](std::string name, Vec3 at) -> MeshRenderer& {
+        Object& house = Object::Create(std::move(name)).At(at).OnLayer(layers::kBuilding);
+        house.Child("Walls").Add<BoxCollider>(Vec3{6, 6, 6});
+        return house.Add<MeshRenderer>(nullptr, brick);
+    };
+    MeshRenderer& near = building("Near", {4300, 58, 2505});
+    MeshRenderer& far = building("Far", {4330, 58, 2505});
+    CameraFollow& follow = Object::Create("Camera").At({4300, 58, 2500}).Add<CameraFollow>();
+    Tick();
+    Wait(0.6f);
+    EXPECT_EQ(near.material->shader, Shader::SeeThrough());
+    EXPECT_EQ(far.material->shader, Shader::Lit()) << "a house of the same brick stays solid";
+
+    follow.transform().SetPosition({4300, 58, 2480});
+    Wait(0.6f);
+    EXPECT_EQ(near.material->shader, Shader::Lit());
 }
 
 TEST_F(SceneCamerasTest, AFollowCameraDraggedRoundItsTargetKeepsItsPitchBetween1And25Degrees) {
