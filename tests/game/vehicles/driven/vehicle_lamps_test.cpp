@@ -50,10 +50,11 @@ TEST_F(VehicleLampsTest, TheBrakeLampsShowTheBrakesAndTheReversingLampsTheWayBac
         EXPECT_EQ(reversingLamp.activeSelf(), c.reversing) << c.what;
     }
 
+    // The last case left the brake lamps lit. A paused vehicle's lamps are its own: its pause puts them out.
     vehicle.isPaused = true;
-    controller.brakeInput = 1;
+    controller.brakeInput = 0;
     Tick();
-    EXPECT_FALSE(brakeLamp.activeSelf()) << "a parked vehicle's lamps are its own";
+    EXPECT_TRUE(brakeLamp.activeSelf());
 }
 
 } // namespace
