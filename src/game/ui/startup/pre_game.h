@@ -17,8 +17,14 @@ public:
     Ref<Text> tellPerc;
     Ref<Object> loadingCanvas;
 
-    /// Whether the loading screen that is shown for the `shown`th time brings an advertisement.
+    /// The advertisement unit of the loading screen.
+    static constexpr std::string_view kAdUnit = "Menu";
+
+    /// Whether the loading screen that is shown for the `shown`th time brings an advertisement. `everyViews` is the
+    /// remote setting: 0 means never, -1 every time from the second on.
     static bool IsAdDue(int shown, int everyViews);
+    /// How often a loading screen has been shown since the application began.
+    static int& adsCounter();
 
 private:
     void OnEnable() override;

@@ -39,10 +39,15 @@ public:
     void Quit() {}
     void ShowSettings() {}
 
+    /// Waits so many game seconds, then loads the scene in place of all.
+    static Routine waitAndLoadLevel(float time, std::string levelName);
+
 private:
     void OnEnable() override;
-    static Routine waitAndLoadLevel(float time, std::string levelName);
 };
+
+/// Says in the shared dialog that the company could not be saved.
+void TellSaveFailed();
 
 /// Saves on a click, and tells the player how it went.
 class SaveGameButton : public ClickAction {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/widgets/pointer.h"
+
+#include <memory>
+
+namespace bw {
+
+class Animator;
+class Selectable;
+class Text;
+class UIProfiles;
+struct Profile;
+
+/// One company of the profile list. A damaged company is shown as such, and cannot be entered.
+class UIProfile : public Component, public HoverHandler, public PressHandler {
+public:
+    enum class ProfileAnimatorState {
+        NORMAL = 0,
+        HIGHLIGHTED = 1,
+        PRESSED = 2,
+        DELETE_NORMAL = 3,
+        DELETE_HIGHLIGHTED = 4,
+        DELETE_PRESSED = 5
+    };
+
+    Ref<Text> profileName, saveDate, coins;
+    Ref<Object> damagedNotice;    ///< Shown in place of the date and coins of a company that cannot be read.
+    Ref<Selectable> enterControl; ///< Not interactable for a damaged company.
+    std::shared_ptr<Profile> profile;
+    Ref<UIProfiles> profilesPanel;
+    Ref<Object> cloudButton;
+
+    std::string normalState = "normal";
+    std::string highlightedState = "highlighted";
+    std::string pressedState = "pressed";
+    std::string deleteHighlightedState = "deleteHighlighted";
+    std::string deletePressedState = "deletePressed";
+
+    void Build();
+    void CheckUserState();
+    void SetState(ProfileAnimatorState state);
+    /// Makes this the session's company; the row's control then loads the level. Refused for a damaged company.
+    void SetProfile();
+    void DeleteProfile();
+    /// Reads the company's files again.
+    void RestoreProfile();
+
+    void OnDeleteEnter() { SetState(ProfileAnimatorState::DELETE_HIGHLIGHTED); }
+    void OnDeletePressed() { SetState(ProfileAnimatorState::DELETE_PRESSED); }
+    void OnDeleteExit() { SetState(ProfileAnimatorState::HIGHLIGHTED); }
+
+    void OnPointerEnter(const PointerEvent& /*event*/) override { SetState(ProfileAnimatorState::HIGHLIGHTED); }
+    void OnPointerExit(const PointerEvent& /*event*/) override { SetState(ProfileAnimatorState::NORMAL); }
+    void OnPointerDown(const PointerEvent& /*event*/) override { SetState(ProfileAnimatorState::PRESSED); }
+
+private:
+    void OnEnable() override;
+
+    Ref<Animator> animator;
+};
+
+/// Hands the pointer on the row's delete control to the row, for its look.
+class UIDeleteProfile : public Component, public HoverHandler, public PressHandler {
+public:
+    Ref<UIProfile> profile;
+
+    void OnPointerEnter(const PointerEvent& /*event*/) override { profile->OnDeleteEnter(); }
+    void OnPointerExit(const PointerEvent& /*event*/) override { profile->OnDeleteExit(); }
+    void OnPointerDown(const PointerEvent& /*event*/) override { profile->OnDeletePressed(); }
+};
+
+} // namespace bw
