@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/menu_scenes.h"
 #include "content/screens/boot.h"
 #include "content/town/road_network.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +14,7 @@ void RegisterContent() {
     LoadCatalogue();
     DefineLayers();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
+    DefineMenuScenes();
     Scenes::Define(SceneNames::kLevel, town::BuildRoadNetwork);
 }
 

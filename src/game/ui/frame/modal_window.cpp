@@ -52,8 +52,8 @@ ModalWindowButton& ModalWindow::AddButton(const Template& buttonTemplate, std::s
         throw std::invalid_argument(fmt::format("The dialog has a button \"{}\" already", id));
     Object& made = buttonTemplate.Instantiate(buttonsContainer);
     made.name = fmt::format("Button {}", id);
-    made.transform().SetLocalScale(Vec3(1));
-    made.transform().SetLocalPosition({});
+    made.transform().SetLocalPosition(kZero);
+    made.transform().SetLocalScale(kOne);
     ModalWindowButton& button = *made.GetInChildren<ModalWindowButton>(Inactive::Include);
     button.SetLabel(label);
     if (events) button.SetAction(*events);

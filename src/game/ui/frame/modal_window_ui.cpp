@@ -10,7 +10,7 @@ namespace {
 
 /// The click path shows a term that has no translation as it stands, rather than nothing.
 std::string TranslatedOrTerm(const std::string& term) {
-    if (term.empty()) return {};
+    if (!Localization::HasTerm(term)) return term;
     std::string text = Localization::Translate(term);
     return text.empty() ? term : text;
 }

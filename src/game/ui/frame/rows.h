@@ -11,10 +11,14 @@ void RemoveRow(Object& row);
 /// Removes every child of `container` but the first `kept`.
 void ClearRows(Object& container, int kept = 0);
 
-/// A new last row; answers the `Row` component on its root.
+/// A new last row, at the container's origin and scale whatever its template says; answers the `Row` component on
+/// its root.
 template <class Row>
 Row& AddRow(const Template& rowTemplate, Object& container) {
-    return *rowTemplate.Instantiate(container).template Get<Row>();
+    Object& row = rowTemplate.Instantiate(container);
+    row.transform().SetLocalPosition(kZero);
+    row.transform().SetLocalScale(kOne);
+    return *row.template Get<Row>();
 }
 
 /// Rows that are made on demand, hidden when they are not needed, and used again.

@@ -5,12 +5,18 @@
 #include "engine/widgets/controls/selectable.h"
 #include "engine/widgets/focus.h"
 #include "game/hud/cursors_manager.h"
-#include "game/hud/tracked_site.h"
+#include "game/session/game_controller.h"
 #include "game/ui/frame/ui_panel.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw {
 namespace {
+
+/// Empty in the menu, which has no company in play, and before the first vehicle has been chosen.
+Ref<Vehicle> DrivenVehicle() {
+    const Ref<GameController> session = GameController::Instance();
+    return session ? session->currentVehicle : nullptr;
+}
 
 void MoveToFront(Object& object) { object.SetSiblingIndex(object.parent() ? object.parent()->childCount() : 0); }
 

@@ -2,10 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/controls/selectable.h"
+#include "engine/widgets/graphics/image.h"
 #include "engine/widgets/graphics/text.h"
 #include "game/services/social/social_manager.h"
 #include "game/session/game_controller.h"
 #include "game/session/storage/profiles.h"
+#include "game/ui/frame/sprites_atlas.h"
 #include "game/ui/profiles/ui_profiles.h"
 
 namespace bw {
@@ -14,10 +16,12 @@ void UIProfile::OnEnable() { ListenWhileEnabled(SocialManager::OnUserAuthenticat
 
 void UIProfile::Build() {
     if (!profile) return;
+    if (avatar) avatar->sprite = SpritesAtlas::GetInstance().GetSprite(kAvatarSheet, profile->userAvatar);
     if (profileName) profileName->SetText(profile->userName);
     if (saveDate) saveDate->SetText(profile->profileData.saveDate);
     if (coins) coins->SetText(GroupedDigits(profile->profileData.coins));
     // A damaged company lists the header of its newest readable backup; it can be neither played nor saved.
+    if (saveDetails) saveDetails->SetActive(!profile->damaged);
     if (damagedNotice) damagedNotice->SetActive(profile->damaged);
     if (enterControl) enterControl->SetInteractable(!profile->damaged);
     animator = Get<Animator>();

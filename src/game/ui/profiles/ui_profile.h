@@ -8,6 +8,7 @@
 namespace bw {
 
 class Animator;
+class Image;
 class Selectable;
 class Text;
 class UIProfiles;
@@ -25,8 +26,13 @@ public:
         DELETE_PRESSED = 5
     };
 
+    /// The sheet of the faces that a company may wear, by the names that its save keeps.
+    static constexpr std::string_view kAvatarSheet = "avatars";
+
+    Ref<Image> avatar;
     Ref<Text> profileName, saveDate, coins;
-    Ref<Object> damagedNotice;    ///< Shown in place of the date and coins of a company that cannot be read.
+    Ref<Object> saveDetails;      ///< The date and the coins.
+    Ref<Object> damagedNotice;    ///< Shown in their place for a company whose files cannot be read.
     Ref<Selectable> enterControl; ///< Not interactable for a damaged company.
     std::shared_ptr<Profile> profile;
     Ref<UIProfiles> profilesPanel;

@@ -92,8 +92,6 @@ void UIProfilePanel::ShowAchievements() {
     for (const Ref<SingleAchievement> achievement : achievementsList->achievements) {
         if (!achievement) continue;
         UISingleAchievement& row = AddRow<UISingleAchievement>(achievementPrefab, *achievementsContainer);
-        row.transform().SetLocalScale(Vec3(1));
-        row.transform().SetLocalPosition({});
         row.achievement = achievement;
         row.Build();
     }

@@ -47,7 +47,6 @@ void UIProfiles::RefreshList() {
 void UIProfiles::AddNewProfileRow() {
     NewProfileButton& row = AddRow<NewProfileButton>(newProfilePrefab, *profilesList);
     row.profilesPanel = *this;
-    row.transform().SetLocalScale(Vec3(1));
     const Ref<UINewProfile> target = newProfilePanel;
     if (const Ref<Button> button = row.Get<Button>())
         button->onClick.Add(this, [target] {
@@ -61,7 +60,6 @@ void UIProfiles::AddNewProfileRow() {
 void UIProfiles::AddProfileRow(const std::shared_ptr<Profile>& profile) {
     UIProfile& row = AddRow<UIProfile>(profilePrefab, *profilesList);
     row.object().name = "Profile " + profile->userName;
-    row.transform().SetLocalScale(Vec3(1));
     row.profile = profile;
     row.profilesPanel = *this;
     row.Build();

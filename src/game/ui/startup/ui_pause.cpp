@@ -55,7 +55,6 @@ void UIPause::Build() {
     if (empty || !notificationsContainer) return;
     for (const QLNotifications2::Record& notification : queued) {
         UINotificationItem& row = AddRow<UINotificationItem>(notificationItemPrefab, *notificationsContainer);
-        row.transform().SetLocalScale(Vec3(1));
         if (notification && row.label) row.label->SetText(notification->GetText());
     }
 }

@@ -1,0 +1,70 @@
+#include "content/screens/menus/pause.h"
+
+#include "content/screens/kit/frames.h"
+#include "game/ui/startup/ui_pause.h"
+
+namespace bw::screens {
+namespace {
+
+using namespace theme;
+
+constexpr float kActionsWidth = 360;
+constexpr float kRowHeight = 64;
+
+void BuildNotificationRow(Object& root) {
+    Slot(root).rect().SetHeight(kRowHeight);
+    auto& row = root.Add<UINotificationItem>();
+    Panel(Cover({root, "Background"}), kCard, kControlRadius);
+    HorizontalLayout& line = Row(Cover({root, "Line"}), kM, Insets::Symmetric(kM, kS));
+    Icon({line, "Icon"}, "bell", 24, kAccent);
+    row.label = Grow(Value({line, "Label"}, kBody));
+}
+
+/// The messages of the session, newest last, or a word that there are none.
+void BuildMessages(const Component& parent, UIPause& pause) {
+    Image& card = Grow(Panel({parent, "Messages"}));
+    VerticalLayout& column = Column(card, kM, Insets::All(kL));
+    Label({column, "Heading"}, "LATEST_MESSAGES", kOverline, kMutedInk);
+    ScrollView& list = Grow(ScrollList({column, "List"}, kS));
+    pause.scrollView = list;
+    pause.notificationsContainer = list.content->object();
+    pause.notificationItemPrefab = Template("NotificationRow", BuildNotificationRow);
+    pause.emptyNotificationsList =
+        Label(Cover({list, "Empty"}), "NO_MESSAGES", Centered(kBody), kMutedInk).object();
+}
+
+void BuildActions(const Component& parent, UIPause& pause) {
+    VerticalLayout& column = Column({parent, "Actions"}, kM);
+    column.rect().SetWidth(kActionsWidth);
+    Image& coins = Panel({column, "Coins"});
+    HorizontalLayout& coinRow = Row(coins, kM, Insets::Symmetric(kL, kM));
+    coins.rect().FitContent(false, true);
+    Grow(Label({coinRow, "Label"}, "COINS", OneLine(kStrong), kMutedInk));
+    pause.coinsValue = CoinAmount({coinRow, "Amount"}, kHeading, kAccent);
+
+    pause.resumeButton = TextButton({column, "Resume"}, "RESUME", Look::Primary, "play");
+    UIButton& save = TextButton({column, "Save"}, "SAVE_GAME", Look::Secondary, "content-save");
+    save.object().Add<SaveGameButton>();
+    TextButton({column, "SaveAndExit"}, "SAVE_AND_EXIT", Look::Secondary, "exit-to-app")
+        .onClick.authored.Add(&pause, &UIPause::SaveGameAndExit);
+    pause.quitButton = TextButton({column, "Menu"}, "MENU_WITHOUT_SAVING", Look::Quiet, "home");
+    pause.quitButton->onClick.authored.Add(&UIPause::GoToMenu);
+}
+
+} // namespace
+
+UIPause& BuildPausePanel(Object& canvas) {
+    const Page page = FullPage({canvas, "Pause"}, "PAUSE", kGlass);
+    auto& pause = page.root.Add<UIPause>();
+    page.back.onClick.authored.Add(&UIPause::Resume);
+    HorizontalLayout& row = Row({page.body, "Row"}, kL);
+    row.rect().Fill();
+    row.alignment = anchor::kTop;
+    BuildMessages(row, pause);
+    BuildActions(row, pause);
+    AnimateOpening(page.root);
+    page.root.SetActive(false);
+    return pause;
+}
+
+} // namespace bw::screens

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace bw {
+class Object;
+class ScreenManager;
+class UILanguageSelection;
+class UINewProfile;
+class UIProfiles;
+} // namespace bw
+
+// The menu's panels: the companies, a new company, and the first run's choice of language.
+namespace bw::screens {
+
+UIProfiles& BuildProfileList(Object& canvas, UINewProfile& newProfile, UILanguageSelection& language);
+UINewProfile& BuildNewProfile(Object& canvas, ScreenManager& screens);
+UILanguageSelection& BuildLanguageSelection(Object& canvas);
+
+} // namespace bw::screens
