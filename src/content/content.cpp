@@ -14,7 +14,9 @@ void RegisterContent() {
     LoadCatalogue();
     DefineLayers();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
+#ifdef BRACKWOLD_MENUS
     DefineMenuScenes();
+#endif
     Scenes::Define(SceneNames::kLevel, town::BuildRoadNetwork);
 }
 

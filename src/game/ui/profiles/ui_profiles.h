@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/template.h"
-#include "game/ui/frame/click_action.h"
 #include "game/ui/frame/ui_panel.h"
 
 #include <memory>

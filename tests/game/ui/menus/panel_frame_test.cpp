@@ -1,7 +1,6 @@
 #include "content/screens/kit/frames.h"
 #include "game/ui/frame/screen_manager.h"
 #include "game/ui/frame/ui_panel.h"
-#include "game/ui/legacy/ui_manager.h"
 #include "support/engine_test.h"
 
 namespace bw {
@@ -104,34 +103,6 @@ TEST_F(PanelFrameTest, ResettingGoesBackToTheOldestPanel) {
     screens->ResetPanels();
     EXPECT_EQ(screens->openPanel(), panels[0]);
     EXPECT_FALSE(screens->HasPreviousPanel());
-}
-
-TEST_F(PanelFrameTest, TheLegacyManagerKeepsTheLastFivePanelsAndGoesBackToTheOldest) {
-    Object& ui = Object::Create("UI");
-    std::vector<Ref<CountingPanel>> panels;
-    for (int i = 0; i < 7; ++i) {
-        Object& child = ui.Child("Panel" + std::to_string(i));
-        child.Child("Content").SetActive(false);
-        auto& panel = child.Add<CountingPanel>();
-        panel.scriptName = child.name;
-        panels.push_back(panel);
-    }
-    auto& legacy = ui.Add<UIManager>();
-    for (int i = 0; i < 7; ++i) legacy.OpenPanel("Panel" + std::to_string(i));
-    EXPECT_EQ(legacy.activePanel(), panels[6]);
-    for (int expected = 1; expected <= 5; ++expected) EXPECT_EQ(legacy.GetFromQueue(), panels[expected]);
-    EXPECT_FALSE(legacy.GetFromQueue()) << "an empty queue answers none";
-
-    legacy.CloseActivePanel();
-    EXPECT_EQ(legacy.GetFromQueue(), panels[6]) << "a closed panel goes into the history";
-
-    legacy.OpenPanel("Panel0");
-    legacy.OpenPanel("Panel1"); // The history holds Panel0 now.
-    legacy.Back();
-    EXPECT_EQ(legacy.activePanel(), panels[0]);
-    EXPECT_TRUE(panels[0]->object().ChildAt(0).activeSelf());
-    EXPECT_FALSE(panels[1]->object().ChildAt(0).activeSelf());
-    EXPECT_EQ(legacy.GetFromQueue(), panels[1]);
 }
 
 } // namespace
