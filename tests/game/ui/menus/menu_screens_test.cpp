@@ -44,8 +44,9 @@ protected:
             if (!widget.control) continue;
             ++controls;
             // A control that takes no input, such as a progress bar, needs no room for a finger.
-            if (size.height == 720 && size.width == 1280 && widget.enabled)
+            if (size.height == 720 && size.width == 1280 && widget.enabled) {
                 EXPECT_GE(std::min(widget.rect.width, widget.rect.height), 56) << widget.path << " on " << where;
+            }
         }
         EXPECT_GT(controls, 0) << where << " has nothing to work";
         EXPECT_THAT(Localization::MissingTerms(), testing::IsEmpty()) << where;
