@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "game/session/events/named_events.h"
+#include "game/session/events/ql_event_system.h"
 #include "game/session/game_controller.h"
 #include "game/session/scene_names.h"
 #include "game/ui/frame/screen_manager.h"
@@ -22,8 +23,8 @@ namespace bw {
 namespace {
 
 void BuildPreMenu(Scene& scene) {
-    // These outlive every scene after this one.
-    BuildEventSystem(scene.Root("EventSystem"));
+    // These outlive every scene after this one; an earlier scene may have made them already.
+    if (!QlEventSystem::Instance()) BuildEventSystem(scene.Root("EventSystem"));
     if (!QLInputManager::GetInstance()) scene.Root(std::string(QLInputManager::managerName)).Add<QLInputManager>();
     scene.Root("GameController").Add<GameController>();
 
