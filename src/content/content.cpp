@@ -2,7 +2,7 @@
 
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
-#include "content/town/road_network.h"
+#include "content/town/town_scenes.h"
 #include "engine/scene/scenes.h"
 #include "game/construction/catalogue/catalogue_loader.h"
 #include "game/layers.h"
@@ -17,7 +17,7 @@ void RegisterContent() {
 #ifdef BRACKWOLD_MENUS
     DefineMenuScenes();
 #endif
-    Scenes::Define(SceneNames::kLevel, town::BuildRoadNetwork);
+    town::DefineTownScenes();
 }
 
 } // namespace bw

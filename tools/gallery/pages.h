@@ -21,5 +21,6 @@ std::span<const Page> Pages();
 void BuildExcavatorPage(Stage& stage);
 void BuildPickupPage(Stage& stage);
 void BuildKitPage(Stage& stage);
+void BuildTownPage(Stage& stage);
 
 } // namespace bw::gallery

@@ -67,6 +67,8 @@ void ReadRoads(const DataTable& file, Layout& layout) {
 
 Place ReadPlace(const std::string& name, const DataTable& table) {
     using enum Place::Kind;
+    constexpr float kQuarterTurn = 90;
+    if (std::fmod(table.Get<float>("yaw"), kQuarterTurn) != 0) table["yaw"].Fail("a place lies square to the map");
     const auto kind = table["kind"].OneOf<Place::Kind>(
         {{"base", Base}, {"yard", Yard}, {"lot", Lot}, {"contract", Contract}, {"landmark", Landmark}});
     return {name,
@@ -89,6 +91,7 @@ void ReadPlaces(const DataTable& places, Layout& layout) {
 struct LoadedLayout : Layout {
     LoadedLayout() {
         const DataTable file = DataTable::Load("town/layout.toml");
+        playable = Rect::FromMinMax(file.Table("playable").Get<Vec2>("min"), file.Table("playable").Get<Vec2>("max"));
         ReadRoads(file, *this);
         ReadPlaces(file.Table("places"), *this);
         river = {file.Table("river").Get<float>("width"), file.Table("river").Get<std::vector<Vec2>>("through")};
@@ -101,6 +104,11 @@ struct LoadedLayout : Layout {
 float Street::HalfWidthAt(const RoadNode& end) const {
     if (oneWay) return kLaneWidth * 0.75f;
     return lanes > 1 ? kLaneWidth * float(lanes) : end.LaneOffset() + kLaneWidth / 2;
+}
+
+Rect Place::Footprint(Vec2 extent) const {
+    const Vec3 half = Abs(Quat::Yaw(yaw) * Vec3{extent.x / 2, 0, extent.y / 2});
+    return Rect::FromMinMax({position.x - half.x, position.z - half.z}, {position.x + half.x, position.z + half.z});
 }
 
 bool Place::Contains(Vec3 world, float margin) const {

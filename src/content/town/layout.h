@@ -57,6 +57,13 @@ struct Place {
     /// The middle of the edge that faces the road.
     Vec3 Gate() const { return ToWorld({0, 0, size.y / 2}); }
     bool Contains(Vec3 world, float margin = 0) const;
+    /// In x and z. A place lies square to the map, so these are exact.
+    Rect Area() const { return Footprint(size); }
+    Rect Opening() const { return Footprint(opening); }
+    bool HasOpening() const { return opening != Vec2{}; }
+
+private:
+    Rect Footprint(Vec2 extent) const;
 };
 
 struct River {
@@ -65,6 +72,7 @@ struct River {
 };
 
 struct Layout {
+    Rect playable; ///< In x and z: where vehicles may go. Hills and water close it.
     std::vector<RoadNode> nodes;
     std::vector<Street> streets;
     std::vector<Place> places;

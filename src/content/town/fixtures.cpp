@@ -1,0 +1,172 @@
+#include "content/town/fixtures.h"
+
+#include "content/models/machine/truck.h"
+#include "content/models/palette.h"
+#include "content/town/layout.h"
+#include "content/town/town_models.h"
+#include "engine/modelling/model.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace bw::town {
+namespace {
+
+using namespace palette;
+
+/// A thing that stands in a place, with a box that vehicles cannot pass through.
+void AddSolid(Object& place, std::string name, Vec3 at, float yaw, MeshPtr mesh, bool convex = false) {
+    Object& solid = place.Child(std::move(name)).At(at).Turned({0, yaw, 0});
+    const Bounds box = mesh->bounds();
+    solid.Add<MeshRenderer>(mesh);
+    if (convex) solid.Add<MeshCollider>(mesh, MeshCollider::Form::Convex);
+    else solid.Add<BoxCollider>(box.size(), box.center);
+}
+
+MeshPtr Hall(Vec3 size, Color walls, Color roof) {
+    return Cached(MeshKey("yard hall", size, walls, roof), [&](Model& m) {
+        m.Box({0, size.y / 2, 0}, size, walls);
+        m.Loft({{-size.x / 2 - 0.3f, size.y, -size.z / 2 - 0.3f}, {size.x / 2 + 0.3f, size.y, -size.z / 2 - 0.3f},
+                {size.x / 2 + 0.3f, size.y, size.z / 2 + 0.3f}, {-size.x / 2 - 0.3f, size.y, size.z / 2 + 0.3f}},
+               {{-size.x / 2 - 0.3f, size.y + 1.6f, -0.05f}, {size.x / 2 + 0.3f, size.y + 1.6f, -0.05f},
+                {size.x / 2 + 0.3f, size.y + 1.6f, 0.05f}, {-size.x / 2 - 0.3f, size.y + 1.6f, 0.05f}},
+               roof);
+        const int doors = std::max(1, int(size.x / 9));
+        for (int i = 0; i < doors; ++i) {
+            const float x = (float(i) - float(doors - 1) / 2) * (size.x / float(doors));
+            m.Panel({x, size.y * 0.38f, size.z / 2 + 0.03f}, kForward, {5, size.y * 0.72f}, kSteel.Shaded(0.9f));
+            m.Row(4, kUp * (size.y * 0.16f), [&] {
+                m.Panel({x, size.y * 0.1f, size.z / 2 + 0.04f}, kForward, {5, 0.08f}, kDarkSteel);
+            });
+        }
+        m.Row(int(size.x / 4), kRight * 4, [&] {
+            m.Panel({-size.x / 2 + 2, size.y - 1, -size.z / 2 - 0.03f}, kBack, {2.4f, 0.8f}, Glossy(kDarkGlass));
+        });
+        m.DarkenTowards(0, 1.5f, 0.8f);
+    });
+}
+
+MeshPtr ConcretePlant() {
+    return Cached("concrete plant", [](Model& m) {
+        constexpr float kSilo = 2.2f, kLegs = 5;
+        m.Row(3, kRight * 5.4f, [&] {
+            m.Cylinder({-5.4f, kLegs, 4}, {-5.4f, kLegs + 12, 4}, kSilo, kOffWhite, 14);
+            m.Cone({-5.4f, kLegs, 4}, {-5.4f, kLegs - 2, 4}, kSilo, 0.4f, kOffWhite, 14);
+            m.Cone({-5.4f, kLegs + 12, 4}, {-5.4f, kLegs + 12.8f, 4}, kSilo, 0.3f, kSteel, 14);
+            m.Ring(4, kUp, [&] { m.Beam({-5.4f + 1.6f, 0, 4 + 1.6f}, {-5.4f + 1.3f, kLegs, 4 + 1.3f}, {0.2f, 0.2f}, kYellow); });
+        });
+        // The tower that weighs and mixes, over a bay that a mixer drives under.
+        m.Box({0, 8, -5}, {7, 6, 6}, kYellow);
+        m.Box({0, 12, -5}, {5, 2, 5}, kOffWhite);
+        m.Mirrored([&] { m.Box({3.2f, 2.5f, -5}, {0.6f, 5, 6}, kDarkSteel); });
+        m.Cone({0, 5, -5}, {0, 3.6f, -5}, 1.6f, 0.35f, kSteel, 10);
+        m.Beam({-5.4f, kLegs + 11, 4}, {0, 10.5f, -3}, {1, 0.8f}, kSteel);
+        m.Panel({0, 9, -1.97f}, kForward, {5, 0.8f}, kRed);
+        m.DarkenTowards(0, 1.5f, 0.8f);
+    });
+}
+
+MeshPtr Heap(float radius, float height, Color color) {
+    return Cached(MeshKey("yard heap", radius, height, color), [&](Model& m) {
+        m.Lathe(kZero, kUp, {{0, 0}, {radius, 0}, {radius * 0.7f, height * 0.55f}, {radius * 0.25f, height}, {0, height}},
+                color, 12);
+        m.Deform([&](Vec3 p) { return p * (1 + 0.08f * std::sin(std::atan2(p.x, p.z) * 5)); });
+        m.Facet();
+    });
+}
+
+MeshPtr LogPile(int rows, float length) {
+    return Cached(MeshKey("log pile", rows, length), [&](Model& m) {
+        constexpr float kRadius = 0.28f;
+        for (int row = 0; row < rows; ++row) {
+            const int logs = rows * 2 - row;
+            for (int i = 0; i < logs; ++i) {
+                const float x = (float(i) - float(logs - 1) / 2) * kRadius * 2;
+                const float y = kRadius + float(row) * kRadius * 1.7f;
+                m.Cylinder({x, y, -length / 2}, {x, y, length / 2}, kRadius * (0.9f + 0.1f * float(i % 3)), kWood, 7);
+            }
+        }
+        m.Mirrored([&] { m.Box({float(rows) * kRadius * 2.2f, 1, 0}, {0.18f, 2, 0.18f}, kDarkWood, Model::kSharp); });
+    });
+}
+
+MeshPtr Stack(Vec3 size, Color color) {
+    return Cached(MeshKey("yard stack", size, color), [&](Model& m) {
+        m.Box({0, 0.07f, 0}, {size.x + 0.1f, 0.14f, size.z + 0.1f}, kTimber, Model::kSharp);
+        m.Box({0, 0.14f + size.y / 2, 0}, size, color);
+        m.Row(int(size.y / 0.45f), kUp * 0.45f, [&] {
+            m.Panel({0, 0.4f, size.z / 2 + 0.01f}, kForward, {size.x, 0.04f}, color.Shaded(0.75f));
+        });
+    });
+}
+
+MeshPtr OpenShed(Vec3 size) {
+    return Cached(MeshKey("open shed", size), [&](Model& m) {
+        m.Row(int(size.x / 6) + 1, kRight * 6, [&] {
+            for (const float z : {-size.z / 2, size.z / 2}) m.Box({-size.x / 2, size.y / 2, z}, {0.4f, size.y, 0.4f}, kDarkWood);
+        });
+        m.Box({0, size.y + 0.2f, 0}, {size.x + 1.2f, 0.4f, size.z + 1.2f}, kRust.Shaded(0.9f));
+        m.Box({0, 1.5f, -size.z / 2 + 0.3f}, {size.x, 3, 0.3f}, kWood);
+        m.Box({0, 0.9f, 0}, {size.x * 0.8f, 1, 1.4f}, kSteel);
+    });
+}
+
+MeshPtr Office(Color walls) {
+    return Cached(MeshKey("yard office", walls), [&](Model& m) {
+        m.Add(*models::House({.width = 14, .depth = 9, .storeys = 2, .roof = models::Roof::Flat}), {}, walls);
+        m.Box({0, 6.9f, 4.7f}, {8, 1.2f, 0.2f}, kYellow);
+        m.Panel({0, 6.9f, 4.81f}, kForward, {7, 0.5f}, kCharcoal);
+    });
+}
+
+void BuildBase(Object& base) {
+    AddSolid(base, "Garage", {-18, 0, -33}, 0, Hall({32, 8, 14}, kCream, kSlate));
+    AddSolid(base, "Office", {24, 0, -35}, 0, Office(kOffWhite));
+    AddSolid(base, "Fuel", {33, 0, 2}, 90, Stack({3, 2.2f, 1.6f}, kYellow));
+}
+
+void BuildStore(Object& store) {
+    AddSolid(store, "Warehouse", {0, 0, -18}, 0, Hall({34, 9, 16}, kBlue.Shaded(1.25f), kSteel));
+    const struct {
+        Vec3 at;
+        Vec3 size;
+        Color color;
+    } stacks[] = {{{-24, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},  {{-21, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},
+                  {{-24, 0, 10}, {1.2f, 0.9f, 1.2f}, kRoofTile}, {{24, 0, 6}, {5, 1.2f, 1.2f}, kTimber},
+                  {{24, 0, 10}, {6, 0.8f, 1.4f}, kSteel},  {{-21, 0, 10}, {1.2f, 1.1f, 1.2f}, kConcrete}};
+    int i = 0;
+    for (const auto& stack : stacks) AddSolid(store, fmt::format("Stack {}", ++i), stack.at, 0, Stack(stack.size, stack.color));
+}
+
+void BuildGravelPit(Object& pit) {
+    AddSolid(pit, "Concrete plant", {-26, 0, -18}, 0, ConcretePlant());
+    AddSolid(pit, "Gravel heap", {18, 0, -22}, 0, Heap(9, 4.5f, kGravel), true);
+    AddSolid(pit, "Sand heap", {34, 0, -12}, 30, Heap(7, 3.5f, kSand), true);
+    AddSolid(pit, "Dirt dump", {30, 0, 18}, 0, Heap(10, 2.5f, kDarkSoil), true);
+    AddSolid(pit, "Office", {-36, 0, 26}, 90, Stack({6, 2.6f, 2.4f}, kOffWhite));
+}
+
+void BuildSawmill(Object& mill) {
+    AddSolid(mill, "Shed", {-12, 0, -20}, 0, OpenShed({24, 6, 12}));
+    AddSolid(mill, "Logs 1", {14, 0, -20}, 90, LogPile(3, 9));
+    AddSolid(mill, "Logs 2", {24, 0, -8}, 90, LogPile(2, 9));
+    AddSolid(mill, "Timber 1", {-24, 0, 8}, 0, Stack({5, 1.2f, 1.4f}, kTimber));
+    AddSolid(mill, "Timber 2", {-24, 0, 13}, 0, Stack({5, 1.6f, 1.4f}, kTimber));
+    AddSolid(mill, "Timber truck", {16, 0, 12}, 180, bw::models::ParkedTimberTruck());
+}
+
+} // namespace
+
+void BuildFixtures(Scene& scene, const Layout& layout) {
+    Object& root = scene.Root("Fixtures");
+    const auto at = [&](std::string_view name) -> Object& {
+        const Place& place = layout.PlaceNamed(name);
+        return root.Child(place.name).At(place.position).Turned({0, place.yaw, 0});
+    };
+    BuildBase(at("Base"));
+    BuildStore(at("Products Store"));
+    BuildGravelPit(at("Gravel Pit"));
+    BuildSawmill(at("Sawmill"));
+}
+
+} // namespace bw::town

@@ -1,0 +1,136 @@
+#include "content/town/places.h"
+
+#include "content/models/palette.h"
+#include "content/town/layout.h"
+#include "content/town/road_geometry.h"
+#include "engine/modelling/model.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/layers.h"
+
+namespace bw::town {
+namespace {
+
+using namespace palette;
+using Kind = Place::Kind;
+
+constexpr float kSoilDepth = 2;       ///< Metres of the solid soil under a site's opening.
+constexpr float kFarthestRoad = 40;   ///< Metres from a gate within which its driveway meets a road.
+constexpr float kDrivewayStep = 0.5f; ///< Metres.
+constexpr float kBayLine = 0.14f;     ///< Metres across a painted line of a parking bay.
+constexpr int kBaysAtTheBack = 12, kBaysInFront = 6;
+
+Color GroundColor(Kind kind, const std::string& name) {
+    switch (kind) {
+    case Kind::Base: return kAsphalt.Shaded(1.12f);
+    case Kind::Yard: return name == "Gravel Pit" ? kGravel.Shaded(0.95f) : name == "Sawmill" ? kSoil.Shaded(1.2f) : kConcrete;
+    default: return Lerp(kSand, kSoil, 0.35f);
+    }
+}
+
+/// The plate, in the place's own frame: its rectangle, less the opening in its middle.
+MeshPtr PlateMesh(const Place& place, Color color) {
+    return Cached(MeshKey("place plate", place.size, place.opening, color), [&](Model& m) {
+        const Vec2 outer = place.size / 2, inner = place.opening / 2;
+        const auto quad = [&](Vec2 from, Vec2 to) {
+            if (to.x - from.x <= 0 || to.y - from.y <= 0) return;
+            m.Face({{from.x, kAsphaltLift, from.y}, {to.x, kAsphaltLift, from.y}, {to.x, kAsphaltLift, to.y},
+                    {from.x, kAsphaltLift, to.y}},
+                   kUp, color);
+        };
+        quad({-outer.x, -outer.y}, {outer.x, -inner.y});
+        quad({-outer.x, inner.y}, {outer.x, outer.y});
+        quad({-outer.x, -inner.y}, {-inner.x, inner.y});
+        quad({inner.x, -inner.y}, {outer.x, inner.y});
+    });
+}
+
+void AddSoilCover(Object& site, const Place& place) {
+    Object& cover = site.Child("SoilCover").OnLayer(layers::kGround);
+    cover.Add<MeshRenderer>(Cached(MeshKey("soil cover", place.opening), [&](Model& m) {
+        m.Box({0, kAsphaltLift - kSoilDepth / 2, 0}, {place.opening.x, kSoilDepth, place.opening.y}, kSoil, Model::kSharp);
+    }));
+    cover.Add<BoxCollider>(Vec3{place.opening.x, kSoilDepth, place.opening.y}, Vec3{0, -kSoilDepth / 2, 0});
+}
+
+/// Metres from the gate, straight out, to the nearest kerb; 0 when no road is near.
+float DrivewayLength(const Place& place, const Layout& layout) {
+    for (float out = 0; out < kFarthestRoad; out += kDrivewayStep) {
+        const Vec3 at = place.ToWorld({0, 0, place.size.y / 2 + out});
+        for (const Street& street : layout.streets) {
+            const Vec3 a = layout.nodes[street.from].position, b = layout.nodes[street.to].position;
+            const float t = Clamp01(DivideOrZero(Dot(at - a, b - a), LengthSquared(b - a)));
+            if (Distance(at, Lerp(a, b, t)) < street.HalfWidthAt(layout.nodes[street.from])) return out;
+        }
+    }
+    return 0;
+}
+
+/// Level with the pavement, which it crosses.
+void AddDriveway(Object& placeObject, const Place& place, const Layout& layout) {
+    const float length = DrivewayLength(place, layout);
+    if (length <= 0) return;
+    const float width = place.kind == Kind::Yard || place.kind == Kind::Base ? 14 : 9;
+    const float lift = kPavementLift + 0.01f;
+    placeObject.Child("Driveway").At({0, 0, place.size.y / 2}).Add<MeshRenderer>(
+        Cached(MeshKey("driveway", length, width), [&](Model& m) {
+            m.Face({{-width / 2, lift, 0}, {width / 2, lift, 0}, {width / 2, lift, length + 0.5f},
+                    {-width / 2, lift, length + 0.5f}},
+                   kUp, kAsphalt.Shaded(1.05f));
+        }),
+        Material::Default()).castsShadow = false;
+}
+
+MeshPtr BayMarkings() {
+    return Cached("parking bays", [](Model& m) {
+        const auto row = [&](int count, float fromX, float middleZ) {
+            for (int i = 0; i <= count; ++i) {
+                const float x = fromX + float(i) * kParkingBaySize.x;
+                m.Panel({x, kPaintLift, middleZ}, kUp, {kBayLine, kParkingBaySize.y}, kRoadPaint);
+            }
+            const float width = float(count) * kParkingBaySize.x;
+            m.Panel({fromX + width / 2, kPaintLift, middleZ - kParkingBaySize.y / 2}, kUp, {width, kBayLine}, kYellow);
+        };
+        row(kBaysAtTheBack, -35, -16);
+        row(kBaysInFront, 10, 14);
+    });
+}
+
+MaterialPtr Painted(std::string name, int depthBias) {
+    MaterialPtr material = Material::Default()->Copy();
+    material->name = std::move(name);
+    material->depthBias = depthBias;
+    return material;
+}
+
+} // namespace
+
+std::vector<Pose> ParkingBays(const Place& base) {
+    std::vector<Pose> bays;
+    const auto row = [&](int count, float fromX, float middleZ) {
+        for (int i = 0; i < count; ++i) {
+            const Vec3 local{fromX + (float(i) + 0.5f) * kParkingBaySize.x, 0, middleZ};
+            bays.push_back({base.ToWorld(local), Quat::Yaw(base.yaw)});
+        }
+    };
+    row(kBaysAtTheBack, -35, -16);
+    row(kBaysInFront, 10, 14);
+    return bays;
+}
+
+void BuildPlaces(Scene& scene, const Layout& layout) {
+    Object& places = scene.Root("Places").OnLayer(layers::kGround);
+    const MaterialPtr plate = Painted("place plate", 1);
+    for (const Place& place : layout.places) {
+        Object& object = places.Child(place.name).At(place.position).Turned({0, place.yaw, 0});
+        object.Child("Ground").Add<MeshRenderer>(PlateMesh(place, GroundColor(place.kind, place.name)), plate).castsShadow =
+            false;
+        AddDriveway(object, place, layout);
+        if (place.HasOpening()) AddSoilCover(object, place);
+        if (place.kind == Kind::Base)
+            object.Child("Bays").Add<MeshRenderer>(BayMarkings(), Painted("markings", 2)).castsShadow = false;
+    }
+}
+
+} // namespace bw::town
