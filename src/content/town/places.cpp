@@ -90,7 +90,7 @@ MeshPtr BayMarkings() {
                 m.Panel({x, kPaintLift, middleZ}, kUp, {kBayLine, kParkingBaySize.y}, kRoadPaint);
             }
             const float width = float(count) * kParkingBaySize.x;
-            m.Panel({fromX + width / 2, kPaintLift, middleZ - kParkingBaySize.y / 2}, kUp, {width, kBayLine}, kYellow);
+            m.Panel({fromX + width / 2, kPaintLift, middleZ - kParkingBaySize.y / 2}, kUp, {width, kBayLine * 2}, kYellow);
         };
         row(kBaysAtTheBack, -35, -16);
         row(kBaysInFront, 10, 14);

@@ -140,12 +140,20 @@ void BuildJunction(Model& asphalt, Model& kerbs, const JunctionShape& junction, 
     }
 }
 
+/// Where a bridge's deck ends: at the street's end where a crossroad meets it, else at the node, so that the decks of
+/// a bridge's pieces meet.
+Vec3 DeckEnd(const StreetShape& shape, int end) {
+    const QLNode& node = *shape.street->connectedNodes[end];
+    const StreetEnd& at = end == 0 ? shape.from : shape.to;
+    return node.connectedNodes.size() == 2 ? node.position().WithY(at.center.y) - at.along * 0.5f : at.center;
+}
+
 /// A deck with parapets under a street that crosses the river, solid for what drives over it.
 void AddBridge(Object& parent, const StreetShape& shape, Vec3 origin) {
     const float halfWidth = std::max(shape.from.halfWidth, shape.to.halfWidth) + kKerbWidth + kPavementWidth;
-    const Vec3 middle = (shape.from.center + shape.to.center) / 2;
-    const float length = shape.Length() + 2;
-    Object& bridge = parent.Child("Bridge").At(middle - origin).Turned({0, Quat::Look(shape.Direction()).ToEuler().y, 0});
+    const Vec3 from = DeckEnd(shape, 0), to = DeckEnd(shape, 1);
+    const float length = Distance(from, to);
+    Object& bridge = parent.Child("Bridge").At((from + to) / 2 - origin).Turned({0, Quat::Look(to - from).ToEuler().y, 0});
     bridge.Add<MeshRenderer>(Cached(MeshKey("bridge", length, halfWidth), [&](Model& m) {
         m.Box({0, -kDeckDepth / 2, 0}, {halfWidth * 2 + kParapetWidth * 2, kDeckDepth, length}, kConcrete);
         m.Mirrored([&] {
@@ -158,9 +166,10 @@ void AddBridge(Object& parent, const StreetShape& shape, Vec3 origin) {
 
 bool CrossesRiver(const StreetShape& shape, const TerrainShape& terrain) {
     constexpr float kStep = 2; ///< Metres between the places that are tried.
+    constexpr float kTerrainCell = 12; ///< Metres: the terrain slopes down over a whole cell of its grid.
     for (float at = 0; at <= shape.Length(); at += kStep) {
         const Vec3 point = shape.from.center + shape.Direction() * at;
-        if (terrain.IsInRiverValley({point.x, point.z})) return true;
+        if (terrain.IsInRiverValley({point.x, point.z}, kTerrainCell)) return true;
     }
     return false;
 }

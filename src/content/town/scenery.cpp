@@ -21,6 +21,8 @@ using models::Roof;
 // Metres from the camera up to which each kind is drawn in full, and then coarse.
 constexpr float kHouseNear = 160, kHouseFar = 1000, kTreeNear = 90, kTreeFar = 400, kFurnitureFar = 180;
 constexpr float kLampSpacing = 32;  ///< Metres along a street.
+constexpr float kSecondRow = 17;    ///< Metres further back than the first, for the houses of a second row.
+constexpr float kGardenSpacing = 11; ///< Metres between the places where a garden tree or a bush may grow.
 constexpr float kForestSpacing = 13; ///< Metres between the trees of a wood.
 constexpr std::uint32_t kSeed = 1907;
 
@@ -99,7 +101,8 @@ public:
 
     void LineStreets() {
         for (const Street& street : layout_.streets) {
-            for (const float side : {-1.0f, 1.0f}) BuildAlong(street, side);
+            for (const float side : {-1.0f, 1.0f})
+                for (const float setBack : {0.0f, kSecondRow}) BuildAlong(street, side, setBack);
             AddLamps(street);
         }
         for (int s = 0; s < Count(layout_.streets); ++s) AddSigns(layout_.streets[s]);
@@ -119,6 +122,23 @@ public:
                     fields_.furniture.Place(metal ? fields_.metalFence : fields_.woodFence,
                                             Lerp(from, to, float(i) / float(sections)), yaw,
                                             {Distance(from, to) / float(sections) / models::kFenceSection, 1, 1});
+            }
+        }
+    }
+
+    /// Trees and bushes in the gardens and greens between the streets, and along the hedges of the fields.
+    void PlantGardens() {
+        const Rect box = layout_.playable;
+        for (float z = box.y; z < box.max().y; z += kGardenSpacing) {
+            for (float x = box.x; x < box.max().x; x += kGardenSpacing) {
+                const Vec2 at = Vec2{x, z} + Vec2{random_.Range(-4.0f, 4.0f), random_.Range(-4.0f, 4.0f)};
+                const float country = terrain_.Countryside(at);
+                if (country < 0.5f) {
+                    if (random_.Chance(0.1f)) PlantTree(at, false);
+                    else if (random_.Chance(0.08f)) PlantBush(at);
+                } else if (terrain_.IsFieldEdge(at, kGardenSpacing / 2) && random_.Chance(0.55f)) {
+                    PlantTree(at, random_.Chance(0.2f));
+                }
             }
         }
     }
@@ -146,8 +166,16 @@ private:
                             kOne * random_.Range(0.85f, 1.2f), leaves);
     }
 
+    void PlantBush(Vec2 at) {
+        constexpr float kRoom = 1.5f;
+        if (!ground_.IsFree(at, kRoom)) return;
+        ground_.Take(at, kRoom);
+        fields_.trees.Place(fields_.bush, {at.x, kGroundHeight, at.y}, random_.Range(0.0f, 360.0f),
+                            kOne * random_.Range(0.8f, 1.6f), kWhite.Shaded(random_.Range(0.8f, 1.1f)));
+    }
+
     /// A row of houses on one side of a street, each facing it across its front garden, with trees behind.
-    void BuildAlong(const Street& street, float side) {
+    void BuildAlong(const Street& street, float side, float setBack) {
         const RoadNode &from = layout_.nodes[street.from], &to = layout_.nodes[street.to];
         const Vec3 along = Normalized(to.position - from.position), right{along.z, 0, -along.x};
         const float length = Distance(from.position, to.position);
@@ -156,7 +184,7 @@ private:
         for (float at = from.crossRange + 6; at < length - to.crossRange - 6;) {
             const HouseChoice house = ChooseHouse(fields_, random_, shops);
             const float garden = shops ? 1.5f : random_.Range(3.0f, 6.0f);
-            const float across = halfWidth + kKerbWidth + kPavementWidth + garden + house.size.z / 2;
+            const float across = halfWidth + kKerbWidth + kPavementWidth + garden + setBack + house.size.z / 2;
             const Vec3 center = from.position + along * (at + house.size.x / 2) + right * (side * across);
             const float room = std::max(house.size.x, house.size.z) * 0.6f;
             if (!ground_.IsFree(Flat(center), room)) {
@@ -167,7 +195,7 @@ private:
             const float yaw = YawOf(right * -side);
             fields_.houses.Place(house.kind, center, yaw, kOne, random_.Pick(kWallPaints));
             walls_.Child("Wall").At(center).Turned({0, yaw, 0}).Add<BoxCollider>(house.size, kUp * (house.size.y / 2));
-            if (!shops && random_.Chance(0.7f)) PlantTree(Flat(center - right * (side * (house.size.z / 2 + 4))), false);
+            if (!shops && random_.Chance(0.7f)) PlantTree(Flat(center + right * (side * (house.size.z / 2 + 4))), false);
             at += house.size.x + random_.Range(2.5f, 7.0f);
         }
     }
@@ -217,6 +245,7 @@ void BuildScenery(Scene& scene, const Layout& layout) {
     Planter planter(scene, layout, terrain);
     planter.LineStreets();
     planter.FencePlaces();
+    planter.PlantGardens();
     planter.PlantWoods();
 }
 

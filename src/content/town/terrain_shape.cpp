@@ -91,6 +91,12 @@ float TerrainShape::HeightAt(Vec2 at) const {
     return height;
 }
 
+bool TerrainShape::IsFieldEdge(Vec2 at, float reach) const {
+    const int field = FieldAt(at);
+    return FieldAt(at + Vec2{reach, 0}) != field || FieldAt(at - Vec2{reach, 0}) != field ||
+           FieldAt(at + Vec2{0, reach}) != field || FieldAt(at - Vec2{0, reach}) != field;
+}
+
 bool TerrainShape::IsForest(Vec2 at) const {
     return PerlinNoise(at.x / 260 + 3, at.y / 260 + 5) > 1 - kForestShare || DistanceOutsideTheBox(at) > 0;
 }

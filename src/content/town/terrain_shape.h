@@ -23,12 +23,16 @@ public:
     Color ColorAt(Vec2 at) const;
     /// Metres from the river's middle.
     float DistanceToRiver(Vec2 at) const;
+    /// Whether a field of the patchwork ends within `reach` metres, where a hedge grows.
+    bool IsFieldEdge(Vec2 at, float reach) const;
     /// Woodland: in patches of the open country, and all over the hills.
     bool IsForest(Vec2 at) const;
     /// 0 on the level ground of the town, 1 in the open country.
     float Countryside(Vec2 at) const;
-    /// Whether the land there is carved down towards the river.
-    bool IsInRiverValley(Vec2 at) const { return DistanceToRiver(at) < riverHalfWidth_ + kBankWidth; }
+    /// Whether the land there, or within `margin` metres, is carved down towards the river.
+    bool IsInRiverValley(Vec2 at, float margin = 0) const {
+        return DistanceToRiver(at) < riverHalfWidth_ + kBankWidth + margin;
+    }
 
 private:
     static constexpr float kBankWidth = 14;   ///< Metres over which a bank climbs from the water to the land.

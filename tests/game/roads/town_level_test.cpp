@@ -1,0 +1,99 @@
+#include "content/town/layout.h"
+#include "content/town/town_scenes.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/prop_field.h"
+#include "engine/scene/scenes.h"
+#include "game/layers.h"
+#include "game/roads/ql_road_manager.h"
+#include "game/session/scene_names.h"
+#include "support/engine_test.h"
+
+namespace bw {
+namespace {
+
+using town::kGroundHeight;
+using town::Layout;
+using town::Place;
+
+constexpr float kLevel = 0.03f; ///< Metres that the ground may lie off the town's height, where it is drawn over.
+constexpr float kAbove = 10;    ///< Metres above the ground, from which the rays are cast.
+
+/// The town's level with its fixtures and decoration, as the game loads them.
+class TownLevelTest : public EngineTest {
+protected:
+    TownLevelTest() {
+        DefineLayers();
+        town::DefineTownScenes();
+        for (const std::string_view scene : {SceneNames::kLevel, SceneNames::kExtraObjects, SceneNames::kProps})
+            Scenes::Load(scene, LoadMode::Additive);
+        Tick(2);
+    }
+
+    static std::optional<RaycastHit> GroundBelow(Vec3 at) {
+        return Physics::Raycast(at.WithY(kGroundHeight + kAbove), kDown, kInfinity, LayerMask{layers::kGround},
+                                Triggers::Ignore);
+    }
+};
+
+TEST_F(TownLevelTest, RoadsYardsAndSitesLieLevelAndSolidAtTheTownsHeight) {
+    std::vector<Vec3> spots;
+    for (const NavigationPoint& lane : QLRoadManager::GetInstance()->points) spots.push_back(lane.position);
+    for (const Place& place : Layout::Get().places) {
+        const Vec2 half = place.size / 2 - Vec2{2, 2};
+        for (const Vec3 corner : {Vec3{-half.x, 0, -half.y}, Vec3{half.x, 0, half.y}, Vec3{-half.x, 0, half.y}})
+            spots.push_back(place.ToWorld(corner));
+        spots.push_back(place.ToWorld({0, 0, 0}));
+    }
+    for (const Vec3 spot : spots) {
+        const auto hit = GroundBelow(spot);
+        ASSERT_TRUE(hit) << testing::PrintToString(spot);
+        EXPECT_NEAR(hit->point.y, kGroundHeight, kLevel) << testing::PrintToString(spot);
+    }
+
+    // The lanes float a little above the road, where the resets cast their rays from.
+    for (const NavigationPoint& lane : QLRoadManager::GetInstance()->points)
+        EXPECT_NEAR(lane.position.y - GroundBelow(lane.position)->point.y, 0.5f, 0.05f);
+}
+
+TEST_F(TownLevelTest, EachSiteHasAHoleInTheTerrainThatSolidSoilCoversUntilItsPitIsMade) {
+    for (const Place& place : Layout::Get().places) {
+        if (!place.HasOpening()) continue;
+        SCOPED_TRACE(place.name);
+        const Ref<Object> cover = Scenes::Find(SceneNames::kLevel)->Find("Places/" + place.name + "/SoilCover");
+        ASSERT_TRUE(cover);
+        const auto onSoil = GroundBelow(place.position);
+        ASSERT_TRUE(onSoil);
+        EXPECT_EQ(&onSoil->collider->object(), cover.get());
+
+        cover->SetActive(false);
+        const auto below = Physics::Raycast(place.position.WithY(kGroundHeight + kAbove), kDown);
+        ASSERT_TRUE(below) << "the kill zone lies under every hole";
+        EXPECT_EQ(below->collider->object().name, "Killzone");
+    }
+}
+
+TEST_F(TownLevelTest, TheKillZoneLiesUnderAllTheLandAndAboveTheOrigin) {
+    const Ref<Object> zone = Scenes::Find(SceneNames::kLevel)->Find("Killzone");
+    ASSERT_TRUE(zone);
+    const Bounds box = zone->Get<BoxCollider>()->bounds();
+    EXPECT_GT(box.min().y, 0);
+    float lowest = kInfinity;
+    for (const Ref<MeshRenderer> piece : Scenes::Find(SceneNames::kLevel)->Find("Terrain")->GetAllInChildren<MeshRenderer>())
+        lowest = std::min(lowest, piece->bounds().min().y);
+    EXPECT_LT(box.max().y, lowest - 5);
+}
+
+TEST_F(TownLevelTest, NothingThatIsBuiltStandsOnALayerThatTheCameraHidesNearBy) {
+    const LayerMask culled{layers::kBigObjects, layers::kTree};
+    for (const std::string_view name : {SceneNames::kLevel, SceneNames::kExtraObjects, SceneNames::kProps}) {
+        for (const Ref<Object> root : Scenes::Find(name)->roots()) {
+            if (root->name == "Trees") continue;
+            for (const Ref<Object> each : root->Tree(Inactive::Include))
+                EXPECT_FALSE(culled.Has(each->layer())) << each->Path();
+        }
+    }
+}
+
+} // namespace
+} // namespace bw
