@@ -1,0 +1,86 @@
+#include "content/town/town_scenes.h"
+#include "engine/engine.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/layers.h"
+#include "game/session/scene_names.h"
+#include "support/temp_folder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace bw {
+namespace {
+
+constexpr double kMostLoadSeconds = 2;
+constexpr int kMostDrawCalls = 250, kMostTriangles = 250'000;
+constexpr std::string_view kTownScenes[] = {SceneNames::kLevel, SceneNames::kExtraObjects, SceneNames::kProps};
+
+void LoadTheTown(Engine& engine) {
+    for (const std::string_view scene : kTownScenes) Scenes::Load(scene, LoadMode::Additive);
+    engine.Tick();
+}
+
+/// From the plan to a town whose every object has started: terrain, roads, their bake, places and decoration.
+void LoadTown(benchmark::State& state) {
+    double slowest = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const TempFolder dataDir;
+        Engine engine({.dataDir = dataDir.path()});
+        DefineLayers();
+        town::DefineTownScenes();
+        const auto start = std::chrono::steady_clock::now();
+        LoadTheTown(engine);
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["slowest s"] = slowest;
+    if (slowest > kMostLoadSeconds) state.SkipWithError("the town takes longer than its budget to load");
+}
+BENCHMARK(LoadTown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+struct Sight {
+    Vec3 eye, target;
+};
+
+/// Along the busiest roads, as a driver sees them, and over the middle of the town.
+constexpr Sight kSights[] = {
+    {{4557, 58, 2445}, {4560, 56, 2590}}, {{4242, 58, 2446}, {4240, 56, 2590}}, {{4404, 59, 2478}, {4346, 55, 2506}},
+    {{4700, 58, 2426}, {4900, 56, 2432}}, {{4402, 58, 2768}, {4400, 56, 2900}}, {{4563, 58, 2740}, {4560, 56, 2600}},
+};
+
+/// A frame from each sight in turn, with the sun's shadows; none may pass the budget of draw calls or triangles.
+void DrawTownFromTheRoads(benchmark::State& state) {
+    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
+    const TempFolder dataDir;
+    Engine engine({.dataDir = dataDir.path()});
+    Screen::SetSize(1280, 720);
+    DefineLayers();
+    town::DefineTownScenes();
+    Renderer renderer;
+    Object& eye = Object::Create("Camera").Tagged(Camera::kMainTag);
+    eye.Add<Camera>();
+    LoadTheTown(engine);
+
+    FrameStats worst;
+    std::size_t next = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const Sight& sight = kSights[next++ % std::size(kSights)];
+        eye.transform().SetPosition(sight.eye);
+        eye.transform().LookAt(sight.target);
+        const FrameStats stats = renderer.Draw();
+        worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
+        worst.triangles = std::max(worst.triangles, stats.triangles);
+    }
+    state.counters["draw calls"] = worst.drawCalls;
+    state.counters["triangles"] = worst.triangles;
+    if (worst.drawCalls > kMostDrawCalls || worst.triangles > kMostTriangles)
+        state.SkipWithError("a view from the road passes the budget of a frame");
+}
+BENCHMARK(DrawTownFromTheRoads)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+} // namespace
+} // namespace bw
