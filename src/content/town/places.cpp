@@ -23,7 +23,7 @@ constexpr int kBaysAtTheBack = 12, kBaysInFront = 6;
 
 Color GroundColor(Kind kind, const std::string& name) {
     switch (kind) {
-    case Kind::Base: return kAsphalt.Shaded(1.12f);
+    case Kind::Base: return kConcrete.Shaded(0.93f);
     case Kind::Yard: return name == "Gravel Pit" ? kGravel.Shaded(0.95f) : name == "Sawmill" ? kSoil.Shaded(1.2f) : kConcrete;
     default: return Lerp(kSand, kSoil, 0.35f);
     }
@@ -82,8 +82,19 @@ void AddDriveway(Object& placeObject, const Place& place, const Layout& layout) 
         Material::Default()).castsShadow = false;
 }
 
-MeshPtr BayMarkings() {
-    return Cached("parking bays", [](Model& m) {
+/// The joints between the slabs of the base's concrete, under the painted bays.
+void AddJoints(Model& m, Vec2 size) {
+    constexpr float kSlab = 6, kJoint = 0.07f;
+    const float lift = kPaintLift - 0.008f;
+    for (float x = -size.x / 2 + kSlab; x < size.x / 2; x += kSlab)
+        m.Panel({x, lift, 0}, kUp, {kJoint, size.y}, kConcrete.Shaded(0.72f));
+    for (float z = -size.y / 2 + kSlab; z < size.y / 2; z += kSlab)
+        m.Panel({0, lift, z}, kUp, {size.x, kJoint}, kConcrete.Shaded(0.72f));
+}
+
+MeshPtr BayMarkings(Vec2 size) {
+    return Cached("parking bays", [&](Model& m) {
+        AddJoints(m, size);
         const auto row = [&](int count, float fromX, float middleZ) {
             for (int i = 0; i <= count; ++i) {
                 const float x = fromX + float(i) * kParkingBaySize.x;
@@ -129,7 +140,7 @@ void BuildPlaces(Scene& scene, const Layout& layout) {
         AddDriveway(object, place, layout);
         if (place.HasOpening()) AddSoilCover(object, place);
         if (place.kind == Kind::Base)
-            object.Child("Bays").Add<MeshRenderer>(BayMarkings(), Painted("markings", 2)).castsShadow = false;
+            object.Child("Bays").Add<MeshRenderer>(BayMarkings(place.size), Painted("markings", 2)).castsShadow = false;
     }
 }
 

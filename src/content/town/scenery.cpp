@@ -8,7 +8,9 @@
 #include "content/town/town_models.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/prop_field.h"
+#include "game/roads/graph/ql_lights.h"
 #include "engine/scene/scene.h"
 #include "game/layers.h"
 
@@ -36,7 +38,7 @@ Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
 struct Fields {
     PropField &houses, &trees, &furniture;
     std::vector<int> houseKinds, shopKinds, broadleaves, conifers;
-    int bush, lamp, warning, notice, lights, woodFence, metalFence;
+    int bush, lamp, warning, notice, woodFence, metalFence;
 
     static int AddKind(PropField& field, const MeshPtr& mesh, float near, float far) {
         return field.AddKind({.levels = {{mesh, near}, {models::Distant(mesh), far}}});
@@ -47,7 +49,7 @@ Fields MakeFields(Scene& scene) {
     PropField& houses = scene.Root("Houses").Add<PropField>();
     PropField& trees = scene.Root("Trees").OnLayer(layers::kTree).Add<PropField>();
     PropField& furniture = scene.Root("Street furniture").Add<PropField>();
-    Fields fields{houses, trees, furniture, {}, {}, {}, {}, 0, 0, 0, 0, 0, 0, 0};
+    Fields fields{houses, trees, furniture, {}, {}, {}, {}, 0, 0, 0, 0, 0, 0};
     const models::HouseShape shapes[] = {{9, 8, 1, Roof::Gable, 0},  {10, 9, 2, Roof::Gable, 1}, {8, 8, 2, Roof::Hip, 0},
                                          {12, 8, 2, Roof::Hip, 2},   {7, 9, 1, Roof::Gable, 3},  {14, 10, 3, Roof::Flat, 0},
                                          {11, 7, 1, Roof::Hip, 1},   {9, 10, 2, Roof::Gable, 2}};
@@ -63,7 +65,6 @@ Fields MakeFields(Scene& scene) {
     fields.lamp = furnitureKind(models::StreetLamp());
     fields.warning = furnitureKind(models::RoadSign(true));
     fields.notice = furnitureKind(models::RoadSign(false));
-    fields.lights = furnitureKind(models::TrafficLightPost());
     fields.woodFence = furnitureKind(models::Fence(false));
     fields.metalFence = furnitureKind(models::Fence(true));
     return fields;
@@ -97,7 +98,7 @@ class Planter {
 public:
     Planter(Scene& scene, const Layout& layout, const TerrainShape& terrain)
         : layout_(layout), terrain_(terrain), ground_(layout, terrain), fields_(MakeFields(scene)),
-          walls_(scene.Root("House walls")), random_(kSeed) {}
+          walls_(scene.Root("House walls")), lights_(scene.Root("Traffic lights")), random_(kSeed) {}
 
     void LineStreets() {
         for (const Street& street : layout_.streets) {
@@ -224,17 +225,38 @@ private:
             const float halfWidth = street.HalfWidthAt(node) + kKerbWidth + 0.5f;
             // Traffic keeps to the right, so the arriving side is on the left of the way out.
             const Vec3 where = node.position + away * (node.crossRange + 1.5f) - right * halfWidth;
-            const bool lights = node.lights && !street.oneWay;
-            fields_.furniture.Place(lights ? fields_.lights : fields_.warning, where, YawOf(away));
+            if (node.lights && !street.oneWay) {
+                const float lane = street.lanes > 1 ? node.LaneOffset() * 0.5f : node.LaneOffset();
+                AddTrafficLight(where, YawOf(away), node.position + away * node.crossRange - right * lane);
+                continue;
+            }
+            fields_.furniture.Place(fields_.warning, where, YawOf(away));
             if (street.oneWay) fields_.furniture.Place(fields_.notice, where + away * 2, YawOf(away));
         }
     }
+
+    /// A post whose lamps follow the light of the lane that arrives beside it.
+    void AddTrafficLight(Vec3 where, float yaw, Vec3 lane) {
+        Object& post = lights_.Child("Traffic light").At(where).Turned({0, yaw, 0});
+        post.Add<MeshRenderer>(models::TrafficLightPost());
+        QLLights& lights = post.Add<QLLights>();
+        lights.connectionPosition = lane.WithY(kLaneHeight);
+        RefList<Object>* lamps[] = {&lights.redLights, &lights.yellowLights, &lights.greenLights};
+        for (int lamp = 0; lamp < 3; ++lamp) {
+            Object& lit = post.Child(kLampNames[lamp]);
+            lit.Add<MeshRenderer>(models::TrafficLamp(lamp)).castsShadow = false;
+            lamps[lamp]->emplace_back(lit);
+        }
+    }
+
+    static constexpr const char* kLampNames[] = {"Red", "Yellow", "Green"};
 
     const Layout& layout_;
     const TerrainShape& terrain_;
     SceneryGround ground_;
     Fields fields_;
     Object& walls_;
+    Object& lights_;
     Random random_;
 };
 

@@ -27,6 +27,8 @@ MeshPtr StreetLamp();
 /// A post with a board: a warning triangle, or a blue square.
 MeshPtr RoadSign(bool warning);
 MeshPtr TrafficLightPost();
+/// One lit lamp of the post, 0 red, 1 yellow, 2 green, in front of its dark lens.
+MeshPtr TrafficLamp(int lamp);
 /// One section, from x = 0 to x = `kFenceSection`.
 MeshPtr Fence(bool metal);
 inline constexpr float kFenceSection = 4; ///< Metres.

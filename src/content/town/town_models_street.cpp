@@ -7,6 +7,8 @@ namespace {
 
 using namespace palette;
 
+float LampHeight(int lamp) { return 3.35f - 0.34f * float(lamp); }
+
 } // namespace
 
 MeshPtr BroadleafTree(float height) {
@@ -63,7 +65,14 @@ MeshPtr TrafficLightPost() {
         m.Cylinder(kZero, kUp * 3.4f, 0.08f, kCharcoal, 6);
         m.Box({0, 3.0f, 0.1f}, {0.4f, 1.1f, 0.3f}, kCharcoal);
         const Color lenses[] = {kTailLamp.Shaded(0.45f), kAmber.Shaded(0.4f), kGreen.Shaded(0.5f)};
-        for (int i = 0; i < 3; ++i) m.Panel({0, 3.35f - 0.34f * float(i), 0.26f}, kForward, {0.24f, 0.24f}, Glossy(lenses[i]));
+        for (int i = 0; i < 3; ++i) m.Panel({0, LampHeight(i), 0.26f}, kForward, {0.24f, 0.24f}, Glossy(lenses[i]));
+    });
+}
+
+MeshPtr TrafficLamp(int lamp) {
+    return Cached(MeshKey("town traffic lamp", lamp), [&](Model& m) {
+        const Color lit[] = {kTailLamp, kAmber, Color::Hex(0x4fe07a)};
+        m.Panel({0, LampHeight(lamp), 0.27f}, kForward, {0.24f, 0.24f}, Glowing(lit[lamp]));
     });
 }
 
