@@ -26,10 +26,14 @@ void AddSolid(Object& place, std::string name, Vec3 at, float yaw, MeshPtr mesh,
 MeshPtr Hall(Vec3 size, Color walls, Color roof) {
     return Cached(MeshKey("yard hall", size, walls, roof), [&](Model& m) {
         m.Box({0, size.y / 2, 0}, size, walls);
-        m.Loft({{-size.x / 2 - 0.3f, size.y, -size.z / 2 - 0.3f}, {size.x / 2 + 0.3f, size.y, -size.z / 2 - 0.3f},
-                {size.x / 2 + 0.3f, size.y, size.z / 2 + 0.3f}, {-size.x / 2 - 0.3f, size.y, size.z / 2 + 0.3f}},
-               {{-size.x / 2 - 0.3f, size.y + 1.6f, -0.05f}, {size.x / 2 + 0.3f, size.y + 1.6f, -0.05f},
-                {size.x / 2 + 0.3f, size.y + 1.6f, 0.05f}, {-size.x / 2 - 0.3f, size.y + 1.6f, 0.05f}},
+        m.Loft({{-size.x / 2 - 0.3f, size.y, -size.z / 2 - 0.3f},
+                {size.x / 2 + 0.3f, size.y, -size.z / 2 - 0.3f},
+                {size.x / 2 + 0.3f, size.y, size.z / 2 + 0.3f},
+                {-size.x / 2 - 0.3f, size.y, size.z / 2 + 0.3f}},
+               {{-size.x / 2 - 0.3f, size.y + 1.6f, -0.05f},
+                {size.x / 2 + 0.3f, size.y + 1.6f, -0.05f},
+                {size.x / 2 + 0.3f, size.y + 1.6f, 0.05f},
+                {-size.x / 2 - 0.3f, size.y + 1.6f, 0.05f}},
                roof);
         const int doors = std::max(1, int(size.x / 9));
         for (int i = 0; i < doors; ++i) {
@@ -53,7 +57,9 @@ MeshPtr ConcretePlant() {
             m.Cylinder({-5.4f, kLegs, 4}, {-5.4f, kLegs + 12, 4}, kSilo, kOffWhite, 14);
             m.Cone({-5.4f, kLegs, 4}, {-5.4f, kLegs - 2, 4}, kSilo, 0.4f, kOffWhite, 14);
             m.Cone({-5.4f, kLegs + 12, 4}, {-5.4f, kLegs + 12.8f, 4}, kSilo, 0.3f, kSteel, 14);
-            m.Ring(4, kUp, [&] { m.Beam({-5.4f + 1.6f, 0, 4 + 1.6f}, {-5.4f + 1.3f, kLegs, 4 + 1.3f}, {0.2f, 0.2f}, kYellow); });
+            m.Ring(4, kUp, [&] {
+                m.Beam({-5.4f + 1.6f, 0, 4 + 1.6f}, {-5.4f + 1.3f, kLegs, 4 + 1.3f}, {0.2f, 0.2f}, kYellow);
+            });
         });
         // The tower that weighs and mixes, over a bay that a mixer drives under.
         m.Box({0, 8, -5}, {7, 6, 6}, kYellow);
@@ -68,8 +74,9 @@ MeshPtr ConcretePlant() {
 
 MeshPtr Heap(float radius, float height, Color color) {
     return Cached(MeshKey("yard heap", radius, height, color), [&](Model& m) {
-        m.Lathe(kZero, kUp, {{0, 0}, {radius, 0}, {radius * 0.7f, height * 0.55f}, {radius * 0.25f, height}, {0, height}},
-                color, 12);
+        m.Lathe(kZero, kUp,
+                {{0, 0}, {radius, 0}, {radius * 0.7f, height * 0.55f}, {radius * 0.25f, height}, {0, height}}, color,
+                12);
         m.Deform([&](Vec3 p) { return p * (1 + 0.08f * std::sin(std::atan2(p.x, p.z) * 5)); });
         m.Facet();
     });
@@ -103,7 +110,8 @@ MeshPtr Stack(Vec3 size, Color color) {
 MeshPtr OpenShed(Vec3 size) {
     return Cached(MeshKey("open shed", size), [&](Model& m) {
         m.Row(int(size.x / 6) + 1, kRight * 6, [&] {
-            for (const float z : {-size.z / 2, size.z / 2}) m.Box({-size.x / 2, size.y / 2, z}, {0.4f, size.y, 0.4f}, kDarkWood);
+            for (const float z : {-size.z / 2, size.z / 2})
+                m.Box({-size.x / 2, size.y / 2, z}, {0.4f, size.y, 0.4f}, kDarkWood);
         });
         m.Box({0, size.y + 0.2f, 0}, {size.x + 1.2f, 0.4f, size.z + 1.2f}, kRust.Shaded(0.9f));
         m.Box({0, 1.5f, -size.z / 2 + 0.3f}, {size.x, 3, 0.3f}, kWood);
@@ -131,11 +139,12 @@ void BuildStore(Object& store) {
         Vec3 at;
         Vec3 size;
         Color color;
-    } stacks[] = {{{-24, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},  {{-21, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},
+    } stacks[] = {{{-24, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},     {{-21, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},
                   {{-24, 0, 10}, {1.2f, 0.9f, 1.2f}, kRoofTile}, {{24, 0, 6}, {5, 1.2f, 1.2f}, kTimber},
-                  {{24, 0, 10}, {6, 0.8f, 1.4f}, kSteel},  {{-21, 0, 10}, {1.2f, 1.1f, 1.2f}, kConcrete}};
+                  {{24, 0, 10}, {6, 0.8f, 1.4f}, kSteel},        {{-21, 0, 10}, {1.2f, 1.1f, 1.2f}, kConcrete}};
     int i = 0;
-    for (const auto& stack : stacks) AddSolid(store, fmt::format("Stack {}", ++i), stack.at, 0, Stack(stack.size, stack.color));
+    for (const auto& stack : stacks)
+        AddSolid(store, fmt::format("Stack {}", ++i), stack.at, 0, Stack(stack.size, stack.color));
 }
 
 void BuildGravelPit(Object& pit) {

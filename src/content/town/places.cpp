@@ -24,7 +24,8 @@ constexpr int kBaysAtTheBack = 12, kBaysInFront = 6;
 Color GroundColor(Kind kind, const std::string& name) {
     switch (kind) {
     case Kind::Base: return kConcrete.Shaded(0.93f);
-    case Kind::Yard: return name == "Gravel Pit" ? kGravel.Shaded(0.95f) : name == "Sawmill" ? kSoil.Shaded(1.2f) : kConcrete;
+    case Kind::Yard:
+        return name == "Gravel Pit" ? kGravel.Shaded(0.95f) : name == "Sawmill" ? kSoil.Shaded(1.2f) : kConcrete;
     default: return Lerp(kSand, kSoil, 0.35f);
     }
 }
@@ -35,7 +36,9 @@ MeshPtr PlateMesh(const Place& place, Color color) {
         const Vec2 outer = place.size / 2, inner = place.opening / 2;
         const auto quad = [&](Vec2 from, Vec2 to) {
             if (to.x - from.x <= 0 || to.y - from.y <= 0) return;
-            m.Face({{from.x, kAsphaltLift, from.y}, {to.x, kAsphaltLift, from.y}, {to.x, kAsphaltLift, to.y},
+            m.Face({{from.x, kAsphaltLift, from.y},
+                    {to.x, kAsphaltLift, from.y},
+                    {to.x, kAsphaltLift, to.y},
                     {from.x, kAsphaltLift, to.y}},
                    kUp, color);
         };
@@ -49,7 +52,8 @@ MeshPtr PlateMesh(const Place& place, Color color) {
 void AddSoilCover(Object& site, const Place& place) {
     Object& cover = site.Child("SoilCover").OnLayer(layers::kGround);
     cover.Add<MeshRenderer>(Cached(MeshKey("soil cover", place.opening), [&](Model& m) {
-        m.Box({0, kAsphaltLift - kSoilDepth / 2, 0}, {place.opening.x, kSoilDepth, place.opening.y}, kSoil, Model::kSharp);
+        m.Box({0, kAsphaltLift - kSoilDepth / 2, 0}, {place.opening.x, kSoilDepth, place.opening.y}, kSoil,
+              Model::kSharp);
     }));
     cover.Add<BoxCollider>(Vec3{place.opening.x, kSoilDepth, place.opening.y}, Vec3{0, -kSoilDepth / 2, 0});
 }
@@ -73,13 +77,18 @@ void AddDriveway(Object& placeObject, const Place& place, const Layout& layout) 
     if (length <= 0) return;
     const float width = place.kind == Kind::Yard || place.kind == Kind::Base ? 14 : 9;
     const float lift = kPavementLift + 0.01f;
-    placeObject.Child("Driveway").At({0, 0, place.size.y / 2}).Add<MeshRenderer>(
-        Cached(MeshKey("driveway", length, width), [&](Model& m) {
-            m.Face({{-width / 2, lift, 0}, {width / 2, lift, 0}, {width / 2, lift, length + 0.5f},
-                    {-width / 2, lift, length + 0.5f}},
-                   kUp, kAsphalt.Shaded(1.05f));
-        }),
-        Material::Default()).castsShadow = false;
+    placeObject.Child("Driveway")
+        .At({0, 0, place.size.y / 2})
+        .Add<MeshRenderer>(Cached(MeshKey("driveway", length, width),
+                                  [&](Model& m) {
+                                      m.Face({{-width / 2, lift, 0},
+                                              {width / 2, lift, 0},
+                                              {width / 2, lift, length + 0.5f},
+                                              {-width / 2, lift, length + 0.5f}},
+                                             kUp, kAsphalt.Shaded(1.05f));
+                                  }),
+                           Material::Default())
+        .castsShadow = false;
 }
 
 /// The joints between the slabs of the base's concrete, under the painted bays.
@@ -101,7 +110,8 @@ MeshPtr BayMarkings(Vec2 size) {
                 m.Panel({x, kPaintLift, middleZ}, kUp, {kBayLine, kParkingBaySize.y}, kRoadPaint);
             }
             const float width = float(count) * kParkingBaySize.x;
-            m.Panel({fromX + width / 2, kPaintLift, middleZ - kParkingBaySize.y / 2}, kUp, {width, kBayLine * 2}, kYellow);
+            m.Panel({fromX + width / 2, kPaintLift, middleZ - kParkingBaySize.y / 2}, kUp, {width, kBayLine * 2},
+                    kYellow);
         };
         row(kBaysAtTheBack, -35, -16);
         row(kBaysInFront, 10, 14);
@@ -135,8 +145,9 @@ void BuildPlaces(Scene& scene, const Layout& layout) {
     const MaterialPtr plate = Painted("place plate", 1);
     for (const Place& place : layout.places) {
         Object& object = places.Child(place.name).At(place.position).Turned({0, place.yaw, 0});
-        object.Child("Ground").Add<MeshRenderer>(PlateMesh(place, GroundColor(place.kind, place.name)), plate).castsShadow =
-            false;
+        object.Child("Ground")
+            .Add<MeshRenderer>(PlateMesh(place, GroundColor(place.kind, place.name)), plate)
+            .castsShadow = false;
         AddDriveway(object, place, layout);
         if (place.HasOpening()) AddSoilCover(object, place);
         if (place.kind == Kind::Base)

@@ -88,7 +88,8 @@ RoadShapes ShapeRoads(const QLRoadManager& roads) {
                                   street->linesNumber,
                                   {first.IsCrossroad(), second.IsCrossroad()}});
     }
-    for (const Ref<QLNode> node : roads.GetAllInChildren<QLNode>(Inactive::Include)) shapes.junctions.push_back(ShapeJunction(*node, shapes.streets));
+    for (const Ref<QLNode> node : roads.GetAllInChildren<QLNode>(Inactive::Include))
+        shapes.junctions.push_back(ShapeJunction(*node, shapes.streets));
     return shapes;
 }
 

@@ -22,8 +22,8 @@ inline constexpr float kPavementLift = 0.1f;
 
 /// Where a street meets one of its nodes.
 struct StreetEnd {
-    Vec3 center;    ///< On the ground, in the middle of the road.
-    Vec3 along;     ///< Of unit length, away from the node along the street.
+    Vec3 center;     ///< On the ground, in the middle of the road.
+    Vec3 along;      ///< Of unit length, away from the node along the street.
     float halfWidth; ///< Metres from the middle to the kerb.
 
     Vec3 Side() const { return {along.z, 0, -along.x}; } ///< To the right, looking along the street.
@@ -34,7 +34,7 @@ struct StreetShape {
     const QLStreet* street;
     StreetEnd from, to; ///< At its first and its second node; `to.along` points back towards the first.
     bool oneWay;
-    int lanes; ///< In each direction.
+    int lanes;             ///< In each direction.
     bool nearCrossroad[2]; ///< At its first and its second end.
 
     float Length() const { return Distance(from.center, to.center); }

@@ -17,7 +17,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float kLineWidth = 0.15f;    ///< Metres, of every painted line.
+constexpr float kLineWidth = 0.15f;     ///< Metres, of every painted line.
 constexpr float kEdgeLineInset = 0.35f; ///< Metres from the kerb to the edge line.
 constexpr float kDash = 3, kDashGap = 5;
 constexpr float kZebraSetBack = 1.5f, kZebraLength = 3.2f, kZebraStripe = 0.5f, kZebraGap = 0.6f;
@@ -45,8 +45,9 @@ public:
     /// A level quad from one place along the street to another, between two lines that run along it.
     void Strip(Model& m, float fromAlong, float toAlong, float side, float inner, float outer, float lift,
                Color color) const {
-        m.Face({At(Across(side, inner, fromAlong), fromAlong, lift), At(Across(side, outer, fromAlong), fromAlong, lift),
-                At(Across(side, outer, toAlong), toAlong, lift), At(Across(side, inner, toAlong), toAlong, lift)},
+        m.Face({At(Across(side, inner, fromAlong), fromAlong, lift),
+                At(Across(side, outer, fromAlong), fromAlong, lift), At(Across(side, outer, toAlong), toAlong, lift),
+                At(Across(side, inner, toAlong), toAlong, lift)},
                kUp, color);
     }
 
@@ -84,8 +85,8 @@ void PaintArrow(Model& m, const StreetFrame& street, float at, float sign) {
     constexpr float kShaft = 3, kHead = 1.6f, kHeadWidth = 1.2f;
     street.Strip(m, at - sign * kShaft / 2, at + sign * kShaft / 2, 0, -0.15f, 0.15f, kPaintLift, kRoadPaint);
     const float tip = at + sign * (kShaft / 2 + kHead);
-    m.Face({street.At(-kHeadWidth / 2, at + sign * kShaft / 2, kPaintLift), street.At(kHeadWidth / 2, at + sign * kShaft / 2, kPaintLift),
-            street.At(0, tip, kPaintLift)},
+    m.Face({street.At(-kHeadWidth / 2, at + sign * kShaft / 2, kPaintLift),
+            street.At(kHeadWidth / 2, at + sign * kShaft / 2, kPaintLift), street.At(0, tip, kPaintLift)},
            kUp, kRoadPaint);
 }
 
@@ -113,7 +114,9 @@ void PaintStreet(Model& m, const StreetShape& shape, const StreetFrame& street) 
 void BuildStreet(Model& asphalt, Model& paint, Model& kerbs, const StreetShape& shape, Vec3 origin) {
     const StreetFrame street(shape, origin);
     const float length = street.length();
-    const auto kerbAt = [&](float side, float along) { return street.At(street.Across(side, 0, along), along, kAsphaltLift); };
+    const auto kerbAt = [&](float side, float along) {
+        return street.At(street.Across(side, 0, along), along, kAsphaltLift);
+    };
     asphalt.Face({kerbAt(-1, 0), kerbAt(1, 0), kerbAt(1, length), kerbAt(-1, length)}, kUp, kAsphalt);
     PaintStreet(paint, shape, street);
     for (const float side : {-1.0f, 1.0f}) {
@@ -133,9 +136,11 @@ void BuildJunction(Model& asphalt, Model& kerbs, const JunctionShape& junction, 
         if (junction.opensToStreet[i]) continue;
         const Vec3 a = junction.outline[i] - origin, b = junction.outline[(i + 1) % count] - origin;
         const Vec3 out = junction.OutwardOfEdge(i);
-        kerbs.Beam(a + out * (kKerbWidth / 2) + kUp * (kKerbHeight / 2), b + out * (kKerbWidth / 2) + kUp * (kKerbHeight / 2),
-                   {kKerbWidth, kKerbHeight}, kKerb, Model::kSharp);
-        const Vec3 inner = out * kKerbWidth + kUp * kPavementLift, outer = out * (kKerbWidth + kPavementWidth) + kUp * kPavementLift;
+        kerbs.Beam(a + out * (kKerbWidth / 2) + kUp * (kKerbHeight / 2),
+                   b + out * (kKerbWidth / 2) + kUp * (kKerbHeight / 2), {kKerbWidth, kKerbHeight}, kKerb,
+                   Model::kSharp);
+        const Vec3 inner = out * kKerbWidth + kUp * kPavementLift,
+                   outer = out * (kKerbWidth + kPavementWidth) + kUp * kPavementLift;
         kerbs.Face({a + inner, b + inner, b + outer, a + outer}, kUp, kPavement);
     }
 }
@@ -153,7 +158,8 @@ void AddBridge(Object& parent, const StreetShape& shape, Vec3 origin) {
     const float halfWidth = std::max(shape.from.halfWidth, shape.to.halfWidth) + kKerbWidth + kPavementWidth;
     const Vec3 from = DeckEnd(shape, 0), to = DeckEnd(shape, 1);
     const float length = Distance(from, to);
-    Object& bridge = parent.Child("Bridge").At((from + to) / 2 - origin).Turned({0, Quat::Look(to - from).ToEuler().y, 0});
+    Object& bridge =
+        parent.Child("Bridge").At((from + to) / 2 - origin).Turned({0, Quat::Look(to - from).ToEuler().y, 0});
     bridge.Add<MeshRenderer>(Cached(MeshKey("bridge", length, halfWidth), [&](Model& m) {
         m.Box({0, -kDeckDepth / 2, 0}, {halfWidth * 2 + kParapetWidth * 2, kDeckDepth, length}, kConcrete);
         m.Mirrored([&] {
@@ -165,7 +171,7 @@ void AddBridge(Object& parent, const StreetShape& shape, Vec3 origin) {
 }
 
 bool CrossesRiver(const StreetShape& shape, const TerrainShape& terrain) {
-    constexpr float kStep = 2; ///< Metres between the places that are tried.
+    constexpr float kStep = 2;         ///< Metres between the places that are tried.
     constexpr float kTerrainCell = 12; ///< Metres: the terrain slopes down over a whole cell of its grid.
     for (float at = 0; at <= shape.Length(); at += kStep) {
         const Vec3 point = shape.from.center + shape.Direction() * at;

@@ -10,9 +10,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/prop_field.h"
-#include "game/roads/graph/ql_lights.h"
 #include "engine/scene/scene.h"
 #include "game/layers.h"
+#include "game/roads/graph/ql_lights.h"
 
 namespace bw::town {
 namespace {
@@ -22,14 +22,20 @@ using models::Roof;
 
 // Metres from the camera up to which each kind is drawn in full, and then coarse.
 constexpr float kHouseNear = 160, kHouseFar = 1000, kTreeNear = 90, kTreeFar = 400, kFurnitureFar = 180;
-constexpr float kLampSpacing = 32;  ///< Metres along a street.
-constexpr float kSecondRow = 17;    ///< Metres further back than the first, for the houses of a second row.
+constexpr float kLampSpacing = 32;   ///< Metres along a street.
+constexpr float kSecondRow = 17;     ///< Metres further back than the first, for the houses of a second row.
 constexpr float kGardenSpacing = 11; ///< Metres between the places where a garden tree or a bush may grow.
 constexpr float kForestSpacing = 13; ///< Metres between the trees of a wood.
 constexpr std::uint32_t kSeed = 1907;
 
-constexpr Color kWallPaints[] = {kPlaster, kCream, kOffWhite, Color::Hex(0xe8c9a0), Color::Hex(0xd9e2d0),
-                                 Color::Hex(0xf2d3c2), Color::Hex(0xc9d6e3), kBrick.Shaded(1.15f)};
+constexpr Color kWallPaints[] = {kPlaster,
+                                 kCream,
+                                 kOffWhite,
+                                 Color::Hex(0xe8c9a0),
+                                 Color::Hex(0xd9e2d0),
+                                 Color::Hex(0xf2d3c2),
+                                 Color::Hex(0xc9d6e3),
+                                 kBrick.Shaded(1.15f)};
 
 float YawOf(Vec3 facing) { return std::atan2(facing.x, facing.z) * kRadToDeg; }
 Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
@@ -50,18 +56,22 @@ Fields MakeFields(Scene& scene) {
     PropField& trees = scene.Root("Trees").OnLayer(layers::kTree).Add<PropField>();
     PropField& furniture = scene.Root("Street furniture").Add<PropField>();
     Fields fields{houses, trees, furniture, {}, {}, {}, {}, 0, 0, 0, 0, 0, 0};
-    const models::HouseShape shapes[] = {{9, 8, 1, Roof::Gable, 0},  {10, 9, 2, Roof::Gable, 1}, {8, 8, 2, Roof::Hip, 0},
-                                         {12, 8, 2, Roof::Hip, 2},   {7, 9, 1, Roof::Gable, 3},  {14, 10, 3, Roof::Flat, 0},
-                                         {11, 7, 1, Roof::Hip, 1},   {9, 10, 2, Roof::Gable, 2}};
-    for (const auto& shape : shapes) fields.houseKinds.push_back(Fields::AddKind(houses, models::House(shape), kHouseNear, kHouseFar));
+    const models::HouseShape shapes[] = {
+        {9, 8, 1, Roof::Gable, 0}, {10, 9, 2, Roof::Gable, 1}, {8, 8, 2, Roof::Hip, 0},  {12, 8, 2, Roof::Hip, 2},
+        {7, 9, 1, Roof::Gable, 3}, {14, 10, 3, Roof::Flat, 0}, {11, 7, 1, Roof::Hip, 1}, {9, 10, 2, Roof::Gable, 2}};
+    for (const auto& shape : shapes)
+        fields.houseKinds.push_back(Fields::AddKind(houses, models::House(shape), kHouseNear, kHouseFar));
     for (int i = 0; i < 4; ++i)
-        fields.shopKinds.push_back(Fields::AddKind(houses, models::Shop(10 + float(i) * 2, 10, i), kHouseNear, kHouseFar));
+        fields.shopKinds.push_back(
+            Fields::AddKind(houses, models::Shop(10 + float(i) * 2, 10, i), kHouseNear, kHouseFar));
     for (const float height : {6.0f, 8.0f, 10.0f})
         fields.broadleaves.push_back(Fields::AddKind(trees, models::BroadleafTree(height), kTreeNear, kTreeFar));
     for (const float height : {8.0f, 11.0f, 14.0f})
         fields.conifers.push_back(Fields::AddKind(trees, models::Conifer(height), kTreeNear, kTreeFar));
     fields.bush = trees.AddKind({.levels = {{models::Bush(), kTreeNear}}});
-    const auto furnitureKind = [&](MeshPtr mesh) { return furniture.AddKind({.levels = {{std::move(mesh), kFurnitureFar}}}); };
+    const auto furnitureKind = [&](MeshPtr mesh) {
+        return furniture.AddKind({.levels = {{std::move(mesh), kFurnitureFar}}});
+    };
     fields.lamp = furnitureKind(models::StreetLamp());
     fields.warning = furnitureKind(models::RoadSign(true));
     fields.notice = furnitureKind(models::RoadSign(false));
@@ -77,7 +87,7 @@ struct HouseChoice {
 };
 
 HouseChoice ChooseHouse(const Fields& fields, Random& random, bool shops) {
-    static constexpr Vec3 kHouseSizes[] = {{9, 5, 8}, {10, 8, 9}, {8, 8, 8}, {12, 8, 8},
+    static constexpr Vec3 kHouseSizes[] = {{9, 5, 8}, {10, 8, 9},   {8, 8, 8},  {12, 8, 8},
                                            {7, 5, 9}, {14, 10, 10}, {11, 5, 7}, {9, 8, 10}};
     if (shops && random.Chance(0.6f)) {
         const int i = random.Int(0, Count(fields.shopKinds));
@@ -114,7 +124,8 @@ public:
             const bool metal = place.kind == Place::Kind::Base || place.kind == Place::Kind::Yard;
             const Vec2 half = place.size / 2;
             // Round three sides; the one that faces the road is open.
-            const Vec3 corners[] = {{-half.x, 0, half.y}, {-half.x, 0, -half.y}, {half.x, 0, -half.y}, {half.x, 0, half.y}};
+            const Vec3 corners[] = {
+                {-half.x, 0, half.y}, {-half.x, 0, -half.y}, {half.x, 0, -half.y}, {half.x, 0, half.y}};
             for (int edge = 0; edge < 3; ++edge) {
                 const Vec3 from = place.ToWorld(corners[edge]), to = place.ToWorld(corners[edge + 1]);
                 const int sections = RoundToInt(Distance(from, to) / models::kFenceSection);
@@ -163,8 +174,8 @@ private:
         ground_.Take(at, kTrunkRoom);
         const std::vector<int>& kinds = conifer ? fields_.conifers : fields_.broadleaves;
         const Color leaves = Color::Hex(0xffffff).Shaded(random_.Range(0.8f, 1.1f));
-        fields_.trees.Place(random_.Pick(kinds), {at.x, terrain_.HeightAt(at) - 0.1f, at.y}, random_.Range(0.0f, 360.0f),
-                            kOne * random_.Range(0.85f, 1.2f), leaves);
+        fields_.trees.Place(random_.Pick(kinds), {at.x, terrain_.HeightAt(at) - 0.1f, at.y},
+                            random_.Range(0.0f, 360.0f), kOne * random_.Range(0.85f, 1.2f), leaves);
     }
 
     void PlantBush(Vec2 at) {
@@ -196,7 +207,8 @@ private:
             const float yaw = YawOf(right * -side);
             fields_.houses.Place(house.kind, center, yaw, kOne, random_.Pick(kWallPaints));
             walls_.Child("Wall").At(center).Turned({0, yaw, 0}).Add<BoxCollider>(house.size, kUp * (house.size.y / 2));
-            if (!shops && random_.Chance(0.7f)) PlantTree(Flat(center + right * (side * (house.size.z / 2 + 4))), false);
+            if (!shops && random_.Chance(0.7f))
+                PlantTree(Flat(center + right * (side * (house.size.z / 2 + 4))), false);
             at += house.size.x + random_.Range(2.5f, 7.0f);
         }
     }

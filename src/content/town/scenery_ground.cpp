@@ -8,8 +8,8 @@ namespace bw::town {
 namespace {
 
 constexpr float kRoadside = kKerbWidth + kPavementWidth + 1; ///< Metres beyond the kerb that stay clear.
-constexpr float kPlaceMargin = 4;                              ///< Metres round a place.
-constexpr float kBoxMargin = 30;                               ///< Metres inside the edge of the playable box.
+constexpr float kPlaceMargin = 4;                            ///< Metres round a place.
+constexpr float kBoxMargin = 30;                             ///< Metres inside the edge of the playable box.
 
 Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
 
@@ -39,7 +39,9 @@ bool SceneryGround::IsInAPlace(Vec2 at, float radius) const {
     });
 }
 
-std::pair<int, int> SceneryGround::CellOf(Vec2 at) const { return {FloorToInt(at.x / kCell), FloorToInt(at.y / kCell)}; }
+std::pair<int, int> SceneryGround::CellOf(Vec2 at) const {
+    return {FloorToInt(at.x / kCell), FloorToInt(at.y / kCell)};
+}
 
 bool SceneryGround::IsFree(Vec2 at, float radius) const {
     const Rect box = layout_.playable;

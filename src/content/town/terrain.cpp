@@ -14,10 +14,10 @@ namespace {
 
 // Metres between the lines of the grid: fine where the town is, coarser in the country, coarsest on the hills.
 constexpr float kTownSpacing = 10, kCountrySpacing = 24, kHillSpacing = 80;
-constexpr float kHillBand = 1300;  ///< Metres of hills beyond the playable box.
-constexpr float kTownMargin = 60;  ///< Metres of fine grid around the roads and places.
-constexpr float kNearestLine = 1;  ///< Metres: lines closer than this to an opening's edge give way to it.
-constexpr int kChunkCells = 32;    ///< Cells along each side of a piece of terrain.
+constexpr float kHillBand = 1300; ///< Metres of hills beyond the playable box.
+constexpr float kTownMargin = 60; ///< Metres of fine grid around the roads and places.
+constexpr float kNearestLine = 1; ///< Metres: lines closer than this to an opening's edge give way to it.
+constexpr int kChunkCells = 32;   ///< Cells along each side of a piece of terrain.
 
 /// The grid lines along one axis, with each opening's edges among them so that a hole is a set of whole cells.
 std::vector<float> GridLines(float from, float to, float townFrom, float townTo, float boxFrom, float boxTo,

@@ -34,11 +34,12 @@ Color FarmColor(Vec2 at) {
 
 } // namespace
 
-TerrainShape::TerrainShape(const Layout& layout) : river_(layout.river.through), riverHalfWidth_(layout.river.width / 2) {
+TerrainShape::TerrainShape(const Layout& layout)
+    : river_(layout.river.through), riverHalfWidth_(layout.river.width / 2) {
     for (const Street& street : layout.streets) {
         const Vec3 a = layout.nodes[street.from].position, b = layout.nodes[street.to].position;
-        const float halfWidth = std::max(street.HalfWidthAt(layout.nodes[street.from]),
-                                         street.HalfWidthAt(layout.nodes[street.to]));
+        const float halfWidth =
+            std::max(street.HalfWidthAt(layout.nodes[street.from]), street.HalfWidthAt(layout.nodes[street.to]));
         clearings_.push_back({{a.x, a.z}, {b.x, b.z}, halfWidth + kFlatMargin});
     }
     for (const Place& place : layout.places)

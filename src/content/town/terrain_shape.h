@@ -13,7 +13,7 @@ struct Layout;
 /// and hills past the edge of the playable box that close the horizon. Heights and colours are in the world.
 class TerrainShape {
 public:
-    static constexpr float kRiverDepth = 5;      ///< Metres of the river's bed below the town.
+    static constexpr float kRiverDepth = 5;        ///< Metres of the river's bed below the town.
     static constexpr float kWaterBelowTown = 1.6f; ///< Metres from the town's ground down to the water.
 
     explicit TerrainShape(const Layout& layout);
@@ -35,8 +35,8 @@ public:
     }
 
 private:
-    static constexpr float kBankWidth = 14;   ///< Metres over which a bank climbs from the water to the land.
-    static constexpr float kFlatMargin = 30;  ///< Metres of level ground beyond every road and place.
+    static constexpr float kBankWidth = 14;     ///< Metres over which a bank climbs from the water to the land.
+    static constexpr float kFlatMargin = 30;    ///< Metres of level ground beyond every road and place.
     static constexpr float kRollingBlend = 140; ///< Metres over which the level ground gives way to the country.
 
     struct Clearing {

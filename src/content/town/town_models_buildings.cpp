@@ -7,11 +7,11 @@ namespace {
 
 using namespace palette;
 
-constexpr float kStorey = 3;            ///< Metres from floor to floor.
-constexpr float kRoofPitch = 0.55f;     ///< Rise for each metre of half the depth.
-constexpr float kEaves = 0.4f;          ///< Metres that a roof reaches beyond the walls.
-constexpr Vec2 kWindow{1.1f, 1.3f};     ///< Metres.
-constexpr float kWindowSpacing = 2.6f;  ///< Metres from window to window.
+constexpr float kStorey = 3;           ///< Metres from floor to floor.
+constexpr float kRoofPitch = 0.55f;    ///< Rise for each metre of half the depth.
+constexpr float kEaves = 0.4f;         ///< Metres that a roof reaches beyond the walls.
+constexpr Vec2 kWindow{1.1f, 1.3f};    ///< Metres.
+constexpr float kWindowSpacing = 2.6f; ///< Metres from window to window.
 constexpr Color kRoofings[] = {kRoofTile, kSlate, kRoofTile.Shaded(0.8f), kDarkWood.Shaded(1.2f)};
 constexpr Color kAwnings[] = {kRed, kGreen, kBlue, kOrange, kTeal};
 
@@ -46,14 +46,19 @@ void AddRoof(Model& m, const HouseShape& shape, float top) {
     }
     const float rise = halfDepth * kRoofPitch;
     const float ridge = shape.roof == Roof::Hip ? halfWidth - halfDepth * 0.8f : halfWidth;
-    const std::vector<Vec3> eaves{{-halfWidth, top, -halfDepth}, {halfWidth, top, -halfDepth}, {halfWidth, top, halfDepth},
+    const std::vector<Vec3> eaves{{-halfWidth, top, -halfDepth},
+                                  {halfWidth, top, -halfDepth},
+                                  {halfWidth, top, halfDepth},
                                   {-halfWidth, top, halfDepth}};
-    const std::vector<Vec3> crest{{-ridge, top + rise, -0.05f}, {ridge, top + rise, -0.05f}, {ridge, top + rise, 0.05f},
+    const std::vector<Vec3> crest{{-ridge, top + rise, -0.05f},
+                                  {ridge, top + rise, -0.05f},
+                                  {ridge, top + rise, 0.05f},
                                   {-ridge, top + rise, 0.05f}};
     m.Loft(eaves, crest, color);
     if (shape.roof == Roof::Gable)
         m.Mirrored([&] {
-            m.Face({{shape.width / 2, top, -shape.depth / 2}, {shape.width / 2, top, shape.depth / 2},
+            m.Face({{shape.width / 2, top, -shape.depth / 2},
+                    {shape.width / 2, top, shape.depth / 2},
                     {shape.width / 2, top + rise * shape.depth / (2 * halfDepth), 0}},
                    kRight, Repaintable());
         });
@@ -87,10 +92,14 @@ MeshPtr Shop(float width, float depth, int awningColor) {
         m.Box({0, top + 0.3f, 0}, {width + 0.3f, 0.6f, depth + 0.3f}, kConcrete.Shaded(0.9f));
         m.Panel({0, 1.5f, depth / 2 + 0.02f}, kForward, {width - 1.2f, 2.4f}, Glossy(kGlass));
         m.Box({0, 1.3f, depth / 2 + 0.04f}, {1.4f, 2.6f, 0.05f}, kCharcoal, Model::kSharp);
-        m.Loft({{-width / 2, 3.3f, depth / 2}, {width / 2, 3.3f, depth / 2}, {width / 2, 3.4f, depth / 2 + 0.05f},
+        m.Loft({{-width / 2, 3.3f, depth / 2},
+                {width / 2, 3.3f, depth / 2},
+                {width / 2, 3.4f, depth / 2 + 0.05f},
                 {-width / 2, 3.4f, depth / 2 + 0.05f}},
-               {{-width / 2, 2.8f, depth / 2 + 1.6f}, {width / 2, 2.8f, depth / 2 + 1.6f},
-                {width / 2, 2.9f, depth / 2 + 1.65f}, {-width / 2, 2.9f, depth / 2 + 1.65f}},
+               {{-width / 2, 2.8f, depth / 2 + 1.6f},
+                {width / 2, 2.8f, depth / 2 + 1.6f},
+                {width / 2, 2.9f, depth / 2 + 1.65f},
+                {-width / 2, 2.9f, depth / 2 + 1.65f}},
                awning);
         m.Box({0, 4.4f, depth / 2 + 0.1f}, {width * 0.6f, 0.9f, 0.15f}, kOffWhite);
         m.Panel({0, 4.4f, depth / 2 + 0.19f}, kForward, {width * 0.5f, 0.5f}, awning.Shaded(0.8f));

@@ -79,7 +79,8 @@ TEST_F(TownLevelTest, TheKillZoneLiesUnderAllTheLandAndAboveTheOrigin) {
     const Bounds box = zone->Get<BoxCollider>()->bounds();
     EXPECT_GT(box.min().y, 0);
     float lowest = kInfinity;
-    for (const Ref<MeshRenderer> piece : Scenes::Find(SceneNames::kLevel)->Find("Terrain")->GetAllInChildren<MeshRenderer>())
+    for (const Ref<MeshRenderer> piece :
+         Scenes::Find(SceneNames::kLevel)->Find("Terrain")->GetAllInChildren<MeshRenderer>())
         lowest = std::min(lowest, piece->bounds().min().y);
     EXPECT_LT(box.max().y, lowest - 5);
 }
