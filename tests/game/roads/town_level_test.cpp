@@ -1,4 +1,6 @@
 #include "content/town/layout.h"
+#include "content/town/places.h"
+#include "engine/core/data_table.h"
 #include "content/town/town_scenes.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -93,6 +95,39 @@ TEST_F(TownLevelTest, NothingThatIsBuiltStandsOnALayerThatTheCameraHidesNearBy) 
             for (const Ref<Object> each : root->Tree(Inactive::Include))
                 EXPECT_FALSE(culled.Has(each->layer())) << each->Path();
         }
+    }
+}
+
+/// Every vehicle of the catalogue but the yards' own forklifts, which are lent and never parked at the base.
+int OwnableVehicles() {
+    const DataTable fleet = DataTable::Load("catalogue/fleet.toml").Table("vehicle");
+    int count = 0;
+    for (const std::string& key : fleet.Keys())
+        count += key == "Forklift" || fleet.Table(key).Get<std::string>("templateName") != "Forklift";
+    return count;
+}
+
+TEST_F(TownLevelTest, TheBaseHasAFreeBayForEveryVehicleAndLeavesItsOpenGroundClear) {
+    constexpr Vec3 kOpenGround{4357.4f, kGroundHeight, 2517.5f};
+    constexpr float kOpenRadius = 8; ///< Metres of the open ground that no bay covers.
+    const Place& base = Layout::Get().PlaceNamed("Base");
+    const std::vector<Pose> bays = town::ParkingBays(base);
+    EXPECT_GE(Count(bays), OwnableVehicles());
+    EXPECT_TRUE(base.Contains(kOpenGround));
+    EXPECT_FALSE(Physics::Raycast(kOpenGround.WithY(kGroundHeight + kAbove), kDown, kAbove - 0.2f));
+
+    const LayerMask solid = Physics::kDefaultMask.Without(layers::kGround);
+    for (const Pose& bay : bays) {
+        SCOPED_TRACE(testing::PrintToString(bay.position));
+        const Vec3 half{town::kParkingBaySize.x / 2, 0, town::kParkingBaySize.y / 2};
+        for (const Vec3 corner : {half, half * Vec3{-1, 0, 1}, half * Vec3{1, 0, -1}, -half}) {
+            const Vec3 at = bay.position + bay.rotation * corner;
+            EXPECT_TRUE(base.Contains(at));
+            EXPECT_GT(Distance(at, kOpenGround), kOpenRadius);
+        }
+        EXPECT_FALSE(Physics::Raycast(bay.position.WithY(kGroundHeight + kAbove), kDown, kAbove - 0.2f, solid,
+                                      Triggers::Ignore))
+            << "something stands in the bay";
     }
 }
 
