@@ -107,6 +107,22 @@ MeshPtr Stack(Vec3 size, Color color) {
     });
 }
 
+/// Shelves of steel with pallets on two levels.
+MeshPtr Rack() {
+    return Cached("yard rack", [](Model& m) {
+        constexpr float kLength = 14, kDepth = 1.4f, kHeight = 4.4f;
+        m.Row(5, kRight * (kLength / 4), [&] {
+            m.Mirrored([&] { m.Box({-kLength / 2 + 0.1f, kHeight / 2, kDepth / 2}, {0.12f, kHeight, 0.12f}, kBlue); });
+        });
+        for (const float level : {0.2f, 2.2f}) {
+            m.Mirrored([&] { m.Box({0, level, kDepth / 2}, {kLength, 0.14f, 0.1f}, kOrange); });
+            m.Row(6, kRight * 2.3f, [&] {
+                m.Box({-kLength / 2 + 1.3f, level + 0.55f, 0}, {1.2f, 0.8f, 1.1f}, level > 1 ? kRoofTile : kBrick);
+            });
+        }
+    });
+}
+
 MeshPtr OpenShed(Vec3 size) {
     return Cached(MeshKey("open shed", size), [&](Model& m) {
         m.Row(int(size.x / 6) + 1, kRight * 6, [&] {
@@ -145,6 +161,13 @@ void BuildStore(Object& store) {
     int i = 0;
     for (const auto& stack : stacks)
         AddSolid(store, fmt::format("Stack {}", ++i), stack.at, 0, Stack(stack.size, stack.color));
+    // Pallets waiting along the fence, and shelves of them.
+    constexpr Color kGoods[] = {kBrick, kRoofTile, kConcrete, kBrick.Shaded(0.85f), kTimber};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 5; ++column)
+            AddSolid(store, fmt::format("Pallet {}", ++i), {-30 + float(column) * 2.2f, 0, -4 - float(row) * 2.4f}, 0,
+                     Stack({1.2f, 0.8f + 0.2f * float((row + column) % 3), 1.2f}, kGoods[(row * 5 + column) % 5]));
+    AddSolid(store, "Rack", {28, 0, -4}, 90, Rack());
 }
 
 void BuildGravelPit(Object& pit) {
@@ -162,6 +185,11 @@ void BuildSawmill(Object& mill) {
     AddSolid(mill, "Timber 1", {-24, 0, 8}, 0, Stack({5, 1.2f, 1.4f}, kTimber));
     AddSolid(mill, "Timber 2", {-24, 0, 13}, 0, Stack({5, 1.6f, 1.4f}, kTimber));
     AddSolid(mill, "Timber truck", {16, 0, 12}, 180, bw::models::ParkedTimberTruck());
+    AddSolid(mill, "Logs 3", {2, 0, -4}, 90, LogPile(3, 8));
+    AddSolid(mill, "Logs 4", {-2, 0, 14}, 0, LogPile(2, 7));
+    AddSolid(mill, "Sawdust", {26, 0, -24}, 0, Heap(5, 2.5f, kTimber.Shaded(0.9f)), true);
+    AddSolid(mill, "Timber 3", {-14, 0, 4}, 90, Stack({4, 1.4f, 1.4f}, kTimber.Shaded(0.95f)));
+    AddSolid(mill, "Hut", {-28, 0, -4}, 90, Stack({5, 2.6f, 2.4f}, kGreen.Shaded(1.2f)));
 }
 
 } // namespace

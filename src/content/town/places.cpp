@@ -3,6 +3,7 @@
 #include "content/models/palette.h"
 #include "content/town/layout.h"
 #include "content/town/road_geometry.h"
+#include "engine/core/random.h"
 #include "engine/modelling/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -93,12 +94,31 @@ void AddDriveway(Object& placeObject, const Place& place, const Layout& layout) 
 
 /// The joints between the slabs of the base's concrete, under the painted bays.
 void AddJoints(Model& m, Vec2 size) {
-    constexpr float kSlab = 6, kJoint = 0.07f;
+    constexpr float kSlab = 6, kJoint = 0.16f;
     const float lift = kPaintLift - 0.008f;
     for (float x = -size.x / 2 + kSlab; x < size.x / 2; x += kSlab)
-        m.Panel({x, lift, 0}, kUp, {kJoint, size.y}, kConcrete.Shaded(0.72f));
+        m.Panel({x, lift, 0}, kUp, {kJoint, size.y}, kConcrete.Shaded(0.86f));
     for (float z = -size.y / 2 + kSlab; z < size.y / 2; z += kSlab)
-        m.Panel({0, lift, z}, kUp, {size.x, kJoint}, kConcrete.Shaded(0.72f));
+        m.Panel({0, lift, z}, kUp, {size.x, kJoint}, kConcrete.Shaded(0.86f));
+}
+
+/// Worn patches, tyre tracks and spills on a yard of loose ground, so that it reads as ground rather than a plane.
+MeshPtr Wear(const Place& place, Color ground) {
+    return Cached(MeshKey("yard wear", place.name), [&](Model& m) {
+        constexpr int kPatches = 70;
+        Random random(std::hash<std::string>{}(place.name));
+        const Vec2 half = place.size / 2 - Vec2{4, 4};
+        for (int i = 0; i < kPatches; ++i) {
+            const Vec3 at{random.Range(-half.x, half.x), kPaintLift - 0.01f, random.Range(-half.y, half.y)};
+            const Vec2 size{random.Range(1.5f, 6.0f), random.Range(0.6f, 2.5f)};
+            m.Within(Affine::Of(at, Quat::Yaw(random.Range(0.0f, 180.0f))),
+                     [&] { m.Panel(kZero, kUp, size, ground.Shaded(random.Range(0.82f, 1.12f))); });
+        }
+    });
+}
+
+MeshPtr Joints(Vec2 size) {
+    return Cached(MeshKey("slab joints", size), [&](Model& m) { AddJoints(m, size); });
 }
 
 MeshPtr BayMarkings(Vec2 size) {
@@ -152,6 +172,12 @@ void BuildPlaces(Scene& scene, const Layout& layout) {
         if (place.HasOpening()) AddSoilCover(object, place);
         if (place.kind == Kind::Base)
             object.Child("Bays").Add<MeshRenderer>(BayMarkings(place.size), Painted("markings", 2)).castsShadow = false;
+        else if (place.name == "Products Store")
+            object.Child("Joints").Add<MeshRenderer>(Joints(place.size), Painted("markings", 2)).castsShadow = false;
+        else if (place.kind == Kind::Yard)
+            object.Child("Wear")
+                .Add<MeshRenderer>(Wear(place, GroundColor(place.kind, place.name)), Painted("markings", 2))
+                .castsShadow = false;
     }
 }
 
