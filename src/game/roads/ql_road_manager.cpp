@@ -17,7 +17,8 @@ void QLRoadManager::OnCreate() {
         const auto onward = std::ranges::find_if(point.next, [](const NavigationRoute& route) {
             return route.navigationType != NavigationType::LINECHANGE;
         });
-        if (onward != point.next.end()) routeToPointList[&*onward] = PointAt(onward->to);
+        if (onward == point.next.end()) continue;
+        if (const Point target = PointAt(onward->to)) routeToPointList[&*onward] = target;
     }
 }
 

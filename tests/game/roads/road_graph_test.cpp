@@ -147,6 +147,16 @@ TEST_F(RoadTest, ARouteKeepsRightAndGoesRoundWhereLeftTurnsAreBanned) {
     EXPECT_FALSE(route || roads.isCalculating());
 }
 
+TEST_F(RoadTest, OnARouteMapTheHighwayQueryGoesOnAlongTheLane) {
+    roads.isRouteMap = true;
+    Join(Node(0, 0), Node(0, 50));
+    Open();
+    EXPECT_EQ(roads.GetNextHighwayPoint(PointAt(0.5f, 10)), &PointAt(0.5f, 40));
+    EXPECT_FALSE(roads.GetNextHighwayPoint(PointAt(0.5f, 40))) << "a dead end";
+    for (NavigationRoute& route : PointAt(0.5f, 10).next) route.isAIEnabled = false;
+    EXPECT_FALSE(roads.GetNextHighwayPoint(PointAt(0.5f, 10)));
+}
+
 TEST_F(RoadTest, TheLaneSearchAnswersFromTheTargetBack) {
     Crossroad({{0, 1}, {0, -1}});
     Open();

@@ -83,8 +83,12 @@ TEST_F(TownRoadsTest, TheBakedGraphIsWholeAndABakeMoreChangesNothing) {
     ASSERT_GT(points.size(), 100u);
 
     std::vector<bool> listed(points.size(), false);
-    for (const Ref<QLNode> node : roads->navNodes)
+    for (const Ref<QLNode> node : roads->navNodes) {
         for (const int index : node->navPoints) listed.at(index) = true;
+        // Exits mix the node's frame with the world's, which agree only so.
+        EXPECT_EQ(node->transform().localEuler(), kZero) << node->object().name;
+        EXPECT_EQ(node->transform().localScale(), kOne) << node->object().name;
+    }
 
     for (int i = 0; i < Count(points); ++i) {
         const NavigationPoint& point = points[i];
