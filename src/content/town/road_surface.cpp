@@ -22,7 +22,7 @@ constexpr float kEdgeLineInset = 0.35f; ///< Metres from the kerb to the edge li
 constexpr float kDash = 3, kDashGap = 5;
 constexpr float kZebraSetBack = 1.5f, kZebraLength = 3.2f, kZebraStripe = 0.5f, kZebraGap = 0.6f;
 constexpr float kStopLineWidth = 0.35f;
-constexpr float kDeckDepth = 1.2f, kParapetHeight = 0.9f, kParapetWidth = 0.3f; ///< Metres, of a bridge.
+constexpr float kDeckDepth = 0.9f, kParapetHeight = 0.9f, kParapetWidth = 0.3f; ///< Metres, of a bridge.
 constexpr Color kKerb = Color::Hex(0xb9b5ab);
 
 /// Paints and builds along one street, in its own terms: `across` to the right of the way from its first end to its
@@ -127,6 +127,27 @@ void BuildStreet(Model& asphalt, Model& paint, Model& kerbs, const StreetShape& 
     }
 }
 
+/// Which way a pavement leaves the corner along the edge that ends there, or along the street that it opens to.
+Vec3 PavementSide(const JunctionShape& junction, std::size_t edge, std::size_t corner) {
+    if (!junction.opensToStreet[edge]) return junction.OutwardOfEdge(edge);
+    const std::size_t other = edge == corner ? (corner + 1) % junction.outline.size() : edge;
+    return Normalized((junction.outline[corner] - junction.outline[other]).WithY(0));
+}
+
+/// The wedge of pavement and kerb where two straight runs of them meet at a corner.
+void FillCorner(Model& kerbs, const JunctionShape& junction, std::size_t corner, Vec3 origin) {
+    const std::size_t count = junction.outline.size(), before = (corner + count - 1) % count;
+    if (junction.opensToStreet[before] && junction.opensToStreet[corner]) return;
+    const Vec3 first = PavementSide(junction, before, corner), second = PavementSide(junction, corner, corner);
+    if (Dot(first, second) > 0.999f) return;
+    const Vec3 at = junction.outline[corner] - origin + kUp * kPavementLift;
+    const float reach = kKerbWidth + kPavementWidth;
+    kerbs.Face({at, at + first * reach, at + Normalized(first + second) * reach, at + second * reach}, kUp, kPavement);
+    kerbs.Face({at + kUp * (kKerbHeight - kPavementLift), at + first * kKerbWidth + kUp * (kKerbHeight - kPavementLift),
+                at + second * kKerbWidth + kUp * (kKerbHeight - kPavementLift)},
+               kUp, kKerb);
+}
+
 void BuildJunction(Model& asphalt, Model& kerbs, const JunctionShape& junction, Vec3 origin) {
     std::vector<Vec3> surface;
     for (const Vec3 corner : junction.outline) surface.push_back(corner - origin + kUp * kAsphaltLift);
@@ -143,6 +164,7 @@ void BuildJunction(Model& asphalt, Model& kerbs, const JunctionShape& junction, 
                    outer = out * (kKerbWidth + kPavementWidth) + kUp * kPavementLift;
         kerbs.Face({a + inner, b + inner, b + outer, a + outer}, kUp, kPavement);
     }
+    for (std::size_t i = 0; i < count; ++i) FillCorner(kerbs, junction, i, origin);
 }
 
 /// Where a bridge's deck ends: at the street's end where a crossroad meets it, else at the node, so that the decks of

@@ -14,7 +14,7 @@ struct Layout;
 class TerrainShape {
 public:
     static constexpr float kRiverDepth = 5;        ///< Metres of the river's bed below the town.
-    static constexpr float kWaterBelowTown = 1.6f; ///< Metres from the town's ground down to the water.
+    static constexpr float kWaterBelowTown = 2.3f; ///< Metres from the town's ground down to the water.
 
     explicit TerrainShape(const Layout& layout);
 

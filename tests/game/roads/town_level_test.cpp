@@ -1,7 +1,7 @@
 #include "content/town/layout.h"
 #include "content/town/places.h"
-#include "engine/core/data_table.h"
 #include "content/town/town_scenes.h"
+#include "engine/core/data_table.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/prop_field.h"
@@ -125,8 +125,8 @@ TEST_F(TownLevelTest, TheBaseHasAFreeBayForEveryVehicleAndLeavesItsOpenGroundCle
             EXPECT_TRUE(base.Contains(at));
             EXPECT_GT(Distance(at, kOpenGround), kOpenRadius);
         }
-        EXPECT_FALSE(Physics::Raycast(bay.position.WithY(kGroundHeight + kAbove), kDown, kAbove - 0.2f, solid,
-                                      Triggers::Ignore))
+        EXPECT_FALSE(
+            Physics::Raycast(bay.position.WithY(kGroundHeight + kAbove), kDown, kAbove - 0.2f, solid, Triggers::Ignore))
             << "something stands in the bay";
     }
 }
