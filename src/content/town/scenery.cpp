@@ -182,7 +182,7 @@ private:
         constexpr float kRoom = 1.5f;
         if (!ground_.IsFree(at, kRoom)) return;
         ground_.Take(at, kRoom);
-        fields_.trees.Place(fields_.bush, {at.x, kGroundHeight, at.y}, random_.Range(0.0f, 360.0f),
+        fields_.trees.Place(fields_.bush, {at.x, terrain_.HeightAt(at) - 0.05f, at.y}, random_.Range(0.0f, 360.0f),
                             kOne * random_.Range(0.8f, 1.6f), kWhite.Shaded(random_.Range(0.8f, 1.1f)));
     }
 
