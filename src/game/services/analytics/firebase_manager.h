@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/services/analytics_provider.h"
 #include "engine/scene/component.h"
 
 namespace bw {
@@ -22,7 +23,13 @@ private:
     void OnCreate() override { object().KeepAcrossScenes(); }
     void OnFrame() override;
     void CheckDependencies(bool mayFix);
+    void DependenciesChecked(const std::string& status);
+    void CheckAgain();
+    void DependenciesFixed(const std::string& status);
+    void Fetch();
+    void FetchComplete(const AnalyticsProvider::FetchResult& result);
 
+    /// Providers answer on the main thread, so the flag needs no lock.
     bool mIsInitialized = false;
     bool mIsCalled = false;
 };

@@ -39,6 +39,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
+    /// Retried every half second while the authentication cannot be had.
     void StartAnalytics();
     Routine SignInWhenLoggedIn();
     void AuthStateChanged();

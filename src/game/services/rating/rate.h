@@ -36,8 +36,8 @@ private:
     void SetRateLater(bool later);
     void HidePopups();
     void BringToFront();
-    Routine Send(std::string url);
 
+    int gameWinCount = 0; ///< Finished buildings on this device, as last stored.
     bool rateLater = false;
     int currentRate = 0;
 };

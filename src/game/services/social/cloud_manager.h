@@ -18,7 +18,7 @@ public:
     static inline StaticEvent<const Bytes&> OnCloudLoadSuccess;
     static inline StaticEvent<const std::string&> OnCloudLoadFailed;
 
-    int androidMaxDisplayedGames = 2;
+    unsigned androidMaxDisplayedGames = 2; ///< Slots that the chooser lists.
 
     /// `ticks` is the played time to record.
     void SaveToCloud(Bytes data, std::int64_t ticks);
@@ -28,7 +28,7 @@ private:
     using Status = GameServicesProvider::Status;
 
     void OnCreate() override { object().KeepAcrossScenes(); }
-    void ChooseSlot(std::string title);
+    void ChooseSlot(const GameServicesProvider::ChooserOptions& options);
     void SavedGameSelected(Status status, std::string slot);
     void SavedGameOpened(Status status, const std::string& slot);
     void SavedGameWritten(Status status);

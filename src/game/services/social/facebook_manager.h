@@ -24,6 +24,8 @@ public:
     std::string photoPageUrl;
     std::string pageId; ///< Of the game's own page on the network.
     bool isInit = false;
+    std::string savedValue; ///< The company value of the last share.
+    std::string savedPhoto;
     std::string lastResponse;
     std::string ApiQuery;
 

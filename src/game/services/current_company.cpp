@@ -1,0 +1,12 @@
+#include "game/services/current_company.h"
+
+#include "game/session/game_controller.h"
+
+namespace bw {
+
+std::string CurrentCompanyId() {
+    const Ref<GameController> session = GameController::Instance();
+    return session && session->currentProfile ? session->currentProfile->profileID : std::string();
+}
+
+} // namespace bw
