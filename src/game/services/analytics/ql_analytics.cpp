@@ -46,7 +46,7 @@ std::string Text(std::string_view text) { return std::string(text); }
 
 void QLAnalytics::OnCreate() {
     if (instance && instance.get() != this) {
-        object().DestroyNow();
+        object().Destroy();
         return;
     }
     object().KeepAcrossScenes();
