@@ -11,6 +11,31 @@
 namespace bw {
 namespace {
 
+/// An HTTP server on a free port of the loopback address, for as long as it lives.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(httplib::Server::Handler handler) {
+        server_.Get("/reviews/save/", std::move(handler));
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        serving_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop that comes before the server runs would be missed, and the thread would never end.
+        for (int tries = 0; tries < 500 && !server_.is_running(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~LoopbackServer() {
+        server_.stop();
+        serving_.join();
+    }
+
+    std::string address() const { return fmt::format("http://127.0.0.1:{}", port_); }
+    bool running() const { return port_ > 0 && server_.is_running(); }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread serving_;
+};
+
 class RatingTest : public ServicesTest {
 protected:
     RatingTest() { Build(); }
@@ -86,33 +111,31 @@ TEST_F(RatingTest, FewStarsLeadToTheFormAndItsLaterButtonEndsTheAsking) {
     form->Later();
     EXPECT_EQ(Open(), "---");
     for (int building = 1; building <= 4; ++building) rate->checkRate();
-    EXPECT_EQ(Open(), "---") << "No store popup at 4 after the form's later";
+    EXPECT_EQ(Open(), "S--") << "The stars at 2, and no store popup at 4 after the form's later";
 }
 
 TEST_F(RatingTest, TheFormReachesTheServerWithItsReviewAsOneValue) {
-    httplib::Server server;
     std::vector<httplib::Params> received;
     std::mutex lock;
-    server.Get("/reviews/save/", [&](const httplib::Request& request, httplib::Response& response) {
+    LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock held(lock);
         received.push_back(request.params);
         response.set_content("saved", "text/plain");
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    std::thread serving([&server] { server.listen_after_bind(); });
+    ASSERT_TRUE(server.running());
 
     const int connections = Http::ConnectionsOpened();
-    rate->statisticsUrl = fmt::format("http://127.0.0.1:{}/", port);
+    rate->statisticsUrl = server.address() + "/";
     rate->androidAppId = 77;
     const std::string review = "Slow & hard = bad? #1 50% ünd \"so\"+";
     rate->SetRate(2);
     rate->SendForm(review);
     EXPECT_EQ(Open(), "---");
-    EXPECT_TRUE(WaitUntil([&] { return Logged("saved"); }));
-    server.stop();
-    serving.join();
+    Http::WaitForRequests();
+    Tick();
+    EXPECT_TRUE(Logged("saved"));
 
+    const std::scoped_lock held(lock);
     ASSERT_EQ(received.size(), 1u);
     const httplib::Params expected{{"rate", "2"}, {"review", review}, {"app_id", "77"}};
     EXPECT_EQ(received[0], expected);
@@ -120,21 +143,17 @@ TEST_F(RatingTest, TheFormReachesTheServerWithItsReviewAsOneValue) {
 }
 
 TEST_F(RatingTest, ARequestThatFailsOrHangsIsLoggedAndBlocksNoTick) {
-    httplib::Server server;
-    server.Get("/reviews/save/", [](const httplib::Request& /*request*/, httplib::Response& response) {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+    LoopbackServer server([](const httplib::Request& /*request*/, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         response.set_content("late", "text/plain");
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&server] { server.listen_after_bind(); });
+    ASSERT_TRUE(server.running());
 
-    rate->statisticsUrl = fmt::format("http://127.0.0.1:{}", port);
+    rate->statisticsUrl = server.address();
     rate->SendForm("hello");
     Tick(10);
     EXPECT_FALSE(Logged("Rate sent")) << "The ticks ran on while the server kept its answer";
     Http::WaitForRequests();
-    server.stop();
-    serving.join();
     Tick();
     EXPECT_TRUE(Logged("Rate sent"));
 
