@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "content/content.h"
+#include "engine/platform/services/services.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/widgets.h"
 #include "game/session/scene_names.h"
@@ -8,6 +9,7 @@
 namespace bw {
 
 Application::Application(const Settings& settings) : engine_(settings.engine) {
+    if (settings.scriptedServices) Services::UseScripted();
     RegisterContent();
     Scenes::Load(SceneNames::kBoot);
 }

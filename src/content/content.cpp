@@ -2,6 +2,9 @@
 
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
+#include "content/services/achievements_catalogue.h"
+#include "content/services/service_objects.h"
+#include "content/services/service_settings.h"
 #include "content/town/town_scenes.h"
 #include "engine/scene/scenes.h"
 #include "game/construction/catalogue/catalogue_loader.h"
@@ -12,8 +15,12 @@ namespace bw {
 
 void RegisterContent() {
     LoadCatalogue();
+    services::LoadAchievements();
+    services::Settings();
     DefineLayers();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
+    // Before the session's own objects, which look for the services when they wake.
+    Scenes::Define(SceneNames::kPreMenu, services::BuildServiceObjects);
 #ifdef BRACKWOLD_MENUS
     DefineMenuScenes();
 #endif

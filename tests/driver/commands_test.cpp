@@ -72,6 +72,7 @@ TEST_F(CommandsTest, StateTellsWhatTheGameHasNow) {
 }
 
 TEST_F(CommandsTest, ATapReachesAVisibleControlAsAFingerWould) {
+    Run("wait 0.1"); // The boot scene goes straight on to the next, which would take the screen with it.
     Object& screen = Object::Create("Screen");
     screen.Add<WidgetRect>();
     screen.Add<Canvas>();
