@@ -27,8 +27,8 @@ Dialog OpenDialog(std::string name, std::string_view title) {
 void SetLabel(UIButton& button, std::string text) { button.object().Find("Label")->Get<UIText>()->SetText(text); }
 
 /// Closes the chooser and answers, once: the reply comes a tick later, as a service's would.
-std::function<void()> Answer(Object& root, Reply<Status, std::string> chosen, Status status, std::string slot) {
-    return [dialog = Ref<Object>(root), chosen, status, slot] {
+std::function<void()> Answer(Object& dialogRoot, Reply<Status, std::string> chosen, Status status, std::string slot) {
+    return [dialog = Ref<Object>(dialogRoot.root()), chosen, status, slot] {
         if (!dialog) return;
         dialog->Destroy();
         MainThread::Post([chosen, status, slot] { chosen(status, slot); });
@@ -75,7 +75,7 @@ void LocalServiceScreens::ShowLeaderboard(std::vector<Score> scores) {
     }
     HorizontalLayout& buttons = Row({dialog.card, "Buttons"});
     Grow(TextButton({buttons, "Close"}, "CLOSE", Look::Primary))
-        .onClick.authored.Add([root = Ref<Object>(dialog.root)] {
+        .onClick.authored.Add([root = Ref<Object>(dialog.root.root())] {
             if (root) root->Destroy();
         });
 }
