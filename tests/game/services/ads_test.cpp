@@ -33,7 +33,7 @@ TEST_F(AdsTest, EveryUnitIsLoadedShownAndRequestedAgainAfterItCloses) {
     auto& ads = Manager({Unit("Menu", "menu-1"), Unit("AfterSummary", "summary-1"), Unit("Bonus", "bonus-1", true),
                          Unit("Menu", "menu-2")});
     Wait(0.1f);
-    EXPECT_EQ(scripted.ads.CallsOf("Load"),
+    EXPECT_EQ(scripted().ads.CallsOf("Load"),
               (std::vector<std::string>{"Load interstitial menu-1", "Load interstitial summary-1",
                                         "Load rewarded bonus-1", "Load interstitial menu-2"}));
     EXPECT_TRUE(ads.IsAdLloaded("summary-1"));
@@ -42,10 +42,10 @@ TEST_F(AdsTest, EveryUnitIsLoadedShownAndRequestedAgainAfterItCloses) {
 
     AdsManager::DisplayUnit("AfterSummary");
     EXPECT_FALSE(ads.IsAdLloaded("summary-1"));
-    scripted.ads.Close(Format::Interstitial, "summary-1");
+    scripted().ads.Close(Format::Interstitial, "summary-1");
     Wait(0.1f);
     EXPECT_TRUE(ads.IsAdLloaded("summary-1"));
-    EXPECT_EQ(scripted.ads.CountOf("Load"), 5);
+    EXPECT_EQ(scripted().ads.CountOf("Load"), 5);
     EXPECT_EQ(opened, std::vector<std::string>{"summary-1"});
     EXPECT_EQ(closed, std::vector<std::string>{"summary-1"});
 
@@ -54,7 +54,7 @@ TEST_F(AdsTest, EveryUnitIsLoadedShownAndRequestedAgainAfterItCloses) {
     AdsManager::DisplayUnit("Menu");
     AdsManager::DisplayUnit("Nowhere");
     EXPECT_EQ(opened, (std::vector<std::string>{"summary-1", "menu-1", "menu-1"}));
-    EXPECT_EQ(scripted.ads.CountOf("Show"), 3);
+    EXPECT_EQ(scripted().ads.CountOf("Show"), 3);
 }
 
 TEST_F(AdsTest, RewardsAreAnnouncedAndTheirUnitRequestedAgain) {
@@ -63,8 +63,8 @@ TEST_F(AdsTest, RewardsAreAnnouncedAndTheirUnitRequestedAgain) {
     auto& ads = Manager({Unit("Bonus", "bonus-1", true)});
     Wait(0.1f);
     ads.DisplayRewardAd("bonus-1");
-    scripted.ads.GrantReward("bonus-1", "coins", 50);
-    scripted.ads.Close(Format::Rewarded, "bonus-1");
+    scripted().ads.GrantReward("bonus-1", "coins", 50);
+    scripted().ads.Close(Format::Rewarded, "bonus-1");
     Wait(0.1f);
     EXPECT_EQ(rewards, std::vector<float>{50});
     EXPECT_TRUE(ads.IsRewardLloaded("bonus-1"));
@@ -74,13 +74,13 @@ TEST_F(AdsTest, NoUnitsOrAServiceThatNeverAnswersShowNothingAndBlockNoTick) {
     Manager({});
     Wait(0.1f);
     EXPECT_TRUE(Logged("There is no ads units"));
-    EXPECT_EQ(scripted.ads.CountOf("Load"), 0);
+    EXPECT_EQ(scripted().ads.CountOf("Load"), 0);
 
     RestartScripted();
-    scripted.ads.outcome = Outcome::Never;
+    scripted().ads.outcome = Outcome::Never;
     auto& ads = Manager({Unit("Menu", "menu-1")});
     Wait(1);
-    EXPECT_EQ(scripted.ads.CountOf("Load"), 0);
+    EXPECT_EQ(scripted().ads.CountOf("Load"), 0);
     EXPECT_FALSE(ads.IsAdLloaded("menu-1"));
 }
 

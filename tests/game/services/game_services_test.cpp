@@ -18,41 +18,41 @@ TEST_F(GameServicesTest, ScoresGoOutAfterEachSaveOnlyWhileSignedIn) {
     for (const Outcome outcome : {Outcome::Fail, Outcome::Never}) {
         int authenticated = 0;
         SocialManager::OnUserAuthenticated.Add([&authenticated] { ++authenticated; });
-        scripted.gameServices.outcomes["Authenticate"] = outcome;
+        scripted().gameServices.outcomes["Authenticate"] = outcome;
         social.Init();
         Wait(0.1f);
         EXPECT_EQ(authenticated, 0);
         social.ReportScore(500);
         SocialManager::ShowLeaderBoards();
-        EXPECT_EQ(scripted.gameServices.CountOf("ReportScore"), 0);
-        EXPECT_EQ(scripted.gameServices.CountOf("ShowLeaderboards"), 0);
+        EXPECT_EQ(scripted().gameServices.CountOf("ReportScore"), 0);
+        EXPECT_EQ(scripted().gameServices.CountOf("ShowLeaderboards"), 0);
         SocialManager::OnUserAuthenticated.Clear();
     }
 
-    scripted.gameServices.outcomes.clear();
+    scripted().gameServices.outcomes.clear();
     social.Init();
     Wait(0.1f);
     social.ReportScore(500);
-    scripted.gameServices.outcomes["ReportScore"] = Outcome::Fail;
+    scripted().gameServices.outcomes["ReportScore"] = Outcome::Fail;
     social.ReportScore(600); // Its failure is swallowed.
     SocialManager::ShowLeaderBoards();
-    EXPECT_EQ(scripted.gameServices.CallsOf("ReportScore"),
+    EXPECT_EQ(scripted().gameServices.CallsOf("ReportScore"),
               (std::vector<std::string>{"ReportScore company 500", "ReportScore company 600"}));
-    EXPECT_EQ(scripted.gameServices.CountOf("ShowLeaderboards"), 1);
+    EXPECT_EQ(scripted().gameServices.CountOf("ShowLeaderboards"), 1);
 }
 
 TEST_F(GameServicesTest, FriendsScoresAreAddedOnceAndTheOutcomeIsPassedOn) {
-    scripted.gameServices.friends = {{"f1", "Ada"}, {"f2", "Bo"}};
-    scripted.gameServices.friendScores = {{"f1", 1, 900}, {"stranger", 2, 800}, {"f1", 3, 700}, {"f2", 4, 600}};
+    scripted().gameServices.friends = {{"f1", "Ada"}, {"f2", "Bo"}};
+    scripted().gameServices.friendScores = {{"f1", 1, 900}, {"stranger", 2, 800}, {"f1", 3, 700}, {"f2", 4, 600}};
     social.LoadFriends();
     Wait(0.1f);
     ASSERT_EQ(social.friendsList.size(), 2u);
 
     std::vector<bool> outcomes;
-    scripted.gameServices.outcomes["LoadFriendScores"] = Outcome::Fail;
+    scripted().gameServices.outcomes["LoadFriendScores"] = Outcome::Fail;
     social.GetScoresForFriends([&outcomes](bool success) { outcomes.push_back(success); });
     Wait(0.1f);
-    scripted.gameServices.outcomes.clear();
+    scripted().gameServices.outcomes.clear();
     social.GetScoresForFriends([&outcomes](bool success) { outcomes.push_back(success); });
     Wait(0.1f);
     EXPECT_EQ(outcomes, (std::vector{false, true}));
@@ -99,7 +99,7 @@ TEST_F(GameServicesTest, TheOverallScoreIsATotalThatSurvivesARestart) {
     Wait(0.1f);
     GCSystem::Instance().AddScore(40);
     GCSystem::Instance().AddScore(2);
-    EXPECT_EQ(scripted.gameServices.CallsOf("ReportScore"),
+    EXPECT_EQ(scripted().gameServices.CallsOf("ReportScore"),
               (std::vector<std::string>{"ReportScore overall 40", "ReportScore overall 42"}));
     Preferences::Flush();
     RestartScripted();

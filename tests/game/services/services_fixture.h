@@ -10,14 +10,17 @@ namespace bw {
 /// A running engine whose outside services are scripted, and a record of the log's warnings and errors.
 class ServicesTest : public EngineTest {
 protected:
-    ServicesTest() : scripted(Services::UseScripted()) { TapLog(); }
+    ServicesTest() : current(Services::UseScripted()) { TapLog(); }
 
     /// A new application on the same data folder, with new scripted services.
     void RestartScripted() {
         Restart();
         TapLog();
-        new (&scripted) Services::Scripted(Services::UseScripted());
+        current.emplace(Services::UseScripted());
     }
+
+    /// Those of the running application.
+    Services::Scripted& scripted() { return *current; }
 
     template <class T>
     T& Make(std::string name) {
@@ -29,7 +32,7 @@ protected:
                            [text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
-    Services::Scripted scripted;
+    std::optional<Services::Scripted> current;
     std::shared_ptr<std::vector<std::string>> logged = std::make_shared<std::vector<std::string>>();
 
 private:

@@ -29,23 +29,23 @@ protected:
 TEST_F(SocialTest, InstallIsReportedOnceADevice) {
     Make<FacebookManager>("FacebookManager").Init();
     Wait(0.1f);
-    EXPECT_EQ(scripted.social.CountOf("ActivateApp"), 2) << "The install and the activation";
+    EXPECT_EQ(scripted().social.CountOf("ActivateApp"), 2) << "The install and the activation";
     RestartScripted();
     Make<FacebookManager>("FacebookManager").Init();
     Wait(0.1f);
-    EXPECT_EQ(scripted.social.CountOf("ActivateApp"), 1);
+    EXPECT_EQ(scripted().social.CountOf("ActivateApp"), 1);
 }
 
 TEST_F(SocialTest, ShareWaitsForALoginAndSharesOnTheNextPress) {
     facebook.Publish("12000");
-    EXPECT_EQ(scripted.social.CallsOf("LogIn"), std::vector<std::string>{"LogIn public_profile email user_friends"});
+    EXPECT_EQ(scripted().social.CallsOf("LogIn"), std::vector<std::string>{"LogIn public_profile email user_friends"});
     Wait(0.1f);
-    EXPECT_TRUE(scripted.social.shared.empty());
+    EXPECT_TRUE(scripted().social.shared.empty());
     facebook.Publish("12000");
-    ASSERT_EQ(scripted.social.shared.size(), 1u);
-    EXPECT_EQ(scripted.social.shared[0].description,
+    ASSERT_EQ(scripted().social.shared.size(), 1u);
+    EXPECT_EQ(scripted().social.shared[0].description,
               "My company reached value of 12000 in Brackwold. Dare to beat my score?");
-    EXPECT_EQ(scripted.social.shared[0].url, "https://store.test/game");
+    EXPECT_EQ(scripted().social.shared[0].url, "https://store.test/game");
 }
 
 TEST_F(SocialTest, LoginRepliesThatAreRefusedCancelledOrUnreadableSignNobodyIn) {
@@ -61,20 +61,20 @@ TEST_F(SocialTest, LoginRepliesThatAreRefusedCancelledOrUnreadableSignNobodyIn) 
         {Outcome::Succeed, "[1, 2]"},
     };
     for (const auto& each : cases) {
-        scripted.social.outcome = each.outcome;
-        scripted.social.replies["LogIn"] = each.reply;
+        scripted().social.outcome = each.outcome;
+        scripted().social.replies["LogIn"] = each.reply;
         facebook.Login();
         Wait(0.1f);
     }
-    EXPECT_EQ(scripted.analytics.userProperties.Get("method"), "") << "No sign-in was started";
+    EXPECT_EQ(scripted().analytics.userProperties.Get("method"), "") << "No sign-in was started";
     EXPECT_TRUE(Logged("The log-in reply cannot be read"));
 
-    scripted.social.outcome = Outcome::Succeed;
-    scripted.social.replies["LogIn"] = R"({"is_logged_in":true})";
+    scripted().social.outcome = Outcome::Succeed;
+    scripted().social.replies["LogIn"] = R"({"is_logged_in":true})";
     facebook.Login();
     Wait(0.5f);
-    EXPECT_EQ(scripted.analytics.userProperties.Get("method"), "Facebook");
-    EXPECT_EQ(scripted.analytics.CountOf("SignIn"), 1);
+    EXPECT_EQ(scripted().analytics.userProperties.Get("method"), "Facebook");
+    EXPECT_EQ(scripted().analytics.CountOf("SignIn"), 1);
 }
 
 TEST_F(SocialTest, AnInvitationIsAnsweredWithTheFriendOrRefused) {
@@ -94,9 +94,9 @@ TEST_F(SocialTest, AnInvitationIsAnsweredWithTheFriendOrRefused) {
     };
     for (const auto& each : cases) {
         auto& receiver = Make<InviteReceiver>("Receiver");
-        scripted.social.outcomes["Request"] = each.request;
-        scripted.social.replies["Request"] = each.requestReply;
-        scripted.social.replies["/100_200"] = each.userReply;
+        scripted().social.outcomes["Request"] = each.request;
+        scripted().social.replies["Request"] = each.requestReply;
+        scripted().social.replies["/100_200"] = each.userReply;
         facebook.Invite(receiver.object());
         Wait(0.1f);
         EXPECT_EQ(receiver.replies, std::vector{each.expected}) << each.requestReply;
@@ -124,13 +124,13 @@ TEST_F(SocialTest, ThePageCheckAsksForMissingPermissionsAndSurvivesUnreadableRep
         {"garbage", 0, 0},
     };
     for (const auto& each : cases) {
-        scripted.social.calls.clear();
+        scripted().social.calls.clear();
         answers.clear();
-        scripted.social.replies["/me/permissions?access_token=token"] = each.permissions;
-        scripted.social.replies["/me/likes/42?access_token="] = R"({"data":[{"id":"42"}]})";
+        scripted().social.replies["/me/permissions?access_token=token"] = each.permissions;
+        scripted().social.replies["/me/likes/42?access_token="] = R"({"data":[{"id":"42"}]})";
         facebook.isFan();
         Wait(0.1f);
-        EXPECT_EQ(scripted.social.CountOf("LogIn"), each.logins) << each.permissions;
+        EXPECT_EQ(scripted().social.CountOf("LogIn"), each.logins) << each.permissions;
         EXPECT_EQ(Count(answers), each.answers) << each.permissions;
     }
 }

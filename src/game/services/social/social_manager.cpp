@@ -8,6 +8,8 @@
 #include "game/session/events/events_manager.h"
 #include "game/session/game_controller.h"
 
+#include <limits>
+
 namespace bw {
 namespace {
 
@@ -86,7 +88,9 @@ void GCSystem::ShowAchievements() { Provider().ShowAchievements(); }
 void GCSystem::ShowLeaderboard() { SocialManager::ShowLeaderBoards(); }
 
 void GCSystem::AddScore(int score) {
-    const int total = Preferences::GetInt(kOverallScoreKey, 0) + score;
+    // A total that would pass the largest int stays there.
+    const int total = int(std::min<std::int64_t>(std::int64_t(Preferences::GetInt(kOverallScoreKey, 0)) + score,
+                                                 std::numeric_limits<int>::max()));
     if (const Ref<SocialManager> manager = SocialManager::Instance()) ReportQuietly(manager->overallLeaderboardId, total);
     Preferences::SetInt(kOverallScoreKey, total);
 }
