@@ -11,8 +11,8 @@ namespace {
 using namespace screens;
 using Status = GameServicesProvider::Status;
 
-constexpr int kSortOrder = 60;       ///< Over every other screen.
-constexpr float kListHeight = 320;   ///< Pixels.
+constexpr int kSortOrder = 60;     ///< Over every other screen.
+constexpr float kListHeight = 320; ///< Pixels.
 
 /// A dialog on a canvas of its own, which outlives scene changes until it is answered.
 Dialog OpenDialog(std::string name, std::string_view title) {

@@ -40,7 +40,8 @@ void AddSocial(Scene& scene, const ServiceSettings& settings) {
 void AddAchievements(Scene& scene) {
     auto& achievements = scene.Root("AchievementsManager").Add<AchievementsManager>();
     achievements.achievementsList = Resources::Load<AchievementsList>(AchievementsList::kPath);
-    achievements.staticCrane = Resources::Load<VehicleObject>(std::string(Folders::kVehicles) + std::string(kTowerCrane));
+    achievements.staticCrane =
+        Resources::Load<VehicleObject>(std::string(Folders::kVehicles) + std::string(kTowerCrane));
     achievements.pipeProject =
         Resources::Load<BuildingProject>(std::string(Folders::kSpecialProjects) + std::string(kPipeline));
     achievements.churchProject =

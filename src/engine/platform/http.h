@@ -11,7 +11,7 @@
 namespace bw::Http {
 
 struct Response {
-    long status = 0;   ///< 0 when no answer came.
+    long status = 0; ///< 0 when no answer came.
     std::string body;
     std::string error; ///< Empty unless the request failed.
 };

@@ -5,7 +5,7 @@
 namespace bw {
 
 std::string CurrentCompanyId() {
-    const Ref<GameController> session = GameController::Instance();
+    const GameController* session = GameController::Instance().get();
     return session && session->currentProfile ? session->currentProfile->profileID : std::string();
 }
 

@@ -46,10 +46,14 @@ TEST_F(LocalGameServicesTest, OnlyNamesOfLettersAndDigitsBecomeSlotFiles) {
         std::string name;
         Status expected;
     } cases[] = {
-        {"save638900000000000000", Status::Success}, {"Slot2", Status::Success},
-        {"", Status::BadInputError},                  {"../outside", Status::BadInputError},
-        {"a/b", Status::BadInputError},               {"two words", Status::BadInputError},
-        {"s\xC3\xA4ve", Status::BadInputError},       {"x.slot", Status::BadInputError},
+        {"save638900000000000000", Status::Success},
+        {"Slot2", Status::Success},
+        {"", Status::BadInputError},
+        {"../outside", Status::BadInputError},
+        {"a/b", Status::BadInputError},
+        {"two words", Status::BadInputError},
+        {"s\xC3\xA4ve", Status::BadInputError},
+        {"x.slot", Status::BadInputError},
     };
     for (const auto& each : cases) {
         Status opened = Status::InternalError;

@@ -1,7 +1,7 @@
+#include "engine/scene/find.h"
 #include "game/services/analytics/firebase_manager.h"
 #include "game/services/analytics/ql_analytics.h"
 #include "game/services/social/facebook_manager.h"
-#include "engine/scene/find.h"
 #include "services_fixture.h"
 
 namespace bw {

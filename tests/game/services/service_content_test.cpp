@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "engine/platform/localization.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "game/construction/catalogue/building_project.h"
@@ -7,7 +8,6 @@
 #include "game/services/analytics/ql_analytics.h"
 #include "game/services/social/achievements_manager.h"
 #include "game/session/scene_names.h"
-#include "engine/platform/localization.h"
 #include "support/engine_test.h"
 
 namespace bw {

@@ -21,7 +21,9 @@ private:
 
 class SocialTest : public ServicesTest {
 protected:
-    SocialTest() : facebook(Make<FacebookManager>("FacebookManager")) { facebook.storePageUrl = "https://store.test/game"; }
+    SocialTest() : facebook(Make<FacebookManager>("FacebookManager")) {
+        facebook.storePageUrl = "https://store.test/game";
+    }
 
     FacebookManager& facebook;
 };

@@ -6,8 +6,8 @@
 #include "engine/platform/services/scripted_calls.h"
 #include "engine/platform/services/social_provider.h"
 
-// Stand-ins for the outside services, for tests and for the driver. `Fail` refuses a request, or makes a call that
-// may throw throw; `Cancel` ends it as a player who closes the service's screen would.
+// Stand-ins for the outside services, for tests and for the driver. `Fail` refuses a request, and makes a call that
+// may throw do so; `Cancel` ends a request as a player who closes the service's screen would.
 namespace bw {
 
 class ScriptedAnalytics final : public AnalyticsProvider, public ScriptedCalls {
@@ -42,8 +42,8 @@ public:
     static constexpr std::string_view kToken = "scripted-access-token";
 
     /// The text of a successful reply, by the call's name ("LogIn", "Request") or the graph's path.
-    OrderedMap<std::string, std::string> replies{
-        {"LogIn", R"({"is_logged_in":true})"}, {"Request", R"({"request":"100","to":["200"]})"}};
+    OrderedMap<std::string, std::string> replies{{"LogIn", R"({"is_logged_in":true})"},
+                                                 {"Request", R"({"request":"100","to":["200"]})"}};
     std::vector<Link> shared;
 
     void Initialize(Reply<> done) override;

@@ -47,8 +47,7 @@ void ScriptedSocial::Get(std::string_view path, Reply<Result> result) {
     Answer(outcome, [this, outcome, result, key = std::string(path)] { AnswerWith(outcome, key, result); });
 }
 
-void ScriptedSocial::LogAppEvent(std::string_view name, std::optional<float> value,
-                                 const EventParameters& parameters) {
+void ScriptedSocial::LogAppEvent(std::string_view name, std::optional<float> value, const EventParameters& parameters) {
     std::string arguments(name);
     if (value) arguments += fmt::format(" {}", *value);
     for (const auto& [key, parameter] : parameters)

@@ -27,6 +27,11 @@ namespace Quellor {
 /// Keeps an advertisement loaded for every unit, and shows one on request.
 class AdsManager : public Component {
 public:
+    using AdReadyAction = Event<>::Callback;
+    using AdOpenAction = Event<const std::string&>::Callback;
+    using AdClosedAction = Event<const std::string&>::Callback;
+    using AdDisplayedAction = Event<const std::string&, float>::Callback;
+
     static Ref<AdsManager> Instance();
 
     // The text is the unit's id.

@@ -27,8 +27,8 @@ Ref<FirebaseManager> FirebaseManager::Instance() { return FindCached<FirebaseMan
 void FirebaseManager::Init() { CheckDependencies(true); }
 
 void FirebaseManager::CheckDependencies(bool mayFix) {
-    Services::Analytics().CheckDependencies(WhileAlive(this, mayFix ? &FirebaseManager::DependenciesChecked
-                                                                    : &FirebaseManager::DependenciesFixed));
+    Services::Analytics().CheckDependencies(
+        WhileAlive(this, mayFix ? &FirebaseManager::DependenciesChecked : &FirebaseManager::DependenciesFixed));
 }
 
 void FirebaseManager::DependenciesChecked(const std::string& status) {

@@ -11,6 +11,8 @@ public:
     /// Every so many level starts show an advertisement.
     static constexpr std::string_view kAdEveryViews = "AD_EVERY_VIEWS";
 
+    using FirebaseReadyAction = Event<>::Callback;
+
     static Ref<FirebaseManager> Instance();
     static inline StaticEvent<> OnFirebaseReady;
 

@@ -111,8 +111,7 @@ void QLAnalytics::AuthStateChanged() {
 void QLAnalytics::LogEvent(std::string_view category, std::string_view action, std::string_view eventName,
                            std::int64_t value) {
     if (kDebugBuild) return;
-    if (FacebookManager::Instance())
-        FacebookManager::LogEvent(category, float(value), {{"name", Text(eventName)}});
+    if (FacebookManager::Instance()) FacebookManager::LogEvent(category, float(value), {{"name", Text(eventName)}});
     // The check sees the stripped text, but the report carries it as it was formed.
     const std::string parameter = fmt::format("{}_{}", action, eventName);
     if (IsParameterName(Trimmed(parameter))) Report(category, {{parameter, double(value)}});
@@ -154,8 +153,8 @@ void QLAnalytics::LogLevelUp(int level, std::string_view character) {
 }
 
 void QLAnalytics::LogCoinsEarned(int coins) {
-    Report(analytics::kEarnVirtualCurrency,
-           {{Text(analytics::kVirtualCurrencyName), Text(analytics::kCoins)}, {Text(analytics::kValue), std::to_string(coins)}});
+    Report(analytics::kEarnVirtualCurrency, {{Text(analytics::kVirtualCurrencyName), Text(analytics::kCoins)},
+                                             {Text(analytics::kValue), std::to_string(coins)}});
 }
 
 void QLAnalytics::LogCoinsSpent(std::string_view itemName, int unitPrice) {

@@ -9,6 +9,8 @@ namespace bw {
 /// The reports need no object.
 class QLAnalytics : public Component {
 public:
+    using LoginAction = Event<>::Callback;
+
     static Ref<QLAnalytics> Instance() { return instance; }
     /// Raised for each newly signed-in user.
     static inline StaticEvent<> OnLoginAction;

@@ -15,9 +15,9 @@ namespace {
 constexpr std::string_view kWinCountKey = "game_win_count";
 constexpr std::string_view kRateLaterKey = "rate_later";
 constexpr std::string_view kReviewPath = "/reviews/save/";
-constexpr int kStarsForStore = 3;   ///< From this many stars on, the player is sent to the store.
-constexpr int kPromptAtCount = 2;   ///< Finished buildings.
-constexpr int kAskAgainEvery = 5;   ///< Finished buildings, for a player who chose to rate later.
+constexpr int kStarsForStore = 3;               ///< From this many stars on, the player is sent to the store.
+constexpr int kPromptAtCount = 2;               ///< Finished buildings.
+constexpr int kAskAgainEvery = 5;               ///< Finished buildings, for a player who chose to rate later.
 constexpr std::size_t kLoggedReplyLength = 200; ///< Characters.
 
 bool StoredRateLater() { return Preferences::HasKey(kRateLaterKey) && Preferences::GetInt(kRateLaterKey) != 0; }
@@ -90,9 +90,9 @@ void Rate::SendForm(const std::string& text) {
     }
     std::string address = statisticsUrl;
     while (address.ends_with('/')) address.pop_back();
-    Http::Get(Http::WithQuery(address + std::string(kReviewPath), {{"rate", std::to_string(currentRate)},
-                                                                     {"review", text},
-                                                                     {"app_id", std::to_string(androidAppId)}}),
+    Http::Get(Http::WithQuery(
+                  address + std::string(kReviewPath),
+                  {{"rate", std::to_string(currentRate)}, {"review", text}, {"app_id", std::to_string(androidAppId)}}),
               &LogReply);
 }
 

@@ -39,7 +39,8 @@ int AchievementsManager::AddToCounter(std::string_view counter, int amount) {
     const std::string key = CurrentCompanyId() + std::string(counter);
     // A counter that would pass the largest int stays there.
     const std::int64_t total = std::int64_t(Preferences::GetInt(key, 0)) + amount;
-    const int stored = int(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const int stored =
+        int(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     Preferences::SetInt(key, stored);
     return stored;
 }

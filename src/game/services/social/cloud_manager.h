@@ -9,6 +9,13 @@ namespace bw::Quellor {
 /// There is one request at a time, and each that fails ends in one failure event, with a message for the log.
 class CloudManager : public Component {
 public:
+    using StartSaveAction = Event<>::Callback;
+    using EndSaveSuccessAction = Event<>::Callback;
+    using EndSaveFailedAction = Event<const std::string&>::Callback;
+    using StartLoadAction = Event<>::Callback;
+    using EndLoadSuccessAction = Event<const Bytes&>::Callback;
+    using EndLoadFailedAction = Event<const std::string&>::Callback;
+
     static Ref<CloudManager> Instance();
 
     static inline StaticEvent<> OnCloudSaveStart;

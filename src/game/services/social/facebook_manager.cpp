@@ -78,7 +78,8 @@ void FacebookManager::Publish(const std::string& value) {
     savedValue = value;
     if (!RequireLogin()) return;
     try {
-        Provider().Share({storePageUrl, std::string(kGameName),
+        Provider().Share({storePageUrl,
+                          std::string(kGameName),
                           fmt::format("My company reached value of {} in {}. Dare to beat my score?", value, kGameName),
                           {}});
     } catch (const ServiceError& error) {
@@ -90,8 +91,8 @@ void FacebookManager::PublishPhoto(const std::string& photoUrl) {
     savedPhoto = photoUrl;
     if (!RequireLogin()) return;
     try {
-        Provider().Share({photoPageUrl, "I've just been caught speeding", "Here is my reminder from this route.",
-                          photoUrl});
+        Provider().Share(
+            {photoPageUrl, "I've just been caught speeding", "Here is my reminder from this route.", photoUrl});
     } catch (const ServiceError& error) {
         Log::Error("Facebook share error {}", error.what());
     }

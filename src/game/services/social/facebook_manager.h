@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view kFriendInvited = "FriendInvited";
     static constexpr std::string_view kInvalidInvite = "InvalidInvite";
 
+    using FacebookManagerResultHandler = Event<bool>::Callback;
+    using FbInitializedAction = Event<>::Callback;
+
     static Ref<FacebookManager> Instance();
     static inline StaticEvent<> OnFbInitialized;
     static inline StaticEvent<bool> isFanResult;

@@ -44,7 +44,7 @@ void SocialManager::OnEnable() {
 }
 
 void SocialManager::ReportScore() {
-    const Ref<GameController> session = GameController::Instance();
+    const GameController* session = GameController::Instance().get();
     if (session && session->currentProfile) ReportScore(session->currentProfile->GetExp());
 }
 
@@ -64,11 +64,12 @@ void SocialManager::FriendsLoadedCallBack(bool success, const std::vector<GameSe
 }
 
 void SocialManager::GetScoresForFriends(Reply<bool> callback) {
-    Provider().LoadFriendScores(kFriendsLeaderboard, [alive = Ref<SocialManager>(this), callback](
-                                                         bool success, const std::vector<GameServicesProvider::Score>& scores) {
-        if (success && alive) alive->AddScores(scores);
-        if (callback) callback(success);
-    });
+    Provider().LoadFriendScores(kFriendsLeaderboard,
+                                [alive = Ref<SocialManager>(this),
+                                 callback](bool success, const std::vector<GameServicesProvider::Score>& scores) {
+                                    if (success && alive) alive->AddScores(scores);
+                                    if (callback) callback(success);
+                                });
 }
 
 void SocialManager::AddScores(const std::vector<GameServicesProvider::Score>& scores) {
@@ -91,7 +92,8 @@ void GCSystem::AddScore(int score) {
     // A total that would pass the largest int stays there.
     const int total = int(std::min<std::int64_t>(std::int64_t(Preferences::GetInt(kOverallScoreKey, 0)) + score,
                                                  std::numeric_limits<int>::max()));
-    if (const Ref<SocialManager> manager = SocialManager::Instance()) ReportQuietly(manager->overallLeaderboardId, total);
+    if (const Ref<SocialManager> manager = SocialManager::Instance())
+        ReportQuietly(manager->overallLeaderboardId, total);
     Preferences::SetInt(kOverallScoreKey, total);
 }
 

@@ -22,6 +22,8 @@ struct SocialScore {
 /// Signs the player in to the platform's game services, and reports the company's experience after every save.
 class SocialManager : public Component {
 public:
+    using UserAuthenticatedAction = Event<>::Callback;
+
     static Ref<SocialManager> Instance();
     static inline StaticEvent<> OnUserAuthenticated;
 
