@@ -3,9 +3,12 @@
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
 #include "content/services/achievements_catalogue.h"
+#include "content/services/local_service_screens.h"
+#include "content/services/rate_prompt.h"
 #include "content/services/service_objects.h"
 #include "content/services/service_settings.h"
 #include "content/town/town_scenes.h"
+#include "engine/platform/services/services.h"
 #include "engine/scene/scenes.h"
 #include "game/construction/catalogue/catalogue_loader.h"
 #include "game/layers.h"
@@ -25,6 +28,11 @@ void RegisterContent() {
     DefineMenuScenes();
 #endif
     town::DefineTownScenes();
+#ifdef BRACKWOLD_MENUS
+    // Screens made with the kit, whose controls click through the interface's sounds.
+    Services::SetScreens(std::make_unique<services::LocalServiceScreens>());
+    Scenes::Define(SceneNames::kLevel, services::BuildRatePrompt);
+#endif
 }
 
 } // namespace bw
