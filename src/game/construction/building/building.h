@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,6 @@ public:
     void SetCurrentTaskDonePercentage(float value) { donePercentage_ = Clamp(value, 0, 100); }
     /// The current step's task; empty without one.
     Ref<BuildingTask> CurrentWork() const;
-    /// The share of all steps that is done.
-    float GetOverallProgress() const;
     void JobProgress(float percent, Ref<BuildingTask> bt);
     void DeliveryProgress(Ref<ConstructionTask> ct, Ref<Product> prod, float percent);
     /// The excavator's bucket has been emptied, which is what ends a dig.
@@ -109,8 +108,6 @@ public:
     void NextTask(bool skip);
     void CallFinishedEvent();
     void CallQuestFinishedEvent();
-    /// Ends a contract's construction where it stands.
-    void StopQuest();
 
     // Money and statistics.
 
@@ -142,8 +139,6 @@ public:
     /// Pieces that lie in finished delivery zones and count towards nothing.
     RefList<DragableProduct> GetUnwantedProductsList() const;
     OrderedMap<Ref<Product>, int> GetUnwantedProductsDict() const;
-    /// Sends the unmarked pieces around the site to the warehouse.
-    void ReturnProducts();
     /// The zones of the delivery steps, in order.
     RefList<ProductDeliveryTask> DeliveryZones() const;
 
@@ -161,11 +156,15 @@ private:
     void OnStart() override;
 
     // building.cpp
-    void BeginInit(Ref<BuildingProject> proj);
-    void QueuePhases(int terrain, bool isPreview);
+    /// The step slots of the template, in hierarchy order.
+    RefList<MonoTask> BeginInit(Ref<BuildingProject> proj);
+    /// Without `terrain`, no step is left out for its soil.
+    void QueuePhases(const RefList<MonoTask>& slots, std::optional<int> terrain, bool isPreview);
     void Enqueue(MonoTask& slot, int phaseIndex);
     void InitDeliveryTask(MonoTask& slot, const ConstructionDeliveryTask& asset);
     void FinishInit();
+    /// The place in `allTasks` of the current step; -1 before the first.
+    int CurrentEntry() const { return currentTask ? Count(allTasks) - int(tasks.size()) - 1 : -1; }
 
     // building_progress.cpp
     bool IsDigging() const;
@@ -185,12 +184,11 @@ private:
     bool OpenCurrentStep();
     void AnnounceCurrentStep();
     void ShowContainerIfNeeded();
-    void CheckTutorial() const;
 
     // building_pay.cpp
     void PayCurrentStep();
 
-    // building_finish.cpp
+    // building_skip.cpp
     void EndConstruction();
     void AnnounceFinish();
 
@@ -203,15 +201,14 @@ private:
 
     // building_products.cpp
     RefList<ProductDeliveryTask> DoneDeliveryZones() const;
-    int GetConcreteRequiredAmount() const;
 
     // building_navigation.cpp
     void StartNavigationRefresh();
     void StopNavigationRefresh();
     Routine RefreshQuestTarget();
-    void RouteToQuestTarget() const;
 
     std::vector<int> queuedPhases_; ///< The phase for which each of `allTasks` was queued.
+    OrderedMap<Ref<MonoTask>, float> deliveryShares_; ///< The last share that each delivery zone reported.
     float donePercentage_ = 0;
     int stepChangeSerial_ = 0; ///< Tells the latest step change from one that it overtook.
     bool refreshingQuestTarget_ = false;

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/construction/catalogue/plot_object.h"
 #include "game/construction/sites/visibility_group.h"
+#include "game/session/records/plot_data.h"
 
 #include <memory>
 #include <optional>
@@ -66,6 +67,10 @@ public:
     Transform& GetViewTransform() const;
 
     virtual void Claim() {}
+    // A contract's site follows its building's steps, and a landmark adds them up; other sites ignore these.
+    virtual void TaskProgress(float /*progress*/) {}
+    virtual void FinishQuest() {}
+    virtual void UpdatePercentage() {}
     virtual void SpawnFinishedBuilding(bool loading);
     virtual void LoadData(const PlotData& record);
     virtual PlotData SaveData();
@@ -123,8 +128,6 @@ protected:
     void RemoveBuilding();
     void PackBuilding(PlotData& record);
     void HideRemovedProps();
-    /// Moves off whoever stands on the site, whatever the step.
-    void EvictVehicles();
     /// Takes the site off the list of running constructions and, if it was tracked, tracks another.
     void StopTracking();
 

@@ -6,6 +6,7 @@
 namespace bw {
 
 class DragableProduct;
+class Vehicle;
 
 /// A lot that the player buys, builds a project of their choice on, and may sell.
 class Plot : public OnMapArea {
@@ -31,10 +32,9 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
-    void ClearOccupants();
-    void Vacate();
+    /// The vehicles whose active colliders stand in the lot's trigger boxes now.
+    RefList<Vehicle> VehiclesOnPlot() const;
     void PlaceFinishedModel(bool loading);
-    void CheckAchievements();
 };
 
 } // namespace bw

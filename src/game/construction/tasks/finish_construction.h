@@ -8,7 +8,7 @@ namespace bw {
 class BuildingGround;
 class DragableProduct;
 
-/// The last step of a project: done when its trigger holds no vehicle and no product.
+/// The last step of a project: done when its trigger holds no vehicle.
 class FinishConstruction : public BuildingTask {
 public:
     Ref<Object> finalMesh;            ///< The finished look.
@@ -22,21 +22,18 @@ public:
     void Preview() override { Finish(false); }
     /// A vehicle that is in the way, if there is one.
     Ref<Transform> GetQuestTarget() override;
-    /// Destroys the pieces in the area that belong to no site, and stops watching the others.
-    void RemoveAllProducts();
 
 private:
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    bool IsClear() const { return vehicles_.empty() && products_.empty(); }
+    bool IsClear() const { return vehicles_.empty(); }
     void DropWhatCannotLeave();
     Routine CheckForProgress();
     Routine FinishRoutine();
 
     TriggerOccupants<Vehicle> vehicles_;
-    TriggerOccupants<DragableProduct> products_;
     bool reportState_ = false;
 };
 

@@ -1,0 +1,81 @@
+#include "game/construction/building/building.h"
+
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/economy/ql_payment_system.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/ground/pit/building_ground.h"
+#include "game/session/game_controller.h"
+#include "game/session/records/building_stats.h"
+
+#include "engine/platform/preferences.h"
+
+namespace bw {
+
+namespace {
+
+constexpr const char* kDirtPenaltyEntry = "Dirt left on site";
+constexpr const char* kBonusEntry = "Construction Bonus";
+
+/// Whole coins, rounded half up.
+int WholeCoins(float amount) { return int(amount + 0.5f); }
+
+/// Adds to the company's lifetime earnings.
+void AddRevenue(int coins) {
+    const Ref<GameController> session = GameController::Instance();
+    if (!session || !session->currentProfile) return;
+    const std::string key = session->currentProfile->profileID + "revenue";
+    Preferences::SetInt(key, Preferences::GetInt(key, 0) + coins);
+}
+
+void PayCompany(int coins) {
+    const Ref<GameController> session = GameController::Instance();
+    if (session && session->currentProfile) QLPaymentSystem::AddCoins(coins, session->currentProfile->profileData.coins);
+}
+
+} // namespace
+
+int Building::GetPrice() const {
+    if (!project || !HasIndex(project->phases, currentPhase) || !project->phases[currentPhase]) return 0;
+    return WholeCoins(project->phases[currentPhase]->price * currentTaskDonePercentage());
+}
+
+int Building::GetPenalty() const {
+    if (!IsDigging()) return 0;
+    const Ref<GameController> session = GameController::Instance();
+    const float multiplier = session ? session->environmentConfiguration.heapPenaltyMultiplier : 5.0f;
+    const int penalty = WholeCoins(ground->GetVolumeOfHeapMadeByPlayer() * multiplier);
+    // Dirt never costs more than half the pay.
+    return penalty < 0 ? 0 : std::min(GetPrice() / 2, penalty);
+}
+
+void Building::PayCurrentStep() {
+    int pay = GetPrice();
+    if (IsDigging()) {
+        const int penalty = GetPenalty();
+        if (penalty >= 1) {
+            if (stats) stats->moneySpent[kDirtPenaltyEntry] += penalty;
+            pay -= penalty;
+        }
+    }
+    if (stats && currentTask->taskAsset) stats->tasksIncome[currentTask->taskAsset->taskName] += pay;
+    AddRevenue(pay);
+    PayCompany(pay);
+}
+
+int Building::RewardPlayer(float percent) {
+    int income = 0;
+    if (stats) {
+        for (const auto& [entry, coins] : stats->tasksIncome) income += coins;
+    } else if (project) {
+        for (const Ref<ConstructionPhase> phase : project->phases)
+            if (phase) income += int(phase->price);
+    }
+    if (percent > 1) percent /= 100;  // A percentage.
+    const int bonus = WholeCoins(percent * float(income));
+    if (stats) stats->tasksIncome[kBonusEntry] += bonus;
+    AddRevenue(bonus);
+    PayCompany(bonus);
+    return bonus;
+}
+
+} // namespace bw
