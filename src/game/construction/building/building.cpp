@@ -111,7 +111,7 @@ void Building::Enqueue(MonoTask& slot, int phaseIndex) {
 
 void Building::InitDeliveryTask(MonoTask& slot, const ConstructionDeliveryTask& asset) {
     // The dirt haul's slot has no zone, and needs no preparing.
-    if (const Ref<ProductDeliveryTask> zone = ZoneOf(slot)) {
+    if (ProductDeliveryTask* const zone = ZoneOf(slot)) {
         zone->products = asset.products;
         const std::size_t count = asset.products.size();
         zone->requiredAmount.assign(count, 0);

@@ -3,7 +3,6 @@
 #include "game/construction/building/delivery_zone.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/product.h"
-#include "game/construction/sites/change_vehicle_layer.h"
 #include "game/machines/loose/dragable_product.h"
 
 namespace bw {
@@ -14,21 +13,6 @@ RefList<ProductDeliveryTask> Building::DeliveryZones() const {
         if (slot)
             if (const Ref<ProductDeliveryTask> zone = ZoneOf(*slot)) zones.push_back(zone);
     return zones;
-}
-
-RefList<ProductDeliveryTask> Building::DoneDeliveryZones() const {
-    RefList<ProductDeliveryTask> zones;
-    for (const Ref<MonoTask> slot : finishedBuildTasks)
-        if (slot && Contains(deliveryTasks, slot))
-            if (const Ref<ProductDeliveryTask> zone = ZoneOf(*slot)) zones.push_back(zone);
-    return zones;
-}
-
-void Building::HideAllProducts() {
-    for (const Ref<ProductDeliveryTask> zone : DoneDeliveryZones()) {
-        RemoveEmpty(zone->allProducts);
-        for (const Ref<DragableProduct> piece : zone->allProducts) piece->object().SetActive(false);
-    }
 }
 
 void Building::ShowProducts(Ref<Product> prod, int amount) {
@@ -75,19 +59,6 @@ int Building::GetProductRequiredAmount(Ref<Product> prod) const {
     // What no step delivers, such as concrete, the project as a whole needs.
     if (!prod || prod->deliverable || !project) return 0;
     return project->GetProductRequiredAmount(prod);
-}
-
-void Building::UnchangeLayers() {
-    if (layerChanger) layerChanger->RevertAllChanges();
-}
-
-void Building::UnchangeLayers(Ref<Vehicle> vehicle) {
-    if (layerChanger) layerChanger->RevertAllChanges(vehicle);
-}
-
-void Building::ResetGroundLevel() {
-    for (const Ref<MonoTask> slot : allTasks)
-        if (slot && !Contains(deliveryTasks, slot)) slot->Reset();
 }
 
 } // namespace bw

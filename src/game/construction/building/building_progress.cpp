@@ -62,7 +62,7 @@ bool Building::HasPassed(const MonoTask& slot) const {
 void Building::DeliveryProgress(Ref<ConstructionTask> ct, Ref<Product> prod, float percent) {
     const Ref<MonoTask> slot = FindDelivery(ct);
     if (!slot) return;
-    if (const Ref<ProductDeliveryTask> zone = ZoneOf(*slot)) {
+    if (const ProductDeliveryTask* const zone = ZoneOf(*slot)) {
         const int index = zone->GetProductIndex(prod);
         if (HasIndex(zone->deliveredAmount, index)) products[prod] = zone->deliveredAmount[index];
     }

@@ -107,14 +107,14 @@ void Building::CloseCurrentStep(bool skipped) {
 
 bool Building::OpenCurrentStep() {
     MonoTask& slot = *currentTask;
-    const Ref<ProductDeliveryTask> zone = ZoneOf(slot);
-    if (!zone && loaded && inited) HideAllProducts();
+    const bool isDelivery = ZoneOf(slot) != nullptr;
+    if (!isDelivery && loaded && inited) HideAllProducts();
     // A step is priced by the phase that queued it, whatever phases came before.
     const int entry = CurrentEntry();
     if (HasIndex(queuedPhases_, entry)) currentPhase = queuedPhases_[entry];
     slot.Init(true);
     slot.SetQuestTarget();
-    if (zone) {
+    if (isDelivery) {
         const float* share = deliveryShares_.Find(currentTask);
         SetCurrentTaskDonePercentage(Contains(finishedBuildTasks, currentTask) ? 1.0f : share ? *share : 0.0f);
         if (currentTaskDonePercentage() == 1) {

@@ -35,10 +35,15 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    /// Walks every pair, so that pairs can chain. True when the layer changed.
     bool SwitchIn(Collider& collider);
+    /// Takes the first pair back. True when the layer changed.
     bool SwitchBack(Collider& collider) const;
+    /// Keeps the ground shadows of what is inside from falling on the ground, or lets them again.
+    void MaskShadows(Collider& collider, bool changed, bool masked) const;
 
-    RefSet<Collider> tracker_;
+    RefSet<Collider> tracker_; ///< Switched on entry, and not yet back.
+    LayerMask groundMask_;
 };
 
 /// Puts the wheels in its trigger on another layer.

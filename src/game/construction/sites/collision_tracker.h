@@ -13,6 +13,10 @@ public:
     int counter() const { return Count(colliders); }
 
 private:
+    /// A collider that both enters and touches is listed twice.
+    void Track(Collider& collider);
+    void Untrack(Collider& collider);
+
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnContactEnter(const Contact& contact) override;
