@@ -3,7 +3,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/ground/hole_bounds.h"
 #include "game/ground/pit/building_ground.h"
-#include "game/ground/stand_ins.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>

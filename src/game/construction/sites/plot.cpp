@@ -72,7 +72,8 @@ void Plot::Init(Ref<BuildingProject> proj, int constructionId, bool isPreview) {
     building = standing ? standing : PlaceBuilding(*proj);
     if (building && plotObj && project) {
         building->Init(int(plotObj->parcelType), project, constructionId, isPreview);
-        building->loaded = true;
+        // A project with no step for this soil ends within its set-up, and takes its building with it.
+        if (building) building->loaded = true;
     }
     finished = false;
     Named::ProjectInitialized.Run(Ref<Plot>(this));
