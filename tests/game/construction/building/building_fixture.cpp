@@ -5,6 +5,9 @@
 #include "game/session/events/named_events.h"
 #include "game/session/records/profile.h"
 
+#include "game/ground/pit/building_ground.h"
+
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 
 namespace bw {
@@ -12,6 +15,34 @@ namespace bw {
 namespace {
 
 constexpr float kStepChangeSeconds = 2; ///< Longer than the fade that hides a step change.
+constexpr int kPitSide = 9;             ///< Vertices along each side of a pit.
+
+/// A flat grid centred on its origin in the plan of local x and y, a metre between vertices.
+std::shared_ptr<Mesh> PitMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    for (int j = 0; j < kPitSide; ++j)
+        for (int i = 0; i < kPitSide; ++i)
+            mesh->vertices.push_back({float(i) - float(kPitSide - 1) / 2, float(j) - float(kPitSide - 1) / 2, 0});
+    for (int j = 0; j + 1 < kPitSide; ++j)
+        for (int i = 0; i + 1 < kPitSide; ++i) {
+            const int corner = j * kPitSide + i;
+            mesh->triangles.insert(mesh->triangles.end(), {corner, corner + kPitSide + 1, corner + kPitSide, corner,
+                                                           corner + 1, corner + kPitSide + 1});
+        }
+    return mesh;
+}
+
+void AddWork(Object& slotObject, bool pit) {
+    if (!pit) {
+        slotObject.Child("Work").Add<HandWork>();
+        return;
+    }
+    Object& ground = slotObject.Child("Pit").Turned({-90, 0, 0});
+    ground.Add<MeshRenderer>(PitMesh());
+    auto& made = ground.Add<BuildingGround>();
+    made.usePartingSystem = true;
+    made.rotateGroundForDigging = false;
+}
 
 GameController& MakeSession() {
     QlEventSystem& registry = Object::Create("Registry").Add<QlEventSystem>();
@@ -52,7 +83,7 @@ BuildingProject& BuildingTest::MakeProject(const std::vector<StepSpec>& steps, c
                                        MonoTask& slot = slotObject.Add<MonoTask>();
                                        slot.taskAsset = *assets.Find(step.name);
                                        slot.queue = queue;
-                                       slotObject.Child("Work").Add<HandWork>();
+                                       AddWork(slotObject, step.pit);
                                    }
                                }
                            });
@@ -86,6 +117,12 @@ void BuildingTest::Report(Building& building, float percent) {
 void BuildingTest::Skip(Building& building) {
     building.SkipTask();
     SettleStepChange();
+}
+
+void BuildingTest::Heap(Building& building, int side, float height) {
+    Ground& pit = *building.CurrentWork().As<Ground>();
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) pit.verts[j * kPitSide + i].z = height;
 }
 
 std::vector<std::string> BuildingTest::Queue(const Building& building) {

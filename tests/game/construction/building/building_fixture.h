@@ -32,6 +32,7 @@ protected:
         std::string name;
         int slots = 1;
         PlotObject::ParcelType soils = PlotObject::ParcelType::Standard;
+        bool pit = false; ///< The step digs a flat pit of 9 by 9 vertices, a metre apart, instead of working by hand.
     };
     struct PhaseSpec {
         float price = 100;
@@ -51,6 +52,9 @@ protected:
     /// The names of the queued steps, in order.
     static std::vector<std::string> Queue(const Building& building);
     static std::string Current(const Building& building);
+
+    /// Raises a square of vertices of the current step's pit, as dirt dumped on it.
+    static void Heap(Building& building, int side, float height);
 
     int coins() const { return session.currentProfile->profileData.coins; }
 

@@ -1,6 +1,7 @@
 #include "building_fixture.h"
 
 #include "game/construction/tasks/mono_task.h"
+#include "game/ground/pit/building_ground.h"
 
 namespace bw {
 namespace {
@@ -57,6 +58,35 @@ TEST_F(BuildingStepsTest, PaysAStepItsPhasePriceTimesTheShareDoneRoundedHalfUpAn
         Wait(2);
         EXPECT_EQ(coins() - before, c.pay);
         EXPECT_EQ(Current(*building), "Roof#0");
+    }
+}
+
+TEST_F(BuildingStepsTest, DirtLeftOnTheSiteCostsFiveCoinsAUnitOfHeapButNeverMoreThanHalfThePay) {
+    struct Case {
+        const char* what;
+        int heapSide; ///< Vertices.
+        float heapHeight;
+        int pay;
+    };
+    // Half of 200 is done: 100 coins, of which at most 50 go.
+    const Case cases[] = {
+        {"no heap", 0, 0, 100},
+        {"a unit of dirt", 2, 1, 95},
+        {"twelve units", 3, 3, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildingProject& project = MakeProject({{"Digging", 1, PlotObject::ParcelType::Standard, true}, {"Roof"}},
+                                               {{200, {"Digging"}}, {1000, {"Roof"}}});
+        const Ref<Building> building = StartOn(project).building;
+        ASSERT_TRUE(building->CurrentWork().As<BuildingGround>());
+        const int before = coins();
+
+        building->SetCurrentTaskDonePercentage(0.5f);
+        Heap(*building, c.heapSide, c.heapHeight);
+        Skip(*building);
+
+        EXPECT_EQ(coins() - before, c.pay);
     }
 }
 
