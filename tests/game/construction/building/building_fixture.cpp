@@ -32,7 +32,8 @@ std::shared_ptr<Mesh> PitMesh() {
     return mesh;
 }
 
-void AddWork(Object& slotObject, bool pit) {
+void AddWork(Object& slotObject, bool pit, bool haul) {
+    if (haul) return;
     if (!pit) {
         slotObject.Child("Work").Add<HandWork>();
         return;
@@ -60,7 +61,10 @@ BuildingProject& BuildingTest::MakeProject(const std::vector<StepSpec>& steps, c
     const std::string id = std::to_string(++serial_);
     OrderedMap<std::string, Ref<ConstructionTask>> assets;
     for (const StepSpec& step : steps) {
-        auto& asset = Resources::Add<ConstructionWorkTask>("ConstructionTasks/Building/" + step.name + id);
+        ConstructionTask& asset =
+            step.haul ? static_cast<ConstructionTask&>(
+                            Resources::Add<ConstructionDeliveryTask>("ConstructionTasks/Delivery/" + step.name + id))
+                      : Resources::Add<ConstructionWorkTask>("ConstructionTasks/Building/" + step.name + id);
         asset.taskName = step.name;
         asset.activePlotTypes = step.soils;
         assets[step.name] = asset;
@@ -83,7 +87,7 @@ BuildingProject& BuildingTest::MakeProject(const std::vector<StepSpec>& steps, c
                                        MonoTask& slot = slotObject.Add<MonoTask>();
                                        slot.taskAsset = *assets.Find(step.name);
                                        slot.queue = queue;
-                                       AddWork(slotObject, step.pit);
+                                       AddWork(slotObject, step.pit, step.haul);
                                    }
                                }
                            });

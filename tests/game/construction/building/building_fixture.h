@@ -32,7 +32,8 @@ protected:
         std::string name;
         int slots = 1;
         PlotObject::ParcelType soils = PlotObject::ParcelType::Standard;
-        bool pit = false; ///< The step digs a flat pit of 9 by 9 vertices, a metre apart, instead of working by hand.
+        bool pit = false;  ///< The step digs a flat pit of 9 by 9 vertices, a metre apart, instead of working by hand.
+        bool haul = false; ///< A delivery whose slot has no task of its own, as the dirt haul's.
     };
     struct PhaseSpec {
         float price = 100;

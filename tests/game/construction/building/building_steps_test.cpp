@@ -61,6 +61,21 @@ TEST_F(BuildingStepsTest, PaysAStepItsPhasePriceTimesTheShareDoneRoundedHalfUpAn
     }
 }
 
+TEST_F(BuildingStepsTest, ADeliveryStepWithoutATaskOfItsOwnStartsAndIsSkipped) {
+    BuildingProject& project = MakeProject({{"Dig"}, {"Haul", 1, PlotObject::ParcelType::Standard, false, true}},
+                                           {{100, {"Dig"}}, {50, {"Haul"}}});
+    Plot& plot = StartOn(project);
+    const Ref<Building> building = plot.building;
+
+    Report(*building, 1);
+    ASSERT_EQ(Current(*building), "Haul#0");
+    EXPECT_FALSE(building->CurrentWork());
+    Skip(*building);
+
+    EXPECT_TRUE(plot.finished);
+    EXPECT_EQ(coins(), 110);
+}
+
 TEST_F(BuildingStepsTest, DirtLeftOnTheSiteCostsFiveCoinsAUnitOfHeapButNeverMoreThanHalfThePay) {
     struct Case {
         const char* what;
