@@ -1,5 +1,7 @@
 #include "building_fixture.h"
 
+#include "game/construction/tasks/mono_task.h"
+#include "game/ground/pit/building_ground.h"
 #include "game/session/records/plot_data.h"
 
 namespace bw {
@@ -39,11 +41,32 @@ TEST_F(BuildingRestoreTest, ARestoreInTheMiddleOfAStepPaysNothingTwice) {
     ASSERT_TRUE(building);
     EXPECT_EQ(Current(*building), "Walls#0");
     EXPECT_EQ(coins(), 100);
+    // The step done again is listed as finished once, and no longer waits its turn.
+    ASSERT_EQ(building->finishedBuildTasks.size(), 1u);
+    EXPECT_EQ(building->finishedBuildTasks[0], building->allTasks[0]);
+    EXPECT_FALSE(building->allTasks[0]->IsActive);
     Report(*building, 1);
     Report(*building, 1);
     // The bonus counts what was paid before the save too: a tenth of 600.
     EXPECT_EQ(coins(), 660);
     EXPECT_TRUE(restored.finished);
+}
+
+TEST_F(BuildingRestoreTest, ThePitKnowsWhatWasDugOutOfItWhicheverStepWasSaved) {
+    BuildingProject& project = MakeProject({{"Digging", 1, PlotObject::ParcelType::Standard, true}, {"Roof"}},
+                                           {{100, {"Digging"}}, {100, {"Roof"}}});
+    Plot& lot = StartOn(project);
+    constexpr float kDug = 420;
+    lot.building->ground->currentDugAmount = kDug;
+    Skip(*lot.building);
+    ASSERT_EQ(Current(*lot.building), "Roof#0");
+    const PlotData record = lot.SaveData();
+
+    const Ref<Building> building = Restore(lot, record).building;
+
+    ASSERT_TRUE(building && building->ground);
+    EXPECT_EQ(building->ground->currentDugAmount, kDug);
+    EXPECT_EQ(building->ground->lastDugAmount, kDug);
 }
 
 TEST_F(BuildingRestoreTest, ABuildingStartedAfterARestoreTakesAnIdAboveTheRestoredOne) {
