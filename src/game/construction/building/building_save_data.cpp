@@ -16,7 +16,7 @@ namespace {
 /// What a record holds for a part that the site does not have.
 const std::vector<float> kNoHeights{0};
 const std::vector<int> kNoRoof{0};
-constexpr const char* kNoStaticVehicle = " ";
+constexpr char kNoStaticVehicle = ' '; ///< The whole name of none.
 
 std::vector<float> HeightsOf(const Ground& ground) {
     std::vector<float> heights;
@@ -63,7 +63,7 @@ void BuildingSaveData::GatherData(Building& building, PlotData& record) {
     record.stats = *building.stats;
     const Ref<OnMapArea> site = building.area;
     const Ref<Vehicle> crane = site ? site->currentStaticVehicle : nullptr;
-    if (!crane) record.staticVehicleConnected = kNoStaticVehicle;
+    if (!crane) record.staticVehicleConnected.assign(1, kNoStaticVehicle);
     else if (crane->vehicleObject) record.staticVehicleConnected = crane->vehicleObject->vehicleName;
     record.craneDelivered = building.hasCraneBeenDelivered;
     const Ref<GameController> session = GameController::Instance();
