@@ -115,6 +115,8 @@ public:
     int GetPrice() const;
     /// What the dirt heaped on the site would cost.
     int GetPenalty() const;
+    /// Sends the loose pieces near the building that belong to no site back to the warehouse.
+    void ReturnProducts();
     /// Pays that share of the income as the completion bonus, with the season's on top, and returns the sum.
     int RewardPlayer(float percent);
     /// A snapshot that includes the running step and the time since `saveTimestamp`.

@@ -3,8 +3,10 @@
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/sites/plot.h"
 #include "game/construction/sites/quest_area.h"
+#include "game/construction/sites/warehouse_return.h"
 #include "game/construction/tasks/building_task.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/machines/loose/dragable_product.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/events/named_events.h"
 #include "game/session/game_controller.h"
@@ -14,6 +16,7 @@ namespace bw {
 namespace {
 
 constexpr float kCompletionBonus = 0.1f; ///< Of everything that the steps paid.
+constexpr float kReturnRadius = 30;      ///< Metres around the building from which loose pieces go back.
 
 } // namespace
 
@@ -25,8 +28,14 @@ void Building::SkipTask(bool /*debugSkipp*/) {
     skipsUsed = std::uint8_t(skipsUsed + 1);
 }
 
+void Building::ReturnProducts() {
+    for (const Ref<DragableProduct> piece : UnmarkedProductsNear(transform().position(), kReturnRadius))
+        if (piece) ReturnToWarehouse(*piece);
+}
+
 void Building::CallFinishedEvent() {
     StopNavigationRefresh();
+    ReturnProducts();
     if (!area) area = GetInParents<OnMapArea>();
     BookRunningStats();
     if (area) area->SetStats(stats);

@@ -2,6 +2,8 @@
 
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/building_project.h"
+#include "game/construction/sites/warehouse_return.h"
+#include "game/machines/loose/dragable_product.h"
 #include "game/session/events/named_events.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/plot_data.h"
@@ -79,24 +81,34 @@ void Plot::Init(Ref<BuildingProject> proj, int constructionId, bool isPreview) {
     Named::ProjectInitialized.Run(Ref<Plot>(this));
 }
 
-RefList<Vehicle> Plot::VehiclesOnPlot() const {
+Plot::Occupants Plot::OnPlotNow() const {
     const Ref<GameController> session = GameController::Instance();
-    RefList<Vehicle> found;
+    Occupants found;
     if (!session) return found;
+    const auto take = [&](Collider& collider) {
+        // A piece on a bed is the piece's, unless it belongs to a site; anything else is its vehicle's.
+        if (const Ref<DragableProduct> piece = collider.GetInParents<DragableProduct>(); piece && !piece->plotObj)
+            AddUnique(found.products, piece);
+        else if (const Ref<Vehicle> vehicle = collider.GetInParents<Vehicle>())
+            AddUnique(found.vehicles, vehicle);
+    };
     for (const Ref<Collider> box : GetAll<Collider>()) {
         if (!box->isTrigger() || !box->activeAndEnabled()) continue;
         const Bounds bounds = box->bounds();
         for (const Ref<Collider> collider : Physics::OverlapBox({bounds.center, {}}, bounds.extents, session->vehiclesMask))
-            if (collider && collider->activeAndEnabled())
-                if (const Ref<Vehicle> vehicle = collider->GetInParents<Vehicle>()) AddUnique(found, vehicle);
+            if (collider && collider->activeAndEnabled()) take(*collider);
     }
     return found;
 }
 
-bool Plot::ClearPlotSite() {
-    // Who stands on the lot is looked at now: the trigger's own reports miss loads that beds and forks carry.
-    for (const Ref<Vehicle> vehicle : VehiclesOnPlot()) DeliveVehicleFree(*vehicle, false);
+bool Plot::ClearPlotSite() { return Clear(OnPlotNow()); }
+
+bool Plot::Clear(const Occupants& occupants) {
+    for (const Ref<Vehicle> vehicle : occupants.vehicles) DeliveVehicleFree(*vehicle, false);
     if (building) building->UnchangeLayers();
+    // A piece that the finish has just sent back is already switched off, and is not met here.
+    for (const Ref<DragableProduct> piece : occupants.products)
+        if (piece) ReturnToWarehouse(*piece);
     if (const Ref<GameController> session = GameController::Instance(); session && session->currentProfile)
         for (PlotData& record : session->currentProfile->plots)
             if (record.plotObject == plotObj) record.owned = record.finishedBuilding = true;
@@ -125,7 +137,8 @@ void Plot::SpawnFinishedBuilding(bool loading) {
     SetPropsActive(true);
     DespawnStaticVehicle();
     OnMapArea::SpawnFinishedBuilding(loading);
-    ClearPlotSite();
+    // What stands on a lot that is being restored is the saved world's, and stays where it is.
+    Clear(loading ? Occupants{} : OnPlotNow());
     project->SetAchievementDone(true);
 }
 

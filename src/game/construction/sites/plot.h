@@ -32,8 +32,16 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
-    /// The vehicles whose active colliders stand in the lot's trigger boxes now.
-    RefList<Vehicle> VehiclesOnPlot() const;
+    struct Occupants {
+        RefList<Vehicle> vehicles;
+        RefList<DragableProduct> products; ///< Those that belong to no site.
+    };
+
+    /// What the active colliders in the lot's trigger boxes belong to now. Beds and forks carry a load's colliders, so
+    /// the trigger's own reports of who came and went would miss some.
+    Occupants OnPlotNow() const;
+    /// Moves those vehicles off, sends those pieces to the warehouse and removes the building.
+    bool Clear(const Occupants& occupants);
     void PlaceFinishedModel(bool loading);
 };
 
