@@ -16,8 +16,8 @@ namespace bw {
 
 namespace {
 
-constexpr float kOwnerShare = 0.8f;  ///< Of the price, for a lot that is sold back.
-constexpr float kNearbyRise = 2;     ///< The price rises by this over the metres to the other running sites.
+constexpr float kOwnerShare = 0.8f; ///< Of the price, for a lot that is sold back.
+constexpr float kNearbyRise = 2;    ///< The price rises by this over the metres to the other running sites.
 
 } // namespace
 
@@ -89,13 +89,13 @@ Plot::Occupants Plot::OnPlotNow() const {
         // A piece on a bed is the piece's, unless it belongs to a site; anything else is its vehicle's.
         if (const Ref<DragableProduct> piece = collider.GetInParents<DragableProduct>(); piece && !piece->plotObj)
             AddUnique(found.products, piece);
-        else if (const Ref<Vehicle> vehicle = collider.GetInParents<Vehicle>())
-            AddUnique(found.vehicles, vehicle);
+        else if (const Ref<Vehicle> vehicle = collider.GetInParents<Vehicle>()) AddUnique(found.vehicles, vehicle);
     };
     for (const Ref<Collider> box : GetAll<Collider>()) {
         if (!box->isTrigger() || !box->activeAndEnabled()) continue;
         const Bounds bounds = box->bounds();
-        for (const Ref<Collider> collider : Physics::OverlapBox({bounds.center, {}}, bounds.extents, session->vehiclesMask))
+        for (const Ref<Collider> collider :
+             Physics::OverlapBox({bounds.center, {}}, bounds.extents, session->vehiclesMask))
             if (collider && collider->activeAndEnabled()) take(*collider);
     }
     return found;
