@@ -4,6 +4,7 @@
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/sites/warehouse_return.h"
 #include "game/machines/loose/dragable_product.h"
+#include "game/services/social/achievements_manager.h"
 #include "game/session/events/named_events.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/plot_data.h"
@@ -15,6 +16,9 @@
 namespace bw {
 
 namespace {
+
+constexpr std::string_view kLotAchievement = "plot";          ///< A building finished on a lot.
+constexpr std::string_view kEveryLotAchievement = "allplots"; ///< Every project of the catalogue finished once.
 
 constexpr float kOwnerShare = 0.8f; ///< Of the price, for a lot that is sold back.
 constexpr float kNearbyRise = 2;    ///< The price rises by this over the metres to the other running sites.
@@ -139,7 +143,16 @@ void Plot::SpawnFinishedBuilding(bool loading) {
     OnMapArea::SpawnFinishedBuilding(loading);
     // What stands on a lot that is being restored is the saved world's, and stays where it is.
     Clear(loading ? Occupants{} : OnPlotNow());
+    AchievementsManager::CheckAchievement(kLotAchievement, 1);
     project->SetAchievementDone(true);
+    if (EveryProjectDone()) AchievementsManager::CheckAchievement(kEveryLotAchievement, 1);
+}
+
+bool Plot::EveryProjectDone() {
+    const Ref<GameController> session = GameController::Instance();
+    if (!session || !session->buildingProjectsList) return false;
+    return std::ranges::all_of(session->buildingProjectsList->list,
+                               [](Ref<BuildingProject> listed) { return !listed || listed->isAchievementDone(); });
 }
 
 void Plot::PlaceFinishedModel(bool loading) {

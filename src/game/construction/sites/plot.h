@@ -42,6 +42,8 @@ private:
     Occupants OnPlotNow() const;
     /// Moves those vehicles off, sends those pieces to the warehouse and removes the building.
     bool Clear(const Occupants& occupants);
+    /// Whether the company has finished each project that lots offer.
+    static bool EveryProjectDone();
     void PlaceFinishedModel(bool loading);
 };
 
