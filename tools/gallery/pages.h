@@ -20,6 +20,9 @@ std::span<const Page> Pages();
 // The pages, one file each.
 void BuildExcavatorPage(Stage& stage);
 void BuildPickupPage(Stage& stage);
+void BuildFlatbedPage(Stage& stage);
+void BuildMobileCranePage(Stage& stage);
+void BuildBoxTruckPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);
 

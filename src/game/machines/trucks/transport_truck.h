@@ -22,7 +22,8 @@ private:
     void OnTriggerExit(Collider& other) override;
 };
 
-/// A box truck whose two sides and back swing open.
+/// A box truck whose two sides and back swing open. Z opens the doors and X closes them, and so do the buttons of
+/// its control set; nothing shuts them on a vehicle that stands in the way.
 class TransportTruck : public Vehicle {
 public:
     Ref<Transform> left, right, back;
@@ -38,6 +39,7 @@ public:
 
 private:
     void OnPhysicsStep() override;
+    void OnDisable() override;
 
     void OpenDoors();
     void CloseDoors();
@@ -46,6 +48,9 @@ private:
     float DoorAngle() const;
     void TurnDoors(float degrees) const;
     void SetDoors(float degrees) const;
+
+    bool openButtonHeld = false, closeButtonHeld = false; ///< The HUD's door buttons, which act as the keys.
+    bool movingOpen = false;                              ///< Which way the running movement goes.
 };
 
 } // namespace bw

@@ -1,0 +1,22 @@
+#include "content/models/machine/truck_wheels.h"
+
+#include "content/models/machine/wheels.h"
+#include "engine/core/containers.h"
+#include "engine/render/mesh_renderer.h"
+
+#include <fmt/core.h>
+
+namespace bw::models {
+
+std::string TruckWheelName(int axle, bool left) { return fmt::format("Wheel{}{}", axle + 1, left ? "Left" : "Right"); }
+
+void AddTruckWheels(Object& root, const TruckShape& truck) {
+    const MeshPtr wheel = Wheel(truck.wheelRadius, truck.tyreWidth());
+    for (int axle = 0; axle < Count(truck.axles); ++axle) {
+        const Vec3 hub = truck.hub(axle);
+        for (const bool left : {true, false})
+            root.Child(TruckWheelName(axle, left)).At(left ? hub.WithX(-hub.x) : hub).Add<MeshRenderer>(wheel);
+    }
+}
+
+} // namespace bw::models
