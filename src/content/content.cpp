@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/fleet/trucks.h"
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
 #include "content/services/achievements_catalogue.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     services::LoadAchievements();
     services::Settings();
     DefineLayers();
+    fleet::RegisterTrucks();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     // Before the session's own objects, which look for the services when they wake.
     Scenes::Define(SceneNames::kPreMenu, services::BuildServiceObjects);

@@ -13,7 +13,7 @@ using namespace palette;
 
 // Metres, from the ground under the middle of the car.
 constexpr float kFront = 2.66f, kRear = -2.62f, kWidth = 1.86f;
-constexpr float kWheelRadius = 0.42f, kTyreWidth = 0.28f;
+constexpr float kTyreWidth = 0.28f;
 constexpr float kFrontAxle = 1.62f, kRearAxle = -1.5f, kHubX = kWidth / 2 - kTyreWidth / 2 - 0.02f;
 constexpr float kSill = 0.52f; ///< The bottom of the body.
 constexpr float kBelt = 1.13f; ///< Where the windows begin, and the top of the bed's sides.

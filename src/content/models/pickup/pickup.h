@@ -14,6 +14,7 @@ namespace bw::models::pickup {
 inline constexpr std::array<std::string_view, 4> kWheels{"FrontLeftWheel", "FrontRightWheel", "RearLeftWheel",
                                                          "RearRightWheel"};
 inline constexpr std::string_view kBody = "Body";
+inline constexpr float kWheelRadius = 0.42f; ///< Metres.
 
 void BuildPickup(Object& root);
 Template Pickup();

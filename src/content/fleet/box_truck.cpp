@@ -1,0 +1,39 @@
+#include "content/fleet/fleet_tuning.h"
+#include "content/fleet/truck_frames.h"
+#include "content/fleet/trucks.h"
+#include "content/models/boxtruck/box_truck.h"
+#include "engine/physics/collider.h"
+#include "game/machines/trucks/transport_truck.h"
+
+namespace bw::fleet {
+namespace {
+
+namespace model = models::boxtruck;
+constexpr std::string_view kTuning = "box_truck";
+
+/// The load space's trigger, which counts the cargo inside and sees a vehicle standing in the doors' way.
+TruckCargo& AddCargoSpace(Object& root) {
+    const model::CargoSpace space = model::Space();
+    const Bounds box = Bounds::FromMinMax(space.low, space.high);
+    Object& cargo = root.Child("CargoSpace").At(box.center);
+    cargo.Add<BoxCollider>(box.size()).SetTrigger(true);
+    return cargo.Add<TruckCargo>();
+}
+
+} // namespace
+
+void BuildBoxTruckVehicle(Object& root) {
+        model::BuildBoxTruck(root);
+        auto& truck = root.Add<TransportTruck>();
+        const models::TruckShape shape = model::Shape();
+        MakeWheeledVehicle(root, truck, TruckFrame(kTuning, shape, shape.cabHeight));
+        truck.left = root.FindDescendant(model::kLeftDoor)->transform();
+        truck.right = root.FindDescendant(model::kRightDoor)->transform();
+        truck.back = root.FindDescendant(model::kBackDoor)->transform();
+        truck.truckCargo = AddCargoSpace(root);
+        truck.animationSpeed = FleetTuning::Load(kTuning).doorSpeed;
+}
+
+Template BoxTruckVehicle() { return {"BoxTruck", BuildBoxTruckVehicle}; }
+
+} // namespace bw::fleet

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+/// The wheeled vehicles of the starting fleet and the box truck: each finished model made into a vehicle that drives,
+/// with its body, wheel colliders, hull and tuning. Their names are those that the catalogue gives as `templateName`.
+/// Their working parts (bed panels, crane, cargo) come with the machines' own code; until then the pickup, flatbed and
+/// crane drive as plain vehicles.
+namespace bw::fleet {
+
+void BuildPickupVehicle(Object& root);
+void BuildFlatbedTruckVehicle(Object& root);
+void BuildMobileCraneVehicle(Object& root);
+void BuildBoxTruckVehicle(Object& root);
+
+Template PickupVehicle();
+Template FlatbedTruckVehicle();
+Template MobileCraneVehicle();
+Template BoxTruckVehicle();
+
+/// Adds the four under the catalogue's folder of vehicle templates, and their models under its folder of models.
+void RegisterTrucks();
+
+} // namespace bw::fleet

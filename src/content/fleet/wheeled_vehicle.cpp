@@ -1,0 +1,87 @@
+#include "content/fleet/wheeled_vehicle.h"
+
+#include "content/fleet/fleet_tuning.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "game/layers.h"
+#include "game/vehicles/cameras/camera_point.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
+#include "game/vehicles/vehicle.h"
+
+#include <fmt/core.h>
+
+namespace bw::fleet {
+namespace {
+
+/// The share of the travel by which a wheel hangs below its collider when the vehicle stands loaded as built. The
+/// controller sets the real rest from the spring and the load, which tuning keeps near the middle.
+constexpr float kRestExtension = 0.5f;
+constexpr Vec2 kDriverLookLeft{-100, -40}, kDriverLookRight{100, 40}; ///< Yaw and pitch, in degrees.
+
+/// Each wheel's collider object is a sibling of its mesh, since sleep switches the collider's object off.
+void AddWheels(Object& root, VehicleController& controller, const WheeledFrame& frame, float travel) {
+    for (std::size_t i = 0; i < frame.wheels.size(); ++i) {
+        const WheelSpot& spot = frame.wheels[i];
+        Object& mount = root.Child(fmt::format("WheelCollider{}", i + 1))
+                            .At(spot.hub + Vec3{0, travel * kRestExtension, 0})
+                            .OnLayer(layers::kWheel);
+        auto& collider = mount.Add<WheelCollider>(spot.radius);
+        collider.suspensionDistance = travel;
+        Wheel& wheel = controller.wheels.emplace_back();
+        wheel.wheelCollider = collider;
+        if (Object* const mesh = root.FindDescendant(spot.mesh)) wheel.wheelTransform = mesh->transform();
+        wheel.steer = spot.steer;
+        wheel.drive = wheel.handbrake = spot.drive;
+        wheel.isOnLeftSide = spot.hub.x < 0;
+    }
+}
+
+/// The hull's object stands in its middle, which lies inside a parking spot's box, so that the spot sees it taken.
+void AddHull(Object& root, const Bounds& body) {
+    root.Child("Hull").At(body.center).OnLayer(layers::kVehicle).Add<BoxCollider>(body.size());
+}
+
+void AddDriverView(Object& root, Vehicle& vehicle, Vec3 eyes) {
+    auto& view = root.Child("DriverCamera").At(eyes).Add<CameraPoint>();
+    view.isDriverView = view.isStatic = true;
+    view.minFixedRotationAngles = kDriverLookLeft;
+    view.maxFixedRotationAngles = kDriverLookRight;
+    vehicle.driverCam = view;
+}
+
+/// Down to the bottom of the tyres, so that a vehicle set down from it stands on its wheels.
+Bounds CheckBounds(const WheeledFrame& frame) {
+    Vec3 low = frame.body.min(), high = frame.body.max();
+    for (const WheelSpot& spot : frame.wheels) {
+        low = Min(low, spot.hub - Vec3{spot.radius, spot.radius, spot.radius});
+        high = Max(high, spot.hub + Vec3{spot.radius, spot.radius, spot.radius});
+    }
+    return Bounds::FromMinMax(low.WithY(0), high);
+}
+
+} // namespace
+
+void MakeWheeledVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {
+    const FleetTuning tuning = FleetTuning::Load(frame.tuning);
+    auto& body = root.Add<Rigidbody>(tuning.mass);
+    body.SetInertiaBox(frame.body.size());
+    body.SetCenterOfMass(tuning.centerOfMass);
+
+    auto& controller = root.Add<VehicleController>();
+    AddWheels(root, controller, frame, tuning.suspensionTravel);
+    AddHull(root, frame.body);
+    tuning.driving.ApplyTo(controller, body);
+
+    // The gear lever chooses the way, so that a full brake never becomes reverse by itself.
+    auto& input = root.Add<VehicleStandardInput>();
+    input.continuousForwardAndReverse = false;
+    input.exponentialSteer = false;
+
+    vehicle.mask = LayerMask{layers::kGround, layers::kBuilding};
+    vehicle.collisionCheckBounds = CheckBounds(frame);
+    AddDriverView(root, vehicle, frame.driverEyes);
+}
+
+} // namespace bw::fleet
