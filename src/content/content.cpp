@@ -22,7 +22,9 @@ void RegisterContent() {
     services::LoadAchievements();
     services::Settings();
     DefineLayers();
+#ifdef BRACKWOLD_FLEET
     fleet::RegisterTrucks();
+#endif
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     // Before the session's own objects, which look for the services when they wake.
     Scenes::Define(SceneNames::kPreMenu, services::BuildServiceObjects);

@@ -9,13 +9,12 @@ namespace bw::fleet {
 namespace {
 
 namespace model = models::boxtruck;
-constexpr std::string_view kTuning = "box_truck";
 
 /// The load space's trigger, which counts the cargo inside and sees a vehicle standing in the doors' way.
 TruckCargo& AddCargoSpace(Object& root) {
     const model::CargoSpace space = model::Space();
     const Bounds box = Bounds::FromMinMax(space.low, space.high);
-    Object& cargo = root.Child("CargoSpace").At(box.center);
+    Object& cargo = root.Child("CargoSpace").At(box.center + kModelOffset);
     cargo.Add<BoxCollider>(box.size()).SetTrigger(true);
     return cargo.Add<TruckCargo>();
 }
@@ -23,15 +22,14 @@ TruckCargo& AddCargoSpace(Object& root) {
 } // namespace
 
 void BuildBoxTruckVehicle(Object& root) {
-        model::BuildBoxTruck(root);
+        model::BuildBoxTruck(ModelOf(root));
         auto& truck = root.Add<TransportTruck>();
-        const models::TruckShape shape = model::Shape();
-        MakeWheeledVehicle(root, truck, TruckFrame(kTuning, shape, shape.cabHeight));
+        MakeWheeledVehicle(root, truck, BoxTruckFrame());
         truck.left = root.FindDescendant(model::kLeftDoor)->transform();
         truck.right = root.FindDescendant(model::kRightDoor)->transform();
         truck.back = root.FindDescendant(model::kBackDoor)->transform();
         truck.truckCargo = AddCargoSpace(root);
-        truck.animationSpeed = FleetTuning::Load(kTuning).doorSpeed;
+        truck.animationSpeed = FleetTuning::Load(BoxTruckFrame().tuning).doorSpeed;
 }
 
 Template BoxTruckVehicle() { return {"BoxTruck", BuildBoxTruckVehicle}; }

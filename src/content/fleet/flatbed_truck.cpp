@@ -6,10 +6,8 @@
 namespace bw::fleet {
 
 void BuildFlatbedTruckVehicle(Object& root) {
-        models::flatbed::BuildFlatbedTruck(root);
-        const models::TruckShape truck = models::flatbed::Shape();
-        // The hull stops at the bed, so that a load rests on the bed's own colliders, which come with it.
-        MakeWheeledVehicle(root, root.Add<Vehicle>(), TruckFrame("flatbed_truck", truck, truck.cabHeight));
+    models::flatbed::BuildFlatbedTruck(ModelOf(root));
+    MakeWheeledVehicle(root, root.Add<Vehicle>(), FlatbedTruckFrame());
 }
 
 Template FlatbedTruckVehicle() { return {"FlatbedTruck", BuildFlatbedTruckVehicle}; }

@@ -6,11 +6,8 @@
 namespace bw::fleet {
 
 void BuildMobileCraneVehicle(Object& root) {
-        models::crane::BuildMobileCrane(root);
-        const models::TruckShape truck = models::crane::Shape();
-        // Both front axles steer; the hull takes in the upper and the boom on its rest.
-        constexpr float kBoomTop = 4.5f;
-        MakeWheeledVehicle(root, root.Add<Vehicle>(), TruckFrame("mobile_crane", truck, kBoomTop, 2));
+    models::crane::BuildMobileCrane(ModelOf(root));
+    MakeWheeledVehicle(root, root.Add<Vehicle>(), MobileCraneFrame());
 }
 
 Template MobileCraneVehicle() { return {"MobileCrane", BuildMobileCraneVehicle}; }

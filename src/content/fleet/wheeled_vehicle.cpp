@@ -18,6 +18,7 @@ namespace {
 /// The share of the travel by which a wheel hangs below its collider when the vehicle stands loaded as built. The
 /// controller sets the real rest from the spring and the load, which tuning keeps near the middle.
 constexpr float kRestExtension = 0.5f;
+constexpr std::string_view kModelName = "Model";
 constexpr Vec2 kDriverLookLeft{-100, -40}, kDriverLookRight{100, 40}; ///< Yaw and pitch, in degrees.
 
 /// Each wheel's collider object is a sibling of its mesh, since sleep switches the collider's object off.
@@ -25,7 +26,7 @@ void AddWheels(Object& root, VehicleController& controller, const WheeledFrame& 
     for (std::size_t i = 0; i < frame.wheels.size(); ++i) {
         const WheelSpot& spot = frame.wheels[i];
         Object& mount = root.Child(fmt::format("WheelCollider{}", i + 1))
-                            .At(spot.hub + Vec3{0, travel * kRestExtension, 0})
+                            .At(spot.hub + kModelOffset + Vec3{0, travel * kRestExtension, 0})
                             .OnLayer(layers::kWheel);
         auto& collider = mount.Add<WheelCollider>(spot.radius);
         collider.suspensionDistance = travel;
@@ -40,11 +41,11 @@ void AddWheels(Object& root, VehicleController& controller, const WheeledFrame& 
 
 /// The hull's object stands in its middle, which lies inside a parking spot's box, so that the spot sees it taken.
 void AddHull(Object& root, const Bounds& body) {
-    root.Child("Hull").At(body.center).OnLayer(layers::kVehicle).Add<BoxCollider>(body.size());
+    root.Child("Hull").At(body.center + kModelOffset).OnLayer(layers::kVehicle).Add<BoxCollider>(body.size());
 }
 
 void AddDriverView(Object& root, Vehicle& vehicle, Vec3 eyes) {
-    auto& view = root.Child("DriverCamera").At(eyes).Add<CameraPoint>();
+    auto& view = root.Child("DriverCamera").At(eyes + kModelOffset).Add<CameraPoint>();
     view.isDriverView = view.isStatic = true;
     view.minFixedRotationAngles = kDriverLookLeft;
     view.maxFixedRotationAngles = kDriverLookRight;
@@ -58,16 +59,21 @@ Bounds CheckBounds(const WheeledFrame& frame) {
         low = Min(low, spot.hub - Vec3{spot.radius, spot.radius, spot.radius});
         high = Max(high, spot.hub + Vec3{spot.radius, spot.radius, spot.radius});
     }
-    return Bounds::FromMinMax(low.WithY(0), high);
+    return Bounds::FromMinMax(low.WithY(0) + kModelOffset, high + kModelOffset);
 }
 
 } // namespace
 
-void MakeWheeledVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {
+Object& ModelOf(Object& root) {
+    if (const Ref<Object> model = root.Find(kModelName)) return *model;
+    return root.Child(std::string(kModelName)).At(kModelOffset);
+}
+
+void MakeWheeledChassis(Object& root, const WheeledFrame& frame) {
     const FleetTuning tuning = FleetTuning::Load(frame.tuning);
     auto& body = root.Add<Rigidbody>(tuning.mass);
     body.SetInertiaBox(frame.body.size());
-    body.SetCenterOfMass(tuning.centerOfMass);
+    body.SetCenterOfMass(tuning.centerOfMass + kModelOffset);
 
     auto& controller = root.Add<VehicleController>();
     AddWheels(root, controller, frame, tuning.suspensionTravel);
@@ -78,7 +84,9 @@ void MakeWheeledVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& fram
     auto& input = root.Add<VehicleStandardInput>();
     input.continuousForwardAndReverse = false;
     input.exponentialSteer = false;
+}
 
+void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {
     vehicle.mask = LayerMask{layers::kGround, layers::kBuilding};
     vehicle.collisionCheckBounds = CheckBounds(frame);
     AddDriverView(root, vehicle, frame.driverEyes);

@@ -23,7 +23,16 @@ struct WheelSpot {
     bool drive = false;
 };
 
-/// What the physics must know of a wheeled model. Lengths are metres, from the ground under the middle of the model.
+/// A vehicle's pivot stands this far above the bottom of its tyres, so that the rays that set it down start clear of
+/// the ground. Metres.
+inline constexpr float kPivotHeight = 0.5f;
+/// From the model's space, whose ground is at y = 0, to the vehicle's.
+inline constexpr Vec3 kModelOffset{0, -kPivotHeight, 0};
+
+/// The child of a vehicle's root on which its model is to be built.
+Object& ModelOf(Object& root);
+
+/// What the physics must know of a wheeled model. Lengths are metres, in the model's space.
 struct WheeledFrame {
     std::string_view tuning; ///< The table of "tuning/fleet.toml".
     std::vector<WheelSpot> wheels;
@@ -32,8 +41,15 @@ struct WheeledFrame {
 };
 
 
-/// Gives a built model its body, its wheel colliders (the first colliders of the tree, each at the top of its travel),
-/// a hull, the driving physics and input, and the vehicle `vehicle` that sits on the root.
-void MakeWheeledVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame);
+/// Gives a vehicle whose model is built on `ModelOf(root)` its body, its wheel colliders (the first colliders of the
+/// tree, each at the top of its travel), a hull, and the driving physics and input.
+void MakeWheeledChassis(Object& root, const WheeledFrame& frame);
+/// Tells the vehicle on the root how it is set down and seen from the driver's seat.
+void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame);
+
+inline void MakeWheeledVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {
+    MakeWheeledChassis(root, frame);
+    DescribeVehicle(root, vehicle, frame);
+}
 
 } // namespace bw::fleet

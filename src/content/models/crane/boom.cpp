@@ -47,7 +47,7 @@ MeshPtr BoomHead() {
     return Cached("mobile crane boom head", [](Model& m) {
         m.Mirrored([&] { m.Box({0.2f, 0, 0}, {0.06f, kSheaveRadius * 2 + 0.1f, 0.75f}, kPaint); });
         for (const float x : {-0.08f, 0.08f})
-            m.Cylinder({x - 0.05f, 0, 0}, {x + 0.05f, 0, 0}, kSheaveRadius, kDarkSteel, 14);
+            m.Cylinder({x - 0.05f, 0, 0}, {x + 0.05f, 0, 0}, kSheaveRadius, kDarkSteel, 10);
         AddPin(m, {0, 0, 0}, 0.5f, 0.05f);
         AddLamp(m, {0, kSheaveRadius + 0.08f, 0.2f}, kUp, {0.12f, 0.05f}, kTailLamp);
     });
@@ -70,7 +70,7 @@ MeshPtr HookBlock() {
         const Vec3 c{0, -0.95f, kSheaveRadius};
         m.Tube({c + Vec3{0, 0.25f, 0}, c + Vec3{0, 0.05f, 0}, c + Vec3{0, -0.1f, 0.1f}, c + Vec3{0, -0.16f, 0.22f},
                 c + Vec3{0, -0.06f, 0.3f}, c + Vec3{0, 0.06f, 0.26f}},
-               0.045f, kDarkSteel, 8);
+               0.045f, kDarkSteel, 6);
         m.Beam(c + Vec3{0, 0.15f, 0.02f}, c + Vec3{0, 0.06f, 0.26f}, {0.02f, 0.015f}, kYellow);
     });
 }

@@ -28,9 +28,6 @@ void AddDecks(Model& m, const TruckShape& truck) {
 void AddOutriggerBoxes(Model& m, const TruckShape& truck) {
     for (const float z : {kFrontOutrigger, kRearOutrigger}) {
         m.Box({0, truck.deck() - 0.2f, z}, {truck.width - 0.04f, kBeamSection.y + 0.08f, kBeamSection.x + 0.1f}, kCharcoal);
-        m.Mirrored([&] {
-            AddHazardStripes(m, {truck.width / 2 - 0.015f, truck.deck() - 0.2f, z}, kRight, {kBeamSection.x + 0.06f, 0.3f});
-        });
     }
 }
 
@@ -58,8 +55,8 @@ MeshPtr OutriggerBeam() {
 
 MeshPtr Jack() {
     return Cached("mobile crane jack", [](Model& m) {
-        m.Cylinder({0, 0, 0}, {0, -kJackDrop, 0}, 0.08f, Glossy(kChrome), 10);
-        m.Cylinder({0, -kJackDrop, 0}, {0, -kJackDrop - 0.08f, 0}, 0.25f, kCharcoal, 12);
+        m.Cylinder({0, 0, 0}, {0, -kJackDrop, 0}, 0.08f, Glossy(kChrome), 8);
+        m.Cylinder({0, -kJackDrop, 0}, {0, -kJackDrop - 0.08f, 0}, 0.25f, kCharcoal, 8);
     });
 }
 

@@ -49,7 +49,7 @@ void AddBoom(Object& upper) {
 } // namespace
 
 TruckShape Shape() {
-    return {.front = 5.0f, .rear = -5.2f, .width = 2.55f, .wheelRadius = 0.58f, .axles = {3.65f, 2.05f, -3.1f}};
+    return {.front = 5.0f, .rear = -5.2f, .width = 2.55f, .wheelRadius = 0.58f, .axles = {3.65f, -2.75f}};
 }
 
 void BuildMobileCrane(Object& root) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-/// The mobile crane: a three-axle carrier with four outriggers, and on it a slewing upper with its own glazed cab, a
+/// The mobile crane: a two-axle city crane's carrier with four outriggers, and on it a slewing upper with its own glazed cab, a
 /// counterweight and a telescopic boom, from whose head a rope carries the hook block.
 ///
 /// It faces +z, with its wheels on the ground at y = 0, and its wheels are named as `TruckWheelName` says. Each moving

@@ -13,7 +13,7 @@ constexpr float kCounterweightTop = 1.6f;
 constexpr Color kPaint = Glossy(kYellow);
 
 void AddFrame(Model& m) {
-    m.Cylinder({0, -kTurntable, 0}, {0, 0, 0}, 1.0f, kCharcoal, 16);
+    m.Cylinder({0, -kTurntable, 0}, {0, 0, 0}, 1.0f, kCharcoal, 12);
     m.Block({-kUpperWidth / 2 + 0.1f, 0, kUpperRear + 0.6f}, {kUpperWidth / 2 - 0.1f, kFrameTop, kUpperFront}, kPaint, 0.04f);
     // The boom's bracket: two cheeks round the pivot.
     m.Mirrored([&] {
@@ -43,7 +43,7 @@ void AddEngineHousing(Model& m) {
 
 void AddCab(Model& m) {
     constexpr Vec3 kCab{-kUpperWidth / 2 + 0.55f, kFrameTop, kUpperFront - 0.8f};
-    m.At(kCab, [&] { AddOperatorCab(m, {.size = {1.0f, 1.6f, 1.6f}, .color = kYellow}); });
+    m.At(kCab, [&] { AddOperatorCab(m, {.size = {1.0f, 1.6f, 1.6f}, .color = kYellow, .withDriver = false}); });
     AddLamp(m, kCab + Vec3{0.3f, 1.45f, 0.82f}, kForward, {0.16f, 0.1f});
     AddMirror(m, kCab + Vec3{-0.5f, 1.2f, 0.7f}, 0.22f);
     AddSteps(m, {-kUpperWidth / 2 + 0.1f, kFrameTop, kUpperFront - 1.6f}, 2, 0.4f);

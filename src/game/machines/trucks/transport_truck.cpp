@@ -31,13 +31,18 @@ Ref<Cargo> CargoOf(const Collider& other) { return other.attachedRigidbody()->ob
 
 } // namespace
 
+void TruckCargo::OnPhysicsStep() {
+    canClose = !blockedInStep;
+    blockedInStep = false;
+}
+
 void TruckCargo::OnTriggerEnter(Collider& other) {
-    if (other.object().layer() == layers::kVehicle) canClose = false;
+    if (other.object().layer() == layers::kVehicle) canClose = false, blockedInStep = true;
     else if (IsCargo(other)) AddUnique(cargoList, CargoOf(other));
 }
 
 void TruckCargo::OnTriggerStay(Collider& other) {
-    if (other.object().layer() == layers::kVehicle) canClose = false;
+    if (other.object().layer() == layers::kVehicle) canClose = false, blockedInStep = true;
 }
 
 void TruckCargo::OnTriggerExit(Collider& other) {

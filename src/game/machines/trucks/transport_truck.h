@@ -17,9 +17,14 @@ public:
     bool canClose = true; ///< No vehicle stands in the doors' way.
 
 private:
+    void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+    /// A vehicle was in the way in the last step. One destroyed in the doors' way sends no exit, so each step
+    /// starts clear and the stays mark it again.
+    bool blockedInStep = false;
 };
 
 /// A box truck whose two sides and back swing open. Z opens the doors and X closes them, and so do the buttons of

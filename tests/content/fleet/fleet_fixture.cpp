@@ -1,0 +1,53 @@
+#include "fleet_fixture.h"
+
+#include "content/fleet/wheeled_vehicle.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/layers.h"
+#include "game/session/events/named_events.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
+
+#include <filesystem>
+
+namespace bw {
+namespace {
+
+/// The game's own tuning file, copied into the test's data folder.
+void ShipFleetTuning(const std::string& dataDir) {
+    const std::filesystem::path repository =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    std::filesystem::create_directories(std::filesystem::path(dataDir) / "tuning");
+    std::filesystem::copy_file(repository / "data/tuning/fleet.toml", std::filesystem::path(dataDir) / "tuning/fleet.toml",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace
+
+FleetTest::FleetTest() {
+    DefineLayers();
+    ShipFleetTuning(dataDir.path());
+    Object::Create("Events").Add<QlEventSystem>().eventsList = &Named::AllEvents();
+    Object& ground = Object::Create("Ground").At(kTown).OnLayer(layers::kGround);
+    ground.Child("Slab").At({0, -1, 0}).Add<BoxCollider>(Vec3{600, 2, 600});
+}
+
+Object& FleetTest::Place(const Template& vehicle, Vec3 at) {
+    return vehicle.Instantiate(Pose{at + Vec3{0, fleet::kPivotHeight, 0}, {}});
+}
+
+void FleetTest::Send(const std::string& action, float value) { Named::SteeringEvent.Run(action, value); }
+
+void FleetTest::Drive(Object& vehicle) {
+    vehicle.Get<VehicleStandardInput>()->SetEnabled(true);
+    vehicle.Get<VehicleController>()->isActive = true;
+}
+
+void FleetTest::Leave(Object& vehicle) {
+    vehicle.Get<VehicleStandardInput>()->SetEnabled(false);
+    vehicle.Get<VehicleController>()->isActive = false;
+}
+
+float FleetTest::SpeedOf(Object& vehicle) { return Length(vehicle.Get<Rigidbody>()->velocity()); }
+
+} // namespace bw
