@@ -1,7 +1,7 @@
+#include "content/models/boxtruck/box_truck.h"
 #include "content/fleet/fleet_tuning.h"
 #include "content/fleet/truck_frames.h"
 #include "content/fleet/trucks.h"
-#include "content/models/boxtruck/box_truck.h"
 #include "engine/physics/collider.h"
 #include "game/machines/trucks/transport_truck.h"
 
@@ -22,14 +22,14 @@ TruckCargo& AddCargoSpace(Object& root) {
 } // namespace
 
 void BuildBoxTruckVehicle(Object& root) {
-        model::BuildBoxTruck(ModelOf(root));
-        auto& truck = root.Add<TransportTruck>();
-        MakeWheeledVehicle(root, truck, BoxTruckFrame());
-        truck.left = root.FindDescendant(model::kLeftDoor)->transform();
-        truck.right = root.FindDescendant(model::kRightDoor)->transform();
-        truck.back = root.FindDescendant(model::kBackDoor)->transform();
-        truck.truckCargo = AddCargoSpace(root);
-        truck.animationSpeed = FleetTuning::Load(BoxTruckFrame().tuning).doorSpeed;
+    model::BuildBoxTruck(ModelOf(root));
+    auto& truck = root.Add<TransportTruck>();
+    MakeWheeledVehicle(root, truck, BoxTruckFrame());
+    truck.left = root.FindDescendant(model::kLeftDoor)->transform();
+    truck.right = root.FindDescendant(model::kRightDoor)->transform();
+    truck.back = root.FindDescendant(model::kBackDoor)->transform();
+    truck.truckCargo = AddCargoSpace(root);
+    truck.animationSpeed = FleetTuning::Load(BoxTruckFrame().tuning).doorSpeed;
 }
 
 Template BoxTruckVehicle() { return {"BoxTruck", BuildBoxTruckVehicle}; }

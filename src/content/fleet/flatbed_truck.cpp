@@ -1,6 +1,6 @@
+#include "content/models/flatbed/flatbed_truck.h"
 #include "content/fleet/truck_frames.h"
 #include "content/fleet/trucks.h"
-#include "content/models/flatbed/flatbed_truck.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw::fleet {

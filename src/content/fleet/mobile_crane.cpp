@@ -1,6 +1,6 @@
+#include "content/models/crane/mobile_crane.h"
 #include "content/fleet/truck_frames.h"
 #include "content/fleet/trucks.h"
-#include "content/models/crane/mobile_crane.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw::fleet {

@@ -1,6 +1,6 @@
+#include "content/models/pickup/pickup.h"
 #include "content/fleet/truck_frames.h"
 #include "content/fleet/trucks.h"
-#include "content/models/pickup/pickup.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw::fleet {

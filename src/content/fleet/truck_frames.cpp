@@ -4,8 +4,8 @@
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/machine/cabs.h"
-#include "content/models/pickup/pickup.h"
 #include "content/models/machine/truck_wheels.h"
+#include "content/models/pickup/pickup.h"
 #include "engine/core/containers.h"
 
 namespace bw::fleet {

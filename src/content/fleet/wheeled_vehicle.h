@@ -36,10 +36,9 @@ Object& ModelOf(Object& root);
 struct WheeledFrame {
     std::string_view tuning; ///< The table of "tuning/fleet.toml".
     std::vector<WheelSpot> wheels;
-    Bounds body;             ///< The solid hull, above the wheels.
+    Bounds body; ///< The solid hull, above the wheels.
     Vec3 driverEyes;
 };
-
 
 /// Gives a vehicle whose model is built on `ModelOf(root)` its body, its wheel colliders (the first colliders of the
 /// tree, each at the top of its travel), a hull, and the driving physics and input.

@@ -18,7 +18,8 @@ void ShipFleetTuning(const std::string& dataDir) {
     const std::filesystem::path repository =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
     std::filesystem::create_directories(std::filesystem::path(dataDir) / "tuning");
-    std::filesystem::copy_file(repository / "data/tuning/fleet.toml", std::filesystem::path(dataDir) / "tuning/fleet.toml",
+    std::filesystem::copy_file(repository / "data/tuning/fleet.toml",
+                               std::filesystem::path(dataDir) / "tuning/fleet.toml",
                                std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -11,13 +11,13 @@ namespace {
 using namespace palette;
 
 // Metres, from the ground under the middle of the truck.
-constexpr float kFloorDepth = 0.14f;   ///< Of the box's floor, on the frame.
+constexpr float kFloorDepth = 0.14f; ///< Of the box's floor, on the frame.
 constexpr float kBoxTop = 3.5f;
 constexpr float kRoofDepth = 0.12f;
-constexpr float kPost = 0.09f;         ///< Square corner posts.
+constexpr float kPost = 0.09f; ///< Square corner posts.
 constexpr float kDoorDepth = 0.05f;
-constexpr float kDoorGap = 0.015f;     ///< Between a door and what it shuts against.
-constexpr float kRibSpacing = 0.55f;   ///< Of the stiffening ribs on the doors.
+constexpr float kDoorGap = 0.015f;   ///< Between a door and what it shuts against.
+constexpr float kRibSpacing = 0.55f; ///< Of the stiffening ribs on the doors.
 constexpr Color kBoxPaint = kOffWhite;
 constexpr Color kDoorPaint = kOffWhite;
 /// Beyond some forty metres a quarter of the triangles do, and at a few hundred it is too small to draw.
@@ -35,8 +35,8 @@ Box BoxOf(const TruckShape& truck) {
 void AddShell(Model& m, const TruckShape& truck) {
     const Box box = BoxOf(truck);
     m.Block({-box.half, truck.deck(), box.rear}, {box.half, box.floor, box.front}, kCharcoal, 0.02f);
-    m.Panel({0, box.floor + 0.002f, (box.front + box.rear) / 2}, kUp, {box.half * 2 - 0.1f, box.front - box.rear - 0.1f},
-            kWood);
+    m.Panel({0, box.floor + 0.002f, (box.front + box.rear) / 2}, kUp,
+            {box.half * 2 - 0.1f, box.front - box.rear - 0.1f}, kWood);
     m.Block({-box.half, box.floor, box.front - 0.1f}, {box.half, box.roof, box.front}, kBoxPaint, 0.03f);
     m.Block({-box.half - 0.02f, box.roof, box.rear - 0.02f}, {box.half + 0.02f, kBoxTop, box.front + 0.02f}, kBoxPaint,
             0.04f);
@@ -50,19 +50,26 @@ void AddShell(Model& m, const TruckShape& truck) {
     });
     // A spoiler over the cab, which also makes the outline read as a box truck from afar.
     const float cabTop = truck.cabHeight, nose = truck.front - 0.5f;
-    m.Loft({{-box.half + 0.1f, cabTop, nose}, {box.half - 0.1f, cabTop, nose}, {box.half - 0.1f, cabTop, box.front},
+    m.Loft({{-box.half + 0.1f, cabTop, nose},
+            {box.half - 0.1f, cabTop, nose},
+            {box.half - 0.1f, cabTop, box.front},
             {-box.half + 0.1f, cabTop, box.front}},
-           {{-box.half + 0.1f, cabTop + 0.04f, nose + 0.1f}, {box.half - 0.1f, cabTop + 0.04f, nose + 0.1f},
-            {box.half - 0.1f, kBoxTop - 0.1f, box.front + 0.05f}, {-box.half + 0.1f, kBoxTop - 0.1f, box.front + 0.05f}},
+           {{-box.half + 0.1f, cabTop + 0.04f, nose + 0.1f},
+            {box.half - 0.1f, cabTop + 0.04f, nose + 0.1f},
+            {box.half - 0.1f, kBoxTop - 0.1f, box.front + 0.05f},
+            {-box.half + 0.1f, kBoxTop - 0.1f, box.front + 0.05f}},
            Glossy(kYellow));
 }
 
 /// The rear under-run bar and the ladder up to the back door's sill.
 void AddRear(Model& m, const TruckShape& truck) {
     const Box box = BoxOf(truck);
-    m.Block({-box.half + 0.15f, 0.42f, box.rear - 0.08f}, {box.half - 0.15f, 0.56f, box.rear + 0.02f}, kCharcoal, 0.02f);
+    m.Block({-box.half + 0.15f, 0.42f, box.rear - 0.08f}, {box.half - 0.15f, 0.56f, box.rear + 0.02f}, kCharcoal,
+            0.02f);
     AddHazardStripes(m, {0, 0.49f, box.rear - 0.085f}, kBack, {box.half * 2 - 0.4f, 0.12f});
-    m.Mirrored([&] { m.Beam({0.75f, 0.5f, box.rear - 0.03f}, {0.55f, truck.deck(), box.rear + 0.2f}, {0.06f, 0.06f}, kCharcoal); });
+    m.Mirrored([&] {
+        m.Beam({0.75f, 0.5f, box.rear - 0.03f}, {0.55f, truck.deck(), box.rear + 0.2f}, {0.06f, 0.06f}, kCharcoal);
+    });
     AddSteps(m, {-box.half + 0.45f, truck.deck() - 0.02f, box.rear - 0.05f}, 2, 0.36f);
 }
 
@@ -100,9 +107,12 @@ void AddDoors(Object& root, const TruckShape& truck) {
     const float middle = (box.front - 0.1f + box.rear) / 2;
     const float side = box.half - kDoorDepth / 2;
     for (const bool left : {true, false}) {
-        Object& hinge = root.Child(left ? "LeftHinge" : "RightHinge").At({left ? -side : side, box.roof, middle}).Turned({0, 180, 0});
+        Object& hinge = root.Child(left ? "LeftHinge" : "RightHinge")
+                            .At({left ? -side : side, box.roof, middle})
+                            .Turned({0, 180, 0});
         // After the half turn, the left side's outside is +x of its own, and the right side's is -x.
-        hinge.Child(std::string(left ? kLeftDoor : kRightDoor)).Add<MeshRenderer>(SideDoor(length, height, left ? 1.f : -1.f));
+        hinge.Child(std::string(left ? kLeftDoor : kRightDoor))
+            .Add<MeshRenderer>(SideDoor(length, height, left ? 1.f : -1.f));
     }
     Object& hinge = root.Child("BackHinge").At({0, box.roof, box.rear + kDoorDepth / 2}).Turned({0, 180, 0});
     hinge.Child(std::string(kBackDoor)).Add<MeshRenderer>(BackDoor(box.half * 2 - 2 * kPost - 2 * kDoorGap, height));

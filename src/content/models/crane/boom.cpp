@@ -14,8 +14,9 @@ constexpr float kSheaveRadius = 0.28f;
 void AddSection(Model& m, Vec2 section, float length, Color color) {
     const float w = section.x / 2, h = section.y / 2, head = 0.9f;
     const auto ring = [&](float z, float scale) {
-        return std::vector<Vec3>{{-w * scale, -h * scale, z}, {w * scale, -h * scale, z}, {w * scale, h * scale * 0.7f, z},
-                                 {w * scale * 0.6f, h * scale, z}, {-w * scale * 0.6f, h * scale, z}, {-w * scale, h * scale * 0.7f, z}};
+        return std::vector<Vec3>{{-w * scale, -h * scale, z},       {w * scale, -h * scale, z},
+                                 {w * scale, h * scale * 0.7f, z},  {w * scale * 0.6f, h * scale, z},
+                                 {-w * scale * 0.6f, h * scale, z}, {-w * scale, h * scale * 0.7f, z}};
     };
     m.Loft(ring(0, 1), ring(length, head), color);
 }
@@ -29,7 +30,8 @@ MeshPtr BaseSection() {
         // The luffing ram's lug, and a stripe along each side that reads as the maker's.
         m.Box({0, kLuffRamRodEye.y + 0.05f, kLuffRamRodEye.z}, {0.3f, 0.35f, 0.5f}, kCharcoal);
         m.Mirrored([&] {
-            m.Panel({kBaseSection.x / 2 + 0.004f, 0, kBaseLength * 0.55f}, kRight, {kBaseLength * 0.6f, 0.14f}, kCharcoal);
+            m.Panel({kBaseSection.x / 2 + 0.004f, 0, kBaseLength * 0.55f}, kRight, {kBaseLength * 0.6f, 0.14f},
+                    kCharcoal);
             AddHazardStripes(m, {kBaseSection.x * 0.45f + 0.004f, 0, kBaseLength - 0.45f}, kRight, {0.6f, 0.5f});
         });
         AddPin(m, {0, 0, 0}, kBaseSection.x + 0.2f, 0.1f);

@@ -14,8 +14,8 @@ void AddDecks(Model& m, const TruckShape& truck) {
     const float deck = truck.deck(), half = truck.width / 2, cabBack = truck.front - truck.cabLength;
     m.Block({-half, deck, truck.rear + 0.1f}, {half, deck + 0.1f, cabBack - 0.15f}, kDarkSteel, 0.02f);
     m.Mirrored([&] {
-        m.Panel({half - 0.2f, deck + 0.102f, (cabBack + kSlewZ + kUpperFront) / 2}, kUp, {0.3f, cabBack - kSlewZ - kUpperFront - 0.4f},
-                kSteel);
+        m.Panel({half - 0.2f, deck + 0.102f, (cabBack + kSlewZ + kUpperFront) / 2}, kUp,
+                {0.3f, cabBack - kSlewZ - kUpperFront - 0.4f}, kSteel);
         AddHazardStripes(m, {half + 0.003f, deck + 0.05f, truck.rear + 0.9f}, kRight, {1.4f, 0.08f});
     });
     // A rest like a goalpost, which the boom lies on as the crane drives.
@@ -27,7 +27,8 @@ void AddDecks(Model& m, const TruckShape& truck) {
 
 void AddOutriggerBoxes(Model& m, const TruckShape& truck) {
     for (const float z : {kFrontOutrigger, kRearOutrigger}) {
-        m.Box({0, truck.deck() - 0.2f, z}, {truck.width - 0.04f, kBeamSection.y + 0.08f, kBeamSection.x + 0.1f}, kCharcoal);
+        m.Box({0, truck.deck() - 0.2f, z}, {truck.width - 0.04f, kBeamSection.y + 0.08f, kBeamSection.x + 0.1f},
+              kCharcoal);
     }
 }
 

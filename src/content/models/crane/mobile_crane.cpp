@@ -12,8 +12,8 @@ namespace {
 
 /// Beyond some forty metres a quarter of the triangles do, and at a few hundred it is too small to draw.
 constexpr float kCoarseShare = 0.25f, kFineHeight = 0.06f, kCoarseHeight = 0.004f;
-constexpr float kBeamDepth = 0.2f;   ///< Of the outrigger beams' middle below the deck.
-constexpr float kBeamReach = 1.37f;  ///< From a beam's inner end to its outer face, drawn in.
+constexpr float kBeamDepth = 0.2f;  ///< Of the outrigger beams' middle below the deck.
+constexpr float kBeamReach = 1.37f; ///< From a beam's inner end to its outer face, drawn in.
 
 Object& AddPart(Object& parent, std::string_view name, Vec3 at, MeshPtr mesh) {
     Object& part = parent.Child(std::string(name)).At(at);

@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-/// The mobile crane: a two-axle city crane's carrier with four outriggers, and on it a slewing upper with its own glazed cab, a
-/// counterweight and a telescopic boom, from whose head a rope carries the hook block.
+/// The mobile crane: a two-axle city crane's carrier with four outriggers, and on it a slewing upper with its own
+/// glazed cab, a counterweight and a telescopic boom, from whose head a rope carries the hook block.
 ///
 /// It faces +z, with its wheels on the ground at y = 0, and its wheels are named as `TruckWheelName` says. Each moving
 /// part is a child with its origin on its joint, turned or slid along its own axes by the crane's code: the upper slews

@@ -14,10 +14,13 @@ constexpr Color kPaint = Glossy(kYellow);
 
 void AddFrame(Model& m) {
     m.Cylinder({0, -kTurntable, 0}, {0, 0, 0}, 1.0f, kCharcoal, 12);
-    m.Block({-kUpperWidth / 2 + 0.1f, 0, kUpperRear + 0.6f}, {kUpperWidth / 2 - 0.1f, kFrameTop, kUpperFront}, kPaint, 0.04f);
+    m.Block({-kUpperWidth / 2 + 0.1f, 0, kUpperRear + 0.6f}, {kUpperWidth / 2 - 0.1f, kFrameTop, kUpperFront}, kPaint,
+            0.04f);
     // The boom's bracket: two cheeks round the pivot.
     m.Mirrored([&] {
-        m.ExtrudeX({{kBoomPivot.z - 0.9f, kFrameTop}, {kBoomPivot.z + 0.9f, kFrameTop}, {kBoomPivot.z + 0.3f, kBoomPivot.y + 0.35f},
+        m.ExtrudeX({{kBoomPivot.z - 0.9f, kFrameTop},
+                    {kBoomPivot.z + 0.9f, kFrameTop},
+                    {kBoomPivot.z + 0.3f, kBoomPivot.y + 0.35f},
                     {kBoomPivot.z - 0.35f, kBoomPivot.y + 0.35f}},
                    kBoomPivot.x + kBaseSection.x / 2 + 0.02f, kBoomPivot.x + kBaseSection.x / 2 + 0.1f, kPaint, 0.02f);
     });

@@ -64,9 +64,11 @@ void TransportTruck::ReceiveInput(const std::string& name, float value) {
 
 void TransportTruck::OnPhysicsStep() {
     // A vehicle switched to is resumed, not made active, so the doors answer whenever the truck is not paused.
+    const bool open = openButtonHeld || KeyHeld(kOpenAction), close = closeButtonHeld || KeyHeld(kCloseAction);
+    ConsumeButtons();
     if (isPaused || isOpening || !left) return;
-    if (!isOpen && (openButtonHeld || KeyHeld(kOpenAction))) OpenDoors();
-    else if (isOpen && (!truckCargo || truckCargo->canClose) && (closeButtonHeld || KeyHeld(kCloseAction))) CloseDoors();
+    if (!isOpen && open) OpenDoors();
+    else if (isOpen && close && (!truckCargo || truckCargo->canClose)) CloseDoors();
 }
 
 void TransportTruck::OnDisable() {
@@ -76,7 +78,7 @@ void TransportTruck::OnDisable() {
         isOpen = movingOpen;
         isOpening = false;
     }
-    openButtonHeld = closeButtonHeld = false;
+    ConsumeButtons();
     Vehicle::OnDisable();
 }
 
@@ -89,6 +91,12 @@ void TransportTruck::CloseDoors() {
     isOpening = true;
     movingOpen = false;
     StartRoutine("Closing", Closing());
+}
+
+void TransportTruck::ConsumeButtons() {
+    // A held button sends again every tick, so a press counts for one step only, and one made while the doors are
+    // blocked or moving is not kept for later.
+    openButtonHeld = closeButtonHeld = false;
 }
 
 Routine TransportTruck::Opening() {

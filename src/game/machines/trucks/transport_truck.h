@@ -48,6 +48,7 @@ private:
 
     void OpenDoors();
     void CloseDoors();
+    void ConsumeButtons();
     Routine Opening();
     Routine Closing();
     float DoorAngle() const;

@@ -1,7 +1,7 @@
+#include "../fleet_fixture.h"
 #include "content/fleet/trucks.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "engine/physics/collider.h"
-#include "../fleet_fixture.h"
 #include "game/layers.h"
 #include "game/machines/trucks/transport_truck.h"
 #include "game/session/events/named_events.h"

@@ -1,5 +1,5 @@
-#include "content/fleet/trucks.h"
 #include "../fleet_fixture.h"
+#include "content/fleet/trucks.h"
 #include "game/layers.h"
 #include "game/vehicles/vehicle.h"
 
