@@ -17,7 +17,8 @@ constexpr float kHullAboveHubs = 0.25f;
 // The pickup's, in metres from the ground under the middle of the car.
 constexpr Bounds kPickupHull = Bounds::FromMinMax({-0.93f, 0.55f, -2.62f}, {0.93f, 1.8f, 2.66f});
 constexpr Vec3 kPickupDriverEyes{-0.4f, 1.44f, 0.4f};
-constexpr float kCraneHullTop = 4.5f; ///< Over the boom on its rest.
+constexpr Vec2 kTruckHeadlampSize{0.36f, 0.16f}; ///< As the kit's cab draws them.
+constexpr float kCraneHullTop = 4.5f;            ///< Over the boom on its rest.
 
 } // namespace
 
@@ -36,12 +37,20 @@ WheeledFrame TruckFrame(std::string_view tuning, const models::TruckShape& truck
     const float bottom = truck.wheelRadius + kHullAboveHubs;
     frame.body = Bounds::FromMinMax({-truck.width / 2, bottom, truck.rear}, {truck.width / 2, top, truck.front});
     frame.driverEyes = truck.driverSeat() + models::kDriverEyes;
+    frame.headlamp = truck.headlamp();
+    frame.headlampSize = kTruckHeadlampSize;
+    frame.tailLamps = truck.tailLamps();
     return frame;
 }
 
 WheeledFrame PickupFrame(Object& model) {
     namespace pickup = models::pickup;
-    WheeledFrame frame{.tuning = "pickup", .body = kPickupHull, .driverEyes = kPickupDriverEyes};
+    WheeledFrame frame{.tuning = "pickup",
+                       .body = kPickupHull,
+                       .driverEyes = kPickupDriverEyes,
+                       .headlamp = pickup::kRightHeadlamp,
+                       .headlampSize = pickup::kHeadlampSize,
+                       .tailLamps = pickup::kRightTailLamps};
     // The front pair steers and the rear pair drives.
     for (std::size_t i = 0; i < pickup::kWheels.size(); ++i) {
         const std::string name(pickup::kWheels[i]);

@@ -1,9 +1,11 @@
 #include "content/fleet/wheeled_vehicle.h"
 
 #include "content/fleet/fleet_tuning.h"
+#include "content/models/machine/fittings.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
 #include "game/vehicles/cameras/camera_point.h"
 #include "game/vehicles/driving/vehicle_controller.h"
@@ -52,6 +54,33 @@ void AddDriverView(Object& root, Vehicle& vehicle, Vec3 eyes) {
     vehicle.driverCam = view;
 }
 
+/// A pair of glowing lenses, one each side, that is switched off until the vehicle lights it.
+Object& AddLightPair(Object& root, std::string name, Vec3 right, bool rearwards, const MeshPtr& glow) {
+    Object& pair = root.Child(std::move(name));
+    for (const float side : {-1.0f, 1.0f})
+        pair.Child(side < 0 ? "Left" : "Right")
+            .At(right.WithX(right.x * side) + kModelOffset)
+            .Turned({0, rearwards ? 180.0f : 0.0f, 0})
+            .Add<MeshRenderer>(glow);
+    pair.SetActive(false);
+    return pair;
+}
+
+// Where the kit's tail lamps put their two lenses, from the point that it is given, and their sizes.
+constexpr Vec3 kBrakeLens{-0.07f, 0, 0}, kIndicatorLens{0.12f, 0, 0};
+constexpr Vec2 kBrakeLensSize{0.2f, 0.12f}, kIndicatorLensSize{0.1f, 0.12f};
+
+void AddLights(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {
+    using namespace palette;
+    vehicle.frontLight = {
+        AddLightPair(root, "HeadLights", frame.headlamp, false, models::LampGlow(frame.headlampSize, kHeadlamp))};
+    vehicle.brakeLight = {AddLightPair(root, "BrakeLights", frame.tailLamps + kBrakeLens, true,
+                                       models::LampGlow(kBrakeLensSize, kTailLamp))};
+    // The reversing lamp shares the outer lens, which shows white while it is lit.
+    vehicle.revLight = {AddLightPair(root, "ReverseLights", frame.tailLamps + kIndicatorLens, true,
+                                     models::LampGlow(kIndicatorLensSize, kHeadlamp))};
+}
+
 /// Down to the bottom of the tyres, so that a vehicle set down from it stands on its wheels.
 Bounds CheckBounds(const WheeledFrame& frame) {
     Vec3 low = frame.body.min(), high = frame.body.max();
@@ -90,6 +119,7 @@ void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) 
     vehicle.mask = LayerMask{layers::kGround, layers::kBuilding};
     vehicle.collisionCheckBounds = CheckBounds(frame);
     AddDriverView(root, vehicle, frame.driverEyes);
+    AddLights(root, vehicle, frame);
 }
 
 } // namespace bw::fleet

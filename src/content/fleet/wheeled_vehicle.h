@@ -38,12 +38,17 @@ struct WheeledFrame {
     std::vector<WheelSpot> wheels;
     Bounds body; ///< The solid hull, above the wheels.
     Vec3 driverEyes;
+    /// The right-hand head lamp's lens and its size, and the right-hand pair of tail lamps as the kit draws them. The
+    /// left-hand ones mirror them.
+    Vec3 headlamp;
+    Vec2 headlampSize;
+    Vec3 tailLamps;
 };
 
 /// Gives a vehicle whose model is built on `ModelOf(root)` its body, its wheel colliders (the first colliders of the
 /// tree, each at the top of its travel), a hull, and the driving physics and input.
 void MakeWheeledChassis(Object& root, const WheeledFrame& frame);
-/// Tells the vehicle on the root how it is set down and seen from the driver's seat.
+/// Tells the vehicle on the root how it is set down and seen from the driver's seat, and gives it lamps that light.
 void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame);
 
 inline void MakeWheeledVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {

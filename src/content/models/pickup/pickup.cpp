@@ -86,7 +86,7 @@ void AddBed(Model& m) {
         for (const Vec2 point : Arc({kRearAxle, kWheelRadius}, kTub - 0.03f, 0, 180, 8))
             wall.push_back({kTubInside - 0.02f, point.y, point.x});
         m.Face(wall, kLeft, kBodyPaint);
-        AddTailLamps(m, {kWidth / 2 - 0.2f, kBelt - 0.2f, kRear - 0.005f});
+        AddTailLamps(m, kRightTailLamps);
     });
     // The tailgate, with a handle and the company's badge.
     m.Block({-kInside, kBedFloor - 0.01f, kRear}, {kInside, kBelt - 0.02f, kRear + kBedWall}, kBodyPaint, 0.02f);
@@ -110,7 +110,7 @@ void AddFace(Model& m) {
     AddGrille(m, {0, 0.86f, kFront + 0.005f}, kForward, {0.9f, 0.24f}, 3, Glossy(kChrome));
     m.Box({0, kSill + 0.08f, kFront + 0.065f}, {0.46f, 0.11f, 0.01f}, kOffWhite);
     m.Mirrored([&] {
-        AddLamp(m, {kWidth / 2 - 0.24f, 0.86f, kFront - 0.01f}, {0.1f, 0, 1}, {0.28f, 0.16f});
+        AddLamp(m, kRightHeadlamp, {0.1f, 0, 1}, kHeadlampSize);
         AddLamp(m, {kWidth / 2 - 0.2f, kSill + 0.1f, kFront + 0.065f}, kForward, {0.14f, 0.06f}, kAmber);
     });
 }

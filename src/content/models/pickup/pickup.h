@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/vector.h"
 #include "engine/scene/template.h"
 
 #include <array>
@@ -15,6 +16,10 @@ inline constexpr std::array<std::string_view, 4> kWheels{"FrontLeftWheel", "Fron
                                                          "RearRightWheel"};
 inline constexpr std::string_view kBody = "Body";
 inline constexpr float kWheelRadius = 0.42f; ///< Metres.
+/// The right-hand head lamp's lens and its size, and where the right-hand tail lamps sit, for lamps that light.
+inline constexpr Vec3 kRightHeadlamp{0.69f, 0.86f, 2.65f};
+inline constexpr Vec2 kHeadlampSize{0.28f, 0.16f};
+inline constexpr Vec3 kRightTailLamps{0.73f, 0.93f, -2.625f};
 
 void BuildPickup(Object& root);
 Template Pickup();
