@@ -6,17 +6,17 @@
 
 namespace bw::fleet {
 
-/// The frame of a truck built from the kit: its first `steeringAxles` steer and its last axle drives, and its hull
-/// runs from the frame up to `top`, bumper to bumper.
-WheeledFrame TruckFrame(std::string_view tuning, const models::TruckShape& truck, float top, int steeringAxles = 1);
+/// The frame of a truck built from the kit: its first `steeringAxles` steer and its last axle drives, its hull is the
+/// frame's floor from bumper to bumper, and its cab is solid.
+WheeledFrame TruckFrame(std::string_view tuning, const models::TruckShape& truck, int steeringAxles = 1);
 
 // The frames of the fleet's wheeled models, each with the name of its tuning table.
 
 /// Of a pickup model built on `model`, which places the wheels.
 WheeledFrame PickupFrame(Object& model);
-/// The hull stops at the bed, so that a load rests on the bed's own colliders, which come with the bed.
+/// The bed's floor, the headboard and the panels are solid, and a load rests on them.
 WheeledFrame FlatbedTruckFrame();
-/// The hull takes in the upper and the boom on its rest.
+/// The upper and the boom are solid where they stand.
 WheeledFrame MobileCraneFrame();
 WheeledFrame BoxTruckFrame();
 

@@ -30,6 +30,9 @@ void AddWheels(Object& root, VehicleController& controller, const WheeledFrame& 
         Object& mount = root.Child(fmt::format("WheelCollider{}", i + 1))
                             .At(spot.hub + kModelOffset + Vec3{0, travel * kRestExtension, 0})
                             .OnLayer(layers::kWheel);
+        // First in the tree, ahead of the model and its solid parts: the layer manager takes the first collider's
+        // layer for every wheel.
+        mount.SetSiblingIndex(int(i));
         auto& collider = mount.Add<WheelCollider>(spot.radius);
         collider.suspensionDistance = travel;
         Wheel& wheel = controller.wheels.emplace_back();
@@ -42,8 +45,20 @@ void AddWheels(Object& root, VehicleController& controller, const WheeledFrame& 
 }
 
 /// The hull's object stands in its middle, which lies inside a parking spot's box, so that the spot sees it taken.
-void AddHull(Object& root, const Bounds& body) {
-    root.Child("Hull").At(body.center + kModelOffset).OnLayer(layers::kVehicle).Add<BoxCollider>(body.size());
+/// The cab, the box or the bed are further boxes, which leave the load space free.
+void AddSolids(Object& root, const WheeledFrame& frame) {
+    root.Child("Hull")
+        .At(frame.body.center + kModelOffset)
+        .OnLayer(layers::kVehicle)
+        .Add<BoxCollider>(frame.body.size());
+    for (const Bounds& solid : frame.solids)
+        root.Child("Solid").At(solid.center + kModelOffset).OnLayer(layers::kVehicle).Add<BoxCollider>(solid.size());
+    // A collider follows its own object, so these move with their parts and stay on the vehicle's body.
+    for (const std::string& name : frame.solidParts) {
+        Object& part = *root.FindDescendant(name);
+        const Bounds box = part.Get<MeshRenderer>()->mesh->bounds();
+        part.Child("Solid").OnLayer(layers::kVehicle).Add<BoxCollider>(box.size(), box.center);
+    }
 }
 
 void AddDriverView(Object& root, Vehicle& vehicle, Vec3 eyes) {
@@ -106,7 +121,7 @@ void MakeWheeledChassis(Object& root, const WheeledFrame& frame) {
 
     auto& controller = root.Add<VehicleController>();
     AddWheels(root, controller, frame, tuning.suspensionTravel);
-    AddHull(root, frame.body);
+    AddSolids(root, frame);
     tuning.driving.ApplyTo(controller, body);
 
     // The gear lever chooses the way, so that a full brake never becomes reverse by itself.

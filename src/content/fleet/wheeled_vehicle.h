@@ -36,7 +36,9 @@ Object& ModelOf(Object& root);
 struct WheeledFrame {
     std::string_view tuning; ///< The table of "tuning/fleet.toml".
     std::vector<WheelSpot> wheels;
-    Bounds body; ///< The solid hull, above the wheels.
+    Bounds body;                         ///< The hull: the solid floor of the vehicle, above the wheels.
+    std::vector<Bounds> solids;          ///< More solid boxes on the body, such as the cab.
+    std::vector<std::string> solidParts; ///< Parts that move or swing, each solid within its mesh's box.
     Vec3 driverEyes;
     /// The right-hand head lamp's lens and its size, and the right-hand pair of tail lamps as the kit draws them. The
     /// left-hand ones mirror them.
