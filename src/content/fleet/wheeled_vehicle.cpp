@@ -96,12 +96,23 @@ void AddLights(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {
                                      models::LampGlow(kIndicatorLensSize, kHeadlamp))};
 }
 
-/// Down to the bottom of the tyres, so that a vehicle set down from it stands on its wheels.
-Bounds CheckBounds(const WheeledFrame& frame) {
+/// The vehicle's whole box in the root's space, down to the bottom of the tyres, so that a vehicle set down from it
+/// stands on its wheels.
+Bounds Envelope(Object& root, const WheeledFrame& frame) {
     Vec3 low = frame.body.min(), high = frame.body.max();
-    for (const WheelSpot& spot : frame.wheels) {
-        low = Min(low, spot.hub - Vec3{spot.radius, spot.radius, spot.radius});
-        high = Max(high, spot.hub + Vec3{spot.radius, spot.radius, spot.radius});
+    const auto take = [&](Vec3 point) {
+        low = Min(low, point);
+        high = Max(high, point);
+    };
+    for (const WheelSpot& spot : frame.wheels)
+        for (const float side : {-1.0f, 1.0f}) take(spot.hub + Vec3{1, 1, 1} * (spot.radius * side));
+    for (const Bounds& solid : frame.solids)
+        for (const Vec3 corner : solid.Corners()) take(corner);
+    const Transform& model = ModelOf(root).transform();
+    for (const std::string& name : frame.solidParts) {
+        const Transform& part = root.FindDescendant(name)->transform();
+        for (const Vec3 corner : part.object().Get<MeshRenderer>()->mesh->bounds().Corners())
+            take(model.InverseTransformPoint(part.TransformPoint(corner)));
     }
     return Bounds::FromMinMax(low.WithY(0) + kModelOffset, high + kModelOffset);
 }
@@ -116,7 +127,7 @@ Object& ModelOf(Object& root) {
 void MakeWheeledChassis(Object& root, const WheeledFrame& frame) {
     const FleetTuning tuning = FleetTuning::Load(frame.tuning);
     auto& body = root.Add<Rigidbody>(tuning.mass);
-    body.SetInertiaBox(frame.body.size());
+    body.SetInertiaBox(Envelope(root, frame).size());
     body.SetCenterOfMass(tuning.centerOfMass + kModelOffset);
 
     auto& controller = root.Add<VehicleController>();
@@ -132,7 +143,7 @@ void MakeWheeledChassis(Object& root, const WheeledFrame& frame) {
 
 void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {
     vehicle.mask = LayerMask{layers::kGround, layers::kBuilding};
-    vehicle.collisionCheckBounds = CheckBounds(frame);
+    vehicle.collisionCheckBounds = Envelope(root, frame);
     AddDriverView(root, vehicle, frame.driverEyes);
     AddLights(root, vehicle, frame);
 }

@@ -110,6 +110,35 @@ TEST_P(ChassisTest, DrivesStraightOnFlatGroundAndStandsStillWhenLeft) {
     EXPECT_LT(Distance(vehicle.transform().position(), stopped), 0.02f);
 }
 
+TEST_F(FleetTest, ALoadSetInABedOrBoxRestsOnItsFloor) {
+    constexpr float kCrate = 0.8f; ///< Metres a side.
+    const models::flatbed::Bed bed = models::flatbed::LoadBed();
+    const models::boxtruck::CargoSpace space = models::boxtruck::Space();
+    const struct {
+        const char* name;
+        Template::Builder build;
+        Vec3 floor; ///< The middle of the floor, in the model's space.
+    } cases[]{
+        {"FlatbedTruck", kChassis[1].build, Vec3{0, bed.low.y, (bed.low.z + bed.high.z) / 2}},
+        {"BoxTruck", kChassis[3].build, Vec3{0, space.low.y, (space.low.z + space.high.z) / 2}},
+        {"Pickup", kChassis[0].build, Vec3{0, 0.76f, -1.8f}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& vehicle = Place(Template{test.name, test.build});
+        Wait(1);
+        const Vec3 floor = vehicle.transform().TransformPoint(test.floor + fleet::kModelOffset);
+        Object& crate = Object::Create("Crate").At(floor + Vec3{0, kCrate / 2 + 0.3f, 0}).OnLayer(layers::kProduct);
+        crate.Add<BoxCollider>(Vec3{1, 1, 1} * kCrate);
+        crate.Add<Rigidbody>(300.0f).SetInertiaBox(Vec3{1, 1, 1} * kCrate);
+        Wait(2);
+        EXPECT_NEAR(crate.transform().position().y - kCrate / 2, floor.y, 0.06f);
+        crate.Destroy();
+        vehicle.Destroy();
+        Wait(0.1f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fleet, ChassisTest, testing::ValuesIn(kChassis),
                          [](const auto& info) { return std::string(info.param.name); });
 
