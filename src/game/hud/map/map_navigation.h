@@ -35,9 +35,10 @@ public:
     void RestartNavigation();
     /// Far below the world while there is none.
     Vec3 GetDestinationPoint() const;
-    void MapSet(bool active) { bigMapShown_ = active; }
-    /// Takes the result of a search, which runs from the destination to the start. Null when there is no route.
-    void NavigationUpdate(const std::vector<Vec3>* points);
+    /// The big map was shown or hidden: the line is drawn narrower on it.
+    void MapSet(bool active);
+    /// Takes the result of a search, which runs from the destination to the start. Empty when there is no route.
+    void NavigationUpdate(const std::optional<std::vector<Vec3>>& points);
 
     /// The line, from the destination to the vehicle.
     const std::vector<Vec3>& route() const { return navPointPositions; }
@@ -46,15 +47,20 @@ private:
     void OnEnable() override;
     void OnFrame() override;
 
+    /// Keeps the route up to date until navigation stops.
     Routine Guide();
+    /// Drops the line's point at the vehicle once the vehicle has passed the route point before it.
     void TrimPassedPoint(const Transform& vehicle);
-    /// True when a search has been started.
+    /// Asks for a route from the node nearest the vehicle, unless the line can be cut back to it. True when a search
+    /// has been started.
     bool Reroute(QLNode& start);
     void CreateLine();
     void DrawLine();
     void HideLine();
+    void ShowCalculating(bool shown);
 
     Vec3 mDestination, lastSetDestination;
+    Vec3 point;        ///< Of the node where the current route starts.
     Vec3 lastPointPos; ///< The route point that the vehicle approaches.
     std::vector<Vec3> navPointPositions;
     Ref<Vehicle> mCurrentVehicle;
