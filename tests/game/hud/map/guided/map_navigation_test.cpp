@@ -60,6 +60,7 @@ constexpr float kLaneSlack = 2; ///< Metres: the line keeps to the right-hand la
 TEST_F(MapNavigationTest, TheRouteFollowsTheRoadsAndIsFoundAgainAsTheVehicleMoves) {
     navigation.StartNavigation(d.position(), true);
     ASSERT_TRUE(WaitUntil([&] { return !navigation.route().empty(); }, 5));
+    Tick();
     EXPECT_FALSE(calculating.activeSelf());
     EXPECT_EQ(navigation.route().front().WithY(0), d.position());
     EXPECT_LT(FarthestFrom({{&a, &b}, {&b, &c}, {&c, &d}}), kLaneSlack);
