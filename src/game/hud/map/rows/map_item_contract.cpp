@@ -1,0 +1,107 @@
+#include "game/hud/map/rows/map_item_contract.h"
+#include "game/session/records/plot_data.h" // before the building, which holds records
+#include "game/construction/building/building.h"
+
+#include "engine/platform/localization.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/graphics/text.h"
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/sites/special_building.h"
+#include "game/hud/map/map_icon_point.h"
+#include "game/hud/map/rows/subject_panels.h"
+#include "game/hud/tracked_site.h"
+#include "game/session/game_controller.h"
+#include "game/session/records/profile.h"
+#include "game/ui/widgets/row_parts.h"
+
+#include <cmath>
+
+namespace bw {
+namespace {
+
+Ref<SpecialBuilding> SiteOf(Ref<MapIconPoint> icon) { return icon ? icon->specialBuilding : nullptr; }
+
+int PlayerLevel() {
+    Profile* profile = Profile::Current();
+    return profile ? profile->playerLevel() : 0;
+}
+
+/// The sum of the phases' prices, each rounded half to even as the price list has them.
+int SumOfPhases(const BuildingProject& project) {
+    int sum = 0;
+    for (const Ref<ConstructionPhase> phase : project.phases)
+        if (phase) sum += int(std::nearbyint(phase->price));
+    return sum;
+}
+
+} // namespace
+
+void MapItemContract::OnCreate() {
+    MapItem::OnCreate();
+    Bind(takeJobButton, &MapItemContract::TakeJob);
+    Bind(detailsButton, &MapItemContract::ShowDetails);
+    if (breakeJobButton) Bind(breakeJobButton->button(), &MapItemContract::BreakJob);
+    Bind(trackingButton, &MapItemContract::TrackProject);
+}
+
+void MapItemContract::OnEnable() {
+    // The row misses what happens while the map is closed, so it looks again each time it is shown.
+    if (built) Build();
+    const Ref<SpecialBuilding> site = SiteOf(iconPoint);
+    if (!takeJobButton || !site) return;
+    takeJobButton->object().SetActive(!site->owned && (!site->project || PlayerLevel() >= site->project->requiredExp));
+}
+
+void MapItemContract::Build() {
+    const Ref<SpecialBuilding> site = SiteOf(iconPoint);
+    if (!site || !site->plotObj) return;
+    Describe(Localization::Term("SPECIAL_BUILDING_", site->plotObj->name));
+    ShowProgress();
+    ShowProfit();
+    if (alreadyBuildIcon) alreadyBuildIcon->SetActive(site->finished || site->percentage == 1);
+    if (takeJobButton)
+        takeJobButton->object().SetActive(!site->owned &&
+                                          !(site->project && PlayerLevel() < site->project->requiredExp));
+    built = true;
+}
+
+void MapItemContract::ShowProgress() {
+    const Ref<SpecialBuilding> site = SiteOf(iconPoint);
+    if (progressValue && site) progressValue->SetText(PercentLabel(site->percentage));
+}
+
+void MapItemContract::ShowProfit() {
+    const Ref<SpecialBuilding> site = SiteOf(iconPoint);
+    profitValue = site && site->project ? SumOfPhases(*site->project) : 0;
+    const Ref<GameController> session = GameController::Instance();
+    if (!profit || !session) return;
+    const float bonus = session->environmentConfiguration.buildingCompletionBonusPercent;
+    profit->SetText(std::to_string(int(std::floor(bonus * float(profitValue)))));
+}
+
+void MapItemContract::StateChanged() {
+    MapItem::StateChanged();
+    ShowProgress();
+}
+
+void MapItemContract::TakeJob() {
+    const Ref<SpecialBuilding> site = SiteOf(iconPoint);
+    if (!site || !site->project) return;
+    CloseMapAndOpen(uiMap, subject_panels::kContracts,
+                    {{"project", Ref<BuildingProject>(site->project)}, {"icon", Ref<MapIconPoint>(iconPoint)}});
+    if (takeJobButton) takeJobButton->object().SetActive(false);
+}
+
+void MapItemContract::MarkTask() {
+    const Ref<SpecialBuilding> site = SiteOf(iconPoint);
+    if (!site) return;
+    MapIconPoint::ClearTaskMarkers();
+    if (site->questTarget) {
+        if (site->questTarget->object().GetInParents<SpecialBuilding>(Inactive::Include))
+            iconPoint->LightTaskMarker(true);
+        else MarkNeededVehicle(*site);
+    }
+    if (!site->bsd) iconPoint->LightTaskMarker(false);
+}
+
+} // namespace bw
