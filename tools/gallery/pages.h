@@ -25,5 +25,6 @@ void BuildMobileCranePage(Stage& stage);
 void BuildBoxTruckPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);
+void BuildMapPage(Stage& stage);
 
 } // namespace bw::gallery
