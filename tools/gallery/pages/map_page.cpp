@@ -15,7 +15,7 @@ using Type = MapIconPoint::MapIconType;
 
 MeshPtr Marker(Color color) {
     return Cached(MeshKey("gallery map marker", color), [color](Model& m) {
-        m.Cylinder({0, 0, 0}, {0, 0.2f, 0}, 0.5f, color, 24);
+        m.Box({0, 0.1f, 0}, {1, 0.2f, 1}, color);
     });
 }
 
@@ -34,9 +34,10 @@ void BuildMapPage(Stage& stage) {
     Object& world = stage.Place("Town");
     Camera& camera = screens::BuildMapCamera(world);
     const Vec3 base = Stage::kCenter;
-    AddIcon(world, base + Vec3{0, 60, 0}, Type::BASE, Color::Hex(0xffc21a), 0);
-    AddIcon(world, base + Vec3{60, 60, 40}, Type::OTHER, Color::Hex(0x5ab4f0), 1);
-    AddIcon(world, base + Vec3{-50, 60, -30}, Type::OTHER, Color::Hex(0xf0655a), 2);
+    // Icons float well above the roofs, where the map's camera sees them first.
+    AddIcon(world, {0, 60, 0}, Type::BASE, Color::Hex(0xffc21a), 0);
+    AddIcon(world, {60, 60, 40}, Type::OTHER, Color::Hex(0x5ab4f0), 1);
+    AddIcon(world, {-50, 60, -30}, Type::OTHER, Color::Hex(0xf0655a), 2);
 
     Object& hud = Object::Create("HUD");
     screens::AddCanvas(hud, 10);

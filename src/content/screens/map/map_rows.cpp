@@ -51,7 +51,7 @@ Row& RowFrame(Object& root, bool tracked) {
 
     HorizontalLayout& headline = screens::Row({root, "Headline"}, kM);
     headline.rect().SetHeight(kTouchSize);
-    row.icon = Picture({headline, "Icon"}, nullptr, {kRowIconSize, kRowIconSize});
+    row.icon = Picture({headline, "Icon"}, Sprite::Icon("map-marker"), {kRowIconSize, kRowIconSize}, kInk);
     row.headerText = Grow(Value({headline, "Name"}, OneLine(kStrong)));
     row.label = row.headerText;
     if (tracked) {

@@ -20,7 +20,8 @@ using Type = MapIconPoint::MapIconType;
 
 constexpr int kMapTextureSize = 1024;  ///< Pixels of each side of the map's picture.
 constexpr float kDisplaySide = 600;     ///< Canvas units: what the body leaves at 1280x720.
-constexpr float kListWidth = 460;
+constexpr float kListWidth = 520;
+constexpr float kSlideSeconds = 0.2f;
 constexpr float kSmallMapSide = 200;
 constexpr float kCameraDamping = 4;     ///< Share of a pan's speed lost in a second, so that a flick glides.
 constexpr Color kMapGround = Color::Hex(0x2b3440);
@@ -84,12 +85,21 @@ void BuildList(Slot slot, UIMap& map) {
         group.alpha = shown;
         group.interactable = shown > 0.5f;
     };
-    AnimatorState& open = slide.AddState("Open", 0.2f);
-    open.clip.Drive(show);
-    open.To("Closed").If("IsVisible", false);
-    AnimatorState& closed = slide.AddState("Closed", 0.2f);
-    closed.clip.Drive([show](float t) { show(1 - t); });
-    closed.To("Open").If("IsVisible");
+    // It starts shown, and glides out and back.
+    AnimatorState& shown = slide.AddState("Shown");
+    shown.clip.Drive([show](float) { show(1); });
+    shown.To("Hiding").If("IsVisible", false);
+    AnimatorState& hiding = slide.AddState("Hiding", kSlideSeconds);
+    hiding.clip.Drive([show](float t) { show(1 - t); });
+    hiding.To("Showing").If("IsVisible");
+    hiding.To("Hidden").AtEnd();
+    AnimatorState& hidden = slide.AddState("Hidden");
+    hidden.clip.Drive([show](float) { show(0); });
+    hidden.To("Showing").If("IsVisible");
+    AnimatorState& showing = slide.AddState("Showing", kSlideSeconds);
+    showing.clip.Drive(show);
+    showing.To("Hiding").If("IsVisible", false);
+    showing.To("Shown").AtEnd();
     slide.SetBool("IsVisible", true);
     map.showHideAnimator = slide;
 }

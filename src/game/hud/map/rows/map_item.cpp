@@ -4,6 +4,7 @@
 #include "engine/platform/localization.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/toggle.h"
+#include "engine/widgets/graphics/image.h"
 #include "engine/widgets/graphics/text.h"
 #include "engine/widgets/layout/layout_group.h"
 #include "game/hud/map/map_icon_point.h"
@@ -59,6 +60,10 @@ void MapItem::OnFrame() {
 void MapItem::Describe(const std::string& term) {
     if (headerText) headerText->SetText(Localization::Translate(term));
     if (descriptionText) descriptionText->SetText(Localization::Translate(term + "_DESCRIPTION"));
+}
+
+void MapItem::ShowIcon(Ref<Sprite> sprite) {
+    if (icon && sprite) icon->sprite = sprite;
 }
 
 void MapItem::Rebind(Ref<Button> button, std::function<void()> action) {

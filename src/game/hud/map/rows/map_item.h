@@ -10,6 +10,7 @@ class Image;
 class LayoutElement;
 class MapIconPoint;
 class OnMapArea;
+class Sprite;
 class Text;
 class Toggle;
 class UIMap;
@@ -39,6 +40,8 @@ protected:
     void OnCreate() override;
     /// Shows the translation of a term, and that of its description.
     void Describe(const std::string& term);
+    /// Keeps the template's picture when there is no such sprite.
+    void ShowIcon(Ref<Sprite> sprite);
     /// Makes `action` the button's only run-time listener.
     template <class Row>
     void Bind(Ref<Button> button, void (Row::*action)()) {

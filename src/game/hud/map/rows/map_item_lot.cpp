@@ -67,7 +67,7 @@ void MapItemLot::Build() {
         if (const PlotData* record = RecordOf(*profile, *lot)) owned = record->owned;
     if (headerText && lot->plotObj) headerText->SetText(lot->plotObj->parcelName);
     if (descriptionText) descriptionText->object().SetActive(false);
-    if (icon && lot->plotObj) icon->sprite = Resources::Load<Sprite>(std::string(kLotIconFolder) + lot->plotObj->plotIcon);
+    if (lot->plotObj) ShowIcon(Resources::Load<Sprite>(std::string(kLotIconFolder) + lot->plotObj->plotIcon));
     Show(sellLotAndBuildingButton, false);
     Show(alreadyBuildIcon, lot->finished);
     if (owned) ShowOwned(*lot);

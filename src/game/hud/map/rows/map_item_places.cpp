@@ -32,14 +32,14 @@ Ref<Loose> LooseOf(Ref<MapIconPoint> icon) {
 
 void MapItemBase::Build() {
     if (headerText) headerText->SetText("Base");
-    if (icon) icon->sprite = SheetIcon("base");
+    ShowIcon(SheetIcon("base"));
 }
 
 void MapItemProduct::Build() {
     const Ref<DragableProduct> piece = LooseOf<DragableProduct>(iconPoint);
     if (!piece || !piece->product) return;
     Describe(Localization::Term("STORE_PRODUCT_", piece->product->productName));
-    if (icon) icon->sprite = SheetIcon("circle");
+    ShowIcon(SheetIcon("circle"));
 }
 
 void MapItemSnappable::Build() {
@@ -50,7 +50,7 @@ void MapItemSnappable::Build() {
     const std::string header = Localization::TranslateName("CONSTRUCTION_TASK_", slot->taskAsset->taskName);
     if (headerText) headerText->SetText(header);
     if (descriptionText) descriptionText->SetText(ReplaceAll(Localization::Translate("TASK_PART"), "<TASKNAME>", header));
-    if (icon) icon->sprite = SheetIcon("circle");
+    ShowIcon(SheetIcon("circle"));
 }
 
 void MapItemStore::OnCreate() {
@@ -61,7 +61,7 @@ void MapItemStore::OnCreate() {
 void MapItemStore::Build() {
     if (!store) return;
     Describe(Localization::Term("PRODUCTS_STORE_", store->storeName));
-    if (icon) icon->sprite = SpritesAtlas::GetInstance().GetSprite(store->storeIconAtlas, store->storeIcon);
+    ShowIcon(SpritesAtlas::GetInstance().GetSprite(store->storeIconAtlas, store->storeIcon));
     if (amountContainer) amountContainer->SetActive(false);
 }
 

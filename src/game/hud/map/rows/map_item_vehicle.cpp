@@ -40,7 +40,7 @@ void MapItemVehicle::Build() {
     if (!model) return;
     const std::string term = Localization::Term("VEHICLE_", model->vehicleName);
     Describe(term);
-    if (icon && model->vehicleType) icon->sprite = IconOf(*model->vehicleType);
+    if (model->vehicleType) ShowIcon(IconOf(*model->vehicleType));
     if (fuelContainer) fuelContainer->SetActive(false);
     if (enterButton) enterButton->object().SetActive(vehicle != DrivenVehicle());
     if (cargoValue) cargoValue->SetText(PercentLabel(vehicle->GetCargoPercentage()));
