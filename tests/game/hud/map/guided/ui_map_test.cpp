@@ -1,0 +1,154 @@
+#include "content/screens/map/map_screen.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
+#include "engine/widgets/controls/toggle.h"
+#include "game/hud/map/map_display.h"
+#include "game/hud/map/map_icon_point.h"
+#include "game/hud/map/rows/map_item.h"
+#include "game/hud/map/ui_map.h"
+#include "game/session/events/events_manager.h"
+#include "game/session/events/named_events.h"
+#include "support/engine_test.h"
+
+namespace bw {
+namespace {
+
+using Type = MapIconPoint::MapIconType;
+
+/// The map screen as the game builds it, over a few icons, with a place for the driving screen's corner map.
+class UIMapTest : public EngineTest {
+protected:
+    UIMapTest() {
+        Object::Create("Registry").Add<QlEventSystem>().eventsList = Named::AllEvents();
+        screens::AddCanvas(hud);
+        map.smallMap = hud.Child("SmallMap");
+    }
+
+    MapIconPoint& Icon(Type type, Vec3 at = {4500, 100, 2500}) {
+        Object& holder = Object::Create("Icon").At(at).Hidden();
+        MapIconPoint& icon = holder.Add<MapIconPoint>();
+        icon.type = type;
+        icon.icon = holder.Child("Drawn").Add<MeshRenderer>();
+        holder.SetActive(true);
+        return icon;
+    }
+
+    void Show(bool shown) {
+        map.object().SetActive(shown);
+        Tick();
+    }
+
+    int RowsShown() const {
+        int shown = 0;
+        for (const Ref<MapItem> row : map.mapItems) shown += row && row->object().activeSelf();
+        return shown;
+    }
+
+    Object& world = Object::Create("World");
+    Camera& camera = screens::BuildMapCamera(world);
+    Object& hud = Object::Create("HUD");
+    UIMap& map = screens::BuildMapScreen({hud, "Map"}, camera);
+};
+
+TEST_F(UIMapTest, OpeningAndClosingAHundredTimesGrowsNothing) {
+    Icon(Type::BASE);
+    Icon(Type::PRODUCT);
+    Icon(Type::OTHER);
+    Show(true);
+    Show(false);
+    const std::size_t objects = AllObjects(Inactive::Include).size();
+    const int mapListeners = EventsManager::OnMapEnableAction.ListenerCount();
+    const std::size_t rows = map.mapItems.size();
+    EXPECT_EQ(rows, 2); // An icon of no kind that the list knows gets no row.
+
+    for (int i = 0; i < 100; ++i) {
+        Show(true);
+        Show(false);
+    }
+    EXPECT_EQ(AllObjects(Inactive::Include).size(), objects);
+    EXPECT_EQ(EventsManager::OnMapEnableAction.ListenerCount(), mapListeners);
+    EXPECT_EQ(map.mapItems.size(), rows);
+    EXPECT_EQ(map.iconPoints.size(), 3);
+    EXPECT_TRUE(map.smallMap->activeSelf());
+    EXPECT_EQ(camera.orthographicSize, map.normalCameraSize);
+}
+
+TEST_F(UIMapTest, TheRowOfAProductThatIsGoneLeavesAtTheNextShowing) {
+    Icon(Type::BASE);
+    MapIconPoint& used = Icon(Type::PRODUCT);
+    Show(true);
+    ASSERT_EQ(RowsShown(), 2);
+    const Ref<MapItem> row = used.listItem;
+    Show(false);
+    used.object().Destroy();
+    Tick();
+    Show(true);
+    EXPECT_EQ(RowsShown(), 1);
+    EXPECT_EQ(map.mapItems.size(), 1);
+    EXPECT_FALSE(row);
+}
+
+TEST_F(UIMapTest, FiltersHideTheRowsOfTheirKindsAndShowThemAgain) {
+    Icon(Type::BASE);
+    Icon(Type::PRODUCT);
+    Show(true);
+    ASSERT_EQ(RowsShown(), 2);
+    const Ref<Toggle> places = hud.FindDescendant("Places")->Get<Toggle>();
+    places->SetOn(false);
+    EXPECT_EQ(RowsShown(), 1);
+    places->SetOn(true);
+    EXPECT_EQ(RowsShown(), 2);
+}
+
+TEST_F(UIMapTest, ZoomStaysWithinItsSizesAndScalesTheIcons) {
+    MapIconPoint& icon = Icon(Type::BASE);
+    Show(true);
+    struct Case {
+        float size, zoom, expectedSize, iconScale;
+    };
+    for (const Case c : {Case{175, 20, 180, 35}, Case{130, -20, 120, 7}, Case{140, 15, 155, 23.333f}}) {
+        camera.orthographicSize = c.size;
+        map.Zoom(c.zoom);
+        EXPECT_EQ(camera.orthographicSize, c.expectedSize) << c.size;
+        EXPECT_NEAR(icon.transform().localScale().x, c.iconScale, 1e-3f) << c.size;
+    }
+    // The bounds keep the whole picture on the town, at any shape of screen.
+    Screen::SetSize(1920, 1080);
+    map.RecalculateMapBounds();
+    EXPECT_FLOAT_EQ(map.minX, screens::kTownMinX + 155);
+    EXPECT_FLOAT_EQ(map.maxZ, screens::kTownMaxZ - 155 + 155 * (1 - 1080.0f / 1920));
+    camera.transform().SetPosition({0, 600, 99999});
+    Tick();
+    EXPECT_FLOAT_EQ(camera.transform().position().z, map.maxZ);
+    EXPECT_FLOAT_EQ(camera.transform().position().x, map.minX);
+}
+
+TEST_F(UIMapTest, ClosingTheMapUnderAFingerLetsTheNextTouchPan) {
+    Show(true);
+    MapDisplay& display = *hud.GetInChildren<MapDisplay>();
+    display.OnPointerDown({.pointerId = 3, .position = {400, 300}});
+    ASSERT_TRUE(display.touched);
+    Show(false);
+    Show(true);
+    EXPECT_FALSE(display.touched);
+    display.OnPointerDown({.pointerId = 0, .position = {400, 300}});
+    EXPECT_EQ(display.pointerID, 0);
+}
+
+TEST_F(UIMapTest, TheDisplayMapsItsRectangleOntoTheWholeTexture) {
+    Show(true);
+    MapDisplay& display = *hud.GetInChildren<MapDisplay>();
+    const Ref<WidgetRect> rect = display.Get<WidgetRect>();
+    const Rect screen = rect->ScreenRect();
+    const float side = float(display.renderTexture->width());
+    // The lower left corner is the texture's origin, the middle of the right edge its right edge's middle.
+    EXPECT_THAT(display.GetLocalCursor({.position = {screen.x + 1, screen.y + 1}}), IsNear(Vec2{0, 0}, side / 100));
+    EXPECT_THAT(display.GetLocalCursor({.position = {screen.max().x - 1, screen.y + screen.height / 2}}),
+                IsNear(Vec2{side, side / 2}, side / 100));
+    EXPECT_EQ(display.GetLocalCursor({.position = {screen.max().x + 50, screen.y}}), Vec2{});
+}
+
+} // namespace
+} // namespace bw
