@@ -11,7 +11,6 @@ std::span<const Page> Pages() {
         {"boxtruck", "The box truck shut and open, from all round", BuildBoxTruckPage},
         {"kit", "The shared machine parts side by side", BuildKitPage},
         {"town", "The town from its base, its yards and its roads", BuildTownPage},
-        {"map", "The map screen over the town, with its list of icons", BuildMapPage},
     };
     return kPages;
 }

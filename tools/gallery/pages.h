@@ -25,6 +25,5 @@ void BuildMobileCranePage(Stage& stage);
 void BuildBoxTruckPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);
-void BuildMapPage(Stage& stage);
 
 } // namespace bw::gallery
