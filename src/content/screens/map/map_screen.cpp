@@ -18,12 +18,12 @@ namespace {
 using namespace theme;
 using Type = MapIconPoint::MapIconType;
 
-constexpr int kMapTextureSize = 1024;  ///< Pixels of each side of the map's picture.
-constexpr float kDisplaySide = 600;     ///< Canvas units: what the body leaves at 1280x720.
+constexpr int kMapTextureSize = 1024; ///< Pixels of each side of the map's picture.
+constexpr float kDisplaySide = 600;   ///< Canvas units: what the body leaves at 1280x720.
 constexpr float kListWidth = 520;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSmallMapSide = 200;
-constexpr float kCameraDamping = 4;     ///< Share of a pan's speed lost in a second, so that a flick glides.
+constexpr float kCameraDamping = 4; ///< Share of a pan's speed lost in a second, so that a flick glides.
 constexpr Color kMapGround = Color::Hex(0x2b3440);
 
 /// A filter toggle over the list, on by default.
@@ -61,10 +61,10 @@ void BuildDisplay(Slot slot, UIMap& map, Camera& camera) {
     Floating(tools.rect()).Pin(anchor::kTopRight, {-kM, -kM}, {kTouchSize, 0}).FitContent(false, true);
     IconButton({tools, "ZoomIn"}, "plus", Look::Glass).onClick.authored.Add(&map, &UIMap::ZoomIn);
     IconButton({tools, "ZoomOut"}, "minus", Look::Glass).onClick.authored.Add(&map, &UIMap::ZoomOut);
-    IconButton({tools, "MyPosition"}, "crosshairs-gps", Look::Glass).onClick.authored.Add(&map,
-                                                                                       &UIMap::ShowPlayerPosition);
-    IconButton({tools, "CurrentTask"}, "flag-checkered", Look::Glass).onClick.authored.Add(&map,
-                                                                                        &UIMap::ShowCurrentTask);
+    IconButton({tools, "MyPosition"}, "crosshairs-gps", Look::Glass)
+        .onClick.authored.Add(&map, &UIMap::ShowPlayerPosition);
+    IconButton({tools, "CurrentTask"}, "flag-checkered", Look::Glass)
+        .onClick.authored.Add(&map, &UIMap::ShowCurrentTask);
 }
 
 /// The list beside the picture, which "IsVisible" slides in and out.
@@ -107,8 +107,8 @@ void BuildList(Slot slot, UIMap& map) {
 } // namespace
 
 Camera& BuildMapCamera(Object& root) {
-    Object& holder = root.Child("MapCamera").At({(kTownMinX + kTownMaxX) / 2, kMapCameraHeight,
-                                                 (kTownMinZ + kTownMaxZ) / 2})
+    Object& holder = root.Child("MapCamera")
+                         .At({(kTownMinX + kTownMaxX) / 2, kMapCameraHeight, (kTownMinZ + kTownMaxZ) / 2})
                          .Turned({90, 0, 0});
     auto& camera = holder.Add<Camera>();
     camera.orthographic = true;

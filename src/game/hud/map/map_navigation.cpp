@@ -16,12 +16,12 @@
 namespace bw {
 namespace {
 
-constexpr float kPassSeconds = 0.2f;       ///< Between two looks at the vehicle.
-constexpr float kSearchSeconds = 1;        ///< Given to a search before the next look.
-constexpr float kPassedDistance = 4;       ///< Metres from the route point at which the vehicle has reached it.
-constexpr float kBehindAngle = 90;         ///< Degrees off the heading beyond which a point lies behind.
-constexpr float kShortestRoute = 20;       ///< Metres between the end nodes below which no route is sought.
-constexpr float kDestinationHeight = 80;   ///< The line's end floats above the houses, so that the map shows it.
+constexpr float kPassSeconds = 0.2f;        ///< Between two looks at the vehicle.
+constexpr float kSearchSeconds = 1;         ///< Given to a search before the next look.
+constexpr float kPassedDistance = 4;        ///< Metres from the route point at which the vehicle has reached it.
+constexpr float kBehindAngle = 90;          ///< Degrees off the heading beyond which a point lies behind.
+constexpr float kShortestRoute = 20;        ///< Metres between the end nodes below which no route is sought.
+constexpr float kDestinationHeight = 80;    ///< The line's end floats above the houses, so that the map shows it.
 constexpr Vec3 kNoDestination{0, -1000, 0}; ///< Far below the world.
 
 Ref<Transform> GuidedTransform(Ref<Vehicle> guided) {

@@ -1,7 +1,7 @@
 // Showing and hiding the map screen, and its camera.
 #include "game/hud/map/ui_map.h"
-#include "game/session/records/plot_data.h" // before the building, which holds records
 #include "game/construction/building/building.h"
+#include "game/session/records/plot_data.h" // before the building, which holds records
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"

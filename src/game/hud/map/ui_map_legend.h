@@ -27,7 +27,7 @@ public:
     static constexpr float kFoldSeconds = 10; ///< Longer than the fold's animation, which sizes the body meanwhile.
     static constexpr float kBodyMargin = 13;
 
-    int minHeight = 80; ///< Below this the body keeps its height.
+    int minHeight = 80;       ///< Below this the body keeps its height.
     float animationValue = 0; ///< How far it has folded out, in 0..1. Its animator writes this.
     Template legendItem;
     std::vector<LegendItemData> legendItems;

@@ -1,6 +1,6 @@
 #include "game/hud/map/rows/map_item_lot.h"
-#include "game/session/records/plot_data.h" // before the building, which holds records
 #include "game/construction/building/building.h"
+#include "game/session/records/plot_data.h" // before the building, which holds records
 
 #include "engine/scene/resources.h"
 #include "engine/widgets/controls/button.h"

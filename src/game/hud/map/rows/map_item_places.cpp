@@ -49,7 +49,8 @@ void MapItemSnappable::Build() {
     if (!slot || !slot->taskAsset) return;
     const std::string header = Localization::TranslateName("CONSTRUCTION_TASK_", slot->taskAsset->taskName);
     if (headerText) headerText->SetText(header);
-    if (descriptionText) descriptionText->SetText(ReplaceAll(Localization::Translate("TASK_PART"), "<TASKNAME>", header));
+    if (descriptionText)
+        descriptionText->SetText(ReplaceAll(Localization::Translate("TASK_PART"), "<TASKNAME>", header));
     ShowIcon(SheetIcon("circle"));
 }
 

@@ -48,8 +48,8 @@ void MapItemVehicle::Build() {
     if (!carries && cargoContainer) cargoContainer->SetActive(false);
     if (detailsInfo) detailsInfo->SetPreferredHeight(carries ? kCargoBlockHeight : 0);
     if (enterButtonLabel) {
-        enterButtonLabel->SetText(ReplaceAll(Localization::Translate("ENTER_VEHICLE_WITH_NAME"), "<VEHICLE>",
-                                             Localization::Translate(term)));
+        enterButtonLabel->SetText(
+            ReplaceAll(Localization::Translate("ENTER_VEHICLE_WITH_NAME"), "<VEHICLE>", Localization::Translate(term)));
     }
 }
 

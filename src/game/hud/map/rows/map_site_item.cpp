@@ -1,14 +1,14 @@
 // Tracking a site from its row, which lot and contract rows share.
 #include "engine/widgets/controls/button.h"
-#include "game/session/records/plot_data.h" // before the building, which holds records
-#include "game/construction/building/building.h"
 #include "engine/widgets/graphics/image.h"
+#include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/hud/map/map_icon_point.h"
 #include "game/hud/map/rows/map_item.h"
 #include "game/hud/map/ui_map.h"
 #include "game/hud/tracked_site.h"
 #include "game/session/game_controller.h"
+#include "game/session/records/plot_data.h" // before the building, which holds records
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/vehicle.h"
 
@@ -36,7 +36,8 @@ void ForgetTracked(OnMapArea& site) {
 } // namespace
 
 void MapSiteItem::ShowTracked(bool tracked) {
-    if (trackingButton) TintTrackingButton(trackingButton->object(), tracked ? UIMap::kTrackedColor : UIMap::kUntrackedColor);
+    if (trackingButton)
+        TintTrackingButton(trackingButton->object(), tracked ? UIMap::kTrackedColor : UIMap::kUntrackedColor);
 }
 
 void MapSiteItem::TrackProject() {

@@ -78,7 +78,8 @@ TEST_F(MapIconPointTest, APulseStopsASecondAfterItIsHiddenUnlessShownAgain) {
 TEST_F(MapIconPointTest, LooseObjectsAreDrawnAtAQuarterOfTheirMesh) {
     using Type = MapIconPoint::MapIconType;
     const MeshPtr mesh = std::make_shared<Mesh>();
-    for (const auto& [type, scale] : {std::pair{Type::VEHICLE, 1.0f}, {Type::PRODUCT, 0.25f}, {Type::SNAPPABLE, 0.25f}}) {
+    for (const auto& [type, scale] :
+         {std::pair{Type::VEHICLE, 1.0f}, {Type::PRODUCT, 0.25f}, {Type::SNAPPABLE, 0.25f}}) {
         MapIconPoint& icon = Icon(first, type);
         icon.mesh = mesh;
         icon.Refresh();

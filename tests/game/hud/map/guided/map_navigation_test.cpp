@@ -67,8 +67,8 @@ TEST_F(MapNavigationTest, TheRouteFollowsTheRoadsAndIsFoundAgainAsTheVehicleMove
     EXPECT_LT(GroundDistance(navigation.route().back(), truck.transform().position()), 1e-3f);
     // It bends at both corners.
     for (const QLNode* corner : {&b, &c})
-        EXPECT_TRUE(std::ranges::any_of(navigation.route(),
-                                        [&](Vec3 p) { return GroundDistance(p, corner->position()) < 5; }));
+        EXPECT_TRUE(
+            std::ranges::any_of(navigation.route(), [&](Vec3 p) { return GroundDistance(p, corner->position()) < 5; }));
 
     // Taken to the last street, the truck is far from the old line: the new one starts there.
     Drive({0, 0, 195}, 90);
