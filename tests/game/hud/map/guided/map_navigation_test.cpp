@@ -1,4 +1,8 @@
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "game/hud/map/map_navigation.h"
+#include "game/layers.h"
+#include "game/session/events/events_manager.h"
 #include "game/roads/graph/nearest.h"
 #include "game/roads/road_fixture.h"
 #include "game/session/events/named_events.h"
@@ -104,6 +108,30 @@ TEST_F(MapNavigationTest, ATeleportSeeksTheRouteAgainFromTheNewPlace) {
     navigation.RestartNavigation();
     ASSERT_TRUE(WaitUntil([&] { return !navigation.route().empty(); }, 5));
     EXPECT_LT(FarthestFrom({{&b, &c}, {&c, &d}}), kLaneSlack);
+}
+
+TEST_F(MapNavigationTest, TheLineIsDrawnForTheMapCameraAndNarrowerOnTheBigMap) {
+    Camera& mapCamera = Object::Create("MapCamera").Add<Camera>();
+    mapCamera.orthographic = true;
+    mapCamera.orthographicSize = 75;
+    mapCamera.target = Texture::RenderTarget(1024, 1024);
+    navigation.StartNavigation(d.position(), true);
+    ASSERT_TRUE(WaitUntil([&] { return !navigation.route().empty(); }, 5));
+    Tick();
+    const Ref<Object> track = navigation.object().Find("GPSTrack");
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->layer(), layers::kMap);
+    const LineRenderer& line = *track->Get<LineRenderer>();
+    EXPECT_TRUE(line.enabled());
+    EXPECT_EQ(line.points, navigation.route());
+    // Widths are pixels of the picture: 25 of 1024 across 150 m.
+    EXPECT_NEAR(line.width, 25 * 150 / 1024.0f, 1e-3f);
+    EventsManager::MapEnable(true);
+    EXPECT_NEAR(line.width, 5 * 150 / 1024.0f, 1e-3f);
+
+    navigation.StopNavigation();
+    Tick();
+    EXPECT_FALSE(line.enabled());
 }
 
 } // namespace
