@@ -3,13 +3,19 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/scene/resources.h"
+#include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/toggle.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/hud/map/map_display.h"
 #include "game/hud/map/map_icon_point.h"
 #include "game/hud/map/rows/map_item.h"
+#include "game/hud/map/rows/map_item_vehicle.h"
 #include "game/hud/map/ui_map.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/events/named_events.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/vehicle.h"
 #include "support/engine_test.h"
 
 namespace bw {
@@ -123,6 +129,39 @@ TEST_F(UIMapTest, ZoomStaysWithinItsSizesAndScalesTheIcons) {
     Tick();
     EXPECT_FLOAT_EQ(camera.transform().position().z, map.maxZ);
     EXPECT_FLOAT_EQ(camera.transform().position().x, map.minX);
+}
+
+TEST_F(UIMapTest, VehicleRowsCatchUpWithASwitchMadeWhileTheMapWasClosed) {
+    GameController& session = Object::Create("Session").Add<GameController>();
+    VehicleObject& model = Resources::Add<VehicleObject>("Vehicles/Pickup");
+    model.vehicleName = "Pickup";
+    const auto park = [&](std::string name) -> Vehicle& {
+        Object& truck = Object::Create(std::move(name)).Hidden();
+        Vehicle& vehicle = truck.Add<Vehicle>();
+        vehicle.vehicleObject = model;
+        vehicle.SetEnabled(false);
+        truck.SetActive(true);
+        Icon(Type::VEHICLE).vehicle = vehicle;
+        return vehicle;
+    };
+    Vehicle &first = park("First"), &second = park("Second");
+    const auto offersEntry = [](const Vehicle& vehicle) {
+        for (const Ref<MapIconPoint> icon : FindAll<MapIconPoint>(Inactive::Include))
+            if (icon->vehicle == &vehicle) {
+                const auto row = Object::Cast<MapItemVehicle>(icon->listItem.get());
+                return row && row->enterButton->object().activeSelf();
+            }
+        return false;
+    };
+    session.currentVehicle = first;
+    Show(true);
+    EXPECT_FALSE(offersEntry(first));
+    EXPECT_TRUE(offersEntry(second));
+    Show(false);
+    session.currentVehicle = second;
+    Show(true);
+    EXPECT_TRUE(offersEntry(first));
+    EXPECT_FALSE(offersEntry(second));
 }
 
 TEST_F(UIMapTest, ClosingTheMapUnderAFingerLetsTheNextTouchPan) {
