@@ -1,10 +1,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "game/hud/map/map_icon_point.h"
 #include "game/hud/map/map_navigation.h"
 #include "game/layers.h"
-#include "game/session/events/events_manager.h"
 #include "game/roads/graph/nearest.h"
 #include "game/roads/road_fixture.h"
+#include "game/session/events/events_manager.h"
 #include "game/session/events/named_events.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/vehicle.h"
@@ -108,6 +109,26 @@ TEST_F(MapNavigationTest, ATeleportSeeksTheRouteAgainFromTheNewPlace) {
     navigation.RestartNavigation();
     ASSERT_TRUE(WaitUntil([&] { return !navigation.route().empty(); }, 5));
     EXPECT_LT(FarthestFrom({{&b, &c}, {&c, &d}}), kLaneSlack);
+}
+
+TEST_F(MapNavigationTest, NearIconsTurnWithTheDrivenVehicleWhileTheBigMapIsClosed) {
+    Object& holder = Object::Create("Icon").At({205, 100, 150}).Hidden();
+    MapIconPoint& icon = holder.Add<MapIconPoint>();
+    icon.rotator = holder.Child("Rotator").transform();
+    holder.SetActive(true);
+    struct Case {
+        Vec3 truckAt;
+        float truckYaw;
+        bool mapOn;
+        float rotatorYaw;
+    };
+    for (const Case c : {Case{{205, 0, 0}, 90, false, 90}, Case{{205, 0, -100}, 180, false, 90},
+                         Case{{205, 0, 0}, 90.5f, false, 90}, Case{{205, 0, 0}, 180, true, 0}}) {
+        Drive(c.truckAt, c.truckYaw);
+        EventsManager::MapEnable(c.mapOn);
+        Tick();
+        EXPECT_NEAR(icon.rotator->euler().y, c.rotatorYaw, 1e-2f) << c.truckAt.z << " " << c.truckYaw;
+    }
 }
 
 TEST_F(MapNavigationTest, TheLineIsDrawnForTheMapCameraAndNarrowerOnTheBigMap) {

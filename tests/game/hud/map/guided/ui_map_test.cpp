@@ -1,4 +1,6 @@
+#include "content/screens/map/map_icons.h"
 #include "content/screens/map/map_screen.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -162,6 +164,24 @@ TEST_F(UIMapTest, VehicleRowsCatchUpWithASwitchMadeWhileTheMapWasClosed) {
     Show(true);
     EXPECT_TRUE(offersEntry(first));
     EXPECT_FALSE(offersEntry(second));
+}
+
+TEST_F(UIMapTest, ATapOnAnIconSelectsItsRowAndOpensTheList) {
+    Icon(Type::BASE);
+    Object& yard = Object::Create("Yard").At({4600, 0, 2600});
+    MapIconPoint& store = screens::AddMapIcon(yard, Type::BASE, {.markers = false});
+    Show(true);
+    map.showHideAnimator->SetBool("IsVisible", false);
+    camera.transform().SetPosition({4600, screens::kMapCameraHeight, 2600});
+    Tick();
+    const float middle = float(camera.target->width()) / 2;
+    map.SelectItem(middle, middle);
+    ASSERT_EQ(map.lastItem, &store);
+    EXPECT_TRUE(store.listItem->toggle->isOn());
+    EXPECT_TRUE(map.showHideAnimator->GetBool("IsVisible"));
+    // A tap on open ground changes nothing.
+    map.SelectItem(2, 2);
+    EXPECT_EQ(map.lastItem, &store);
 }
 
 TEST_F(UIMapTest, ClosingTheMapUnderAFingerLetsTheNextTouchPan) {
