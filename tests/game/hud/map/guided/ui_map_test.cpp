@@ -8,10 +8,14 @@
 #include "engine/scene/resources.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/toggle.h"
+#include "engine/widgets/graphics/text.h"
+#include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/construction/sites/special_building.h"
 #include "game/hud/map/map_display.h"
 #include "game/hud/map/map_icon_point.h"
 #include "game/hud/map/rows/map_item.h"
+#include "game/hud/map/rows/map_item_contract.h"
 #include "game/hud/map/rows/map_item_vehicle.h"
 #include "game/hud/map/ui_map.h"
 #include "game/session/events/events_manager.h"
@@ -182,6 +186,38 @@ TEST_F(UIMapTest, ATapOnAnIconSelectsItsRowAndOpensTheList) {
     // A tap on open ground changes nothing.
     map.SelectItem(2, 2);
     EXPECT_EQ(map.lastItem, &store);
+}
+
+TEST_F(UIMapTest, AContractRowSumsItsPhasesRoundedAndAddsTheBonus) {
+    Object::Create("Session").Add<GameController>();
+    auto& project = Resources::Add<BuildingProject>("BuildingProjects/Special/Tower");
+    for (const float price : {10.5f, 11.5f, 100.0f}) {
+        auto& phase = Resources::Add<ConstructionPhase>("Phases/Tower" + std::to_string(price));
+        phase.price = price;
+        project.phases.push_back(phase);
+    }
+    Object& landmark = Object::Create("Tower").Hidden(); // Its own life plays no part in its row.
+    SpecialBuilding& site = landmark.Add<SpecialBuilding>();
+    site.plotObj = Resources::Add<PlotObject>("Plots/Special/Tower");
+    site.project = project;
+    site.percentage = 0.375f;
+    MapIconPoint& icon = Icon(Type::CONTRACT);
+    icon.specialBuilding = site;
+
+    Show(true);
+    const auto row = Object::Cast<MapItemContract>(icon.listItem.get());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->profitValue, 122);
+    EXPECT_EQ(row->profit->text(), "134");
+    EXPECT_EQ(row->progressValue->text(), "37%");
+    EXPECT_TRUE(row->takeJobButton->object().activeSelf());
+
+    // Shown again, it counts afresh and sees that the job has been taken.
+    Show(false);
+    site.owned = true;
+    Show(true);
+    EXPECT_EQ(row->profitValue, 122);
+    EXPECT_FALSE(row->takeJobButton->object().activeSelf());
 }
 
 TEST_F(UIMapTest, ClosingTheMapUnderAFingerLetsTheNextTouchPan) {
