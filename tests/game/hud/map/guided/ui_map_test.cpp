@@ -1,8 +1,10 @@
 #include "content/screens/map/map_icons.h"
 #include "content/screens/map/map_screen.h"
 #include "engine/animation/animator.h"
+#include "engine/core/data_table.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/resources.h"
@@ -11,16 +13,21 @@
 #include "engine/widgets/graphics/text.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/construction/sites/plot.h"
 #include "game/construction/sites/special_building.h"
 #include "game/hud/map/map_display.h"
 #include "game/hud/map/map_icon_point.h"
 #include "game/hud/map/rows/map_item.h"
 #include "game/hud/map/rows/map_item_contract.h"
+#include "game/hud/map/rows/map_item_lot.h"
 #include "game/hud/map/rows/map_item_vehicle.h"
 #include "game/hud/map/ui_map.h"
+#include "game/hud/notifications/ql_notifications2.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/events/named_events.h"
 #include "game/session/game_controller.h"
+#include "game/session/records/profile.h"
+#include "game/ui/widgets/row_parts.h"
 #include "game/vehicles/vehicle.h"
 #include "support/engine_test.h"
 
@@ -218,6 +225,51 @@ TEST_F(UIMapTest, AContractRowSumsItsPhasesRoundedAndAddsTheBonus) {
     Show(true);
     EXPECT_EQ(row->profitValue, 122);
     EXPECT_FALSE(row->takeJobButton->object().activeSelf());
+}
+
+TEST_F(UIMapTest, ALotIsBoughtOnlyWithTheCoinsAndItsRowThenOffersAProject) {
+    GameController& session = Object::Create("Session").Add<GameController>();
+    session.isGameLoaded = true;
+    session.currentProfile = std::make_shared<Profile>();
+    int& coins = session.currentProfile->profileData.coins;
+    auto& asset = Resources::Add<PlotObject>("Plots/Corner");
+    CatalogueReading::Read(
+        asset,
+        DataTable::Parse("price = 1000\nparcelName = \"Corner Lot\"\nparcelType = [\"Standard\"]\n", "lots.toml"));
+    Object& ground = Object::Create("Corner").Hidden();
+    Plot& lot = ground.Add<Plot>();
+    lot.plotObj = asset;
+    lot.district = Resources::Add<District>("Districts/Old Town");
+    MapIconPoint& icon = Icon(Type::PLOT);
+    icon.plot = lot;
+    icon.ownedItem = Material::Make();
+    const auto bought = [] {
+        int count = 0;
+        for (const auto& record : QLNotifications2::Instance().GetNotifications())
+            count += record->notificationType == NotificationTypes::LOT_WAS_BOUGHT;
+        return count;
+    };
+
+    coins = 500;
+    Show(true);
+    const auto row = Object::Cast<MapItemLot>(icon.listItem.get());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->headerText->text(), "Corner Lot");
+    EXPECT_TRUE(row->lockedIcon->activeSelf());
+    row->BuyPlot();
+    EXPECT_FALSE(lot.owned);
+    EXPECT_EQ(coins, 500);
+    EXPECT_EQ(bought(), 0);
+
+    coins = 1500;
+    row->BuyPlot();
+    EXPECT_TRUE(lot.owned);
+    EXPECT_EQ(coins, 500);
+    EXPECT_EQ(bought(), 1);
+    EXPECT_FALSE(row->buyLotButton->object().activeSelf());
+    EXPECT_TRUE(row->chooseProjectButton->object().activeSelf());
+    EXPECT_TRUE(row->trackingButton->object().activeSelf());
+    EXPECT_EQ(icon.icon->material, icon.ownedItem);
 }
 
 TEST_F(UIMapTest, ClosingTheMapUnderAFingerLetsTheNextTouchPan) {
