@@ -64,9 +64,11 @@ public:
     void DisconectAllJoints();
     /// The same, for callers that can do nothing about a failure.
     void Open();
-    /// Opens the bed and stops its loose parts, after the vehicle was caught running away.
+    /// Opens the bed and stops `jointsContainerRigidbody`, after the vehicle was caught running away.
     void Spill();
     void ClearRopes() { straps.Clear(); }
+    /// Hands what the closed bed holds over to another vehicle, or to none: a trailer's to the tractor that pulls it.
+    void SetCarrier(Ref<ConnectingVehicle> carrier);
     /// Finds the cargo again, and straps it down unless "CargoStatus" says that the bed was open.
     void LoadVariables(const OrderedMap<std::string, std::string>& variables);
 
@@ -78,21 +80,26 @@ private:
     };
 
     void OnTriggerEnter(Collider& other) override;
+    // A collider that is given back to its object inside the trigger shows only here.
     void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
     void OnTriggerExit(Collider& other) override;
     void OnLateFrame() override;
 
     bool Holds(const DragableObject& piece) const;
     RefList<DragableObject> Pieces() const;
-    void Forget(DragableObject& piece);
+    void Forget(const Ref<DragableObject>& piece);
+    /// An open bed also lets go of what was hidden or destroyed, which sends no exit.
     void ForgetVanished();
     void AnnounceQuantity();
 
     void BuildPackingList();
+    Vec2 Footprint(const DragableObject& piece) const;
     bool LiesOutside(const DragableObject& piece) const;
+    void PutInPlace(DragableObject& piece, Vec2 center, bool turned) const;
 
     Routine Close();
     Routine Reload(bool wasOpen);
+    RefList<Collider> CollidersWithin() const;
     void SetCargoKinematic();
     void Fix(DragableObject& piece);
     void Release(DragableObject& piece);
@@ -101,6 +108,7 @@ private:
     std::vector<Occupant> occupants;
     RefList<DragableObject> packingList;
     RefList<DragableObject> fixedPieces;
+    RefList<Rigidbody> stoppedBodies; ///< Made kinematic by this bed.
     CargoStraps straps;
 };
 

@@ -6,6 +6,7 @@ namespace bw {
 
 class DragableObject;
 class Forklift;
+class Vehicle;
 
 /// Notices what lies on the forks. It takes hold of a centred load while the mast is tilted back, and lets go of it
 /// when the mast tilts forward.
@@ -35,17 +36,25 @@ private:
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
+    // A collider that is given back to its object inside the trigger shows only here.
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    void Count(Collider& collider);
-    void ForgetDeparted();
+    /// False when the collider was counted already.
+    bool Count(Collider& collider, DragableObject& product);
+    bool IsCounted(const DragableObject& product) const;
+    void Forget(const Ref<DragableObject>& product);
+    /// Lets go of what was destroyed, and of what a closed bed of that vehicle now holds.
+    void ForgetDeparted(Ref<Vehicle> bedOwner = nullptr);
+    void TakeUp(DragableObject& product);
     void HoldBackInBed(DragableObject& product) const;
     bool IsCentred(const DragableObject& product) const;
     void Snap(DragableObject& product);
     void Release(DragableObject& product);
     void SetLoaded(bool loaded);
+    void LockCamera(bool locked) const;
 
+    float mUnloadForce = 0; ///< Newtons: the product's mass times `unloadAcceleration`.
     std::vector<Occupant> ObjectsInTrigger;
 };
 

@@ -36,6 +36,7 @@ private:
     void OnStart() override;
     void OnContactEnter(const Contact& contact) override;
 
+    Routine StandOnGround();
     void PreperToStart();
     Routine RestoreCarriedVehicle(Variables variables);
 };

@@ -60,6 +60,9 @@ private:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     bool AllBoxesActive() const;
+    /// A machine that was sold or scrapped while locked frees the lock.
+    void ForgetVanishedCargo();
+    void MoveColliders(Vehicle& carried);
 
     std::vector<MovedPart> previousParents;
 };

@@ -43,13 +43,19 @@ private:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
-    void Couple(SemiTractor& tractor);
+    void Couple(SemiTractor& tractor, Rigidbody& tractorBody);
+    void LetGoOfTractor();
+    float BendAngle() const;
     void LowerRamp();
     void RaiseRamp();
+    Ref<Rigidbody> Deck();
     void EnableRampColliders() const;
+    static void SetHudToggle(std::string_view name, bool on);
 
     Ref<VehicleCameraController> camCtrl;
     float originCamDist = 0;
+    Ref<Rigidbody> rbOfTractor;
+    Ref<Rigidbody> rbOfLowbed; ///< The deck, found when the ramp first moves.
 };
 
 } // namespace bw

@@ -1,0 +1,81 @@
+#include "engine/physics/rigidbody.h"
+#include "game/construction/catalogue/product.h"
+#include "game/machines/cargo/cargo_container.h"
+#include "game/machines/cargo/cargo_packer.h"
+#include "game/machines/loose/dragable_product.h"
+
+// Laying the cargo out: largest footprint first, each in the first free rectangle that holds it.
+namespace bw {
+namespace {
+
+constexpr float kLeastFootprint = 0.01f; ///< Square metres below which a piece's packing size must be wrong.
+
+std::string CargoNameOf(const DragableObject& piece) {
+    const auto* const product = dynamic_cast<const DragableProduct*>(&piece);
+    return product && product->product ? product->product->productName : std::string();
+}
+
+} // namespace
+
+Vec2 CargoContainer::Footprint(const DragableObject& piece) const {
+    return {piece.GetPackingSizeX(), piece.GetPackingSizeY()};
+}
+
+bool CargoContainer::LiesOutside(const DragableObject& piece) const {
+    const Vec3 at = packingOrigin->InverseTransformPoint(piece.transform().position());
+    const Vec2 half = Footprint(piece) / 2;
+    return at.x + half.x < 0 || at.z + half.y < 0 || at.x - half.x > packingSpace.x || at.z - half.y > packingSpace.y;
+}
+
+void CargoContainer::BuildPackingList() {
+    ForgetVanished();
+    packingList = Pieces();
+    for (int i = Count(packingList) - 1; i >= 0; --i) {
+        const Ref<DragableObject> piece = packingList[std::size_t(i)];
+        if (!piece || !piece->_rigidbody || piece->rc) {
+            packingList.erase(packingList.begin() + i);
+            continue;
+        }
+        const Vec2 footprint = Footprint(*piece);
+        if (footprint.x * footprint.y < kLeastFootprint) throw BadCargoDataException();
+        if (LiesOutside(*piece)) {
+            RemoveFirst(cargoDragableObj, piece);
+            packingList.erase(packingList.begin() + i);
+        }
+    }
+    std::ranges::stable_sort(packingList, [&](const Ref<DragableObject>& a, const Ref<DragableObject>& b) {
+        const Vec2 fa = Footprint(*a), fb = Footprint(*b);
+        return fa.x * fa.y > fb.x * fb.y;
+    });
+}
+
+void CargoContainer::PackCargo(bool adjustTransforms) {
+    if (!packingOrigin) return;
+    if (!transporting) BuildPackingList();
+    CargoPackerNode floor(packingSpace);
+    for (const Ref<DragableObject>& piece : packingList) {
+        // What a closed bed holds keeps its place.
+        if (!piece || !piece->_rigidbody || piece->_rigidbody->isKinematic()) continue;
+        const std::optional<CargoPackerNode::Placement> place = floor.Place(Footprint(*piece));
+        if (!place) throw NoCargoSpaceException(CargoNameOf(*piece));
+        if (adjustTransforms) PutInPlace(*piece, place->center, place->turned);
+    }
+}
+
+bool CargoContainer::TryPackCargo(bool adjustTransforms) {
+    try {
+        PackCargo(adjustTransforms);
+        return true;
+    } catch (const PackingFailure&) {
+        return false;
+    }
+}
+
+void CargoContainer::PutInPlace(DragableObject& piece, Vec2 center, bool turned) const {
+    const Vec3 direction = packingOrigin->TransformDirection(turned ? kRight : kForward);
+    const Quat rotation =
+        piece.baseAxes == DragableObject::BaseAxes::XZ ? Quat::Look(direction, kUp) : Quat::Look(kUp, direction);
+    piece.transform().SetPose({packingOrigin->TransformPoint({center.x, 0, center.y}), rotation});
+}
+
+} // namespace bw
