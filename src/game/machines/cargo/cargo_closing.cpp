@@ -83,6 +83,15 @@ void CargoContainer::PieceTakenAway(DragableObject& piece) {
     Release(piece);
 }
 
+void CargoContainer::CarryThrough(const std::function<void()>& move) {
+    // Nothing counts as leaving on the way, and the packing list is kept: what a closed bed holds moves with it, and
+    // the rest is put back in its place.
+    transporting = true;
+    move();
+    TryPackCargo(true);
+    transporting = false;
+}
+
 void CargoContainer::SetCarrier(Ref<ConnectingVehicle> carrier) {
     if (carrier == vehicle) return;
     for (const Ref<DragableObject>& piece : fixedPieces) {

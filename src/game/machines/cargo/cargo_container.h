@@ -67,6 +67,8 @@ public:
     /// Opens the bed and stops `jointsContainerRigidbody`, after the vehicle was caught running away.
     void Spill();
     void ClearRopes() { straps.Clear(); }
+    /// Runs the vehicle's teleport, and lays the loose cargo out again where the bed now is.
+    void CarryThrough(const std::function<void()>& move);
     /// Hands what the closed bed holds over to another vehicle, or to none: a trailer's to the tractor that pulls it.
     void SetCarrier(Ref<ConnectingVehicle> carrier);
     /// Finds the cargo again, and straps it down unless "CargoStatus" says that the bed was open.

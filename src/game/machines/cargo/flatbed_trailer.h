@@ -29,7 +29,9 @@ private:
     void OnContactEnter(const Contact& contact) override;
 
     Routine JoinAtRest(Ref<Rigidbody> body);
+    /// A free joint of the pool, which grows by one when it is empty.
     FixedJoint& TakeJoint();
+    FixedJoint& AddJoint();
 
     RefList<FixedJoint> freeJoints;
     CargoStraps straps;

@@ -60,21 +60,8 @@ void Trailer::ConnectionChange(bool coupled) {
 }
 
 void Trailer::MoveToPosition(Vec3 pos, Quat rotation) {
-    if (!cargoContainer) {
-        Vehicle::MoveToPosition(pos, rotation);
-        return;
-    }
-    // The loose cargo goes along, as part of the trailer for the move.
-    cargoContainer->transporting = true;
-    std::vector<std::pair<Ref<Object>, Ref<Object>>> parents;
-    for (const Ref<Rigidbody>& body : cargoContainer->cargo()) {
-        parents.emplace_back(body->object(), body->object().parent());
-        body->object().SetParent(object());
-    }
-    Vehicle::MoveToPosition(pos, rotation);
-    for (const auto& [moved, parent] : parents)
-        if (moved) moved->SetParent(parent);
-    cargoContainer->transporting = false;
+    if (cargoContainer) cargoContainer->CarryThrough([&] { Vehicle::MoveToPosition(pos, rotation); });
+    else Vehicle::MoveToPosition(pos, rotation);
 }
 
 void Trailer::OnPreventHyperspaceJump() {
