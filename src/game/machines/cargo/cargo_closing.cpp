@@ -45,6 +45,8 @@ void CargoContainer::Fix(DragableObject& piece) {
     // Below a kinematic body the colliders would carry nothing; in the vehicle's body they hold the load down.
     if (temporaryParent) piece.ChangeColliderParent(temporaryParent->object());
     fixedPieces.push_back(piece);
+    // It may have been left off the list while it lay beside the floor's plan.
+    AddUnique(cargoDragableObj, Ref<DragableObject>(piece));
     piece.OnTakenAway.Add(this, &CargoContainer::PieceTakenAway);
 }
 
@@ -133,12 +135,12 @@ void CargoContainer::LoadVariables(const OrderedMap<std::string, std::string>& v
 
 Routine CargoContainer::Reload(bool wasOpen) {
     co_await PhysicsStep();
-    const RefList<Collider> within = CollidersWithin();
+    // Opened first, so that what it held has its colliders back to be found.
     Open();
     occupants.clear();
     cargoDragableObj.clear();
     ClearRopes();
-    for (const Ref<Collider>& collider : within)
+    for (const Ref<Collider>& collider : CollidersWithin())
         if (const Ref<DragableObject> piece = collider->object().GetInParents<DragableObject>())
             AddToCargo(*collider, *piece);
     if (wasOpen) co_return;
