@@ -178,6 +178,8 @@ namespace bw {
 namespace bw {
 
 [[gnu::weak]] void QuestArea::Claim() {}
+[[gnu::weak]] void QuestArea::FinishQuest() {}
+[[gnu::weak]] void QuestArea::TaskProgress(float /*progress*/) {}
 [[gnu::weak]] void QuestArea::CreateCulligGroup() {}
 [[gnu::weak]] void QuestArea::LoadData(const PlotData& /*record*/) {}
 [[gnu::weak]] PlotData QuestArea::SaveData() { return {}; }
