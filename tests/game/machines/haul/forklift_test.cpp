@@ -96,6 +96,17 @@ TEST_F(ForkliftTest, ItLiftsAPalletAndSetsItDown) {
     EXPECT_NEAR(pallet.transform().position().y, kTown.y + kBlockTop, 0.03f) << "left where it was set down";
 }
 
+TEST_F(ForkliftTest, APalletDestroyedOnTheForksIsForgotten) {
+    Forklift& forklift = MakeForklift(kTown);
+    DragableObject& pallet = Pallet(kTown + Vec3{0, kForkStart + 0.03f, kForkReach}, {1.2f, 0.3f, 1.2f});
+    Wait(0.5f);
+    ASSERT_EQ(forklift.forkTrigger->snappedProducts.size(), 1u);
+    pallet.object().Destroy(); // As a delivery counts it.
+    Wait(0.2f);
+    EXPECT_TRUE(forklift.forkTrigger->products.empty());
+    EXPECT_TRUE(forklift.forkTrigger->snappedProducts.empty());
+}
+
 TEST_F(ForkliftTest, TheForksGoDownOntoBedsAndPalletsButNotOntoTheGroundOrAnotherVehicle) {
     struct Case {
         const char* name;
