@@ -80,8 +80,13 @@ void TrailerConector::Couple(SemiTractor& tractor, Rigidbody& tractorBody) {
 
 void TrailerConector::OnFrame() {
     if (!conected) return;
-    if (tractorScript && tractorScript->disconectingTriger) Disconecting();
-    else if (tractorScript && tractorScript->rampTriger && !flatbed) RampUpDown();
+    // A tractor sold while it pulls leaves the trailer standing.
+    if (!tractorScript) {
+        Disconecting();
+        return;
+    }
+    if (tractorScript->disconectingTriger) Disconecting();
+    else if (tractorScript->rampTriger && !flatbed) RampUpDown();
     if (conected && BendAngle() > kMostBend) {
         Disconecting();
         SetHudToggle("DisconectButton", false);

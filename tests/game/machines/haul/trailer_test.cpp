@@ -201,6 +201,17 @@ TEST_F(TrailerTest, ASleepingTrailerCoupledAfterALoadStaysStill) {
     EXPECT_TRUE(trailer._rigidbody->isKinematic()) << "its wheels are off until it wakes";
 }
 
+TEST_F(TrailerTest, ATractorSoldWhileItPullsLeavesTheTrailerOnItsStand) {
+    Trailer& trailer = MakeTrailer(kTown, false);
+    SemiTractor& tractor = MakeTractor(trailer, 1);
+    Back(tractor, 1);
+    ASSERT_TRUE(trailer.connector->conected);
+    tractor.object().Destroy();
+    Tick(2);
+    EXPECT_FALSE(trailer.connector->conected);
+    EXPECT_EQ(trailer.joint->connectedBody(), trailer.connector->baseConnector);
+}
+
 TEST_F(TrailerTest, APickupClosesOnWhatWasSetDownSinceItsLastPacking) {
     Pickup& pickup = MakeTruck<Pickup>(kTown);
     CargoContainer& bed = *pickup.cargoContainer;
