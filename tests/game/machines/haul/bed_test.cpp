@@ -138,6 +138,28 @@ TEST_F(BedTest, PanelsAreWorkedOnlyBelowTheirSpeed) {
     EXPECT_TRUE(Bed(truck).isOpen);
 }
 
+TEST_F(BedTest, ATeleportTakesTheLooseAndTheStrappedCargoAlong) {
+    for (const bool strapped : {false, true}) {
+        Flatbed& truck = MakeFlatbed(kTown);
+        CargoContainer& bed = Bed(truck);
+        bed.DisconectAllJoints();
+        DragableObject& pallet = Pallet(OnFloor(bed, 1.2f, 3));
+        Wait(0.5f);
+        if (strapped) {
+            Press("Platforms");
+            Wait(1.2f);
+        }
+        const Vec3 before = InBed(bed, pallet);
+        truck.MoveToPosition(kTown + Vec3{40, 0, 30}, Quat::Yaw(90));
+        Wait(0.5f);
+        EXPECT_LT(Distance(InBed(bed, pallet), strapped ? before : Vec3{0.6f, 0, 0.6f}), 0.05f) << strapped;
+        EXPECT_THAT(bed.cargoDragableObj, testing::ElementsAre(Ref<DragableObject>(pallet))) << strapped;
+        truck.object().DestroyNow();
+        pallet.object().DestroyNow();
+        Tick();
+    }
+}
+
 // What the bed counts as its cargo.
 
 TEST_F(BedTest, AnObjectLeavesWithItsLastCollider) {
