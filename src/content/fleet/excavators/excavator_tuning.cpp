@@ -1,6 +1,7 @@
 #include "content/fleet/excavators/excavator_tuning.h"
 
 #include "engine/core/data_table.h"
+#include "game/machines/excavator/bucket_triggers.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/machines/excavator/excavator_scoop.h"
 
@@ -58,6 +59,10 @@ void ExcavatorTuning::ApplyTo(ExcavatorScoop& bucket) const {
     bucket.dropAngles = pourTilts;
     bucket.dropToQuantityFactors = pourKeeps;
     bucket.dropSpeeds = pourAmounts;
+    if (const Ref<ExcavatorShovelDig> digger = bucket.GetInChildren<ExcavatorShovelDig>(Inactive::Include)) {
+        digger->radious = biteRadius;
+        digger->plowRadious = ploughRadius;
+    }
 }
 
 } // namespace bw::fleet

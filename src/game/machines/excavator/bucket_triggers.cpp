@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kDiggingGround = "DiggingGround", kWorkingZone = "WorkingZone";
 constexpr float kTurning = 0.01f;   ///< Degrees by which the tilt must have changed since the last bite.
 constexpr float kVisiblePlough = 0.1f; ///< Units: less shows no dust.
+constexpr float kMostTilt = 180;       ///< Degrees; more is no measurement.
 
 bool IsSoil(const Collider& collider) { return collider.object().tag == kDiggingGround; }
 
@@ -23,8 +24,11 @@ void ExcavatorShovelEnter::OnCreate() {
 }
 
 void ExcavatorShovelEnter::OnTriggerEnter(Collider& other) {
-    // Only teeth that point into the soil cut into it; a bucket set down flat stands on it.
-    if (IsSoil(other) && exc && exc->connected && exc->lastAngle >= minAngle) exc->EnterGround();
+    // Only teeth that point into the soil cut into it; a bucket set down flat stands on it. Until its tilt has been
+    // measured once, a bucket only stands on the soil: a machine that is set down with its bucket resting there would
+    // otherwise sink it in.
+    if (!IsSoil(other) || !exc || !exc->connected) return;
+    if (exc->lastAngle >= minAngle && exc->lastAngle <= kMostTilt) exc->EnterGround();
 }
 
 void ExcavatorShovelEnter::OnContactEnter(const Contact& contact) {

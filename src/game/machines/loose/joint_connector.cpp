@@ -33,8 +33,8 @@ void JointConnector::OnCreate() {
         lRenderer->SetEnabled(false);
         lRenderer->points.assign(2, transform().position());
     }
-    if (const Ref<Rigidbody> own = GetInParents<Rigidbody>(Inactive::Include))
-        own->maxDepenetrationVelocity = kHookDepenetrationSpeed;
+    // A crane's hook has a body of its own; a bucket's hangs on the arm's, which keeps its own setting.
+    if (const Ref<Rigidbody> own = Get<Rigidbody>()) own->maxDepenetrationVelocity = kHookDepenetrationSpeed;
     vehicle = GetInParents<Vehicle>(Inactive::Include);
     conVehicle = vehicle.As<ConnectingVehicle>();
     if (!productCamera) productCamera = GetInChildren<CameraPoint>(Inactive::Include);
