@@ -7,6 +7,8 @@
 #include "game/layers.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/machines/excavator/excavator_scoop.h"
+#include "game/machines/excavator/excavator_track.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/machines/loose/joint_connector.h"
 
 namespace bw::fleet {
@@ -44,6 +46,16 @@ ConfigurableJoint& AddArmJoint(Object& part, Rigidbody& carrier, bool outwards) 
     return joint;
 }
 
+void AddBeltDrive(Object& root, Rigidbody& chassis, const MachineFrame& frame) {
+    auto& belts = root.Add<ExcavatorTrack>();
+    belts.r = chassis;
+    belts.leftTrack = {root.FindDescendant(parts::kLeftTrack)->Get<MeshRenderer>()};
+    belts.rightTrack = {root.FindDescendant(parts::kRightTrack)->Get<MeshRenderer>()};
+    belts.trackTilingFactor = 1; // The belts' texture repeats every metre.
+    belts.trackForwardFactor = 1;
+    belts.trackAngleFactor = -frame.gauge / 2;
+}
+
 } // namespace
 
 void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
@@ -55,6 +67,7 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     auto& chassis = root.Add<Rigidbody>(tuning.chassisMass);
     AddTrackShoes(root, frame);
     chassis.SetCenterOfMass({0, frame.track.height * 0.5f, 0});
+    AddBeltDrive(root, chassis, frame);
 
     auto& upperBody = upper.Add<Rigidbody>(tuning.upperMass);
     upper.Child("Body").OnLayer(layers::kVehicle).Add<BoxCollider>(frame.upperSize, frame.upperCenter);

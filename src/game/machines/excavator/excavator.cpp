@@ -2,6 +2,8 @@
 
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/find.h"
+#include "engine/widgets/controls/toggle.h"
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/construction_task.h"
 #include "game/construction/sites/on_map_area.h"
@@ -200,6 +202,17 @@ void Excavator::WarnOfWrongTool(const Tool& tool) {
     const bool bucket = tool.object().name == "Bucket";
     if ((task == "Digging" && !bucket) || (task == "Bulldoze" && bucket))
         QLNotifications2::Instance().SendNotification(NotificationTypes::EXCAVATOR_WRONG_TOOL);
+}
+
+void Excavator::FindIconAnsSwitch(bool on) {
+    constexpr std::string_view kReleaseToolToggle =
+        "Canvas/Safearea/SteeringCotainer/SafeArea/Excavator/Working/ReleaseToolButton/Button";
+    const Ref<Object> found = FindObject(kReleaseToolToggle);
+    const Ref<Toggle> toggle = found ? found->Get<Toggle>() : nullptr;
+    if (!toggle) return;
+    toggle->object().SetActive(true);
+    toggle->SetInteractable(on);
+    toggle->SetOn(on);
 }
 
 void Excavator::DisconnectTool() {
