@@ -44,8 +44,10 @@ TEST_F(ExcavatorTest, TheBodySlewsOnPastAHalfTurn) {
 TEST_F(ExcavatorTest, InTheSoilTheBucketOnlyCurlsAndTheArmOnlyPullsIn) {
     MakePit();
     MakeExcavator(kTown + Vec3{0, 0, -kStandOff});
-    HoldUntil("Bucket", 1, [&] { return bucket->lastAngle >= 125; }, 4);
-    ASSERT_TRUE(HoldUntil("BigArm", 1, [&] { return bucket->IsInGround(); }, 4));
+    HoldUntil(
+        "Bucket", 1, [&] { return bucket->lastAngle >= 125; }, 4);
+    ASSERT_TRUE(HoldUntil(
+        "BigArm", 1, [&] { return bucket->IsInGround(); }, 4));
     const struct {
         const char* action;
         float value;

@@ -17,7 +17,8 @@ std::shared_ptr<Mesh> GridMesh(int side, float spacing) {
     auto mesh = std::make_shared<Mesh>();
     const float half = float(side - 1) / 2;
     for (int j = 0; j < side; ++j)
-        for (int i = 0; i < side; ++i) mesh->vertices.push_back({(float(i) - half) * spacing, (float(j) - half) * spacing, 0});
+        for (int i = 0; i < side; ++i)
+            mesh->vertices.push_back({(float(i) - half) * spacing, (float(j) - half) * spacing, 0});
     for (int j = 0; j + 1 < side; ++j)
         for (int i = 0; i + 1 < side; ++i) {
             const int corner = j * side + i;
@@ -108,25 +109,33 @@ void ExcavatorTest::ReachTo(float metres) {
     constexpr float kClose = 0.1f;
     if (std::abs(Reach() - metres) < kClose) return;
     const float sign = Reach() < metres ? 1.0f : -1.0f;
-    HoldUntil("SmallArm", sign, [&] { return sign * (Reach() - metres) >= 0; }, 4);
+    HoldUntil(
+        "SmallArm", sign, [&] { return sign * (Reach() - metres) >= 0; }, 4);
 }
 
 void ExcavatorTest::DigOneLoad() {
-    constexpr float kTeethDown = 125;       ///< Degrees of tilt.
+    constexpr float kTeethDown = 125;           ///< Degrees of tilt.
     constexpr float kDepth = -0.9f, kClear = 2; ///< Metres of the teeth under and over the ground.
-    HoldUntil("Bucket", 1, [&] { return bucket->lastAngle >= kTeethDown; }, 4);
-    HoldUntil("BigArm", 1, [&] { return bucket->IsInGround(); }, 4);
-    HoldUntil("BigArm", 1, [&] { return TeethHeight() < kDepth; }, 3);
-    HoldUntil("Bucket", -1, [&] { return excavator->angleShovel >= excavator->bucketMaxAngle - 1; }, 6);
-    HoldUntil("BigArm", -1, [&] { return !bucket->IsInGround() && TeethHeight() > kClear; }, 6);
+    HoldUntil(
+        "Bucket", 1, [&] { return bucket->lastAngle >= kTeethDown; }, 4);
+    HoldUntil(
+        "BigArm", 1, [&] { return bucket->IsInGround(); }, 4);
+    HoldUntil(
+        "BigArm", 1, [&] { return TeethHeight() < kDepth; }, 3);
+    HoldUntil(
+        "Bucket", -1, [&] { return excavator->angleShovel >= excavator->bucketMaxAngle - 1; }, 6);
+    HoldUntil(
+        "BigArm", -1, [&] { return !bucket->IsInGround() && TeethHeight() > kClear; }, 6);
 }
 
 void ExcavatorTest::DumpOneLoad(float heapAngle) {
     const float digAngle = excavator->chasisRotation;
     SwingTo(heapAngle);
-    HoldUntil("Bucket", 1, [&] { return excavator->angleShovel <= excavator->bucketMinAngle + 1; }, 6);
+    HoldUntil(
+        "Bucket", 1, [&] { return excavator->angleShovel <= excavator->bucketMinAngle + 1; }, 6);
     WaitUntil([&] { return bucket->curQuantity() < 0.1f * bucket->capacity; }, 3);
-    HoldUntil("Bucket", -1, [&] { return excavator->angleShovel >= 0; }, 4);
+    HoldUntil(
+        "Bucket", -1, [&] { return excavator->angleShovel >= 0; }, 4);
     SwingTo(digAngle);
 }
 

@@ -14,10 +14,10 @@ namespace bw {
 class ExcavatorTest : public EngineTest {
 public:
     static constexpr Vec3 kTown{4300, 55, 2500};
-    static constexpr float kSpacing = 0.5f;     ///< Metres between the pit's vertices.
+    static constexpr float kSpacing = 0.5f;      ///< Metres between the pit's vertices.
     static constexpr float kHoleHalfSide = 1.5f; ///< Metres.
-    static constexpr float kHoleDepth = 1;     ///< Metres.
-    static constexpr float kStandOff = 3.8f;   ///< Metres from the hole's middle to the machine's.
+    static constexpr float kHoleDepth = 1;       ///< Metres.
+    static constexpr float kStandOff = 3.8f;     ///< Metres from the hole's middle to the machine's.
 
 protected:
     ExcavatorTest();

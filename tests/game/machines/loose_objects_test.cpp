@@ -38,13 +38,15 @@ TEST_F(LooseObjectTest, TheBucketsHookTakesACrateCarriesItRoundAndLetsItGo) {
     const Vec3 hook = Hook().transform().position();
     DragableObject& crate = Crate({hook.x, kTown.y, hook.z});
     Wait(0.5f);
-    ASSERT_TRUE(HoldUntil("BigArm", 1, [&] { return bool(crate.rc); }, 4)) << "the hook never caught it";
+    ASSERT_TRUE(HoldUntil(
+        "BigArm", 1, [&] { return bool(crate.rc); }, 4))
+        << "the hook never caught it";
     EXPECT_EQ(crate.connectedVehicle.get(), static_cast<Vehicle*>(excavator.get()));
     ASSERT_TRUE(Hook().joint);
     EXPECT_GE(Hook().joint->linearLimit(), 1) << "a rope of a metre at least";
 
     const Vec3 start = crate.transform().position();
-    Hold("BigArm", -1, 3); // Through the rope's slack first,
+    Hold("BigArm", -1, 3);     // Through the rope's slack first,
     Hold("SmallArm", 1, 1.5f); // and higher still by swinging the arm out.
     const float resting = kTown.y + kCrateSize.y / 2;
     EXPECT_GT(crate.transform().position().y, resting + 0.3f) << "lifted";

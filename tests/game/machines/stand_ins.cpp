@@ -1,92 +1,177 @@
-// The vehicle framework, the map and the building are written apart from the machines. Until their bodies are built,
-// the machines' tests link against these, which do only what the machines rely on. Each is weak, so the real one wins
-// wherever it is linked, and each set leaves once its real source file exists.
-#include "engine/core/event.h"
+// The vehicle framework deals with the sites, the map and the other machines, not all of which have bodies yet. Until
+// they do, the machines' tests link against these, which do nothing: none of them takes part in what the tests
+// work. Each is weak, so the real one wins wherever it is linked, and each set leaves once its real source file exists.
+#include "../ground/stand_ins.h"
+#include "engine/core/routine.h"
+#include "game/session/records/plot_data.h"
 
-#if !__has_include("game/vehicles/vehicle.cpp")
-#include "game/session/events/named_events.h"
-#include "game/vehicles/vehicle.h"
+#if !__has_include("game/machines/cargo/cargo_container.cpp")
+#include "game/machines/cargo/cargo_container.h"
 
 namespace bw {
 
-[[gnu::weak]] void Vehicle::SetUp() {}
-[[gnu::weak]] void Vehicle::DespawnVehicle() {}
-[[gnu::weak]] void Vehicle::StartVehicle() {}
-[[gnu::weak]] void Vehicle::StopVehicle() {}
-[[gnu::weak]] void Vehicle::ChangeSteeringToDriveMode() {}
-[[gnu::weak]] void Vehicle::MoveToPosition(Vec3 pos, Quat rotation) { transform().SetPose({pos, rotation}); }
-[[gnu::weak]] void Vehicle::MoveToPosition(Ref<Transform> t) { MoveToPosition(t->position(), t->rotation()); }
-[[gnu::weak]] bool Vehicle::ResetVehicle() { return false; }
-[[gnu::weak]] bool Vehicle::ResetVehicleToNearestRoadPoint() { return false; }
-[[gnu::weak]] void Vehicle::PutOnTheGround() {}
-[[gnu::weak]] void Vehicle::SetZorvikState(ZorvikState /*newStatus*/) {}
-[[gnu::weak]] void Vehicle::OnEnable() {}
-[[gnu::weak]] void Vehicle::OnStart() {}
-[[gnu::weak]] void Vehicle::OnFrame() {}
-[[gnu::weak]] void Vehicle::OnLateFrame() {}
-[[gnu::weak]] void Vehicle::OnDisable() {}
-[[gnu::weak]] void Vehicle::OnDestroy() {}
-[[gnu::weak]] void Vehicle::OnTriggerEnter(Collider& /*other*/) {}
-[[gnu::weak]] void Vehicle::OnTriggerExit(Collider& /*other*/) {}
-[[gnu::weak]] void Vehicle::AnnounceControlSet(const std::string& category) {
-    Named::VehicleUiCategory.Run(category);
-}
+[[gnu::weak]] void CargoContainer::OnTriggerEnter(Collider& /*other*/) {}
+[[gnu::weak]] void CargoContainer::OnTriggerExit(Collider& /*other*/) {}
+[[gnu::weak]] void CargoContainer::OnLateFrame() {}
 
 } // namespace bw
 #endif
 
-#if !__has_include("game/vehicles/tools/tool_vehicle.cpp")
-#include "game/vehicles/tools/tool.h"
-#include "game/vehicles/tools/tool_vehicle.h"
+#if !__has_include("game/machines/forklift/forklift.cpp")
+#include "game/machines/forklift/forklift.h"
 
 namespace bw {
 
-[[gnu::weak]] void ToolVehicle::OnConnectTool(Ref<Tool> tool) { currentTool = tool; }
-[[gnu::weak]] void ToolVehicle::DisconnectTool() {
-    if (currentTool) currentTool->OnDisconnect();
-    currentTool = nullptr;
-}
-[[gnu::weak]] void ToolVehicle::ChangeTool() {}
+[[gnu::weak]] void Forklift::ReceiveInput(const std::string& /*name*/, float /*value*/) {}
+[[gnu::weak]] void Forklift::MoveToPosition(Vec3 pos, Quat rotation) { Vehicle::MoveToPosition(pos, rotation); }
+[[gnu::weak]] void Forklift::OnStart() { Vehicle::OnStart(); }
+[[gnu::weak]] void Forklift::OnPhysicsStep() {}
 
 } // namespace bw
 #endif
 
-#if !__has_include("game/vehicles/tools/tool.cpp")
-#include "game/session/records/placed_object_data.h"
-#include "game/vehicles/tools/tool.h"
+#if !__has_include("game/machines/trailers/semi_tractor.cpp")
+#include "game/machines/trailers/semi_tractor.h"
 
 namespace bw {
 
-[[gnu::weak]] void Tool::Connect(Ref<ToolVehicle> v) {
-    if (v) veh = v;
-    connected = true;
-}
-[[gnu::weak]] void Tool::OnDisconnect() { connected = false; }
-[[gnu::weak]] void Tool::LoadData(const PlacedObjectData& /*god*/) {}
-[[gnu::weak]] PlacedObjectData Tool::SaveData() { return {transform().position(), transform().rotation(), {}}; }
-[[gnu::weak]] void Tool::OnStart() {}
-[[gnu::weak]] void Tool::OnTriggerEnter(Collider& /*other*/) {}
+[[gnu::weak]] void SemiTractor::ReceiveInput(const std::string& /*name*/, float /*value*/) {}
+[[gnu::weak]] void SemiTractor::ModeChanged(VehicleState /*mod*/) {}
+[[gnu::weak]] void SemiTractor::PrepareToWork() {}
+[[gnu::weak]] bool SemiTractor::PrepareToDrive() { return true; }
+[[gnu::weak]] void SemiTractor::OnCreate() {}
 
 } // namespace bw
 #endif
 
-#if !__has_include("game/vehicles/connecting_vehicle.cpp")
-#include "game/vehicles/connecting_vehicle.h"
+#if !__has_include("game/machines/trailers/trailer.cpp")
+#include "game/machines/trailers/trailer.h"
 
 namespace bw {
 
-[[gnu::weak]] bool ConnectingVehicle::SetUpConnection(Ref<DragableObject> /*draObj*/) { return true; }
-[[gnu::weak]] void ConnectingVehicle::ResolveDisconnection(Ref<DragableObject> /*draObj*/) {}
+[[gnu::weak]] void Trailer::LoadVariables(const Variables& /*variables*/) {}
+[[gnu::weak]] Vehicle::Variables Trailer::SaveVariables() { return {}; }
+[[gnu::weak]] void Trailer::MoveToPosition(Vec3 pos, Quat rotation) { Vehicle::MoveToPosition(pos, rotation); }
+[[gnu::weak]] void Trailer::OnPreventHyperspaceJump() {}
+[[gnu::weak]] void Trailer::OnStart() { Vehicle::OnStart(); }
+[[gnu::weak]] void Trailer::OnContactEnter(const Contact& /*contact*/) {}
 
 } // namespace bw
 #endif
 
-#if !__has_include("game/vehicles/cameras/camera_point.cpp")
-#include "game/vehicles/cameras/camera_point.h"
+#if !__has_include("game/machines/trailers/trailer_check_boxes.cpp")
+#include "game/machines/trailers/trailer_check_boxes.h"
 
 namespace bw {
 
-[[gnu::weak]] void CameraPoint::OnLateFrame() {}
+[[gnu::weak]] bool TrailerCheckBoxes::UnBlockCargo() { return false; }
+[[gnu::weak]] void TrailerCheckBoxes::OnTriggerStay(Collider& /*other*/) {}
+[[gnu::weak]] void TrailerCheckBoxes::OnTriggerExit(Collider& /*other*/) {}
+
+} // namespace bw
+#endif
+
+#if !__has_include("game/machines/trailers/trailer_conector.cpp")
+#include "game/machines/trailers/trailer_conector.h"
+
+namespace bw {
+
+[[gnu::weak]] void TrailerConector::Disconecting() {}
+[[gnu::weak]] void TrailerConector::OnStart() {}
+[[gnu::weak]] void TrailerConector::OnFrame() {}
+[[gnu::weak]] void TrailerConector::OnTriggerEnter(Collider& /*other*/) {}
+
+} // namespace bw
+#endif
+
+#if !__has_include("game/construction/sites/on_map_area.cpp")
+#include "game/construction/sites/on_map_area.h"
+
+namespace bw {
+
+[[gnu::weak]] void OnMapArea::SpawnFinishedBuilding(bool /*loading*/) {}
+[[gnu::weak]] void OnMapArea::LoadData(const PlotData& /*record*/) {}
+[[gnu::weak]] PlotData OnMapArea::SaveData() { return {}; }
+[[gnu::weak]] void OnMapArea::CreateCulligGroup() {}
+[[gnu::weak]] void OnMapArea::OnEnable() {}
+[[gnu::weak]] void OnMapArea::OnStart() {}
+
+} // namespace bw
+#endif
+
+#if !__has_include("game/construction/sites/plot.cpp")
+#include "game/construction/sites/plot.h"
+
+namespace bw {
+
+[[gnu::weak]] void Plot::SpawnFinishedBuilding(bool /*loading*/) {}
+[[gnu::weak]] void Plot::LoadData(const PlotData& /*record*/) {}
+[[gnu::weak]] PlotData Plot::SaveData() { return {}; }
+[[gnu::weak]] void Plot::OnEnable() {}
+[[gnu::weak]] void Plot::OnStart() {}
+
+} // namespace bw
+#endif
+
+#if !__has_include("game/construction/sites/quest_area.cpp")
+#include "game/construction/sites/quest_area.h"
+
+namespace bw {
+
+[[gnu::weak]] void QuestArea::Claim() {}
+[[gnu::weak]] void QuestArea::CreateCulligGroup() {}
+[[gnu::weak]] void QuestArea::LoadData(const PlotData& /*record*/) {}
+[[gnu::weak]] PlotData QuestArea::SaveData() { return {}; }
+[[gnu::weak]] void QuestArea::OnEnable() {}
+[[gnu::weak]] void QuestArea::OnStart() {}
+
+} // namespace bw
+#endif
+
+#if !__has_include("game/construction/sites/special_building.cpp")
+#include "game/construction/sites/special_building.h"
+
+namespace bw {
+
+[[gnu::weak]] void SpecialBuilding::Claim() {}
+[[gnu::weak]] void SpecialBuilding::SpawnFinishedBuilding(bool /*loading*/) {}
+[[gnu::weak]] void SpecialBuilding::LoadData(const PlotData& /*record*/) {}
+[[gnu::weak]] PlotData SpecialBuilding::SaveData() { return {}; }
+[[gnu::weak]] void SpecialBuilding::LoadBuildingData(const PlotData& /*record*/) {}
+[[gnu::weak]] void SpecialBuilding::UpdatePercentage() {}
+[[gnu::weak]] void SpecialBuilding::OnStart() {}
+[[gnu::weak]] Routine SpecialBuilding::Init() { co_return; }
+[[gnu::weak]] void SpecialBuilding::ShowFinishedLook() {}
+
+} // namespace bw
+#endif
+
+#if !__has_include("game/construction/sites/big_special_building_manager.cpp")
+#include "game/construction/sites/big_special_building_manager.h"
+
+namespace bw {
+
+[[gnu::weak]] void BigSpecialBuildingManager::SpawnFinishedBuilding(bool /*loading*/) {}
+[[gnu::weak]] std::vector<PlotData> BigSpecialBuildingManager::SaveMultipleData() { return {}; }
+[[gnu::weak]] void BigSpecialBuildingManager::LoadBuildingData(const PlotData& /*record*/) {}
+[[gnu::weak]] void BigSpecialBuildingManager::UpdatePercentage() {}
+[[gnu::weak]] void BigSpecialBuildingManager::OnStart() {}
+[[gnu::weak]] Routine BigSpecialBuildingManager::Init() { co_return; }
+[[gnu::weak]] void BigSpecialBuildingManager::ShowFinishedLook() {}
+
+} // namespace bw
+#endif
+
+#if !__has_include("game/hud/map/map_navigation.cpp")
+#include "game/hud/map/map_navigation.h"
+
+namespace bw {
+
+[[gnu::weak]] Ref<MapNavigation> MapNavigation::GetInstance() { return nullptr; }
+[[gnu::weak]] void MapNavigation::StopNavigation() {}
+[[gnu::weak]] void MapNavigation::RestartNavigation() {}
+[[gnu::weak]] void MapNavigation::OnEnable() {}
+[[gnu::weak]] void MapNavigation::OnFrame() {}
 
 } // namespace bw
 #endif
@@ -110,6 +195,8 @@ namespace bw {
 namespace bw {
 
 [[gnu::weak]] void Building::ScoopEmpty() {}
+[[gnu::weak]] void Building::UnchangeLayers(Ref<Vehicle> /*vehicle*/) {}
+[[gnu::weak]] Vec3 Building::GetProductSpawnPoint(Ref<Product> /*prod*/) const { return {}; }
 
 } // namespace bw
 #endif

@@ -21,8 +21,8 @@ namespace {
 using namespace palette;
 
 constexpr Vec3 kShellCentre{0, -0.25f, 0.05f}; ///< The middle of the round back's circle.
-constexpr float kShellRadius = 0.26f;           ///< Inside.
-constexpr float kWidth = 0.42f;                 ///< Inside.
+constexpr float kShellRadius = 0.26f;          ///< Inside.
+constexpr float kWidth = 0.42f;                ///< Inside.
 constexpr Vec3 kLip{0, -0.52f, 0.16f};
 constexpr Vec3 kToothTips{0, -0.6f, 0.22f};
 constexpr Vec3 kHook{0, -0.56f, -0.12f}; ///< An eye welded under the back.

@@ -4,11 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/machines/excavator/excavator_scoop.h"
 #include "game/machines/excavator/excavator_track.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/machines/loose/joint_connector.h"
 
 namespace bw::fleet {

@@ -15,12 +15,12 @@ class Rigidbody;
 namespace bw::fleet {
 
 struct ExcavatorTuning {
-    float chassisMass = 0, upperMass = 0, boomMass = 0, armMass = 0; ///< Kilograms.
-    float startBoom = 0;                                            ///< Degrees.
-    Vec2 boomRange, armRange, bucketRange;                          ///< Degrees, from the built pose.
+    float chassisMass = 0, upperMass = 0, boomMass = 0, armMass = 0;   ///< Kilograms.
+    float startBoom = 0;                                               ///< Degrees.
+    Vec2 boomRange, armRange, bucketRange;                             ///< Degrees, from the built pose.
     float boomSpeed = 0, armSpeed = 0, bucketSpeed = 0, slewSpeed = 0; ///< Degrees a second.
-    float capacity = 0;                                             ///< Units of dirt.
-    float biteRadius = 0, ploughRadius = 0;                          ///< Metres.
+    float capacity = 0;                                                ///< Units of dirt.
+    float biteRadius = 0, ploughRadius = 0;                            ///< Metres.
     std::vector<float> pourTilts, pourKeeps, pourAmounts;
 
     /// `kind` names a table of the file. Throws a `DataError` for a missing table or a misspelt key.

@@ -27,7 +27,7 @@ constexpr MachineFrame kCompact{
 constexpr MachineFrame kHeavy{
     .tuning = "heavy",
     .scale = k,
-    .track = {model::kTrack.length * k, model::kTrack.height * k, model::kTrack.width * k},
+    .track = {model::kTrack.length * k, model::kTrack.height* k, model::kTrack.width* k},
     .gauge = model::kTrackGauge * k,
     .upperSize = Vec3{1.44f, 1.0f, 1.6f} * k + Vec3{0, 1.3f, 0},
     .upperCenter = {0, (1.0f * k + 1.3f) / 2, -0.05f * k},

@@ -16,7 +16,7 @@ using namespace palette;
 constexpr float k = kHeavyScale;
 constexpr Vec3 kPart{k, k, k};
 /// The boom and the arm are stretched along their length only, so that their pins stay round.
-constexpr Vec3 kLongPart{k, k * kHeavyBoomStretch, k * kHeavyBoomStretch};
+constexpr Vec3 kLongPart{k, k* kHeavyBoomStretch, k* kHeavyBoomStretch};
 constexpr float kRamRadius = 0.055f * k;
 constexpr float kCabScale = 1.1f;
 constexpr float kCoarseShare = 0.25f, kFineHeight = 0.2f, kCoarseHeight = 0.012f;
@@ -55,8 +55,8 @@ void BuildHeavyExcavator(Object& root) {
     upper.Child("Cab").At(cabFloor).Scaled(kOne * kCabScale).Add<MeshRenderer>(OperatorCab());
     Object& boom = AddPart(upper, kBoom, kBoomPivot * k, Grown("boom", Boom(), kLongPart), kBoomRest);
     Object& arm = AddPart(boom, kArm, Scaled(kArmPivot, kLongPart), Grown("arm", DiggingArm(), kLongPart), kArmRest);
-    Object& bucket = AddPart(arm, kBucket, Scaled(kBucketPivot, kLongPart), Grown("bucket", Bucket(), kPart),
-                             kBucketRest);
+    Object& bucket =
+        AddPart(arm, kBucket, Scaled(kBucketPivot, kLongPart), Grown("bucket", Bucket(), kPart), kBucketRest);
     AddRam(upper, kBoomRamEye * k, boom, Scaled(kBoomRamRodEye, kLongPart), kRamRadius, "BoomRam");
     AddRam(boom, Scaled(kArmRamEye, kLongPart), arm, Scaled(kArmRamRodEye, kLongPart), kRamRadius, "ArmRam");
     AddRam(arm, Scaled(kBucketRamEye, kLongPart), bucket, kBucketRamRodEye * k, kRamRadius * 0.85f, "BucketRam");

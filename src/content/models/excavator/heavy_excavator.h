@@ -10,7 +10,7 @@
 /// the blade), with the same senses of turning.
 namespace bw::models::excavator {
 
-inline constexpr float kHeavyScale = 2.2f; ///< Of the compact machine's parts.
+inline constexpr float kHeavyScale = 2.2f;        ///< Of the compact machine's parts.
 inline constexpr float kHeavyBoomStretch = 1.15f; ///< Its boom and arm are longer still.
 
 void BuildHeavyExcavator(Object& root);

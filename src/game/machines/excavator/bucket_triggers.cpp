@@ -11,7 +11,7 @@ namespace bw {
 namespace {
 
 constexpr std::string_view kDiggingGround = "DiggingGround", kWorkingZone = "WorkingZone";
-constexpr float kTurning = 0.01f;   ///< Degrees by which the tilt must have changed since the last bite.
+constexpr float kTurning = 0.01f;      ///< Degrees by which the tilt must have changed since the last bite.
 constexpr float kVisiblePlough = 0.1f; ///< Units: less shows no dust.
 constexpr float kMostTilt = 180;       ///< Degrees; more is no measurement.
 

@@ -1,5 +1,6 @@
 #include "game/machines/excavator/excavator_scoop.h"
 
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/render/decal.h"
 #include "engine/render/particle_system.h"
@@ -9,7 +10,6 @@
 #include "game/machines/excavator/excavator.h"
 #include "game/session/events/named_events.h"
 #include "game/session/records/placed_object_data.h"
-#include "engine/core/text.h"
 
 namespace bw {
 namespace {

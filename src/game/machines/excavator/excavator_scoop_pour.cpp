@@ -12,8 +12,8 @@
 namespace bw {
 namespace {
 
-constexpr float kLeastPour = 0.1f;   ///< Units: less than this is an empty bucket.
-constexpr float kRayLength = 500;    ///< Metres down to what the dirt falls on.
+constexpr float kLeastPour = 0.1f; ///< Units: less than this is an empty bucket.
+constexpr float kRayLength = 500;  ///< Metres down to what the dirt falls on.
 constexpr int kLeastTableRows = 2;
 
 void TellSiteBucketIsEmpty() {

@@ -25,7 +25,8 @@ void ExcavatorTrack::RunBelts(const RefList<MeshRenderer>& belts, float speed) c
     for (const Ref<MeshRenderer>& belt : belts) {
         if (!belt || !belt->material) continue;
         Vec2& offset = belt->OwnMaterial()->textureOffset;
-        if (offsetResetFactor > 0 && std::abs(offset.y) >= offsetResetFactor) offset.y = std::fmod(offset.y, offsetResetFactor);
+        if (offsetResetFactor > 0 && std::abs(offset.y) >= offsetResetFactor)
+            offset.y = std::fmod(offset.y, offsetResetFactor);
         offset.y += speed * trackTilingFactor * Time::Delta();
     }
 }

@@ -14,7 +14,7 @@ public:
     RefList<MeshRenderer> leftTrack, rightTrack; ///< Each belt in a material of its own.
     Ref<Animator> a;                             ///< Turns the wheels and sprockets, if there is one.
     std::string leftTrackAnimatorParameter, rightTrackAnimatorParameter;
-    Ref<Rigidbody> r; ///< The chassis.
+    Ref<Rigidbody> r;                  ///< The chassis.
     float trackTilingFactor = 0.0395f; ///< Belt texture for each unit of speed, a second.
     /// What turning, going and sliding add to the belts' speeds. A turn to the right (a positive one) must run the left
     /// belt forwards, so the turning factor is minus half the gauge.

@@ -19,10 +19,10 @@ constexpr float kMaxDepenetrationSpeed = 1; ///< Metres a second at which a loos
 constexpr float kRescueHeightAboveBase = 2; ///< Metres above the base at which the kill zone sets objects down.
 constexpr float kHeightWithoutBase = 57;    ///< Metres: the town's ground and a little.
 constexpr float kWorldMin = 0, kWorldMax = 6000;
-constexpr float kMaxConnectionOffset = 5;    ///< Metres that the connection body may stray before it is put back.
+constexpr float kMaxConnectionOffset = 5;      ///< Metres that the connection body may stray before it is put back.
 constexpr float kSpeedDifferenceToCopy = 0.1f; ///< Of squared speeds, between the two bodies.
-constexpr float kSamePosition = 1e-10f;      ///< Squared metres.
-constexpr float kMarkerHeight = 25;          ///< Metres above the base at which the map shows the object.
+constexpr float kSamePosition = 1e-10f;        ///< Squared metres.
+constexpr float kMarkerHeight = 25;            ///< Metres above the base at which the map shows the object.
 
 float BaseHeight(float fallback) {
     const Ref<GameController> session = GameController::Instance();

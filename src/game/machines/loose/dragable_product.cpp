@@ -20,7 +20,8 @@ void DragableProduct::OnCreate() {
 
 void DragableProduct::OnDestroy() {
     if (const Ref<GameController> session = GameController::Instance())
-        std::erase_if(session->productsList, [this](const Ref<DragableProduct>& listed) { return listed.ticket() == ticket(); });
+        std::erase_if(session->productsList,
+                      [this](const Ref<DragableProduct>& listed) { return listed.ticket() == ticket(); });
     DragableObject::OnDestroy();
 }
 

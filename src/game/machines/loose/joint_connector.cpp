@@ -14,14 +14,16 @@ namespace bw {
 namespace {
 
 constexpr float kHookDepenetrationSpeed = 0.2f; ///< Metres a second: a hook that is pushed out fast throws its load.
-constexpr float kLightConnectionMass = 2;      ///< Kilograms under which a connection body is too light to hold,
-constexpr float kConnectionMass = 30;          ///< and what it is given in its place.
+constexpr float kLightConnectionMass = 2;       ///< Kilograms under which a connection body is too light to hold,
+constexpr float kConnectionMass = 30;           ///< and what it is given in its place.
 constexpr float kHeldDrag = 1, kHeldAngularDrag = 5, kFreeAngularDrag = 0.5f;
 constexpr float kShortestRope = 1;  ///< Metres.
 constexpr float kLowestHaul = 56;   ///< Metres: a load is never hauled towards a point under the town's ground,
 constexpr float kHaulFloor = 56.1f; ///< but towards this height instead.
-constexpr std::string_view kReleaseHookPath = "Canvas/Safearea/SteeringCotainer/SafeArea/Excavator/Working/ReleaseHookButton/Button";
-constexpr std::string_view kReleaseToolPath = "Canvas/Safearea/SteeringCotainer/SafeArea/Excavator/Working/ReleaseToolButton/Button";
+constexpr std::string_view kReleaseHookPath =
+    "Canvas/Safearea/SteeringCotainer/SafeArea/Excavator/Working/ReleaseHookButton/Button";
+constexpr std::string_view kReleaseToolPath =
+    "Canvas/Safearea/SteeringCotainer/SafeArea/Excavator/Working/ReleaseToolButton/Button";
 
 void Notify(NotificationTypes type) { QLNotifications2::Instance().SendNotification(type); }
 
