@@ -1,5 +1,8 @@
 #include "engine/physics/rigidbody.h"
 #include "excavator_fixture.h"
+#include "game/session/events/named_events.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
 
 namespace bw {
 namespace {
@@ -81,6 +84,48 @@ TEST_F(ExcavatorTest, TheMachineSinksWithThePitUnderItAndNeverFallsThrough) {
     EXPECT_GT(height, -kDepth - kTolerance) << "never below the floor of the hole";
     EXPECT_LT(height, -kDepth * 0.5f) << "it sank with the soil";
     EXPECT_TRUE(IsFinite(excavator->transform().position()));
+}
+
+TEST_F(ExcavatorTest, TheMachineDrivesDownARampIntoItsPitAndBackOutOnItsTracks) {
+    constexpr float kRampStart = -4, kRampEnd = 1.5f, kFloor = -0.6f; // Metres along z from the pit's middle, and deep.
+    constexpr float kTolerance = 0.15f;
+    BuildingGround& ground = MakePit();
+    // A ramp three metres wide down to a flat floor: each vertex is cut to its height by a bite right above it.
+    Object& tooth = Object::Create("Tooth");
+    constexpr float kBite = 0.2f;
+    // The floor runs on for a metre, the length of the machine's tracks beyond its middle.
+    for (int vertex = 0; vertex < ground.vertexCount(); ++vertex) {
+        const Vec3 at = ground.WorldVertex(vertex) - kTown;
+        if (std::abs(at.x) > 1.6f || at.z < kRampStart || at.z > kRampEnd + 1) continue;
+        const float depth = kFloor * Clamp01((at.z - kRampStart) / (kRampEnd - kRampStart));
+        tooth.transform().SetPosition(kTown + Vec3{at.x, depth + kBite, at.z});
+        ground.Dig2(tooth.transform(), kBite);
+        Tick();
+    }
+    MakeExcavator(kTown + Vec3{0, 0, -7});
+    Hold("BigArm", -1, 1.5f); // The bucket is carried high, clear of the far wall.
+    excavator->ReceiveInput("ChangeMode", -1);
+    excavator->input->SetEnabled(true);
+    excavator->controller->isActive = true;
+    float lowest = kInfinity;
+    const auto drive = [&](float throttle, const std::function<bool()>& until) {
+        Named::SteeringEvent.Run("SteerY", throttle);
+        const bool arrived = WaitUntil(
+            [&] {
+                lowest = std::min(lowest, excavator->transform().position().y - kTown.y);
+                return until();
+            },
+            20);
+        Named::SteeringEvent.Run("SteerY", 0.0f);
+        Wait(1);
+        return arrived;
+    };
+    const auto along = [&] { return excavator->transform().position().z - kTown.z; };
+    ASSERT_TRUE(drive(1, [&] { return along() > kRampEnd - 0.5f; })) << "down the ramp";
+    EXPECT_NEAR(excavator->transform().position().y - kTown.y, kFloor, kTolerance) << "on the floor of the pit";
+    ASSERT_TRUE(drive(-1, [&] { return along() < kRampStart - 2; })) << "and back up";
+    EXPECT_NEAR(excavator->transform().position().y - kTown.y, 0, kTolerance);
+    EXPECT_GT(lowest, kFloor - kTolerance) << "never below the ground";
 }
 
 } // namespace

@@ -33,6 +33,7 @@ ExcavatorTuning ExcavatorTuning::Load(std::string_view kind) {
     table.Read("pour_tilts", t.pourTilts);
     table.Read("pour_keeps", t.pourKeeps);
     table.Read("pour_amounts", t.pourAmounts);
+    t.driving = DrivingTuning::Read(table.Table("driving"));
     table.RejectUnknownKeys();
     if (t.pourTilts.size() != t.pourKeeps.size() || t.pourTilts.size() != t.pourAmounts.size())
         table.Fail("the pour table's three rows differ in length");

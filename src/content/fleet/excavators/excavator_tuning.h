@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/vector.h"
+#include "game/vehicles/driving/driving_tuning.h"
 
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ struct ExcavatorTuning {
     float capacity = 0;                                                ///< Units of dirt.
     float biteRadius = 0, ploughRadius = 0;                            ///< Metres.
     std::vector<float> pourTilts, pourKeeps, pourAmounts;
+    DrivingTuning driving; ///< Of the chassis on its tracks.
 
     /// `kind` names a table of the file. Throws a `DataError` for a missing table or a misspelt key.
     static ExcavatorTuning Load(std::string_view kind);
