@@ -1,3 +1,5 @@
+#include "content/fleet/excavators/excavators.h"
+#include "content/models/excavator/heavy_excavator.h"
 #include "engine/physics/rigidbody.h"
 #include "excavator_fixture.h"
 #include "game/session/events/named_events.h"
@@ -61,6 +63,20 @@ TEST_F(ExcavatorTest, APlainPlayerDigsTheSmallPitLoadByLoadAndDumpsEachBesideIt)
     // Six loads dig out more than half of the small pit; about two more take its near edge.
     EXPECT_GT(pit->GetPercent(), 0.55f);
     EXPECT_GT(pit->GetVolumeOfHeapMadeByPlayer(), 2) << "cubic metres on the heaps";
+}
+
+TEST_F(ExcavatorTest, TheHeavyExcavatorFillsItsBucketInABiteAndHoldsStillWithIt) {
+    MakePit(57);
+    MakeExcavator(kTown + Vec3{0, 0, -7}, fleet::HeavyExcavatorMachine(), models::excavator::kHeavyScale);
+    ReachTo(6.5f);
+    DigOneLoad();
+    EXPECT_GT(bucket->curQuantity(), bucket->capacity * 0.5f);
+    Wait(0.5f); // The joints close on their last targets.
+    const std::vector<Vec3> before = PoseOf(*excavator);
+    Wait(5);
+    EXPECT_LT(Drift(before, PoseOf(*excavator)), 0.005f) << "a full bucket held up";
+    DumpOneLoad(110);
+    EXPECT_LT(bucket->curQuantity(), bucket->capacity * 0.1f);
 }
 
 TEST_F(ExcavatorTest, TheMachineSinksWithThePitUnderItAndNeverFallsThrough) {

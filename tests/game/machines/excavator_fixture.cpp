@@ -10,8 +10,6 @@
 namespace bw {
 namespace {
 
-constexpr int kPitVertices = 33; ///< On a side.
-
 /// A flat grid centred on its origin, in the plan of local x and y, whose front faces look along local z.
 std::shared_ptr<Mesh> GridMesh(int side, float spacing) {
     auto mesh = std::make_shared<Mesh>();
@@ -42,7 +40,7 @@ ExcavatorTest::ExcavatorTest() {
     Object::Create("Events").Add<QlEventSystem>().eventsList = &Named::AllEvents();
 }
 
-BuildingGround& ExcavatorTest::MakePit() {
+BuildingGround& ExcavatorTest::MakePit(int side) {
     Object& site = Object::Create("Site").At(kTown).Hidden();
     Object& marker = site.Child("Hole");
     marker.Add<BoxCollider>().SetTrigger(true);
@@ -52,7 +50,7 @@ BuildingGround& ExcavatorTest::MakePit() {
     marker.Add<HoleBounds>();
 
     Object& ground = site.Child("Pit").Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
-    ground.Add<MeshRenderer>(GridMesh(kPitVertices, kSpacing));
+    ground.Add<MeshRenderer>(GridMesh(side, kSpacing));
     Object& colliders = ground.Child("Colliders").Tagged("DiggingGround");
     auto& made = ground.Add<BuildingGround>();
     made.usePartingSystem = true;
@@ -69,10 +67,11 @@ BuildingGround& ExcavatorTest::MakePit() {
     return made;
 }
 
-Excavator& ExcavatorTest::MakeExcavator(Vec3 at) {
+Excavator& ExcavatorTest::MakeExcavator(Vec3 at, const Template& machine, float machineSize) {
+    size = machineSize;
     if (!pit) Object::Create("Slab").At(at + kDown).OnLayer(layers::kGround).Add<BoxCollider>(Vec3{60, 2, 60});
-    Object& machine = fleet::CompactExcavatorMachine().Instantiate(Pose{at, {}});
-    excavator = machine.Get<Excavator>();
+    const Template& made = machine ? machine : fleet::CompactExcavatorMachine();
+    excavator = made.Instantiate(Pose{at, {}}).Get<Excavator>();
     bucket = excavator->scoop;
     Wait(1); // Settles on its tracks.
     excavator->ReceiveInput("ChangeMode", 1);

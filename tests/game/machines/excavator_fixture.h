@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/machines/excavator/excavator_scoop.h"
@@ -22,9 +23,11 @@ public:
 protected:
     ExcavatorTest();
 
-    BuildingGround& MakePit();
-    /// On the pit when there is one, else on a flat slab.
-    Excavator& MakeExcavator(Vec3 at);
+    /// So many vertices on a side.
+    BuildingGround& MakePit(int side = 33);
+    /// On the pit when there is one, else on a flat slab. The compact one unless another is named, with its size
+    /// against the compact one's.
+    Excavator& MakeExcavator(Vec3 at, const Template& machine = {}, float size = 1);
 
     /// Holds a control at a value for so long, then lets it go.
     void Hold(std::string_view action, float value, float seconds);
@@ -49,6 +52,7 @@ protected:
     Ref<BuildingGround> pit;
     Ref<Excavator> excavator;
     Ref<ExcavatorScoop> bucket;
+    float size = 1; ///< Of the machine, against the compact one.
 };
 
 } // namespace bw
