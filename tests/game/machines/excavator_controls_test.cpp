@@ -1,5 +1,8 @@
+#include "content/fleet/excavators/excavators.h"
 #include "engine/physics/rigidbody.h"
 #include "excavator_fixture.h"
+#include "game/construction/catalogue/catalogue_loader.h"
+#include "game/construction/catalogue/vehicle_object.h"
 
 namespace bw {
 namespace {
@@ -94,6 +97,20 @@ TEST_F(ExcavatorTest, WorkModePinsTheChassisAndDriveModeGivesItsWeightBack) {
     excavator->ReceiveInput("ChangeMode", 1);
     EXPECT_TRUE(excavator->isWorking);
     EXPECT_EQ(chassis.mass(), excavator->workMass);
+}
+
+TEST_F(ExcavatorTest, TheCatalogueFindsBothExcavatorsAndTheirModels) {
+    LoadCatalogue();
+    fleet::RegisterExcavators();
+    for (const std::string_view name : {"CompactExcavator", "HeavyExcavator"}) {
+        SCOPED_TRACE(name);
+        const Ref<VehicleObject> asset = Resources::Load<VehicleObject>(std::string("Vehicles/") += name);
+        ASSERT_TRUE(asset);
+        const Template machine = asset->GetTemplate();
+        ASSERT_TRUE(machine);
+        EXPECT_TRUE(asset->GetModel());
+        EXPECT_TRUE(machine.Instantiate().Get<Excavator>());
+    }
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The vehicle framework deals with the sites, the map and the other machines, not all of which have bodies yet. Until
 // they do, the machines' tests link against these, which do nothing: none of them takes part in what the tests
 // work. Each is weak, so the real one wins wherever it is linked, and each set leaves once its real source file exists.
-#include "../ground/stand_ins.h"
 #include "engine/core/routine.h"
 #include "game/session/records/plot_data.h"
 
@@ -119,6 +118,8 @@ namespace bw {
 namespace bw {
 
 [[gnu::weak]] void QuestArea::Claim() {}
+[[gnu::weak]] void QuestArea::TaskProgress(float /*progress*/) {}
+[[gnu::weak]] void QuestArea::FinishQuest() {}
 [[gnu::weak]] void QuestArea::CreateCulligGroup() {}
 [[gnu::weak]] void QuestArea::LoadData(const PlotData& /*record*/) {}
 [[gnu::weak]] PlotData QuestArea::SaveData() { return {}; }
@@ -197,6 +198,27 @@ namespace bw {
 [[gnu::weak]] void Building::ScoopEmpty() {}
 [[gnu::weak]] void Building::UnchangeLayers(Ref<Vehicle> /*vehicle*/) {}
 [[gnu::weak]] Vec3 Building::GetProductSpawnPoint(Ref<Product> /*prod*/) const { return {}; }
+
+} // namespace bw
+#endif
+
+#if !__has_include("game/construction/tasks/product_delivery_task.cpp")
+#include "game/construction/tasks/product_delivery_task.h"
+
+namespace bw {
+
+[[gnu::weak]] void ProductDeliveryTask::Init() { BuildingTask::Init(); }
+[[gnu::weak]] void ProductDeliveryTask::Finish(bool /*skipped*/) {}
+[[gnu::weak]] void ProductDeliveryTask::AddRequiredProducts() {}
+[[gnu::weak]] void ProductDeliveryTask::QuestEnd() {}
+[[gnu::weak]] Ref<Transform> ProductDeliveryTask::GetQuestTarget() { return transform(); }
+[[gnu::weak]] void ProductDeliveryTask::DestroyProduct(Ref<Product> /*product*/, int /*amount*/) {}
+[[gnu::weak]] void ProductDeliveryTask::SpawnObjects(Ref<Product> /*product*/, int /*amount*/) {}
+[[gnu::weak]] Vec3 ProductDeliveryTask::GetSpawnPoint(Ref<Product> /*product*/) const { return {}; }
+[[gnu::weak]] void ProductDeliveryTask::OnCreate() {}
+[[gnu::weak]] void ProductDeliveryTask::OnDisable() {}
+[[gnu::weak]] void ProductDeliveryTask::OnTriggerEnter(Collider& /*other*/) {}
+[[gnu::weak]] void ProductDeliveryTask::OnTriggerExit(Collider& /*other*/) {}
 
 } // namespace bw
 #endif

@@ -53,9 +53,17 @@ Template CompactExcavatorMachine() { return {std::string(kCompactName), BuildCom
 Template HeavyExcavatorMachine() { return {std::string(kHeavyName), BuildHeavyMachine}; }
 
 void RegisterExcavators() {
-    const std::string folder(VehicleObject::kTemplateFolder);
-    Resources::AddTemplate(folder + std::string(kCompactName), BuildCompactMachine);
-    Resources::AddTemplate(folder + std::string(kHeavyName), BuildHeavyMachine);
+    const struct {
+        std::string_view name;
+        Template::Builder machine, model;
+    } entries[]{
+        {kCompactName, BuildCompactMachine, model::BuildCompactExcavator},
+        {kHeavyName, BuildHeavyMachine, model::BuildHeavyExcavator},
+    };
+    for (const auto& entry : entries) {
+        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.name), entry.machine);
+        Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.name), entry.model);
+    }
 }
 
 } // namespace bw::fleet

@@ -8,7 +8,7 @@ namespace bw::fleet {
 
 Template CompactExcavatorMachine();
 Template HeavyExcavatorMachine();
-/// Adds both under the catalogue's folder of vehicle templates.
+/// Adds both under the catalogue's folder of vehicle templates, and their models under its folder of models.
 void RegisterExcavators();
 
 } // namespace bw::fleet
