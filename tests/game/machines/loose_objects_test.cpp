@@ -1,10 +1,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/rope.h"
 #include "excavator_fixture.h"
 #include "game/layers.h"
 #include "game/machines/loose/dragable_object.h"
 #include "game/machines/loose/joint_connector.h"
+#include "game/machines/loose/rope_connector.h"
 
 namespace bw {
 namespace {
@@ -96,6 +98,28 @@ TEST_F(LooseObjectTest, ABedOrForksHearWhenTheirLoadIsTakenAwayButNotWhenItOnlyL
     crate.object().Destroy();
     Tick();
     EXPECT_EQ(heard, 2);
+}
+
+TEST_F(LooseObjectTest, ARopeConnectorHangsTheLoadOnARopeToEachBindingPointAndDropsItAgain) {
+    Object& hook = Object::Create("Hook").At(kTown + kUp * 5);
+    auto& connector = hook.Add<RopeConnector>();
+    connector.ropeTemplate = Template("Rope", [](Object& rope) { rope.Add<Rope>(); });
+    DragableObject& crate = Crate(kTown + kUp * 3.5f);
+    const Vec3 eye = hook.transform().position() + kDown * 1.2f;
+    RefList<Object> points;
+    for (const float side : {-0.2f, 0.2f}) points.push_back(Object::Create("Point").At(eye + kRight * side));
+    connector.Connect(crate, points);
+    Wait(0.2f);
+    ASSERT_EQ(connector.connectedRopes.size(), 2u);
+    for (const Ref<Rope>& rope : connector.connectedRopes) {
+        EXPECT_EQ(rope->linkCount, 10) << "eight links a metre, rounded up";
+        EXPECT_TRUE(rope->object().activeSelf());
+    }
+    EXPECT_EQ(connector.curDragableProduct.get(), &crate);
+    connector.DisconnectAll();
+    Tick();
+    EXPECT_TRUE(connector.connectedRopes.empty());
+    EXPECT_FALSE(connector.curDragableProduct);
 }
 
 } // namespace
