@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/fleet/excavators/excavators.h"
 #include "content/fleet/trucks.h"
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     DefineLayers();
 #ifdef BRACKWOLD_FLEET
     fleet::RegisterTrucks();
+    fleet::RegisterExcavators();
 #endif
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     // Before the session's own objects, which look for the services when they wake.

@@ -5,6 +5,8 @@ namespace bw::gallery {
 std::span<const Page> Pages() {
     static constexpr Page kPages[]{
         {"excavator", "The compact excavator from all round, in sun and shadow", BuildExcavatorPage},
+        {"heavy-excavator", "The heavy excavator from all round, in sun and shadow", BuildHeavyExcavatorPage},
+        {"excavators", "The heavy and the compact excavator side by side", BuildExcavatorsPage},
         {"pickup", "The pickup truck from all round, in sun and shadow", BuildPickupPage},
         {"flatbed", "The flatbed truck from all round, in sun and shadow", BuildFlatbedPage},
         {"crane", "The mobile crane from all round, in sun and shadow", BuildMobileCranePage},

@@ -1,5 +1,6 @@
 #include "content/models/excavator/compact_excavator.h"
 
+#include "content/models/excavator/assembly.h"
 #include "content/models/excavator/dimensions.h"
 #include "content/models/excavator/parts.h"
 #include "content/models/machine/ram_linkage.h"
@@ -19,23 +20,12 @@ constexpr float kCoarseShare = 0.25f, kFineHeight = 0.1f, kCoarseHeight = 0.006f
 /// At rest: boom a little raised, arm reaching down and the bucket curled, as a machine is parked.
 constexpr float kBoomRest = -8, kArmRest = 10, kBucketRest = 18; ///< Degrees about x.
 
-void AddTrack(Object& root, std::string_view name, float side) {
-    Object& belt = root.Child(std::string(name)).At({side * kTrackGauge / 2, 0, 0});
-    belt.Add<MeshRenderer>(TrackBelt(kTrack), TrackMaterial());
-}
-
-Object& AddPart(Object& parent, std::string_view name, Vec3 pivot, MeshPtr mesh, float restAngle = 0) {
-    Object& part = parent.Child(std::string(name)).At(pivot).Turned({restAngle, 0, 0});
-    part.Add<MeshRenderer>(std::move(mesh));
-    return part;
-}
-
 } // namespace
 
 void BuildCompactExcavator(Object& root) {
     root.Add<MeshRenderer>(Undercarriage());
-    AddTrack(root, kLeftTrack, -1);
-    AddTrack(root, kRightTrack, 1);
+    AddTrack(root, kLeftTrack, {-kTrackGauge / 2, 0, 0}, kTrack);
+    AddTrack(root, kRightTrack, {kTrackGauge / 2, 0, 0}, kTrack);
     Object& blade = AddPart(root, kBlade, kBladePivot, DozerBlade());
     AddRam(root, kBladeRamEye, blade, kBladeRamRodEye, kBladeRamRadius, "BladeRam");
 

@@ -10,6 +10,10 @@ MeshPtr Undercarriage();
 MeshPtr DozerBlade();
 /// Revolving frame, counterweight, engine hood, boom bracket and the cab with its driver.
 MeshPtr UpperBody();
+/// The same without the cab, for a machine that scales it.
+MeshPtr RevolvingFrame();
+/// The cab with its driver and its step, with the middle of its floor at the origin.
+MeshPtr OperatorCab();
 MeshPtr Boom();
 MeshPtr DiggingArm();
 MeshPtr Bucket();

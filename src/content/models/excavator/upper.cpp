@@ -70,29 +70,39 @@ void AddBoomBracket(Model& m) {
     });
 }
 
-void AddCab(Model& m) {
-    m.At(kCabCenter, [&] { AddOperatorCab(m, {.size = kCabSize, .color = kYellow}); });
-    const float left = kCabCenter.x - kCabSize.x / 2;
+/// `floor` is the middle of the cab's floor.
+void AddCab(Model& m, Vec3 floor) {
+    m.At(floor, [&] { AddOperatorCab(m, {.size = kCabSize, .color = kYellow}); });
+    const float left = floor.x - kCabSize.x / 2;
     // A handhold beside the door and a step below it, climbed from the left.
     m.Within({.x = kLeft}, [&] {
         AddHandrail(
-            m,
-            {{-left + 0.02f, kDeck + 0.5f, kCabCenter.z + 0.42f}, {-left + 0.02f, kDeck + 1.05f, kCabCenter.z + 0.42f}},
+            m, {{-left + 0.02f, floor.y + 0.5f, floor.z + 0.42f}, {-left + 0.02f, floor.y + 1.05f, floor.z + 0.42f}},
             0.05f);
-        AddSteps(m, {-left + 0.06f, kDeck, kCabCenter.z + 0.15f}, 1, 0.36f);
+        AddSteps(m, {-left + 0.06f, floor.y, floor.z + 0.15f}, 1, 0.36f);
     });
+}
+
+void AddRevolvingFrame(Model& m) {
+    AddFrameAndDeck(m);
+    AddHood(m);
+    AddTail(m);
+    AddBoomBracket(m);
 }
 
 } // namespace
 
 MeshPtr UpperBody() {
     return Cached("compact excavator upper", [](Model& m) {
-        AddFrameAndDeck(m);
-        AddHood(m);
-        AddTail(m);
-        AddBoomBracket(m);
-        AddCab(m);
+        AddRevolvingFrame(m);
+        AddCab(m, kCabCenter);
     });
+}
+
+MeshPtr RevolvingFrame() { return Cached("compact excavator revolving frame", AddRevolvingFrame); }
+
+MeshPtr OperatorCab() {
+    return Cached("excavator cab", [](Model& m) { AddCab(m, kZero); });
 }
 
 } // namespace bw::models::excavator

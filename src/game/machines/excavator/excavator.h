@@ -51,6 +51,7 @@ public:
     void ChangeSteeringToDriveMode() override;
     float GetCargoPercentage() override;
 
+    using ToolVehicle::MoveToPosition;
     void MoveToPosition(Vec3 pos, Quat rotation) override;
     void MoveToPosition(Ref<Transform> t) override;
     void ResetJoints() override;
@@ -60,8 +61,9 @@ public:
     void DisconnectTool() override;
 
 private:
+    /// What `ResetJoints` goes back to: the pose in which the machine was made.
     struct StartPose {
-        Pose slewRing, body, mainArm, smallArm;
+        Pose slewRing, body, mainArm, smallArm, tool;
         float angleBig = 0;
         float chasisRotation = 0;
     };
@@ -69,22 +71,26 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    void Slew();
-    void MoveBigArm();
-    void MoveSmallArm();
-    void TurnTool();
+    void Slew(float dt);
+    void MoveBigArm(float dt);
+    void MoveSmallArm(float dt);
+    void TurnTool(float dt);
     void ApplyJointTargets();
     bool IsBucketInGround() const;
+    void ChangeWorkMode(float direction);
+    void PauseControls();
     void DropLoad();
     void SetDigging(bool digging);
     void AttachToolFrame(Tool& tool);
+    void WarnOfWrongTool(const Tool& tool);
 
-    Ref<Rigidbody> bodyRig, bigArmRig, smallArmRig;
+    Ref<Rigidbody> mMainRigidbody, bodyRig, bigArmRig, smallArmRig;
     Ref<ConfigurableJoint> bigArmJoint, smallArmJoint;
     Ref<ExcavatorShovelDig> digTrigger;
     Quat defaultFrameRotation;
     StartPose start;
     float mBaseMass = 0;
+    float slowShovel = 1, slowBigArm = 1, slowSmallArm = 1; ///< This frame's shares of the speeds.
 };
 
 } // namespace bw

@@ -35,6 +35,7 @@ public:
     float dropRadious = 0;
     bool useRevers2 = true;          ///< Dirt spreads into a heap.
     float tipperDropFactor = 0.001f; ///< The share of a pour that a container is offered.
+    float groundDropFactor = 2;      ///< Thins the stream of a pour that a container turns away.
     Ref<ParticleSystem> dropParticleSystem;
     Ref<Transform> shovelProjector; ///< Marks where the dirt will fall.
 
@@ -95,7 +96,7 @@ private:
     void ShowPour(float amount);
     Ref<Object> ObjectBelow() const;
     void SetBucketLayer(Layer layer);
-    void SetWorkingZone(const Collider& crossed, bool inside);
+    void SetWorkingZone(bool inside);
 
     float quantity = 0;
     float dropToQuantityFactor = 1, dropToQuantitySpeed = 0; ///< The pour table at the present tilt.

@@ -74,6 +74,7 @@ private:
     void MakeMapMarker();
     void RescueFromKillzone();
     void DragConnectionBodyAlong();
+    void PutConnectionBodyBack();
 
     RefList<Object> defaultColliderParents; ///< Of each of `colliders`.
     Vec3 previousPosition;

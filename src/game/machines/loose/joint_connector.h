@@ -45,7 +45,7 @@ private:
     void SetupJoint();
     void HaulBack(float reach);
     void MoveCameraOnto(Object& anchor);
-    void ShowReleaseButton(bool forHook);
+    Routine ShowReleaseButton(bool forHook);
 
     Ref<Object> releaseHookButton, releaseToolButton;
 };

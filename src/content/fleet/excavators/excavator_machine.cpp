@@ -1,0 +1,137 @@
+#include "content/fleet/excavators/excavator_tuning.h"
+#include "content/fleet/excavators/machine_frame.h"
+#include "content/models/excavator/compact_excavator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/layers.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/machines/excavator/excavator_scoop.h"
+#include "game/machines/excavator/excavator_track.h"
+#include "game/machines/loose/joint_connector.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
+
+namespace bw::fleet {
+namespace {
+
+namespace parts = models::excavator;
+
+constexpr int kRollersPerTrack = 4;
+constexpr float kRollerShare = 0.3f, kTravelShare = 0.2f; ///< Of the track's height: the rollers' radius and travel.
+
+/// The chassis rides on sprung rollers, which the controller drives track by track.
+void AddTrackRollers(Object& root, VehicleController& controller, const MachineFrame& frame) {
+    controller.isCaterpillarTrack = true;
+    const float radius = frame.track.height * kRollerShare, travel = frame.track.height * kTravelShare;
+    for (const float side : {-1.0f, 1.0f})
+        for (int i = 0; i < kRollersPerTrack; ++i) {
+            // Spread along the belt's lower run, and at rest halfway up their travel.
+            const float along = (float(i) + 0.5f) / kRollersPerTrack - 0.5f;
+            const Vec3 hub{side * frame.gauge / 2, radius + travel / 2, along * frame.track.length * 0.8f};
+            auto& collider = root.Child("Roller").At(hub).OnLayer(layers::kWheel).Add<WheelCollider>(radius);
+            collider.suspensionDistance = travel;
+            collider.suspensionSpring.targetPosition = 0.5f;
+            Wheel& roller = controller.wheels.emplace_back();
+            roller.wheelCollider = collider;
+            roller.isOnLeftSide = side < 0;
+            roller.drive = roller.brake = roller.handbrake = true;
+        }
+}
+
+/// Solid shoes under the belts, a little above the ground while the rollers carry the machine: should a roller find no
+/// ground, over the edge of a freshly dug hole, the machine settles on them and never through.
+void AddTrackShoes(Object& root, const MachineFrame& frame) {
+    Object& shoes = root.Child("TrackShoes").OnLayer(layers::kVehicle);
+    const float lift = frame.track.height * kTravelShare * 0.4f;
+    const Vec3 size{frame.track.width, frame.track.height - lift, frame.track.length};
+    for (const float side : {-1.0f, 1.0f})
+        shoes.Add<BoxCollider>(size, Vec3{side * frame.gauge / 2, lift + size.y / 2, 0});
+    // The middle frame, so that the machine sits on it rather than sinks between its tracks into a heap.
+    const float middle = frame.gauge - frame.track.width;
+    shoes.Add<BoxCollider>(Vec3{middle, frame.track.height * 0.5f, frame.track.length * 0.6f},
+                           Vec3{0, frame.track.height * 0.6f, 0});
+}
+
+Rigidbody& AddArmBody(Object& part, float mass, Vec3 inertiaBox, Vec3 centre) {
+    auto& body = part.Add<Rigidbody>(mass);
+    body.SetInertiaBox(inertiaBox);
+    body.SetCenterOfMass(centre);
+    return body;
+}
+
+/// A servo about the part's own x axis; `outwards` reverses it, so that a positive angle swings the part out.
+ConfigurableJoint& AddArmJoint(Object& part, Rigidbody& carrier, bool outwards) {
+    auto& joint = part.Add<ConfigurableJoint>();
+    joint.axis = outwards ? kLeft : kRight;
+    joint.SetLinearMotion(JointMotion::Locked);
+    joint.angularYMotion = joint.angularZMotion = JointMotion::Locked;
+    joint.useDrive = true;
+    joint.SetConnectedBody(carrier);
+    return joint;
+}
+
+void AddBeltDrive(Object& root, Rigidbody& chassis, const MachineFrame& frame) {
+    auto& belts = root.Add<ExcavatorTrack>();
+    belts.r = chassis;
+    belts.leftTrack = {root.FindDescendant(parts::kLeftTrack)->Get<MeshRenderer>()};
+    belts.rightTrack = {root.FindDescendant(parts::kRightTrack)->Get<MeshRenderer>()};
+    belts.trackTilingFactor = 1; // The belts' texture repeats every metre.
+    belts.trackForwardFactor = 1;
+    belts.trackAngleFactor = -frame.gauge / 2;
+}
+
+} // namespace
+
+void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
+    const ExcavatorTuning tuning = ExcavatorTuning::Load(frame.tuning);
+    Object& upper = *root.FindDescendant(parts::kUpper);
+    Object& boom = *root.FindDescendant(parts::kBoom);
+    Object& arm = *root.FindDescendant(parts::kArm);
+
+    auto& chassis = root.Add<Rigidbody>(tuning.chassisMass);
+    AddTrackShoes(root, frame);
+    chassis.SetCenterOfMass({0, frame.track.height * 0.5f, 0});
+    auto& controller = root.Add<VehicleController>();
+    AddTrackRollers(root, controller, frame);
+    tuning.driving.ApplyTo(controller, chassis);
+    root.Add<VehicleStandardInput>().useSingleAxis = true;
+    AddBeltDrive(root, chassis, frame);
+
+    auto& upperBody = upper.Add<Rigidbody>(tuning.upperMass);
+    upper.Child("Body").OnLayer(layers::kVehicle).Add<BoxCollider>(frame.upperSize, frame.upperCenter);
+    auto& slewing = upper.Add<HingeJoint>();
+    slewing.axis = kUp;
+    slewing.useSpring = true;
+    slewing.SetConnectedBody(chassis);
+
+    const float boomLength = frame.boomSize.z, armLength = frame.armSize.y;
+    auto& boomBody = AddArmBody(boom, tuning.boomMass, frame.boomSize, {0, boomLength * 0.2f, boomLength * 0.5f});
+    AddArmJoint(boom, upperBody, false);
+    AddArmBody(arm, tuning.armMass, frame.armSize, {0, -armLength * 0.4f, 0});
+    AddArmJoint(arm, boomBody, true);
+
+    Object& bucket = MakeBucket(arm, frame.scale);
+    auto& scoop = *bucket.Get<ExcavatorScoop>();
+    tuning.ApplyTo(scoop);
+
+    auto& machine = root.Add<Excavator>();
+    machine.type = Vehicle::VehicleType::Digger;
+    machine.body = upper.transform();
+    machine.mainArm = boom.transform();
+    machine.smallArm = arm.transform();
+    machine.chasisParentRigidbody = chassis;
+    machine.chasisJoint = slewing;
+    machine.scoop = scoop;
+    machine.jointConnector = bucket.GetInChildren<JointConnector>(Inactive::Include);
+    machine.toolParent = arm.transform();
+    machine.defaultTool = scoop;
+    tuning.ApplyTo(machine);
+    scoop.veh = machine;
+    scoop.excavator = machine;
+    scoop.connected = true;
+}
+
+} // namespace bw::fleet

@@ -1,0 +1,69 @@
+#include "content/fleet/excavators/excavators.h"
+
+#include "content/fleet/excavators/machine_frame.h"
+#include "content/models/excavator/dimensions.h"
+#include "content/models/excavator/heavy_excavator.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/vehicle_object.h"
+
+namespace bw::fleet {
+namespace {
+
+namespace model = models::excavator;
+
+constexpr float k = model::kHeavyScale;
+
+constexpr MachineFrame kCompact{
+    .tuning = "compact",
+    .scale = 1,
+    .track = model::kTrack,
+    .gauge = model::kTrackGauge,
+    .upperSize = {1.44f, 1.9f, 1.6f},
+    .upperCenter = {0, 0.95f, -0.05f},
+    .boomSize = {0.2f, 0.5f, 2.3f},
+    .armSize = {0.17f, 1.4f, 0.3f},
+};
+
+constexpr MachineFrame kHeavy{
+    .tuning = "heavy",
+    .scale = k,
+    .track = {model::kTrack.length * k, model::kTrack.height* k, model::kTrack.width* k},
+    .gauge = model::kTrackGauge * k,
+    .upperSize = Vec3{1.44f, 1.0f, 1.6f} * k + Vec3{0, 1.3f, 0},
+    .upperCenter = {0, (1.0f * k + 1.3f) / 2, -0.05f * k},
+    .boomSize = Vec3{0.2f, 0.5f, 2.3f} * k * model::kHeavyBoomStretch,
+    .armSize = Vec3{0.17f, 1.4f, 0.3f} * k * model::kHeavyBoomStretch,
+};
+
+void BuildCompactMachine(Object& root) {
+    model::BuildCompactExcavator(root);
+    MakeExcavatorMachine(root, kCompact);
+}
+
+void BuildHeavyMachine(Object& root) {
+    model::BuildHeavyExcavator(root);
+    MakeExcavatorMachine(root, kHeavy);
+}
+
+constexpr std::string_view kCompactName = "CompactExcavator", kHeavyName = "HeavyExcavator";
+
+} // namespace
+
+Template CompactExcavatorMachine() { return {std::string(kCompactName), BuildCompactMachine}; }
+Template HeavyExcavatorMachine() { return {std::string(kHeavyName), BuildHeavyMachine}; }
+
+void RegisterExcavators() {
+    const struct {
+        std::string_view name;
+        Template::Builder machine, model;
+    } entries[]{
+        {kCompactName, BuildCompactMachine, model::BuildCompactExcavator},
+        {kHeavyName, BuildHeavyMachine, model::BuildHeavyExcavator},
+    };
+    for (const auto& entry : entries) {
+        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.name), entry.machine);
+        Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.name), entry.model);
+    }
+}
+
+} // namespace bw::fleet
