@@ -21,12 +21,13 @@ class AudioManager : public Component {
 public:
     static constexpr float kSilence = -80;         ///< dB.
     static constexpr float kAudibleWeight = 1e-3f; ///< An ambience with no more weight than this is silent.
+    static constexpr float kQuietestLevel = -30;   ///< dB: the default of `minVolumeLevel`.
 
     static Ref<AudioManager> GetInstance() { return mInstance; }
 
-    Ref<AudioMixer> masterMixer; ///< Exposes "Music", "Game" and "GUI".
-    float minVolumeLevel = -30;  ///< dB, of the smallest volume above 0.
-    float maxVolumeLevel = 0;    ///< dB, of volume 1.
+    Ref<AudioMixer> masterMixer;           ///< Exposes "Music", "Game" and "GUI".
+    float minVolumeLevel = kQuietestLevel; ///< dB, of the smallest volume above 0.
+    float maxVolumeLevel = 0;              ///< dB, of volume 1.
     RefList<AudioMixerSnapshot> insideVehicleSnapshots;
     RefList<AudioMixerSnapshot> outsideVehicleSnapshots;
     float snapshotTransTime = 1; ///< Seconds.
