@@ -9,6 +9,7 @@
 #include "content/services/rate_prompt.h"
 #include "content/services/service_objects.h"
 #include "content/services/service_settings.h"
+#include "content/sounds/audio_objects.h"
 #include "content/town/town_scenes.h"
 #include "engine/platform/services/services.h"
 #include "engine/scene/scenes.h"
@@ -34,6 +35,7 @@ void RegisterContent() {
     DefineMenuScenes();
 #endif
     town::DefineTownScenes();
+    sounds::DefineSoundScenes();
 #ifdef BRACKWOLD_MENUS
     // Screens made with the kit, whose controls click through the interface's sounds.
     Services::SetScreens(std::make_unique<services::LocalServiceScreens>());

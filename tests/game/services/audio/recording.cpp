@@ -1,0 +1,75 @@
+#include "recording.h"
+
+#include "engine/core/containers.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bw {
+
+float Recording::Peak() const {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+float Recording::Loudness() const {
+    double sum = 0;
+    for (const float sample : samples) sum += double(sample) * sample;
+    return samples.empty() ? 0 : float(std::sqrt(sum / double(samples.size())));
+}
+
+float Recording::Brightness() const {
+    double sum = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        sum += double(samples[i] - samples[i - 1]) * (samples[i] - samples[i - 1]);
+    return samples.size() < 2 ? 0 : float(std::sqrt(sum / double(samples.size() - 1)));
+}
+
+float Recording::FundamentalHertz(float lowHertz, float highHertz) const {
+    // Autocorrelation at an eighth of the rate: plenty for the low notes of an engine.
+    constexpr int kStep = 6;
+    constexpr float kRate = float(AudioOutput::kRecordingRate) / kStep;
+    std::vector<float> coarse;
+    for (std::size_t i = 0; i + kStep <= samples.size(); i += kStep) {
+        float sum = 0;
+        for (int j = 0; j < kStep; ++j) sum += samples[i + j];
+        coarse.push_back(sum / kStep);
+    }
+    const int shortest = int(kRate / highHertz), longest = int(kRate / lowHertz);
+    int bestLag = shortest;
+    double best = -1;
+    for (int lag = shortest; lag <= longest && lag < Count(coarse); ++lag) {
+        double sum = 0;
+        for (std::size_t i = std::size_t(lag); i < coarse.size(); ++i) sum += double(coarse[i]) * coarse[i - lag];
+        sum /= double(coarse.size() - std::size_t(lag));
+        if (sum > best) best = sum, bestLag = lag;
+    }
+    return kRate / float(bestLag);
+}
+
+Recording Recorder::Record(float seconds, const std::function<void()>& tick) {
+    std::vector<std::int16_t> stereo;
+    for (int ticks = RoundToInt(seconds * Time::kTicksPerSecond); ticks > 0; --ticks) {
+        tick();
+        output_->Update();
+        output_->RecordTick(stereo);
+    }
+    Recording left;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) left.samples.push_back(float(stereo[i]) / 32767);
+    return left;
+}
+
+SeamJumps JumpsOf(const Signal& loop) {
+    const std::vector<float>& s = loop.samples;
+    std::vector<float> jumps;
+    for (std::size_t i = 1; i < s.size(); ++i) jumps.push_back(std::abs(s[i] - s[i - 1]));
+    const float peak = loop.Peak();
+    const auto percentile = jumps.begin() + std::ptrdiff_t(double(jumps.size()) * 0.999);
+    std::nth_element(jumps.begin(), percentile, jumps.end());
+    return {std::abs(s.front() - s.back()) / peak, *percentile / peak};
+}
+
+} // namespace bw
