@@ -2,6 +2,7 @@
 
 #include "content/fleet/fleet_tuning.h"
 #include "content/models/machine/fittings.h"
+#include "content/sounds/machine_audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
@@ -146,6 +147,7 @@ void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) 
     vehicle.collisionCheckBounds = Envelope(root, frame);
     AddDriverView(root, vehicle, frame.driverEyes);
     AddLights(root, vehicle, frame);
+    sounds::AddMachineSounds(root, {});
 }
 
 } // namespace bw::fleet

@@ -50,7 +50,8 @@ struct WheeledFrame {
 /// Gives a vehicle whose model is built on `ModelOf(root)` its body, its wheel colliders (the first colliders of the
 /// tree, each at the top of its travel), a hull, and the driving physics and input.
 void MakeWheeledChassis(Object& root, const WheeledFrame& frame);
-/// Tells the vehicle on the root how it is set down and seen from the driver's seat, and gives it lamps that light.
+/// Tells the vehicle on the root how it is set down and seen from the driver's seat, and gives it lamps that light
+/// and an engine that is heard.
 void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame);
 
 inline void MakeWheeledVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {

@@ -84,6 +84,20 @@ TEST_F(AudioManagerTest, OneManagerLivesAndTheCabSnapshotsGlideInAndOut) {
     EXPECT_FLOAT_EQ(game->TotalEffect().treble, 1);
 }
 
+TEST_F(AudioManagerTest, SwitchesToTheEarsItIsGivenAndOffTheLast) {
+    AudioListener& cab = Object::Create("Cab").Add<AudioListener>();
+    AudioListener& street = Object::Create("Street").Add<AudioListener>();
+    street.SetEnabled(false);
+    manager->SetCurrentListener(cab);
+    EXPECT_EQ(AudioListener::Current(), &cab);
+    manager->SetCurrentListener(street);
+    EXPECT_EQ(AudioListener::Current(), &street);
+    EXPECT_FALSE(cab.enabled());
+    manager->SetCurrentListener(cab);
+    EXPECT_EQ(AudioListener::Current(), &cab);
+    EXPECT_FALSE(street.enabled());
+}
+
 TEST_F(AudioManagerTest, EveryClickOfAButtonOrAToggleIsHeard) {
     Object& panel = Object::Create("Panel");
     Button& button = panel.Add<Button>();
