@@ -50,6 +50,22 @@ float Recording::FundamentalHertz(float lowHertz, float highHertz) const {
     return kRate / float(bestLag);
 }
 
+float Recording::LargestJump(std::size_t from, std::size_t to) const {
+    float largest = 0;
+    for (std::size_t i = std::max<std::size_t>(from, 1); i < std::min(to, samples.size()); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
+float Recording::RareJump() const {
+    std::vector<float> jumps;
+    for (std::size_t i = 1; i < samples.size(); ++i) jumps.push_back(std::abs(samples[i] - samples[i - 1]));
+    if (jumps.empty()) return 0;
+    const auto rare = jumps.begin() + std::ptrdiff_t(jumps.size() * 999 / 1000);
+    std::nth_element(jumps.begin(), rare, jumps.end());
+    return *rare;
+}
+
 Recording Recorder::Record(float seconds, const std::function<void()>& tick) {
     std::vector<std::int16_t> stereo;
     for (int ticks = RoundToInt(seconds * Time::kTicksPerSecond); ticks > 0; --ticks) {
@@ -60,16 +76,6 @@ Recording Recorder::Record(float seconds, const std::function<void()>& tick) {
     Recording left;
     for (std::size_t i = 0; i < stereo.size(); i += 2) left.samples.push_back(float(stereo[i]) / 32767);
     return left;
-}
-
-SeamJumps JumpsOf(const Signal& loop) {
-    const std::vector<float>& s = loop.samples;
-    std::vector<float> jumps;
-    for (std::size_t i = 1; i < s.size(); ++i) jumps.push_back(std::abs(s[i] - s[i - 1]));
-    const float peak = loop.Peak();
-    const auto percentile = jumps.begin() + std::ptrdiff_t(double(jumps.size()) * 0.999);
-    std::nth_element(jumps.begin(), percentile, jumps.end());
-    return {std::abs(s.front() - s.back()) / peak, *percentile / peak};
 }
 
 } // namespace bw

@@ -18,6 +18,10 @@ struct Recording {
     float Brightness() const;
     /// Of the strongest repeat in the sound, between the two rates.
     float FundamentalHertz(float lowHertz, float highHertz) const;
+    /// The largest change from one sample to the next, among those from `from` up to `to`.
+    float LargestJump(std::size_t from, std::size_t to) const;
+    /// The change from sample to sample that only one in a thousand exceeds. A click stands out far above it.
+    float RareJump() const;
 };
 
 /// Records what the running game sounds like, tick by tick, from wherever its listener is.
@@ -31,12 +35,5 @@ public:
 private:
     std::unique_ptr<AudioOutput> output_;
 };
-
-/// The largest jump between neighbouring samples, as a share of the clip's loudest, across its seam and within it.
-struct SeamJumps {
-    float seam, within;
-};
-/// `within` is the 99.9th percentile of the jumps inside the signal, as a loop is not of a steady sound.
-SeamJumps JumpsOf(const Signal& loop);
 
 } // namespace bw

@@ -1,4 +1,3 @@
-#include "../../vehicles/driving_fixture.h"
 #include "content/sounds/audio_objects.h"
 #include "content/sounds/machine_audio.h"
 #include "content/sounds/mixers.h"
@@ -11,6 +10,7 @@
 #include "game/services/audio/audio_manager.h"
 #include "game/services/audio/tool_audio.h"
 #include "game/session/game_settings.h"
+#include "game/vehicles/driving_fixture.h"
 #include "game/vehicles/sound/vehicle_sound.h"
 #include "recording.h"
 
@@ -165,17 +165,23 @@ const std::pair<std::string_view, AudioClipPtr (*)()> kLoops[] = {
     {"alarm", [] { return MachineSounds::ReversingBeep(); }},
 };
 
-TEST(SoundLoopsTest, NoLoopClipsOrClicksAtItsSeam) {
+TEST_F(SoundRecordingTest, RecordedLoopsComeRoundWithoutAClick) {
+    // Samples either side of the seam: more than a tick, as a voice may begin anywhere within the first.
+    constexpr std::size_t kAround = AudioOutput::kRecordingRate / 50;
     for (const auto& [name, make] : kLoops) {
-        const AudioClipPtr clip = make();
-        const Signal loop = clip->Render();
-        EXPECT_LT(loop.Peak(), kFullScale) << name;
-        const SeamJumps jumps = JumpsOf(loop);
-        EXPECT_LE(jumps.seam, jumps.within) << name << ": the seam jumps further than the sound itself does";
+        AudioSource& source = WorldSound(make());
+        source.spatial = false;
+        const float length = source.clip->length();
+        const Recording heard = Record(length + 0.2f);
+        source.object().DestroyNow();
+
+        const auto seam = std::size_t(length * AudioOutput::kRecordingRate);
+        EXPECT_LT(heard.LargestJump(seam - kAround, seam + kAround), 1.5f * heard.RareJump()) << name;
+        EXPECT_LT(heard.Peak(), kFullScale) << name;
     }
 }
 
-TEST(SoundLoopsTest, EveryOneShotFitsItsClip) {
+TEST(SoundClipsTest, EveryOneShotFitsItsClip) {
     const AudioClipPtr shots[] = {sounds::Impact(),    sounds::MetalClank(), sounds::DogBark(),     sounds::Birdsong(0),
                                   sounds::Birdsong(1), sounds::Birdsong(2),  MachineSounds::Click()};
     for (const AudioClipPtr& shot : shots) {
