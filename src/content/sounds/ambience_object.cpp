@@ -75,7 +75,6 @@ AudioZoneManager& BuildAmbience(Scene& scene) {
     Object &day = root.Child("Day"), &night = root.Child("Night"), &effects = root.Child("Effects");
     manager.daySourceHolder = day;
     manager.nightSourceHolder = night; // Empty: nothing would ever stop a night sound.
-    manager.effectSourceHolder = effects;
     manager.fallbackAmbientMixer = AmbienceMixer(kCountryAmbience);
 
     for (const auto& [ambience, clip] : kDaySounds) {

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/services/audio/audio_zone.h"
-#include "game/services/audio/random_audio_effect.h"
 
 namespace bw {
 namespace {
@@ -12,9 +11,8 @@ namespace {
 /// The fallback's steepness about the threshold, as a multiple of the threshold.
 constexpr float kFallbackSteepness = 4;
 
-template <class T>
-RefList<T> ActiveUnder(const Ref<Object>& holder) {
-    return holder ? holder->GetAllInChildren<T>() : RefList<T>{};
+RefList<AudioSource> ActiveUnder(const Ref<Object>& holder) {
+    return holder ? holder->GetAllInChildren<AudioSource>() : RefList<AudioSource>{};
 }
 
 } // namespace
@@ -32,9 +30,8 @@ void AudioZoneManager::OnStart() {
 }
 
 void AudioZoneManager::Init() {
-    mDaySources = ActiveUnder<AudioSource>(daySourceHolder);
-    mNightSources = ActiveUnder<AudioSource>(nightSourceHolder);
-    mEffects = ActiveUnder<RandomAudioEffect>(effectSourceHolder);
+    mDaySources = ActiveUnder(daySourceHolder);
+    mNightSources = ActiveUnder(nightSourceHolder);
     for (const RefList<AudioSource>* sources : {&mDaySources, &mNightSources})
         for (const Ref<AudioSource> source : *sources) source->Play();
     mIsOn = true;

@@ -8,7 +8,6 @@
 namespace bw {
 
 class AudioZone;
-class RandomAudioEffect;
 
 /// Cross-fades the level's ambiences by where the camera is. Every zone's weight at the camera is added up by mixer, a
 /// fallback ambience grows where the zones are weak, and the shares, which total 1, become the mixers' levels. The day
@@ -18,7 +17,7 @@ class RandomAudioEffect;
 class AudioZoneManager : public Component {
 public:
     float distanceSensitivity = 1; ///< Metres the camera moves, sideways, before the weights are worked out again.
-    Ref<Object> daySourceHolder, nightSourceHolder, effectSourceHolder;
+    Ref<Object> daySourceHolder, nightSourceHolder;
     Ref<AudioMixer> fallbackAmbientMixer; ///< Heard where no zone is strong.
     float mWeightSumThreshold = 0.4f;     ///< The zones' total weight about which the fallback fades out.
     float mMaxFallback = 0.1f;            ///< The fallback's weight far from every zone.
@@ -53,7 +52,6 @@ private:
     RefList<AudioZone> mAudioZones;
     Vec2 mPrevPos;
     RefList<AudioSource> mDaySources, mNightSources;
-    RefList<RandomAudioEffect> mEffects; ///< They play by themselves; kept only as the level's list of them.
     std::vector<AudioVolumeInfo> ambientVolumeInfos; ///< One for each mixer that a zone has fed, in first-seen order.
     std::optional<AudioVolumeInfo> info;             ///< The fallback's, when no zone uses the fallback's mixer.
 };

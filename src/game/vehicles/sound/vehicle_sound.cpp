@@ -54,6 +54,7 @@ float VehicleSound::DriveShare() const {
 }
 
 float VehicleSound::Load() const {
+    if (!controller) return 0;
     const VehicleController& c = *controller;
     const float pedal =
         std::max({std::abs(c.throttleInput), std::abs(c.throttleInputLeft), std::abs(c.throttleInputRight)});
@@ -61,6 +62,7 @@ float VehicleSound::Load() const {
 }
 
 float VehicleSound::Revs() const {
+    if (!controller) return 0;
     const VehicleController& c = *controller;
     const float limit = c.speed() >= 0 ? c.maxSpeedForward : c.maxSpeedReverse;
     const float roadRevs = DivideOrZero(std::abs(c.speed()), limit);
@@ -68,6 +70,7 @@ float VehicleSound::Revs() const {
 }
 
 bool VehicleSound::IsReversing() const {
+    if (!controller) return false;
     const VehicleController& c = *controller;
     // Backing, or pressing back while not rolling forward.
     return c.speed() < -kBackingSpeed || (c.throttleInput < 0 && c.speed() < kBackingSpeed);
