@@ -4,9 +4,15 @@
 #include "engine/audio/audio_source.h"
 #include "game/services/audio/audio_manager.h"
 
+#include <functional>
+
 namespace bw {
 
-void RandomAudioEffect::OnStart() { mRandomEffectSource = Get<AudioSource>(); }
+void RandomAudioEffect::OnStart() {
+    mRandomEffectSource = Get<AudioSource>();
+    // By its place in the scene, so that two callers do not call in step, yet each calls the same way every game.
+    random_ = Random(std::hash<std::string>{}(object().Path()));
+}
 
 void RandomAudioEffect::OnFrame() {
     mReevalTimer += Time::Delta();

@@ -35,7 +35,7 @@ private:
 
     Ref<AudioSource> mRandomEffectSource;
     float mReevalTimer = 0;
-    Random random_{0x5eed}; ///< Its own, so that birdsong never changes the game.
+    Random random_; ///< Its own, so that birdsong never changes the game.
 };
 
 } // namespace bw
