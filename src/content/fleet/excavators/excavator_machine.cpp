@@ -1,6 +1,7 @@
 #include "content/fleet/excavators/excavator_tuning.h"
 #include "content/fleet/excavators/machine_frame.h"
 #include "content/models/excavator/compact_excavator.h"
+#include "content/sounds/machine_audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -21,6 +22,7 @@ namespace parts = models::excavator;
 
 constexpr int kRollersPerTrack = 4;
 constexpr float kRollerShare = 0.3f, kTravelShare = 0.2f; ///< Of the track's height: the rollers' radius and travel.
+constexpr float kExcavatorFiringHertz = 26;                ///< A big, slow diesel.
 
 /// The chassis rides on sprung rollers, which the controller drives track by track.
 void AddTrackRollers(Object& root, VehicleController& controller, const MachineFrame& frame) {
@@ -132,6 +134,9 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     scoop.veh = machine;
     scoop.excavator = machine;
     scoop.connected = true;
+
+    sounds::AddMachineSounds(root, {.firingHertz = kExcavatorFiringHertz});
+    for (Object* part : {&upper, &boom, &arm}) sounds::AddHydraulicSound(*part, sounds::Motion::Turning);
 }
 
 } // namespace bw::fleet
