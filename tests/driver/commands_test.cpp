@@ -75,7 +75,7 @@ TEST_F(CommandsTest, ATapReachesAVisibleControlAsAFingerWould) {
     Run("wait 0.1"); // The boot scene goes straight on to the next, which would take the screen with it.
     Object& screen = Object::Create("Screen");
     screen.Add<WidgetRect>();
-    screen.Add<Canvas>();
+    screen.Add<Canvas>().sortOrder = 1000; // Above whatever the game's first screen shows.
     Object& go = screen.Child("Go");
     go.Add<WidgetRect>().Pin(anchor::kCenter, {}, {200, 60});
     auto& button = go.Add<Button>();
@@ -86,7 +86,11 @@ TEST_F(CommandsTest, ATapReachesAVisibleControlAsAFingerWould) {
     button.onClick.Add([&] { ++clicks; });
     Run("wait 0.1");
 
-    const nlohmann::json widgets = Run("widgets")["widgets"];
+    // Only this screen's own controls: the game's first screens may show theirs too.
+    const nlohmann::json shown = Run("widgets");
+    nlohmann::json widgets = nlohmann::json::array();
+    for (const nlohmann::json& widget : shown["widgets"])
+        if (widget["path"].get<std::string>().starts_with("Screen/")) widgets.push_back(widget);
     ASSERT_EQ(widgets.size(), 2u);
     EXPECT_EQ(widgets[0]["path"], "Screen/Go");
     EXPECT_EQ(widgets[0]["text"], "Start");

@@ -55,8 +55,8 @@ TEST_F(ProductRecordsTest, ARebuildWritesThePiecesAsTheyLieAndDropsEmptyStacks) 
     Stack(Location::WAREHOUSE, 0);
     Stack(Location::STORE, 3);
     Stack(Location::ON_MAP, 1, {4000, 56, 2000}); // A piece that is gone.
-    Object& piece = Resources::LoadTemplate("Products/Bricks").Instantiate(Pose{{4357, 56, 2517}, Quat{}});
-    session.productsList.push_back(piece.Get<DragableProduct>());
+    // A piece in the world lists itself with the session.
+    Resources::LoadTemplate("Products/Bricks").Instantiate(Pose{{4357, 56, 2517}, Quat{}});
 
     session.UpdateProfilesProductData();
     ASSERT_EQ(company->products.size(), 2u);
