@@ -67,10 +67,12 @@ private:
     void OnEnable() override { PrepareDictionary(); }
     void OnDestroy() override;
     void PrepareDictionary();
-    void Present(const TutorialPage& page);
-    void ShowFollowingPage();
+    void Present(int number, const TutorialPage& page);
+    /// Shows the first page of the replay that exists; false when none is left.
+    bool ShowNextOfReplay();
 
-    Ref<TutorialPage> currentTutorial;
+    Ref<TutorialPage> currentTutorial; ///< The page shown last.
+    bool dictionaryReady = false;
     std::optional<std::deque<int>> pagesToShow; ///< What is left of a replay.
     OrderedMap<int, RefList<Object>> maskTriggersDictionary;
 };
