@@ -7,6 +7,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/text.h"
 #include "game/services/analytics/ql_analytics.h"
+#include "game/ui/tutorial/tutorial_controls.h"
 #include "game/ui/tutorial/tutorial_game.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_triggers.h"
@@ -31,8 +32,13 @@ std::string_view PositionTrigger(TutorialPage::TutorialPosiitionType position) {
 } // namespace
 
 std::string TutorialPage::Header() const { return Localization::TranslateName("TUTORIAL_", name, "_HEADER"); }
-std::string TutorialPage::Description() const {
-    return Localization::TranslateName("TUTORIAL_", name, "_DESCRIPTION");
+std::string TutorialPage::Description(InputDevice device) const {
+    const std::string term = Localization::Term("TUTORIAL_", name, "_DESCRIPTION");
+    // The mouse goes with the keys; a finger reads the page as it is written.
+    if (device != InputDevice::Touch && Localization::HasTerm(term + "_KEYS"))
+        if (std::string named = NameControls(Localization::Translate(term + "_KEYS"), device); !named.empty())
+            return named;
+    return Localization::Translate(term);
 }
 
 Ref<TutorialUI> TutorialUI::Instance() { return FindCached<TutorialUI>(kObjectName); }
@@ -52,8 +58,7 @@ void TutorialUI::Present(int number, const TutorialPage& page) {
     if (content && !content->activeSelf()) content->SetActive(true);
     object().SetSiblingIndex(object().parent() ? object().parent()->childCount() : 0);
     QLAnalytics::LogEvent(kAnalyticsCategory, "Show", std::to_string(number), 1);
-    if (header) header->SetText(page.Header());
-    if (description) description->SetText(page.Description());
+    ShowTexts(page);
     if (contentAnimator) contentAnimator->SetTrigger(PositionTrigger(page.position));
     SetMasks(number);
     if (const Ref<TutorialTriggers> triggers = TutorialTriggers::Instance()) triggers->SetTriggers(number);
@@ -62,6 +67,16 @@ void TutorialUI::Present(int number, const TutorialPage& page) {
     if (closeArrow) closeArrow->SetActive(page.canCloseWithClick);
     if (number == 1) QLAnalytics::LogPlainEvent("EventTutorialBegin");
     if (number + 1 == Count(pages)) QLAnalytics::LogPlainEvent("EventTutorialComplete");
+}
+
+void TutorialUI::ShowTexts(const TutorialPage& page) {
+    textsFor_ = Input::LastDevice();
+    if (header) header->SetText(page.Header());
+    if (description) description->SetText(page.Description(textsFor_));
+}
+
+void TutorialUI::OnFrame() {
+    if (isShowing && currentTutorial && Input::LastDevice() != textsFor_) ShowTexts(*currentTutorial);
 }
 
 void TutorialUI::ShowPages(const std::vector<int>& replay) {
