@@ -13,6 +13,7 @@ using namespace theme;
 constexpr float kBoxWidth = 620;
 constexpr float kEdgeMargin = 96;   ///< Clear of the HUD's top bar and of the driving controls at the bottom.
 constexpr float kMoveSeconds = 0.2f; ///< Of the box sliding to where the next page wants it.
+constexpr float kCapRoom = 64; ///< Wide enough for the longest key name.
 constexpr float kChaptersWidth = 520;
 constexpr float kChaptersHeight = 420;
 constexpr Color kPageScrim = kScrim.WithAlpha(0.35f); ///< Enough to tell that the game waits, not to hide it.
@@ -61,8 +62,11 @@ void BuildPage(Object& root, TutorialUI& overlay) {
     hint.alignment = anchor::kRight;
     overlay.closeArrow = hint.object();
     Spacer(hint);
+    // The cap floats, so the row keeps it a place of its own; for a finger the place stays empty.
+    WidgetRect& capRoom = Box({hint, "Key"});
+    capRoom.SetSize({kCapRoom, kIconSize});
+    KeyCap({capRoom, "Cap"}, "Submit").SetAnchors(anchor::kCenter, anchor::kCenter);
     Label({hint, "Label"}, "CONTINUE", OneLine(kStrong), kMutedInk);
-    KeyCap({hint, "Key"}, "Submit");
     Icon({hint, "Arrow"}, "chevron-right", kIconSize, kAccent);
     overlay.contentAnimator = AnimatePlacement(content, box.rect());
     content.SetActive(false);

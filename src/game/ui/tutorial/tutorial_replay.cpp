@@ -40,9 +40,10 @@ void UIReshowTutorial::ReShowTutorial() {
     if (!manager) return;
     const int last = LastFinishedPage(manager->currentTutorial);
     if (last < 0) return;
+    // The list stays hidden until it is shown, so a search for an active one would never find it.
     if (!listOfTutorialPages)
         if (const Ref<TutorialUI> overlay = TutorialUI::Instance())
-            listOfTutorialPages = overlay->GetInChildren<UIListOfTutorialPages>();
+            listOfTutorialPages = overlay->GetInChildren<UIListOfTutorialPages>(Inactive::Include);
     if (listOfTutorialPages) listOfTutorialPages->Show(last);
 }
 

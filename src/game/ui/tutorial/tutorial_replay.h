@@ -12,7 +12,7 @@ class UIListOfTutorialPages;
 /// up to the first page that does not.
 class UIReshowTutorial : public ClickAction {
 public:
-    Ref<UIListOfTutorialPages> listOfTutorialPages; ///< Wired by the screen; else an active list of the overlay.
+    Ref<UIListOfTutorialPages> listOfTutorialPages; ///< Wired by the screen; else the overlay's list.
 
     /// Does nothing while no chapter has been seen to its end.
     void ReShowTutorial();

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
+#include "game/ui/tutorial/tutorial_triggers.h"
 #include "tutorial_fixture.h"
 
 namespace bw {
@@ -159,6 +160,24 @@ TEST_F(TutorialTest, APageLightsItsOwnMasksOrElseTheDefaultOnes) {
     }
     overlay->CloseMasks();
     EXPECT_FALSE(own.activeSelf() || fallback.activeSelf());
+}
+
+TEST_F(TutorialTest, APageSwitchesOnItsOwnMarkerInTheWorldAndNoOther) {
+    MakeTutorial(0, {0, 1, 2});
+    Object& level = Object::Create("TutorialTriggers").Hidden();
+    auto& triggers = level.Add<TutorialTriggers>();
+    Object& pit = level.Child("Pit");
+    Object& second = level.Child("Second");
+    Object& store = level.Child("Store");
+    triggers.triggers = {{pit, 1}, {second, 1}, {store, 2}};
+    level.SetActive(true);
+    for (const auto& [page, pitOn, storeOn] : {std::tuple{1, true, false}, {2, false, true}, {0, false, false}}) {
+        overlay->ShowPage(page);
+        EXPECT_EQ(pit.activeSelf(), pitOn) << page;
+        EXPECT_FALSE(second.activeSelf()) << "the first marker of a page wins";
+        EXPECT_EQ(store.activeSelf(), storeOn) << page;
+        overlay->Close();
+    }
 }
 
 } // namespace

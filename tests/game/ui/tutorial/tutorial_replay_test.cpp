@@ -74,6 +74,7 @@ TEST_F(TutorialReplayTest, TheListHoldsTheChaptersSeenToTheirEndNamedByTheirFirs
 TEST_F(TutorialReplayTest, ChoosingAChapterReplaysItAndHidesTheList) {
     MakeTutorial(5, {2, 4});
     MakeList();
+    reshow->listOfTutorialPages = nullptr; // found under the overlay, hidden as it is
     reshow->ReShowTutorial();
     list->container->ChildAt(1).Get<Button>()->Click();
     EXPECT_FALSE(list->object().activeSelf());
