@@ -1,0 +1,45 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/layers.h"
+#include "game/ui/tutorial/tutorial_triggers.h"
+#include "tutorial_fixture.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec3 kPit{4300, 60, 2500};
+constexpr Vec3 kAway = kPit + Vec3{30, 0, 0};
+
+TEST_F(TutorialTest, ThePitAnnouncesItsPageOnlyForTheNamedVehicleOnTheTutorialLayer) {
+    struct Case {
+        std::string vehicle, collider;
+        Layer layer;
+        bool announces;
+    };
+    const Case cases[] = {
+        {"Excavator", "Tutorial Box", layers::kTutorialVehicle, true}, // the parent bears the name
+        {"Rig", "Excavator", layers::kTutorialVehicle, true},          // the collider's own object does
+        {"Excavator", "Tutorial Box", Layer{0}, false},                 // its ordinary body
+        {"Dump Truck", "Tutorial Box", layers::kTutorialVehicle, false},
+    };
+    for (const Case& c : cases) {
+        MakeTutorial(5, {5});
+        Object& pit = Object::Create("Pit").At(kPit);
+        pit.Add<BoxCollider>(Vec3{6, 6, 6}).SetTrigger(true);
+        auto& area = pit.Add<TutorialTriggerArea>();
+        area.tutorialPageNumber = 5;
+        area.vehicleTriggering = "Excavator";
+        Object& vehicle = Object::Create(c.vehicle).At(kAway);
+        vehicle.Add<Rigidbody>(1000).useGravity = false;
+        vehicle.Child(c.collider).OnLayer(c.layer).Add<BoxCollider>();
+        Tick();
+        vehicle.transform().SetPosition(kPit);
+        Tick(2);
+        EXPECT_EQ(Shown(), c.announces ? 5 : -1) << c.vehicle << "/" << c.collider << " on " << int(c.layer.index);
+        for (Object* root : {&pit, &vehicle, &manager->object(), &overlay->object()}) root->DestroyNow();
+        Tick();
+    }
+}
+
+} // namespace
+} // namespace bw
