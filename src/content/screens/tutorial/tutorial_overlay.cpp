@@ -11,9 +11,9 @@ namespace {
 using namespace theme;
 
 constexpr float kBoxWidth = 620;
-constexpr float kEdgeMargin = 96;   ///< Clear of the HUD's top bar and of the driving controls at the bottom.
+constexpr float kEdgeMargin = 96;    ///< Clear of the HUD's top bar and of the driving controls at the bottom.
 constexpr float kMoveSeconds = 0.2f; ///< Of the box sliding to where the next page wants it.
-constexpr float kCapRoom = 64; ///< Wide enough for the longest key name.
+constexpr float kCapRoom = 64;       ///< Wide enough for the longest key name.
 constexpr float kChaptersWidth = 520;
 constexpr float kChaptersHeight = 420;
 constexpr Color kPageScrim = kScrim.WithAlpha(0.35f); ///< Enough to tell that the game waits, not to hide it.

@@ -68,7 +68,8 @@ void UITutorialSelectPageButton::Init(std::vector<int> chapter) {
     pages = std::move(chapter);
     if (pages.empty() || !label) return;
     const Ref<TutorialUI> overlay = TutorialUI::Instance();
-    if (const Ref<TutorialPage> first = overlay ? overlay->Page(pages.front()) : nullptr) label->SetText(first->Header());
+    if (const Ref<TutorialPage> first = overlay ? overlay->Page(pages.front()) : nullptr)
+        label->SetText(first->Header());
 }
 
 void UITutorialSelectPageButton::OnClick() {

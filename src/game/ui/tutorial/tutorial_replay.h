@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/frame/click_action.h"
 #include "engine/scene/template.h"
+#include "game/ui/frame/click_action.h"
 
 namespace bw {
 

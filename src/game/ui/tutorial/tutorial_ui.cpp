@@ -81,7 +81,8 @@ void TutorialUI::OnFrame() {
 
 void TutorialUI::ShowPages(const std::vector<int>& replay) {
     pagesToShow.emplace(replay.begin(), replay.end());
-    if (!ShowNextOfReplay()) Close();
+    // A replay of nothing that exists leaves the game as it was.
+    if (!ShowNextOfReplay()) pagesToShow.reset();
 }
 
 bool TutorialUI::ShowNextOfReplay() {
@@ -128,7 +129,8 @@ void TutorialUI::CloseMasks() {
 void TutorialUI::PrepareDictionary() {
     // Built afresh on each enabling, so that a mask is listed once however often the overlay comes back.
     maskTriggersDictionary.clear();
-    for (const MaskTrigger& trigger : maskTriggers) maskTriggersDictionary[trigger.tutorialPageNumber].push_back(trigger.mask);
+    for (const MaskTrigger& trigger : maskTriggers)
+        maskTriggersDictionary[trigger.tutorialPageNumber].push_back(trigger.mask);
     dictionaryReady = true;
 }
 

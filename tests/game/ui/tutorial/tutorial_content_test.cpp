@@ -51,23 +51,26 @@ const std::vector<std::vector<Announcement>> kPlaythrough{
     {{14, true}},                             // work mode
     {{15}},                                   // the bucket is emptied early
     {{16}},                                   // the parts step starts
-    {{17}}, {{17}},                           // parts snap
-    {{19}},                                   // the bed opens
-    {{19}}, {{20}}, {{20}},                   // it closes, and fixes its load
-    {{34}, {23}, {22, false, true}},          // the bus station is finished
-    {{24, false, true}, {36}},                // the mixer is bought
-    {{25, true}, {8, true, true}},            // the map opens
-    {{26}},                                   // a lot's projects
-    {{27, false, true}},                      // the cabin is started
-    {{28, false, true}},                      // the pour step
-    {{29}},                                   // concrete is bought
-    {{30}},                                   // the mixer leaves the plant
-    {{31, false, true}},                      // timber from the sawmill
-    {{32}},                                   // walls
-    {{33, false, true}},                      // the roof
-    {{34}, {23}, {22, false, true}},          // the cabin is finished
-    {{24, false, true}, {36}},                // another machine is bought
-    {{25, true}, {8, true, true}},            // and the map, once more, shows nothing
+    {{17}},
+    {{17}}, // parts snap
+    {{19}}, // the bed opens
+    {{19}},
+    {{20}},
+    {{20}},                          // it closes, and fixes its load
+    {{34}, {23}, {22, false, true}}, // the bus station is finished
+    {{24, false, true}, {36}},       // the mixer is bought
+    {{25, true}, {8, true, true}},   // the map opens
+    {{26}},                          // a lot's projects
+    {{27, false, true}},             // the cabin is started
+    {{28, false, true}},             // the pour step
+    {{29}},                          // concrete is bought
+    {{30}},                          // the mixer leaves the plant
+    {{31, false, true}},             // timber from the sawmill
+    {{32}},                          // walls
+    {{33, false, true}},             // the roof
+    {{34}, {23}, {22, false, true}}, // the cabin is finished
+    {{24, false, true}, {36}},       // another machine is bought
+    {{25, true}, {8, true, true}},   // and the map, once more, shows nothing
 };
 
 TEST_F(TutorialContentTest, DoingWhatEachPageSaysLeadsThroughEveryPageInOrder) {

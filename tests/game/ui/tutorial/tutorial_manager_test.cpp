@@ -13,11 +13,11 @@ TEST_F(TutorialTest, APageShowsWhenDueAndAForcedOneSkipsThoseBefore) {
         int shown, counterAfter;
     };
     const Case cases[] = {
-        {5, 5, false, 5, 6},   // due
-        {5, 7, false, -1, 5},  // not yet due
-        {5, 7, true, 7, 8},    // forced ahead: 5 and 6 are skipped
-        {9, 7, true, -1, 9},   // forced but already past
-        {9, 7, false, -1, 9},  // past
+        {5, 5, false, 5, 6},  // due
+        {5, 7, false, -1, 5}, // not yet due
+        {5, 7, true, 7, 8},   // forced ahead: 5 and 6 are skipped
+        {9, 7, true, -1, 9},  // forced but already past
+        {9, 7, false, -1, 9}, // past
     };
     for (const Case& c : cases) {
         MakeTutorial(c.counter, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});

@@ -45,18 +45,18 @@ TEST_F(TutorialReplayTest, TheListHoldsTheChaptersSeenToTheirEndNamedByTheirFirs
     Localization::AddTerm("TUTORIAL_PAGE3_HEADER", {"Digging"});
     using Listing = std::vector<std::pair<std::vector<int>, std::string>>;
     const Listing both{{{0, 1, 2}, "Welcome"}, {{3, 4}, "Digging"}};
-    const Listing allPages{{{0, 1, 2}, "Welcome"}, {{3, 4}, "Digging"}, {{5, 6, 7, 8, 9, 10, 11}, "TUTORIAL_PAGE5_HEADER"}};
+    const Listing allPages{
+        {{0, 1, 2}, "Welcome"}, {{3, 4}, "Digging"}, {{5, 6, 7, 8, 9, 10, 11}, "TUTORIAL_PAGE5_HEADER"}};
     struct Case {
         int counter;
         bool shown;
         Listing listing;
     };
     const Case cases[] = {
-        {1, false, {}},            // the first chapter is under way
-        {6, true, both},           // 5 chains on, so its chapter is left out
-        {5, true, both},           // 4 ends a chapter
-        {3, true, {both[0]}},
-        {40, true, allPages},      // a count beyond the pages lists them all and no more
+        {1, false, {}},                             // the first chapter is under way
+        {6, true, both},                            // 5 chains on, so its chapter is left out
+        {5, true, both},                            // 4 ends a chapter
+        {3, true, {both[0]}}, {40, true, allPages}, // a count beyond the pages lists them all and no more
     };
     MakeTutorial(0, {2, 4});
     MakeList();

@@ -19,7 +19,7 @@ TEST_F(TutorialTest, ThePitAnnouncesItsPageOnlyForTheNamedVehicleOnTheTutorialLa
     const Case cases[] = {
         {"Excavator", "Tutorial Box", layers::kTutorialVehicle, true}, // the parent bears the name
         {"Rig", "Excavator", layers::kTutorialVehicle, true},          // the collider's own object does
-        {"Excavator", "Tutorial Box", Layer{0}, false},                 // its ordinary body
+        {"Excavator", "Tutorial Box", Layer{0}, false},                // its ordinary body
         {"Dump Truck", "Tutorial Box", layers::kTutorialVehicle, false},
     };
     for (const Case& c : cases) {
