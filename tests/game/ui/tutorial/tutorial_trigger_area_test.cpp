@@ -1,3 +1,4 @@
+#include "content/screens/tutorial/tutorial_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/layers.h"
@@ -39,6 +40,28 @@ TEST_F(TutorialTest, ThePitAnnouncesItsPageOnlyForTheNamedVehicleOnTheTutorialLa
         for (Object* root : {&pit, &vehicle, &manager->object(), &overlay->object()}) root->DestroyNow();
         Tick();
     }
+}
+
+TEST_F(TutorialTest, AnExcavatorAlreadyAtThePitIsHeardOnceTheDrivingPageCloses) {
+    // Page 3 sends the player to the pit and stops time; the area at the pit announces page 4.
+    MakeTutorial(2, {2, 3, 4}, {3});
+    Object& level = Object::Create("Level").Hidden();
+    TutorialTriggers& markers = screens::BuildTutorialTriggers(level);
+    screens::BuildTutorialArea(markers, level, kPit, {6, 6, 6}, 4, "Excavator");
+    level.SetActive(true);
+    Object& excavator = Object::Create("Excavator").At(kPit);
+    excavator.Add<Rigidbody>(1000).useGravity = false;
+    screens::AddTutorialCollider(excavator, kOne);
+    Tick(); // heard at once, but page 4 is not due yet
+
+    for (const int page : {2, 3}) {
+        TutorialManager::TriggerTutorial(page, false, false);
+        Tick(3);
+        EXPECT_EQ(Shown(), page) << "nothing may come over page " << page;
+        overlay->Close();
+    }
+    Tick(2);
+    EXPECT_EQ(Shown(), 4);
 }
 
 } // namespace
