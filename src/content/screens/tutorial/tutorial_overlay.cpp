@@ -29,6 +29,11 @@ constexpr Placement kPlacements[]{
     {"Bottom", anchor::kBottom, kEdgeMargin},
 };
 
+UIText& Passive(UIText& text) {
+    text.takesPointers = false;
+    return text;
+}
+
 /// The box's three places, each reached by its trigger from wherever the box is.
 Animator& AnimatePlacement(Object& content, WidgetRect& box) {
     auto& animator = content.Add<Animator>();
@@ -52,12 +57,13 @@ void BuildPage(Object& root, TutorialUI& overlay) {
     overlay.closeButton = close;
     content.Add<FocusScope>().first = close;
 
+    // The box lets every tap through to the close control below it: a player taps the text as often as beside it.
     VerticalLayout& box = Column({content, "Box"}, kM, Insets::All(kL));
     box.rect().Pin(anchor::kCenter, {}, {kBoxWidth, 0}).FitContent(false, true);
-    Panel(Cover({box, "Background"}), kPanel);
+    Panel(Cover({box, "Background"}), kPanel).takesPointers = false;
     Outline(Cover({box, "Rim"}), kAccent.WithAlpha(0.6f), kPanelRadius, 2);
-    overlay.header = Value({box, "Header"}, kTitle, kAccent);
-    overlay.description = Value({box, "Description"}, kBody, kInk);
+    overlay.header = Passive(Value({box, "Header"}, kTitle, kAccent));
+    overlay.description = Passive(Value({box, "Description"}, kBody, kInk));
     HorizontalLayout& hint = Row({box, "Continue"}, kS);
     hint.alignment = anchor::kRight;
     overlay.closeArrow = hint.object();
@@ -66,7 +72,7 @@ void BuildPage(Object& root, TutorialUI& overlay) {
     WidgetRect& capRoom = Box({hint, "Key"});
     capRoom.SetSize({kCapRoom, kIconSize});
     KeyCap({capRoom, "Cap"}, "Submit").SetAnchors(anchor::kCenter, anchor::kCenter);
-    Label({hint, "Label"}, "CONTINUE", OneLine(kStrong), kMutedInk);
+    Passive(Label({hint, "Label"}, "CONTINUE", OneLine(kStrong), kMutedInk));
     Icon({hint, "Arrow"}, "chevron-right", kIconSize, kAccent);
     overlay.contentAnimator = AnimatePlacement(content, box.rect());
     content.SetActive(false);
