@@ -69,6 +69,16 @@ TEST_F(TutorialOverlayTest, APageTakesEveryTapAndKeyUntilItClosesAndThenTheGameH
     EXPECT_EQ(gameClicks, 2) << "with the box gone, the game's button works";
 }
 
+TEST_F(TutorialOverlayTest, APageNamesTheKeysOnceThePlayerTakesThemUp) {
+    manager->currentTutorial = 7;
+    TutorialManager::TriggerTutorial(7, false, false);
+    Tick();
+    EXPECT_EQ(overlay->description->text(), Localization::Translate("TUTORIAL_OPENTHEMAP_DESCRIPTION"));
+    Press("F5"); // no binding; the keys are in use all the same
+    EXPECT_EQ(Shown(), 7);
+    EXPECT_THAT(overlay->description->text(), testing::HasSubstr("<b>M</b>"));
+}
+
 TEST_F(TutorialOverlayTest, TheReplayButtonListsTheFinishedChaptersAndBackHidesThem) {
     Object& settings = Object::Create("Settings");
     screens::AddCanvas(settings, -1);
