@@ -9,7 +9,7 @@ namespace {
 
 using Position = TutorialPage::TutorialPosiitionType;
 
-struct PageSpec {
+struct PageEntry {
     std::string_view name; ///< Forms the page's terms in data/texts/tutorial.toml.
     bool showNext;         ///< Closing it shows the next page at once.
     bool freezeTime;       ///< Off for the pages that lie over a building turning in the model viewer.
@@ -19,7 +19,7 @@ struct PageSpec {
 constexpr auto T = Position::TOP, M = Position::MIDDLE, B = Position::BOTTOM;
 
 // Each page that the game brings up after an action tells the player what to do next; the comment names that action.
-constexpr std::array<PageSpec, TutorialManager::kPageCount> kPages{{
+constexpr std::array<PageEntry, TutorialManager::kPageCount> kPages{{
     {"Welcome", true, true, M}, // 0: the level starts
     {"Coins And Level", true, true, T},
     {"Steering", true, true, M},
@@ -61,14 +61,14 @@ constexpr std::array<PageSpec, TutorialManager::kPageCount> kPages{{
 
 constexpr std::string_view kFolder = "Tutorial/Pages/";
 
-TutorialPage& PageAsset(int number, const PageSpec& spec) {
+TutorialPage& PageAsset(int number, const PageEntry& entry) {
     const std::string path = std::string(kFolder) + std::to_string(number);
     if (const Ref<TutorialPage> existing = Resources::Load<TutorialPage>(path)) return *existing;
     auto& page = Resources::Add<TutorialPage>(path);
-    page.name = spec.name;
-    page.showNext = spec.showNext;
-    page.freezeTime = spec.freezeTime;
-    page.position = spec.position;
+    page.name = entry.name;
+    page.showNext = entry.showNext;
+    page.freezeTime = entry.freezeTime;
+    page.position = entry.position;
     return page;
 }
 
