@@ -16,6 +16,7 @@
 #include "game/ui/profiles/ui_language_selection.h"
 #include "game/ui/profiles/ui_new_profile.h"
 #include "game/ui/profiles/ui_profiles.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/startup/scene_loaders.h"
 #include "game/vehicles/input/ql_input_manager.h"
 
@@ -27,6 +28,7 @@ void BuildPreMenu(Scene& scene) {
     if (!QlEventSystem::Instance()) BuildEventSystem(scene.Root("EventSystem"));
     if (!QLInputManager::GetInstance()) scene.Root(std::string(QLInputManager::managerName)).Add<QLInputManager>();
     scene.Root("GameController").Add<GameController>();
+    if (!TutorialManager::Instance()) scene.Root("TutorialManager").Add<TutorialManager>();
 
     Object& canvas = scene.Root("Splash");
     screens::AddCanvas(canvas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/resources.h"
 
@@ -13,6 +14,9 @@ class Button;
 class Text;
 
 /// One page of the tutorial. Its name forms the terms "TUTORIAL_…_HEADER" and "TUTORIAL_…_DESCRIPTION".
+///
+/// A page that asks for a control has a second description, "TUTORIAL_…_DESCRIPTION_KEYS", for keys and controllers:
+/// it names actions of the bindings as "{Map}", and reads as the keys or buttons of the device in use.
 class TutorialPage : public Asset {
 public:
     enum class TutorialPosiitionType { TOP = 0, MIDDLE = 1, BOTTOM = 2 };
@@ -23,7 +27,7 @@ public:
     TutorialPosiitionType position = TutorialPosiitionType::MIDDLE;
 
     std::string Header() const;
-    std::string Description() const;
+    std::string Description(InputDevice device) const;
 };
 
 /// The overlay that shows one page at a time, above every panel. It is the object "Tutorial 1".
@@ -66,11 +70,17 @@ public:
 private:
     void OnEnable() override { PrepareDictionary(); }
     void OnDestroy() override;
+    /// Renames the controls when the player takes up another device.
+    void OnFrame() override;
     void PrepareDictionary();
-    void Present(const TutorialPage& page);
-    void ShowFollowingPage();
+    void ShowTexts(const TutorialPage& page);
+    void Present(int number, const TutorialPage& page);
+    /// Shows the first page of the replay that exists; false when none is left.
+    bool ShowNextOfReplay();
 
-    Ref<TutorialPage> currentTutorial;
+    Ref<TutorialPage> currentTutorial; ///< The page shown last.
+    InputDevice textsFor_ = InputDevice::Touch;
+    bool dictionaryReady = false;
     std::optional<std::deque<int>> pagesToShow; ///< What is left of a replay.
     OrderedMap<int, RefList<Object>> maskTriggersDictionary;
 };
