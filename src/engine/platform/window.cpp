@@ -16,9 +16,16 @@ bool HasDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Probing for a Wayland compositor where there can be none prints a complaint of the system's own before SDL moves on.
+void SkipAbsentWayland() {
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen,dummy");
+}
+
 } // namespace
 
 Window::Window(const Settings& settings) {
+    SkipAbsentWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     const auto fail = [this](const std::string& problem) {
         Close();
