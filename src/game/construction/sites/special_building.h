@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "game/construction/sites/on_map_area.h"
 
 namespace bw {
@@ -35,6 +36,7 @@ protected:
     virtual void ShowFinishedLook();
 
 private:
+    void PlaceModel(const Template& model);
     Routine RestoreBuilding(std::shared_ptr<const PlotData> record);
     void CheckAchievements() const;
 };
