@@ -44,9 +44,9 @@ public:
     /// Draws a new offer.
     void Cycle();
     void Claim() override;
-    void TaskProgress(float progress);
+    void TaskProgress(float progress) override;
     /// Pays the reward, whether the work is done or the time is up, and winds the site down.
-    void FinishQuest();
+    void FinishQuest() override;
     void CollectReward() const;
     void ResolveTimer();
 

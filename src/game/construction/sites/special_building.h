@@ -21,7 +21,7 @@ public:
     void LoadData(const PlotData& record) override;
     PlotData SaveData() override;
     virtual void LoadBuildingData(const PlotData& record);
-    virtual void UpdatePercentage();
+    void UpdatePercentage() override;
 
     void SpawnModel();
     void SpawnSecondModel();
