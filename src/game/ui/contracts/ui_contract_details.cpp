@@ -51,6 +51,12 @@ void SetText(Ref<Text> text, std::string_view value) {
     if (text) text->SetText(value);
 }
 
+/// The catalogue's own text where no translation has been written.
+std::string ProjectText(const BuildingProject& project, std::string_view suffix, const std::string& fallback) {
+    const std::string term = Localization::Term(kProjectTerm, project.name, suffix);
+    return Localization::HasTerm(term) ? Localization::Translate(term) : fallback;
+}
+
 std::string MinutesText(float seconds) {
     const int minutes = int(std::ceil(std::max(0.0f, seconds) / float(kSecondsPerMinute)));
     return std::to_string(minutes) + " min";
@@ -144,9 +150,8 @@ int UIContractDetails::PhasesValue(const BuildingProject& project) {
 }
 
 void UIContractDetails::FillTexts(const BuildingProject& project) {
-    if (contractName) contractName->SetText(Localization::TranslateName(kProjectTerm, project.name, "_MISSION_NAME"));
-    if (contractDescription)
-        contractDescription->SetText(Localization::TranslateName(kProjectTerm, project.name, "_SHORT_DESCRIPTION"));
+    SetText(contractName, ProjectText(project, "_MISSION_NAME", project.projectName));
+    SetText(contractDescription, ProjectText(project, "_SHORT_DESCRIPTION", project.shortDescription));
     SetText(requiredLevel, std::to_string(project.requiredExp));
     TintByLevel(PlayerLevel() >= project.requiredExp);
     if (takeJobButton) takeJobButton->SetInteractable(CanTakeJob());
