@@ -1,6 +1,9 @@
 #include "landmark_fixture.h"
 
 #include "game/construction/tasks/mono_task.h"
+#include "game/ground/pit/building_ground_proxy.h"
+
+#include "engine/render/mesh_renderer.h"
 
 namespace bw {
 namespace {
@@ -110,6 +113,37 @@ TEST_F(LandmarkPartsTest, ALandmarkOfPartsComesBackAsSavedAtEveryStep) {
         Tick();
         session.currentProfile->profileData.coins = 0;
     }
+}
+
+TEST_F(LandmarkPartsTest, ThePartsArePlacedOnlyOnceTheSharedPitHasStarted) {
+    BigSpecialBuildingManager& site = MakeLandmarkOfParts(2);
+    // A pit large enough that linking its vertices takes some frames.
+    constexpr int kSide = 61;
+    auto mesh = std::make_shared<Mesh>();
+    for (int j = 0; j < kSide; ++j)
+        for (int i = 0; i < kSide; ++i) mesh->vertices.push_back({float(i - kSide / 2), float(j - kSide / 2), 0});
+    for (int j = 0; j + 1 < kSide; ++j)
+        for (int i = 0; i + 1 < kSide; ++i) {
+            const int c = j * kSide + i;
+            mesh->triangles.insert(mesh->triangles.end(), {c, c + kSide + 1, c + kSide, c, c + 1, c + kSide + 1});
+        }
+    Object& pitObject = site.object().Child("Pit").Turned({-90, 0, 0});
+    pitObject.SetActive(false); // Authored hidden: it starts when the landmark is taken.
+    pitObject.Add<MeshRenderer>(mesh);
+    BuildingGroundProxy& pit = pitObject.Add<BuildingGroundProxy>();
+    pit.usePartingSystem = true;
+    site.ground = pit;
+
+    site.Claim();
+    Tick();
+    ASSERT_FALSE(pit.isReady);
+    while (!pit.isReady) {
+        for (const auto& part : site.buildings) EXPECT_FALSE(part) << "a part placed before its pit has started";
+        Tick();
+    }
+    Wait(1);
+    ASSERT_TRUE(Part(site, 0) && Part(site, 1));
+    EXPECT_EQ(Part(site, 0)->ground, Ref<BuildingGround>(pit));
 }
 
 } // namespace
