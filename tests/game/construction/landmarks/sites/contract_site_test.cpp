@@ -51,6 +51,7 @@ TEST_F(ContractSiteTest, AnOfferIsTakenEndsByWorkOrByTimePaysOnceAndIsFollowedBy
         site.Claim();
         Wait(2);
         ASSERT_TRUE(site.owned && site.building);
+        site.contener = site.object().Child("Rubble container");
         EXPECT_NEAR(site.GetTimeLeft(), 20 * 60 * (2 - site.rewardMultiplier), 3);
         EXPECT_TRUE(Contains(session.currentQuests, Ref<QuestArea>(site)));
         const Ref<Building> building = site.building;
@@ -70,6 +71,7 @@ TEST_F(ContractSiteTest, AnOfferIsTakenEndsByWorkOrByTimePaysOnceAndIsFollowedBy
         EXPECT_FALSE(Contains(session.currentQuests, Ref<QuestArea>(site)));
         EXPECT_FALSE(Contains(session.currentConsructions, Ref<OnMapArea>(site)));
         EXPECT_FALSE(own) << "the contract's own materials are gone";
+        EXPECT_FALSE(site.contener->activeSelf());
         EXPECT_TRUE(foreign);
 
         // A timed-out building pays no further step, and nothing is paid twice.
