@@ -1,5 +1,6 @@
 #include "game/construction/building/building.h"
 
+#include "game/construction/sites/big_special_building_manager.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/mono_task.h"
 
@@ -21,7 +22,8 @@ Routine Building::RefreshQuestTarget() {
     for (;;) {
         if (currentTask && object().activeInHierarchy()) {
             questTarget = currentTask->SetQuestTarget();
-            if (area) {
+            // Of a landmark's parts, only the one that the player works on leads the route.
+            if (area && (!sb || sb->IsLeading())) {
                 // The site stands for its building on the map.
                 if (questTarget == &transform()) questTarget = area->transform();
                 area->questTarget = questTarget;

@@ -47,6 +47,8 @@ Routine Building::LoadingRoutine(std::shared_ptr<const PlotData> record) {
     if (currentTask) SendTaskProgressEvent();
     sendEvents = true;
     StartNavigationRefresh();
+    // A landmark of several parts reports itself once all of them are back.
+    if (sb) co_return;
     if (const Ref<GameController> session = GameController::Instance()) session->FinishedLoadingPlot(area);
 }
 

@@ -1,6 +1,7 @@
 #include "game/construction/building/building.h"
 
 #include "game/construction/building/delivery_zone.h"
+#include "game/construction/sites/big_special_building_manager.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/session/events/events_manager.h"
@@ -145,6 +146,8 @@ void Building::ShowContainerIfNeeded() {
 }
 
 void Building::EndConstruction() {
+    // A part of a landmark ends alone while the others still run; the last one ends the landmark.
+    if (sb && sb->sbm && !sb->sbm->EndPart(*this)) return;
     if (questField) CallQuestFinishedEvent();
     else CallFinishedEvent();
 }

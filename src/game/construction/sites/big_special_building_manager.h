@@ -30,7 +30,9 @@ public:
     float Share() const;
 
 private:
-    float lastShare_ = 0;
+    friend class BigSpecialBuildingManager;
+
+    float lastShare_ = 0; ///< At the last progress report.
 };
 
 /// A landmark of several buildings, which stand side by side in one pit and can be built in any order.

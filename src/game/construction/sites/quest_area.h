@@ -7,13 +7,19 @@
 namespace bw {
 
 class QuestProject;
-class QuestProjectsList;
+
+/// Every contract of the catalogue. A site offers those of its own size.
+class QuestProjectsList : public Asset {
+public:
+    RefList<QuestProject> list;
+};
 
 /// A site that offers one timed contract after another. The shorter the time allowed, the higher the reward.
 class QuestArea : public OnMapArea {
 public:
     BuildingProject::ProjectSize size{}; ///< It offers only projects of this size.
     Ref<QuestProjectsList> questsList;
+    RefList<QuestProject> sortedProjects; ///< Those of `questsList` of the site's size, in list order.
     RefList<Object> objectsToHide; ///< Hidden while a building stands.
     float minMultiplier = 0.75f;
     float maxMultiplier = 1.3f;
@@ -38,9 +44,9 @@ public:
     /// Draws a new offer.
     void Cycle();
     void Claim() override;
-    void TaskProgress(float progress);
+    void TaskProgress(float progress) override;
     /// Pays the reward, whether the work is done or the time is up, and winds the site down.
-    void FinishQuest();
+    void FinishQuest() override;
     void CollectReward() const;
     void ResolveTimer();
 
@@ -61,11 +67,16 @@ private:
     void vehicleBought();
     Ref<QuestProject> DrawProject() const;
     DateTime DrawExpiry() const;
+    void BuildSortedProjects();
+    /// Stops the building as a finished contract stops it, but without announcing it finished.
     void TimeOut();
+    /// Moves everyone off the site, whatever the step: the soil closes over whoever stays.
+    void EvictEveryone();
     Routine ExpireQuest();
     Routine Init();
     Routine LoadRoutine(std::shared_ptr<const PlotData> record);
     Routine PendingDestroy();
+    Routine SaveGameSoon();
 
     DateTime nextTimer_; ///< The offer's expiry, or the contract's deadline.
     float lastProgress_ = 0;

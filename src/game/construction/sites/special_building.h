@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "game/construction/sites/on_map_area.h"
 
 namespace bw {
@@ -20,7 +21,7 @@ public:
     void LoadData(const PlotData& record) override;
     PlotData SaveData() override;
     virtual void LoadBuildingData(const PlotData& record);
-    virtual void UpdatePercentage();
+    void UpdatePercentage() override;
 
     void SpawnModel();
     void SpawnSecondModel();
@@ -35,6 +36,7 @@ protected:
     virtual void ShowFinishedLook();
 
 private:
+    void PlaceModel(const Template& model);
     Routine RestoreBuilding(std::shared_ptr<const PlotData> record);
     void CheckAchievements() const;
 };

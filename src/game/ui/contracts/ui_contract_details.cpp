@@ -1,0 +1,206 @@
+// The panel of a job on offer: what it asks, what it pays, and taking it.
+#include "game/ui/contracts/ui_contract_details.h"
+
+#include "engine/core/text.h"
+#include "engine/platform/localization.h"
+#include "engine/scene/find.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/graphics/image.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/sites/quest_area.h"
+#include "game/hud/map/map_icon_point.h"
+#include "game/hud/map/ui_map_events.h"
+#include "game/services/analytics/ql_analytics.h"
+#include "game/session/game_controller.h"
+#include "game/session/records/profile.h"
+#include "game/ui/frame/screen_manager.h"
+#include "game/ui/projects/project_stage.h"
+#include "game/ui/widgets/ui_text.h"
+#include "game/vehicles/vehicle.h"
+
+#include <cmath>
+
+namespace bw {
+namespace {
+
+constexpr std::string_view kProjectTerm = "BUILDING_PROJECT_";
+constexpr std::string_view kTaskTerm = "CONSTRUCTION_TASK_";
+constexpr int kSecondsPerMinute = 60;
+
+int PlayerLevel() {
+    const Ref<GameController> session = GameController::Instance();
+    return session && session->currentProfile ? session->currentProfile->playerLevel() : 0;
+}
+
+bool PhaseApplies(const BuildingProject& project, const ConstructionPhase& phase) {
+    if (project.ignoreTerrainType) return true;
+    return std::ranges::any_of(phase.tasks, [](Ref<ConstructionTask> task) {
+        return task && task->activePlotTypes != PlotObject::ParcelType::None;
+    });
+}
+
+int TaskCount(const BuildingProject& project) {
+    int count = 0;
+    for (const Ref<ConstructionPhase> phase : project.phases)
+        if (phase) count += Count(phase->tasks);
+    return count;
+}
+
+void SetText(Ref<Text> text, std::string_view value) {
+    if (text) text->SetText(value);
+}
+
+/// The catalogue's own text where no translation has been written.
+std::string ProjectText(const BuildingProject& project, std::string_view suffix, const std::string& fallback) {
+    const std::string term = Localization::Term(kProjectTerm, project.name, suffix);
+    return Localization::HasTerm(term) ? Localization::Translate(term) : fallback;
+}
+
+std::string MinutesText(float seconds) {
+    const int minutes = int(std::ceil(std::max(0.0f, seconds) / float(kSecondsPerMinute)));
+    return std::to_string(minutes) + " min";
+}
+
+} // namespace
+
+void UIContractDetails::OnEnable() {
+    if (takeJobButton) {
+        takeJobButton->onClick.Clear();
+        takeJobButton->onClick.Add(this, [this] { TakeJob(); });
+    }
+    QLAnalytics::Firebase_LogSelectContent("UI_Element", "contract_details");
+    QLAnalytics::Firebase_LogViewList("contract_details");
+}
+
+// Filling.
+
+void UIContractDetails::Build() {
+    const Ref<QuestArea> offer = specBuilding.As<QuestArea>();
+    if (isOffer_ && offer) Build(*offer, iconPoint);
+    else if (buildingProject) Build(buildingProject, iconPoint);
+}
+
+void UIContractDetails::Build(Ref<BuildingProject> project, Ref<MapIconPoint> icon) {
+    if (!project) return;
+    isOffer_ = false;
+    buildingProject = project;
+    iconPoint = icon;
+    specBuilding = icon ? icon->Site() : nullptr;
+    FillTasks(*project);
+    const Ref<GameController> session = GameController::Instance();
+    if (session)
+        SetText(predictedValueText, FloatToText(session->environmentConfiguration.buildingCompletionBonusPercent *
+                                                float(PhasesValue(*project))));
+    SetText(timeText, "");
+    FillTexts(*project);
+}
+
+void UIContractDetails::Build(QuestArea& offer, Ref<MapIconPoint> icon) {
+    if (!offer.currentProject) return;
+    isOffer_ = true;
+    buildingProject = offer.currentProject;
+    iconPoint = icon;
+    specBuilding = &offer;
+    FillTasks(*buildingProject);
+    SetText(predictedValueText, std::to_string(offer.GetRewardValue()));
+    SetText(timeText, MinutesText(offer.owned ? offer.GetTimeLeft() : offer.GetTimeAllowed()));
+    FillTexts(*buildingProject);
+}
+
+void UIContractDetails::FillTasks(const BuildingProject& project) {
+    const int total = TaskCount(project);
+    while (Count(stageLabelsPool) < total && stageItemTemplate && stagesContainer) {
+        Object& row = stageItemTemplate.Instantiate(stagesContainer);
+        row.transform().SetLocalPosition({});
+        row.transform().SetLocalScale(kOne);
+        row.SetActive(false);
+        if (const Ref<UIProjectStageTaskItem> item = row.Get<UIProjectStageTaskItem>()) stageLabelsPool.push_back(item);
+        else break;
+    }
+    for (const Ref<UIProjectStageTaskItem> item : stageLabelsPool)
+        if (item) item->object().SetActive(false);
+
+    int row = 0;
+    for (int index = 0; index < Count(project.phases) && index < total; ++index) {
+        const Ref<ConstructionPhase> phase = project.phases[index];
+        if (!phase || !PhaseApplies(project, *phase)) continue;
+        for (const Ref<ConstructionTask> task : phase->tasks) {
+            if (row >= Count(stageLabelsPool) || !task) break;
+            UIProjectStageTaskItem& item = *stageLabelsPool[row++];
+            item.object().SetActive(true);
+            item.panel = Ref<UIPanel>(this);
+            item.task = task;
+            // The row names its task; a job not yet taken has no step to mark.
+            if (item.label) item.label->SetText(Localization::TranslateName(kTaskTerm, task->taskName));
+            for (const Ref<Object> marker : {item.nextTask, item.currentTask, item.doneTask})
+                if (marker) marker->SetActive(false);
+        }
+    }
+}
+
+int UIContractDetails::PhasesValue(const BuildingProject& project) {
+    const int total = TaskCount(project);
+    int value = 0;
+    for (int index = 0; index < Count(project.phases) && index < total; ++index) {
+        const Ref<ConstructionPhase> phase = project.phases[index];
+        if (phase && PhaseApplies(project, *phase)) value += int(phase->price);
+    }
+    return value;
+}
+
+void UIContractDetails::FillTexts(const BuildingProject& project) {
+    SetText(contractName, ProjectText(project, "_MISSION_NAME", project.projectName));
+    SetText(contractDescription, ProjectText(project, "_SHORT_DESCRIPTION", project.shortDescription));
+    SetText(requiredLevel, std::to_string(project.requiredExp));
+    TintByLevel(PlayerLevel() >= project.requiredExp);
+    if (takeJobButton) takeJobButton->SetInteractable(CanTakeJob());
+}
+
+void UIContractDetails::TintByLevel(bool levelMet) {
+    const Color tint = levelMet ? white : red;
+    for (const Ref<Image> image : expColors)
+        if (image) image->color = tint;
+    for (const Ref<UIText> text : UITexts)
+        if (text) text->color = tint;
+}
+
+bool UIContractDetails::CanTakeJob() const {
+    return buildingProject && PlayerLevel() >= buildingProject->requiredExp && buildingProject->IsAvailable();
+}
+
+// Taking the job.
+
+void UIContractDetails::TakeJob() {
+    // The site is the icon's own: several sites may offer one project.
+    if (!specBuilding && iconPoint) specBuilding = iconPoint->Site();
+    if (!specBuilding) return;
+    MarkTrackedSite();
+    const Ref<GameController> session = GameController::Instance();
+    if (!session || !session->currentProfile || !buildingProject || !CanTakeJob()) return;
+    specBuilding->Claim();
+    Build();
+    if (iconPoint) iconPoint->Refresh();
+    if (const Ref<ScreenManager> screens = ScreenManager::GetInstance()) screens->Back();
+}
+
+void UIContractDetails::MarkTrackedSite() {
+    for (const Ref<MapIconPoint> point : FindAll<MapIconPoint>(Inactive::Include)) {
+        point->LightTaskMarker(false);
+        point->LightTargetMarker(false);
+    }
+    if (const Ref<GameController> session = GameController::Instance()) session->SelectConstruction(specBuilding);
+    UIMapEvents::GetInstance().ChangeTrackingProject(specBuilding, false);
+    if (const Ref<Object> container = specBuilding->object().Find("IconContainer"))
+        if (const Ref<MapIconPoint> own = container->GetInChildren<MapIconPoint>(Inactive::Include))
+            own->LightTargetMarker(true);
+    const Ref<Transform> target = specBuilding->building && specBuilding->building->questTarget
+                                      ? specBuilding->building->questTarget
+                                      : specBuilding->questTarget;
+    if (!target) return;
+    if (const Ref<Vehicle> vehicle = target->object().GetInParents<Vehicle>()) MapIconPoint::MarkVehicle(*vehicle);
+    else if (const Ref<MapIconPoint> own = specBuilding->GetInChildren<MapIconPoint>(Inactive::Include))
+        own->LightTaskMarker(true);
+}
+
+} // namespace bw
