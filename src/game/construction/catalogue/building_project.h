@@ -58,6 +58,7 @@ public:
     std::string iconName;
     float defaultZoomSize = 1;
     CameraOrbitSettings orbitSettings;
+    float endMissionModelDistans = 10; ///< Metres from which the summary shows the finished building.
 
     /// For each category that it needs, the lowest level that any step names.
     RequiredVehicles GetRequiredVehicles() const;

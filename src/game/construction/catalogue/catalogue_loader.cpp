@@ -38,6 +38,7 @@ constexpr Kind KindOf(std::string_view key, std::string_view folder, bool single
 const Kind kKinds[] = {
     KindOf<VehicleType>("category", Folders::kVehicleTypes),
     KindOf<VehicleObject>("vehicle", Folders::kVehicles),
+    KindOf<VehiclesList>("VehiclesList", VehiclesList::kPath, true),
     KindOf<ToolObject>("tool", Folders::kTools),
     KindOf<Product>("product", Folders::kProducts),
     KindOf<ProductsStore>("store", Folders::kStores),

@@ -15,9 +15,9 @@
 ///     products = ["Bricks"]
 ///
 /// The kinds are `category`, `vehicle`, `tool`, `product`, `store`, `plot`, `specialPlot`, `district`, `tutorial`,
-/// `workTask`, `deliveryTask`, `phase`, `project`, `specialProject`, `questProject` and `landmark`, and the two lists
-/// `StoresList` and `BuildingProjectsList`, each a single table. An asset names others by their names, in any file
-/// and in any order.
+/// `workTask`, `deliveryTask`, `phase`, `project`, `specialProject`, `questProject` and `landmark`, and the three
+/// lists `VehiclesList`, `StoresList` and `BuildingProjectsList`, each a single table. An asset names others by their
+/// names, in any file and in any order.
 ///
 /// The load stops at the first fault, with a `DataError` that names the file, the line and the key: an unknown key, a
 /// value of the wrong type, a name that refers to nothing, an asset name that is taken, or data that breaks one of

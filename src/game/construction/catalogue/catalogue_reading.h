@@ -45,10 +45,14 @@ std::string_view NameOf(VehicleObject::VehicleLevel level);
 std::vector<ConstructionTask::RequiredVehicleType> RequiredVehiclesOf(const DataValue& entries);
 /// Any of the settings' fields; the others keep their defaults.
 CameraOrbitSettings OrbitOf(const DataTable& table);
+/// Also writes the price text, unless the table gives its own.
 void ReadInapp(Inapp& item, const DataTable& table);
+/// Whole coins with their thousands set apart: "18 000".
+std::string PriceText(int coins);
 
 void Read(VehicleType& category, const DataTable& table);
 void Read(VehicleObject& vehicle, const DataTable& table);
+void Read(VehiclesList& vehicles, const DataTable& table);
 void Read(ToolObject& tool, const DataTable& table);
 void Read(Product& product, const DataTable& table);
 void Read(ProductsStore& store, const DataTable& table);

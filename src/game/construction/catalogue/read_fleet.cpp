@@ -40,6 +40,10 @@ void Read(VehicleObject& vehicle, const DataTable& table) {
     if (table.Has("orbitSettings")) vehicle.orbitSettings = OrbitOf(table.Table("orbitSettings"));
 }
 
+void Read(VehiclesList& vehicles, const DataTable& table) {
+    vehicles.dealerVehicles = ReferAll<VehicleObject>(table["dealerVehicles"], Folders::kVehicles);
+}
+
 void Read(ToolObject& tool, const DataTable& table) {
     table.Read("connectionOffset", tool.connectionOffset);
     tool.connectableVehicles = ReferAll<VehicleObject>(table["connectableVehicles"], Folders::kVehicles);

@@ -94,6 +94,9 @@ void Read(BuildingProject& project, const DataTable& table) {
     table.Read("iconAtlasName", project.iconAtlasName);
     table.Read("iconName", project.iconName);
     if (table.Has("orbitSettings")) project.orbitSettings = OrbitOf(table.Table("orbitSettings"));
+    // The summary stands as far off as the project panels unless the project says otherwise.
+    project.endMissionModelDistans = project.orbitSettings.distance;
+    table.Read("endMissionModelDistans", project.endMissionModelDistans);
     table.Read("requiredExp", project.requiredExp);
 }
 

@@ -56,6 +56,15 @@ void ReadInapp(Inapp& item, const DataTable& table) {
     table.Read("inapp_name", item.inapp_name);
     table.Read("coinPrice", item.coinPrice);
     if (item.coinPrice < 0) table["coinPrice"].Fail("a price cannot be below 0");
+    item.coinPriceText = PriceText(item.coinPrice);
+    table.Read("coinPriceText", item.coinPriceText);
+}
+
+std::string PriceText(int coins) {
+    // Thousands apart by a space, which reads the same in English and in German.
+    std::string digits = std::to_string(coins);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), " ");
+    return digits;
 }
 
 } // namespace bw::CatalogueReading

@@ -43,6 +43,14 @@ public:
     std::unique_ptr<Inapp> Clone() const override { return std::make_unique<VehicleObject>(*this); }
 };
 
+/// The vehicles that the dealer sells, in the order in which it shows them.
+class VehiclesList : public Asset {
+public:
+    static constexpr std::string_view kPath = "VehiclesList";
+
+    RefList<VehicleObject> dealerVehicles;
+};
+
 /// An exchangeable tool. It lives under "Tools/".
 class ToolObject : public Asset {
 public:
