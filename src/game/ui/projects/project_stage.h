@@ -7,6 +7,7 @@ namespace bw {
 
 class Animator;
 class Button;
+class ConstructionPhase;
 class ConstructionTask;
 class LayoutElement;
 class Plot;
@@ -14,7 +15,6 @@ class Text;
 class UIPanel;
 class UIProgressCircle;
 class WidgetRect;
-struct ConstructionPhase;
 
 /// One task of a project. Given a lot with a building, it marks whether the task is to come, under way or done.
 class UIProjectStageTaskItem : public Component {
@@ -35,7 +35,7 @@ private:
 /// One phase of a project: a numbered header, and a list of its tasks that folds away.
 class ProjectStage : public Component {
 public:
-    const ConstructionPhase* phase = nullptr; ///< The catalogue's, which outlasts every scene.
+    Ref<ConstructionPhase> phase;
     Template taskItem;
     Ref<UIPanel> panel;
     bool isClickable = true; ///< The header folds and unfolds the tasks.
@@ -54,11 +54,13 @@ public:
 
     void Build();
     void ShowHide();
+    bool animating() const { return _animate; }
 
 private:
     void OnEnable() override;
     void OnFrame() override;
     Routine StopAnimation();
+    void AddTaskRows(int& counted, int& completed);
 
     bool _animate = false;
 };

@@ -1,0 +1,53 @@
+#include "game/ui/viewer/model_on_show.h"
+
+#include "game/construction/catalogue/building_project.h"
+#include "game/layers.h"
+#include "game/session/game_controller.h"
+#include "game/ui/viewer/ui_model_viewer.h"
+#include "game/ui/widgets/model_viewer_camera_position.h"
+#include "game/vehicles/cameras/vehicle_camera_controller.h"
+
+namespace bw {
+namespace {
+
+/// Half a turn about the vertical, keeping the template's own tilt.
+constexpr float kShowYawDegrees = -180;
+
+Vec3 BelowGameCamera(float depth) {
+    const Ref<GameController> session = GameController::Instance();
+    const Vec3 camera =
+        session && session->cameraController ? session->cameraController->transform().position() : Vec3{};
+    return camera - Vec3{0, depth, 0};
+}
+
+} // namespace
+
+void EnsureViewerCamera(UIModelViewer& viewer, const Template& cameraTemplate) {
+    if (viewer.cameraTransform || !cameraTemplate) return;
+    viewer.cameraTransform = &cameraTemplate.Instantiate(Pose{}).transform();
+}
+
+Ref<Object> ShowFinishedModel(const BuildingProject& project, UIModelViewer& viewer, float depth) {
+    const Template model = project.GetModel();
+    if (!model) return {};
+    const Vec3 tilt = model.Prototype().transform().euler();
+    Object& instance = model.Instantiate(Pose{BelowGameCamera(depth), Quat::Euler(tilt.x, kShowYawDegrees, tilt.z)});
+    const Ref<ModelViewerCameraPosition> marker = instance.GetInChildren<ModelViewerCameraPosition>(Inactive::Include);
+    if (marker) viewer.model = &marker->transform();
+    viewer.orbitSettings = project.orbitSettings.Clone();
+    instance.SetLayerOfTree(layers::kModelViewer);
+    return instance;
+}
+
+void RemoveModelOnShow(UIModelViewer& viewer) {
+    if (viewer.model) {
+        if (const Ref<Object> instance = viewer.model->object().parent()) instance->Destroy();
+        viewer.model = nullptr;
+    }
+    if (viewer.cameraTransform) {
+        viewer.cameraTransform->object().Destroy();
+        viewer.cameraTransform = nullptr;
+    }
+}
+
+} // namespace bw
