@@ -21,19 +21,10 @@ namespace bw {
 namespace {
 
 constexpr std::string_view kLotIconFolder = "LotTypeIcons/";
-constexpr double kUnitsInTonne = 1000;
 
 bool SharesSoil(PlotObject::ParcelType a, PlotObject::ParcelType b) { return (int(a) & int(b)) != 0; }
 
 } // namespace
-
-ProductAmountText ProductAmount(const Product& product, int amount) {
-    if (!product.uncountable)
-        return {fmt::format("{}{}", amount, product.unit), fmt::format("{}", product.coinPrice)};
-    const double unitsPerCoinPrice = std::max(product.storeSellUnit, 1);
-    return {fmt::format("{}t", amount / kUnitsInTonne),
-            fmt::format("{}", kUnitsInTonne / unitsPerCoinPrice * product.coinPrice)};
-}
 
 void ProjectPanel::SetLayer(Ref<Object> target, Layer layer) {
     if (target) target->SetLayerOfTree(layer);

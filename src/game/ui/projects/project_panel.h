@@ -4,6 +4,7 @@
 #include "game/construction/catalogue/building_project.h"
 #include "game/ui/frame/rows.h"
 #include "game/ui/frame/ui_panel.h"
+#include "game/ui/projects/product_amount.h"
 
 namespace bw {
 
@@ -62,12 +63,5 @@ private:
     RowPool<ProjectStage> stageLabelsPool;
     RowPool<UIRequiredTechnology> reqTechLabelsPool;
 };
-
-/// An amount and a price as the product rows write them: pieces in the product's unit, bulk in tonnes and the price
-/// of a tonne, both by real division.
-struct ProductAmountText {
-    std::string amount, price;
-};
-ProductAmountText ProductAmount(const Product& product, int amount);
 
 } // namespace bw

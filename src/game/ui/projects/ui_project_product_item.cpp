@@ -6,7 +6,7 @@
 #include "game/construction/catalogue/product.h"
 #include "game/ui/frame/screen_manager.h"
 #include "game/ui/frame/sprites_atlas.h"
-#include "game/ui/projects/project_panel.h"
+#include "game/ui/projects/product_amount.h"
 
 #include <fmt/format.h>
 
