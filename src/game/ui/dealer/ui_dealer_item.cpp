@@ -45,7 +45,11 @@ void UIDealerItem::OnMessage(const Message& message) {
 void UIDealerItem::Build() {
     if (!vehicleObject) return;
     const VehicleObject& vehicle = *vehicleObject;
-    if (vehicleIcon) vehicleIcon->sprite = IconOf(vehicle);
+    if (vehicleIcon) {
+        vehicleIcon->sprite = IconOf(vehicle);
+        // Without a picture the frame behind stays empty rather than showing a blank sheet.
+        vehicleIcon->SetEnabled(vehicleIcon->sprite != nullptr);
+    }
     FillTexts(vehicle);
     FillSpecs(vehicle);
     ShowOwnership(vehicle);
