@@ -1,6 +1,6 @@
-# The dealer's, the project panels' and the summary's tests play them through the session, which links against the
-# vehicles, the map, the tutorial and the contracts that they deal with. Until all of those have bodies these tests
-# are built only with BRACKWOLD_SHOP_TESTS, as the program "shop-tests".
+# The dealer's, the project panels' and the summary's tests play them through the session and draw their screens,
+# which link against the vehicles, the map, the tutorial, the sounds and the contracts. Until all of those have
+# bodies these tests are built only with BRACKWOLD_SHOP_TESTS, as the program "shop-tests".
 option(BRACKWOLD_SHOP_TESTS "Build the tests that buy vehicles and start and finish projects" OFF)
 set(BRACKWOLD_SHOP_TESTS_FOLDER game/ui/shop/session)
 if(BRACKWOLD_SHOP_TESTS)
