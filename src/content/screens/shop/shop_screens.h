@@ -1,7 +1,9 @@
 #pragma once
 
 namespace bw {
+class BuildingProjectsList;
 class Object;
+class UIAvailableProjects;
 class UIDealer;
 class VehiclesList;
 } // namespace bw
@@ -11,5 +13,8 @@ namespace bw::screens {
 
 /// The dealer: a scrolling list of the vehicles on sale, with a buy button or an owned mark on each.
 UIDealer& BuildDealer(Object& canvas, VehiclesList& vehicles);
+/// "Projects": the projects that fit a lot, the chosen one with its needs, stages, products and turnable model, and
+/// the button that starts it.
+UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& projects);
 
 } // namespace bw::screens

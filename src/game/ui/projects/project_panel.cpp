@@ -53,7 +53,7 @@ void ProjectPanel::ShowLotHeader() {
     const Ref<PlotObject> lot = plot ? plot->plotObj : nullptr;
     if (!lot) return;
     if (lotName) lotName->SetText(lot->parcelName);
-    if (lotSize) lotSize->SetText(lot->parcelSize + "sq m");
+    if (lotSize) lotSize->SetText(lot->parcelSize + " sq m");
     if (lotIcon) lotIcon->sprite = Resources::Load<Sprite>(std::string(kLotIconFolder) + lot->plotIcon);
 }
 

@@ -1,6 +1,8 @@
 #include "game/ui/projects/ui_lot_project_left_item.h"
 
+#include "engine/platform/localization.h"
 #include "engine/widgets/graphics/image.h"
+#include "engine/widgets/graphics/text.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/sites/plot.h"
 #include "game/services/analytics/ql_analytics.h"
@@ -17,7 +19,12 @@ void UILotProjectLeftItem::OnEnable() {
 }
 
 void UILotProjectLeftItem::Build() {
-    if (projectIcon && buildingProject) projectIcon->sprite = IconOf(*buildingProject);
+    if (projectIcon && buildingProject) {
+        projectIcon->sprite = IconOf(*buildingProject);
+        projectIcon->SetEnabled(projectIcon->sprite != nullptr);
+    }
+    if (projectName && buildingProject)
+        projectName->SetText(Localization::TranslateName("BUILDING_PROJECT_", buildingProject->name, "_MISSION_NAME"));
     if (!alreadyBuildIcon) return;
     const Ref<GameController> session = GameController::Instance();
     const bool built = session && buildingProject && std::ranges::any_of(session->parcelsList, [&](const Ref<Plot>& lot) {

@@ -54,7 +54,7 @@ Plot& ShopTest::OwnedLot() {
     auto& asset = Resources::Add<PlotObject>("Plots/Lot" + std::to_string(++serial_));
     asset.parcelType = PlotObject::ParcelType::Standard;
     asset.parcelName = "Riverside";
-    asset.parcelSize = "600 ";
+    asset.parcelSize = "600";
     Object& root = Object::Create("Lot");
     root.SetActive(false);
     Plot& lot = root.Add<Plot>();

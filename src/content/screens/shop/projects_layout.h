@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace bw {
+class Button;
+class Image;
+class Object;
+class Text;
+class Toggle;
+class ToggleGroup;
+class WidgetRect;
+} // namespace bw
+
+// The look of the "Projects" panel, apart from what it does: projects.cpp wires these parts to the panel.
+namespace bw::screens {
+
+struct ProjectRowParts {
+    Ref<Toggle> toggle;
+    Ref<Image> icon;
+    Ref<Text> name;
+    Ref<Object> built; ///< Marks a project that stands somewhere in the town.
+};
+
+struct ProjectTabParts {
+    Ref<Toggle> toggle;
+    Ref<Object> content;
+};
+
+struct ProjectsPageParts {
+    Ref<Object> root;
+    Ref<Text> lotName, lotSize, projectName, projectDescription, predictedValue;
+    Ref<ToggleGroup> projects;
+    Ref<WidgetRect> modelBox;
+    ProjectTabParts vehicles, stages, products;
+    Ref<Button> build;
+};
+
+ProjectRowParts BuildProjectRowLayout(Object& root);
+/// A phase's row: its number and name.
+void BuildStageRowLayout(Object& root, Ref<Text>& number, Ref<Text>& name, Ref<WidgetRect>& tasks);
+/// A required vehicle's row: its category's icon, its caption and the mark that the dealer sells one.
+void BuildNeedRowLayout(Object& root, Ref<Image>& icon, Ref<Text>& caption, Ref<Object>& atDealer);
+/// A product's row: name, amount and price.
+void BuildProductRowLayout(Object& root, Ref<Text>& name, Ref<Text>& amount, Ref<Text>& price);
+/// Hidden, as a panel waits for the screen manager to open it.
+ProjectsPageParts BuildProjectsPageLayout(Object& canvas);
+
+} // namespace bw::screens
