@@ -12,6 +12,7 @@
 #include "game/ui/projects/project_stage.h"
 #include "game/ui/projects/ui_available_projects.h"
 #include "game/ui/projects/ui_available_projects_tab.h"
+#include "game/ui/projects/ui_lot_details.h"
 #include "game/ui/projects/ui_lot_project_left_item.h"
 #include "game/ui/projects/ui_project_product_item.h"
 #include "game/ui/viewer/ui_model_viewer.h"
@@ -74,17 +75,11 @@ void AddTab(const ProjectTabParts& parts, TabType type) {
     tab.panel = parts.content;
 }
 
-} // namespace
-
-UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& projects) {
-    const ProjectsPageParts parts = BuildProjectsPageLayout(canvas);
-    auto& panel = parts.root->Add<UIAvailableProjects>();
-    panel.buildProjectsList = projects;
-    panel.projectItem = Template("ProjectRow", BuildProjectRow);
+/// What both panels show of a project, wired to either.
+void WireProjectParts(const ProjectsPageParts& parts, ProjectPanel& panel) {
     panel.stageItem = Template("StageRow", BuildStageRow);
     panel.technologyItem = Template("NeedRow", BuildNeedRow);
     panel.productItem = Template("ProductRow", BuildProductRow);
-    panel.projectsListContainer = parts.projects;
     panel.lotName = parts.lotName;
     panel.lotSize = parts.lotSize;
     panel.projectName = parts.projectName;
@@ -93,7 +88,6 @@ UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& project
     panel.requiredTechnologiesContainer = parts.vehicles.content;
     panel.stagesContainer = parts.stages.content;
     panel.requiredProductsContainer = parts.products.content;
-    panel.buildButton = parts.build;
     AddTab(parts.vehicles, TabType::TECHNOLOGY);
     AddTab(parts.stages, TabType::STAGE);
     AddTab(parts.products, TabType::PRODUCT);
@@ -105,6 +99,28 @@ UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& project
     panel.modelViewer = parts.modelBox->object().Add<UIModelViewer>();
     panel.modelViewer->modelDisplay = parts.modelBox;
     panel.modelViewerCamera = ViewerCamera(picture);
+}
+
+} // namespace
+
+UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& projects) {
+    const ProjectsPageParts parts = BuildProjectsPageLayout(canvas);
+    auto& panel = parts.root->Add<UIAvailableProjects>();
+    panel.buildProjectsList = projects;
+    panel.projectItem = Template("ProjectRow", BuildProjectRow);
+    panel.projectsListContainer = parts.projects;
+    panel.buildButton = parts.build;
+    WireProjectParts(parts, panel);
+    return panel;
+}
+
+UILotDetails& BuildLotDetails(Object& canvas) {
+    const ProjectsPageParts parts = BuildProjectsPageLayout(canvas, "LotDetails", "LOT_DETAILS", "SELL_LOT");
+    // The lot carries its project already: there is nothing to choose and nothing to start.
+    parts.projectsList->SetActive(false);
+    auto& panel = parts.root->Add<UILotDetails>();
+    panel.sellButton = parts.build;
+    WireProjectParts(parts, panel);
     return panel;
 }
 

@@ -34,9 +34,10 @@ void BuildLotColumn(HorizontalLayout& body, ProjectsPageParts& parts) {
     parts.lotSize = Value({column, "LotSize"}, OneLine(kCaption), kMutedInk);
     ScrollView& list = Grow(ScrollList({column, "Projects"}, kS));
     parts.projects = list.content->object().Add<ToggleGroup>();
+    parts.projectsList = list.object();
 }
 
-void BuildProjectColumn(HorizontalLayout& body, ProjectsPageParts& parts) {
+void BuildProjectColumn(HorizontalLayout& body, ProjectsPageParts& parts, std::string actionTerm) {
     VerticalLayout& column = Grow(Column({body, "Project"}, kS));
     HorizontalLayout& title = Row({column, "Title"}, kM);
     parts.projectName = Grow(Value({title, "Name"}, OneLine(kTitle)));
@@ -56,7 +57,7 @@ void BuildProjectColumn(HorizontalLayout& body, ProjectsPageParts& parts) {
     parts.stages = Tab(strip, stack, "Stages", "PROJECT_STAGES", tabs);
     parts.products = Tab(strip, stack, "Products", "NEEDED_PRODUCTS", tabs);
 
-    parts.build = TextButton({column, "Build"}, "BUILD", Look::Primary, "home-modern");
+    parts.build = TextButton({column, "Action"}, std::move(actionTerm), Look::Primary, "home-modern");
 }
 
 } // namespace
@@ -104,13 +105,14 @@ void BuildProductRowLayout(Object& root, Ref<Text>& name, Ref<Text>& amount, Ref
     price = CoinAmount({line, "Price"}, OneLine(kStrong), kAccent);
 }
 
-ProjectsPageParts BuildProjectsPageLayout(Object& canvas) {
-    const Page page = FullPage({canvas, "Projects"}, "PROJECTS");
+ProjectsPageParts BuildProjectsPageLayout(Object& canvas, std::string name, std::string titleTerm,
+                                          std::string actionTerm) {
+    const Page page = FullPage({canvas, std::move(name)}, std::move(titleTerm));
     ProjectsPageParts parts;
     parts.root = page.root;
     HorizontalLayout& body = Row(Cover({page.body, "Columns"}), kL);
     BuildLotColumn(body, parts);
-    BuildProjectColumn(body, parts);
+    BuildProjectColumn(body, parts, std::move(actionTerm));
     AnimateOpening(page.root);
     page.root.SetActive(false);
     return parts;

@@ -2,6 +2,8 @@
 
 #include "engine/core/ref.h"
 
+#include <string>
+
 namespace bw {
 class Button;
 class Image;
@@ -31,9 +33,10 @@ struct ProjectsPageParts {
     Ref<Object> root;
     Ref<Text> lotName, lotSize, projectName, projectDescription, predictedValue;
     Ref<ToggleGroup> projects;
+    Ref<Object> projectsList; ///< The scrolling list that holds `projects`.
     Ref<WidgetRect> modelBox;
     ProjectTabParts vehicles, stages, products;
-    Ref<Button> build;
+    Ref<Button> build; ///< The main action: build, or sell the lot.
 };
 
 ProjectRowParts BuildProjectRowLayout(Object& root);
@@ -44,6 +47,7 @@ void BuildNeedRowLayout(Object& root, Ref<Image>& icon, Ref<Text>& caption, Ref<
 /// A product's row: name, amount and price.
 void BuildProductRowLayout(Object& root, Ref<Text>& name, Ref<Text>& amount, Ref<Text>& price);
 /// Hidden, as a panel waits for the screen manager to open it.
-ProjectsPageParts BuildProjectsPageLayout(Object& canvas);
+ProjectsPageParts BuildProjectsPageLayout(Object& canvas, std::string name = "Projects",
+                                          std::string titleTerm = "PROJECTS", std::string actionTerm = "BUILD");
 
 } // namespace bw::screens

@@ -4,6 +4,7 @@ namespace bw {
 class BuildingProjectsList;
 class Object;
 class UIAvailableProjects;
+class UILotDetails;
 class UIDealer;
 class VehiclesList;
 } // namespace bw
@@ -16,5 +17,7 @@ UIDealer& BuildDealer(Object& canvas, VehiclesList& vehicles);
 /// "Projects": the projects that fit a lot, the chosen one with its needs, stages, products and turnable model, and
 /// the button that starts it.
 UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& projects);
+/// "LotDetails": an owned lot and the project on it, shown as the project choice shows one.
+UILotDetails& BuildLotDetails(Object& canvas);
 
 } // namespace bw::screens
