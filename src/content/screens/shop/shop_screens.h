@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/containers.h"
+#include "engine/core/ref.h"
+
 namespace bw {
 class BuildingProjectsList;
 class Object;
 class UIAvailableProjects;
 class UILotDetails;
+class UINotifications;
 class UIDealer;
 class VehiclesList;
 } // namespace bw
@@ -19,5 +23,8 @@ UIDealer& BuildDealer(Object& canvas, VehiclesList& vehicles);
 UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& projects);
 /// "LotDetails": an owned lot and the project on it, shown as the project choice shows one.
 UILotDetails& BuildLotDetails(Object& canvas);
+/// The summary of a finished project, over the HUD, with its pay, experience, figures and the building on show. The
+/// HUD's parts in `hiddenWhileViewing` make room while the player looks round the real building.
+UINotifications& BuildSummary(Object& canvas, RefList<Object> hiddenWhileViewing);
 
 } // namespace bw::screens
