@@ -174,14 +174,15 @@ void SnappableObject::Guide() {
     Ref<Object> nearest;
     float best = minDistToRotate;
     for (const Ref<Object>& target : targetPostions) {
-        if (!target) continue;
+        // Another crane may have filled a target since this element was lifted.
+        if (!target || (task && task->IsFilled(target))) continue;
         const float distance = Distance(here, target->transform().position());
         if (distance < best) {
             best = distance;
             nearest = target;
         }
     }
-    if (!nearest) nearest = targetPostions.front();
+    if (!nearest) nearest = FirstOpenTarget();
     if (!nearest) return;
     if (best < minDistToRotate) {
         if (_rigidbody) _rigidbody->drag = kGuidedDrag;
@@ -201,6 +202,12 @@ void SnappableObject::Guide() {
         CantSnappAnymore();
         snappedTarget = nullptr;
     }
+}
+
+Ref<Object> SnappableObject::FirstOpenTarget() const {
+    for (const Ref<Object>& target : targetPostions)
+        if (target && !(task && task->IsFilled(target))) return target;
+    return nullptr;
 }
 
 void SnappableObject::TurnTowards(const Transform& target, float distance) {
