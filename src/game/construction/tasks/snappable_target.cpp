@@ -153,8 +153,8 @@ void SnappableTarget::Finish(bool skipped) {
 void SnappableTarget::ClearAway() {
     // Letting go of a carried element shows the ghosts again, so the ghosts are hidden only after that.
     for (const Ref<SnappableObject>& element : snappableObjects) {
-        if (!element || !element->connectedVehicle) continue;
-        const Ref<CargoContainer> bed = element->connectedVehicle->hasCargoContainer
+        if (!element || !(element->connectedVehicle || element->rc)) continue;
+        const Ref<CargoContainer> bed = element->connectedVehicle && element->connectedVehicle->hasCargoContainer
                                             ? element->connectedVehicle->GetInChildren<CargoContainer>(Inactive::Include)
                                             : nullptr;
         if (bed) bed->DisconectAllJoints();
