@@ -33,10 +33,10 @@ void TellNoMatch() { QLNotifications2::Instance().SendNotification(NotificationT
 
 void SnappableTarget::OnStart() {
     FindOwners();
-    // A restored or already running step may start after its `Init`; its ghosts must stay as they are.
-    if (!inited)
-        for (const Ref<Object>& target : targets)
-            if (target) target->SetActive(false);
+    // A restored or already running step may start after its `Init`; its ghosts and elements must stay as they are.
+    if (inited) return;
+    for (const Ref<Object>& target : targets)
+        if (target) target->SetActive(false);
     if (disableSnappableObjects) ShowElements(false);
 }
 

@@ -251,6 +251,45 @@ TEST_F(SnappingTest, FinishingTakesTheCarriedElementOffItsHookAndHidesEveryGhost
     EXPECT_TRUE(step.finished);
 }
 
+TEST_F(SnappingTest, AStepThatStartsOnlyAfterItsInitKeepsItsGhostsAndElementsInSight) {
+    Object& late = Object::Create("Late walls").At(kSite);
+    late.SetActive(false);
+    auto& lateStep = late.Add<SnappableTarget>();
+    Object& ghost = late.Child("Ghost");
+    Object& element = late.Child("Element");
+    lateStep.targets = {ghost};
+    lateStep.snappableObjects = {element.Add<SnappableObject>()};
+    lateStep.Init();
+    late.SetActive(true);
+    Tick();
+    EXPECT_TRUE(ghost.activeSelf());
+    EXPECT_TRUE(element.activeSelf());
+}
+
+TEST_F(SnappingTest, APackedElementUnpacksOnlyWhileAHookHoldsIt) {
+    Object& element = site.Child("Kit").At({20, 0, 0});
+    element.SetActive(false);
+    Object& packed = element.Child("Packed");
+    Object& unpacked = element.Child("Unpacked");
+    auto& kit = element.Add<PackedSnappableObject>();
+    kit.packedMeshes = {packed};
+    kit.unpackedMeshes = {unpacked};
+    element.SetActive(true);
+    Tick();
+
+    const struct {
+        const char* what;
+        bool transport, shown;
+    } cases[]{{"lying", false, false}, {"on a bed", true, false}, {"on a hook", false, true}};
+    for (const auto& test : cases) {
+        if (std::string_view(test.what) != "lying") kit.OnConnect(test.transport);
+        EXPECT_EQ(unpacked.activeSelf(), test.shown) << test.what;
+        EXPECT_NE(packed.activeSelf(), test.shown) << test.what;
+        kit.OnDisconnect();
+        EXPECT_FALSE(unpacked.activeSelf()) << "put down after being " << test.what;
+    }
+}
+
 TEST_F(SnappingTest, SpawnLocationsTakeAsManyElementsAsThereArePlaces) {
     auto& relocate = site.Add<RelocateSnappableElements>();
     for (int i = 0; i < 3; ++i) relocate.spawnLocations.push_back(site.Child("Spot").At({0, 0, float(10 + i)}).transform());
@@ -261,7 +300,7 @@ TEST_F(SnappingTest, SpawnLocationsTakeAsManyElementsAsThereArePlaces) {
         const bool placed = i < 3;
         EXPECT_EQ(Distance(elements[i]->transform().position(), kSite + Vec3{0, 0, float(10 + i)}) < 1e-3f, placed) << i;
     }
-    relocate.SetSnappablesPosition({elements[0]});
+    relocate.SetSnappablesPosition({elements[0]}); // More places than elements leaves the rest empty.
 }
 
 } // namespace
