@@ -4,6 +4,7 @@
 #include "game/construction/tasks/snappable_target.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/loose/snappable_object.h"
+#include "game/session/environment_configuration.h"
 #include "game/session/records/plot_data.h"
 #include "support/engine_test.h"
 
@@ -186,6 +187,35 @@ TEST_F(SnappingTest, ReleasedShortOfItsGhostTheElementIsLooseAgainAndTheGhostsPl
     EXPECT_FALSE(element.isActive);
     EXPECT_FALSE(element.rc);
     EXPECT_EQ(step.connectedObjects, 0);
+}
+
+TEST_F(SnappingTest, ANearerFittingGhostTakesOverTheReadinessAndTheColours) {
+    const MeshPtr wall = Panel("Wall");
+    Object& first = Ghost("First", wall, {});
+    Object& second = Ghost("Second", wall, {0.4f, 0, 0});
+    Object& other = Ghost("Other", Panel("Other", {0.5f, 0.5f}), {3, 0, 0});
+    step.Init();
+    const EnvironmentConfiguration& look = EnvironmentConfiguration::Current();
+    const auto colour = [](const Object& ghost) { return ghost.GetInChildren<MeshRenderer>()->color; };
+    SnappableObject& element = Element("Wall", wall);
+    Lift(element);
+    EXPECT_FALSE(other.activeSelf()) << "a ghost of another shape is out of sight while the element is carried";
+
+    CarryTo(element, first, {0.1f, 0, 0});
+    ASSERT_EQ(element.snappedTarget, Ref<Object>(first));
+    EXPECT_EQ(colour(first), look.snappTargetObjectColor);
+    EXPECT_EQ(colour(second), look.targetObjectColor);
+
+    CarryTo(element, second, {-0.05f, 0, 0});
+    EXPECT_TRUE(element.canSnapp);
+    EXPECT_EQ(element.snappedTarget, Ref<Object>(second));
+    EXPECT_EQ(colour(first), look.targetObjectColor);
+    EXPECT_EQ(colour(second), look.snappTargetObjectColor);
+
+    hook->DisconnectAll();
+    EXPECT_TRUE(other.activeSelf());
+    EXPECT_EQ(colour(first), look.unsnappedObjectColor);
+    EXPECT_TRUE(Solid(second));
 }
 
 TEST_F(SnappingTest, AGhostFilledFromAnotherHookIsPassedOver) {
