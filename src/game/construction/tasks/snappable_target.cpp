@@ -154,9 +154,10 @@ void SnappableTarget::ClearAway() {
     // Letting go of a carried element shows the ghosts again, so the ghosts are hidden only after that.
     for (const Ref<SnappableObject>& element : snappableObjects) {
         if (!element || !(element->connectedVehicle || element->rc)) continue;
-        const Ref<CargoContainer> bed = element->connectedVehicle && element->connectedVehicle->hasCargoContainer
-                                            ? element->connectedVehicle->GetInChildren<CargoContainer>(Inactive::Include)
-                                            : nullptr;
+        const Ref<CargoContainer> bed =
+            element->connectedVehicle && element->connectedVehicle->hasCargoContainer
+                ? element->connectedVehicle->GetInChildren<CargoContainer>(Inactive::Include)
+                : nullptr;
         if (bed) bed->DisconectAllJoints();
         else element->Disconnect();
     }

@@ -89,11 +89,10 @@ Ref<Transform> SnappableTarget::TargetForLying(const RefList<SnappableObject>& d
     for (const Ref<SnappableObject>& element : due)
         for (const Ref<Vehicle>& vehicle : tmpRequiredVehicles) {
             if (!vehicle) continue;
-            const bool far = Distance(element->transform().position(), transform().position()) > minDistFromConstruction;
-            if (far && IsTransport(vehicle))
-                target = vehicle == driven ? element->transform() : vehicle->transform();
-            else if (!far && IsLifter(vehicle) && !drivingAccepted)
-                target = vehicle->transform();
+            const bool far =
+                Distance(element->transform().position(), transform().position()) > minDistFromConstruction;
+            if (far && IsTransport(vehicle)) target = vehicle == driven ? element->transform() : vehicle->transform();
+            else if (!far && IsLifter(vehicle) && !drivingAccepted) target = vehicle->transform();
         }
     return target;
 }

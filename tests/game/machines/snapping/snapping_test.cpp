@@ -120,8 +120,8 @@ TEST_F(SnappingTest, ReadinessComesInsideTheSnapDistanceAndGoesOnlyWellOutsideIt
     const struct {
         float offset; ///< Metres from the ghost.
         bool ready;
-    } path[]{{3, false}, {0.49f, false}, {0.47f, true}, {0.5f, true}, {0.52f, true}, {0.53f, false}, {0.5f, false},
-             {0.2f, true}};
+    } path[]{{3, false},    {0.49f, false}, {0.47f, true}, {0.5f, true},
+             {0.52f, true}, {0.53f, false}, {0.5f, false}, {0.2f, true}};
     for (const auto& at : path) {
         CarryTo(element, ghost, {at.offset, 0, 0});
         EXPECT_EQ(element.canSnapp, at.ready) << at.offset << " m away";
@@ -322,13 +322,15 @@ TEST_F(SnappingTest, APackedElementUnpacksOnlyWhileAHookHoldsIt) {
 
 TEST_F(SnappingTest, SpawnLocationsTakeAsManyElementsAsThereArePlaces) {
     auto& relocate = site.Add<RelocateSnappableElements>();
-    for (int i = 0; i < 3; ++i) relocate.spawnLocations.push_back(site.Child("Spot").At({0, 0, float(10 + i)}).transform());
+    for (int i = 0; i < 3; ++i)
+        relocate.spawnLocations.push_back(site.Child("Spot").At({0, 0, float(10 + i)}).transform());
     RefList<SnappableObject> elements;
     for (int i = 0; i < 5; ++i) elements.push_back(Element("Part", Panel("Part")));
     relocate.SetSnappablesPosition(elements);
     for (int i = 0; i < 5; ++i) {
         const bool placed = i < 3;
-        EXPECT_EQ(Distance(elements[i]->transform().position(), kSite + Vec3{0, 0, float(10 + i)}) < 1e-3f, placed) << i;
+        EXPECT_EQ(Distance(elements[i]->transform().position(), kSite + Vec3{0, 0, float(10 + i)}) < 1e-3f, placed)
+            << i;
     }
     relocate.SetSnappablesPosition({elements[0]}); // More places than elements leaves the rest empty.
 }
