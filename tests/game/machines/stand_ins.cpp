@@ -98,6 +98,15 @@ namespace bw {
 } // namespace bw
 #endif
 
+// Declared by the sites, and called by the landmarks, before it has a body of its own.
+#include "game/construction/sites/on_map_area.h"
+
+namespace bw {
+
+[[gnu::weak]] void OnMapArea::DisableAISpawn() {}
+
+} // namespace bw
+
 #if !__has_include("game/construction/sites/plot.cpp")
 #include "game/construction/sites/plot.h"
 

@@ -75,6 +75,9 @@ protected:
 private:
     Ref<Transform> TargetForCarried(const RefList<SnappableObject>& due) const;
     Ref<Transform> TargetForLying(const RefList<SnappableObject>& due);
+
+    RefList<Vehicle> tmpRequiredVehicles;      ///< Those of the town's vehicles that this step accepts.
+    RefList<SnappableObject> potentialTargets; ///< The elements of the lowest stage still to be set.
 };
 
 /// Lays the first elements of a new kit out on fixed places.

@@ -86,6 +86,8 @@ void JointConnector::DisconnectAll() {
     if (!held) return;
     if (held->_rigidbody) held->_rigidbody->WakeUp();
     held->OnDisconnect();
+    // An element that snaps into place lets go of this hook itself, from inside the call above.
+    if (curDragableProduct != held) return;
     if (conVehicle) conVehicle->ResolveDisconnection(held);
     connectedPoint = nullptr;
     if (held->_rigidbody) {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void Guide();
+    Ref<Object> FirstOpenTarget() const;
     void TurnTowards(const Transform& target, float distance);
     void OfferTargets();
     void Snap();
