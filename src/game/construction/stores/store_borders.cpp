@@ -22,8 +22,10 @@ void MarkInYard(Ref<DragableObject> thing, bool inside) {
 
 void StoreBorders::OnStart() {
     if (!rentalVehicle) return;
-    for (const Ref<Collider> own : rentalVehicle->GetAllInChildren<Collider>(Inactive::Include)) ignoreColliders_.Add(own);
-    if (const Ref<GameController> session = GameController::Instance()) AddUnique(session->rentalVehicles, rentalVehicle);
+    for (const Ref<Collider> own : rentalVehicle->GetAllInChildren<Collider>(Inactive::Include))
+        ignoreColliders_.Add(own);
+    if (const Ref<GameController> session = GameController::Instance())
+        AddUnique(session->rentalVehicles, rentalVehicle);
 }
 
 void StoreBorders::OnEnable() {

@@ -18,7 +18,8 @@ namespace {
 bool NamesContractSite(Ref<PlotObject> plot) {
     const Ref<GameController> session = GameController::Instance();
     if (!plot || !session) return false;
-    return std::ranges::any_of(session->questAreaList, [&](Ref<QuestArea> site) { return site && site->plotObj == plot; });
+    return std::ranges::any_of(session->questAreaList,
+                               [&](Ref<QuestArea> site) { return site && site->plotObj == plot; });
 }
 
 int Sum(const std::vector<int>& amounts) { return std::accumulate(amounts.begin(), amounts.end(), 0); }
@@ -38,6 +39,8 @@ void ProductDeliveryTask::SetUp() {
 void ProductDeliveryTask::Init() {
     SetUp();
     BuildingTask::Init();
+    // A zone made before its slot was in place learns its asset now.
+    if (!taskAsset && monotask) taskAsset = monotask->taskAsset.As<ConstructionDeliveryTask>();
     CheckForProducts();
     JobProgress(GetProgress());
 }
@@ -48,9 +51,7 @@ float ProductDeliveryTask::GetProgress() const {
     return float(Sum(deliveredAmount)) / float(required);
 }
 
-Ref<PlotObject> ProductDeliveryTask::SitePlot() const {
-    return build && build->area ? build->area->plotObj : nullptr;
-}
+Ref<PlotObject> ProductDeliveryTask::SitePlot() const { return build && build->area ? build->area->plotObj : nullptr; }
 
 bool ProductDeliveryTask::IsContract() const { return build && build->area && build->area.As<QuestArea>(); }
 

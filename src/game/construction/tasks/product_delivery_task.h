@@ -3,7 +3,6 @@
 #include "game/construction/tasks/building_task.h"
 #include "game/construction/trigger_occupants.h"
 
-
 namespace bw {
 
 class ConnectingVehicle;

@@ -14,7 +14,7 @@ namespace bw {
 
 namespace {
 
-constexpr float kSpawnFadeSeconds = 1;      ///< The screen fades out and in around a frame-stepped delivery.
+constexpr float kSpawnFadeSeconds = 1; ///< The screen fades out and in around a frame-stepped delivery.
 constexpr float kSpawnAfterFadeSeconds = 0.9f;
 constexpr float kRowOffsetShare = 3.0f / 8; ///< The first row lies so much of the zone's width left of its centre.
 constexpr float kPassRaise = 1;             ///< Metres by which each pass lifts the places over what stands there.
@@ -147,9 +147,8 @@ Vec3 ProductDeliveryTask::FindFreePoint(float radius) const {
 
 void ProductDeliveryTask::DestroyProduct(Ref<Product> product, int amount) {
     for (int taken = 0; taken < amount; ++taken) {
-        const auto found = std::ranges::find_if(setOfProducts, [&](Ref<DragableProduct> piece) {
-            return piece && piece->product == product;
-        });
+        const auto found = std::ranges::find_if(
+            setOfProducts, [&](Ref<DragableProduct> piece) { return piece && piece->product == product; });
         if (found == setOfProducts.end()) break;
         const Ref<DragableProduct> piece = *found;
         setOfProducts.erase(found);

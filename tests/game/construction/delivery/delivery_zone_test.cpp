@@ -1,7 +1,7 @@
 #include "game/construction/tasks/product_delivery_task.h"
 
-#include "engine/physics/rigidbody.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/product.h"
 #include "game/layers.h"

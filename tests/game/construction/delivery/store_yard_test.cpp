@@ -27,7 +27,8 @@ constexpr float kSpotSpacing = 4; ///< Metres between the yard's spots, along x.
 /// A yard of the common store, which sells bricks, in a loaded session with a company.
 class StoreYardTest : public EngineTest {
 protected:
-    StoreYardTest() : bricks(Resources::Add<Product>("Products/Bricks")), store(Resources::Add<ProductsStore>("Stores/Common")) {
+    StoreYardTest()
+        : bricks(Resources::Add<Product>("Products/Bricks")), store(Resources::Add<ProductsStore>("Stores/Common")) {
         Object::Create("Registry").Add<QlEventSystem>().eventsList = Named::AllEvents();
         session = Object::Create("Session").Add<GameController>();
         session->currentProfile = std::make_shared<Profile>();
@@ -40,9 +41,8 @@ protected:
             root.Child("Side").OnLayer(layers::kProduct).Add<BoxCollider>(Vec3{1, 0.5f, 1});
             root.Add<DragableProduct>().product = bricks;
         });
-        EventsManager::OnNoSpaceInStoreAction.Add(session.get(), [this](Product&, const std::string& name) {
-            noSpaceNotices.push_back(name);
-        });
+        EventsManager::OnNoSpaceInStoreAction.Add(
+            session.get(), [this](Product&, const std::string& name) { noSpaceNotices.push_back(name); });
     }
 
     Place& Yard(int storeSpots, int contractSpots) {
@@ -51,7 +51,8 @@ protected:
         Place& place = yard.Add<Place>();
         place.productsStore = store;
         for (int i = 0; i < storeSpots; ++i) Spot(yard, float(i)).Add<StoreSpawnPoint>().products = {bricks};
-        for (int i = 0; i < contractSpots; ++i) place.spawnPoints.push_back(Spot(yard, float(i) + 10).Add<SpawnPoint>());
+        for (int i = 0; i < contractSpots; ++i)
+            place.spawnPoints.push_back(Spot(yard, float(i) + 10).Add<SpawnPoint>());
         yard.SetActive(true);
         return place;
     }
@@ -70,9 +71,8 @@ protected:
 
     /// The pieces of bricks lying in the world, by their plot.
     int Pieces(Ref<PlotObject> plot = nullptr) const {
-        return int(std::ranges::count_if(session->productsList, [&](Ref<DragableProduct> piece) {
-            return piece && piece->plotObj == plot;
-        }));
+        return int(std::ranges::count_if(session->productsList,
+                                         [&](Ref<DragableProduct> piece) { return piece && piece->plotObj == plot; }));
     }
 
     Product& bricks;
