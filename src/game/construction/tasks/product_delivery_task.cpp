@@ -32,15 +32,19 @@ void ProductDeliveryTask::SetUp() {
     if (started_) return;
     started_ = true;
     if (const Ref<BoxCollider> box = Get<BoxCollider>()) box->SetTrigger(true);
+    FindTaskAsset();
+}
+
+void ProductDeliveryTask::FindTaskAsset() {
     FindOwners();
-    taskAsset = monotask ? monotask->taskAsset.As<ConstructionDeliveryTask>() : nullptr;
+    if (!taskAsset && monotask) taskAsset = monotask->taskAsset.As<ConstructionDeliveryTask>();
 }
 
 void ProductDeliveryTask::Init() {
     SetUp();
     BuildingTask::Init();
     // A zone made before its slot was in place learns its asset now.
-    if (!taskAsset && monotask) taskAsset = monotask->taskAsset.As<ConstructionDeliveryTask>();
+    FindTaskAsset();
     CheckForProducts();
     JobProgress(GetProgress());
 }
@@ -122,7 +126,7 @@ void ProductDeliveryTask::Leave(DragableProduct& piece) {
     // It is unwanted no longer, or a skip would send a piece lying elsewhere to the warehouse.
     RemoveFirst(notWantedProducts, Ref(piece));
     const int index = GetProductIndex(piece.product);
-    if (index < 0 || finished || !counted) return;
+    if (!HasIndex(deliveredAmount, index) || finished || !counted) return;
     piece.used = false;
     RemoveFirst(setOfProducts, Ref(piece));
     deliveredAmount[index] = std::max(0, deliveredAmount[index] - 1);

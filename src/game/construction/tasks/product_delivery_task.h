@@ -70,12 +70,18 @@ private:
 
     /// Once, whichever of creation and `Init` comes first.
     void SetUp();
+    /// That of the slot above, once there is one.
+    void FindTaskAsset();
     /// The zone's box: on the step's object, or else the first below it.
     Ref<BoxCollider> ZoneBox() const;
     Ref<PlotObject> SitePlot() const;
     bool IsContract() const;
     bool BelongsHere(const DragableProduct& piece) const;
-    bool Needs(int index) const { return index >= 0 && deliveredAmount[index] < requiredAmount[index]; }
+    /// False also for an index that the amounts do not reach, as when a template lists more than it was given.
+    bool Needs(int index) const {
+        return HasIndex(deliveredAmount, index) && HasIndex(requiredAmount, index) &&
+               deliveredAmount[index] < requiredAmount[index];
+    }
     void CountPiece(DragableProduct& piece, int index);
     void Leave(DragableProduct& piece);
     void ReportProgress(Ref<Product> product);
