@@ -154,6 +154,17 @@ TEST_F(StoreYardTest, TheBordersMarkPiecesUntilTheirLastColliderLeavesAndLendThe
     EXPECT_FALSE(pallet->isInStoreBorders);
     EXPECT_FALSE(forklift.isAvailable);
 
+    // A bed that takes the piece carries its colliders off, and the piece leaves the yard with them.
+    piece.transform().SetPosition(kYard);
+    Tick(2);
+    Object& bed = Object::Create("Bed").At(kYard);
+    bed.Add<Rigidbody>(1000).useGravity = false;
+    for (const Ref<Object> side : piece.children()) side->SetParent(bed);
+    Tick(2);
+    bed.transform().SetPosition(kYard + Vec3{0, 0, 40});
+    Tick(2);
+    EXPECT_FALSE(pallet->isInStoreBorders);
+
     borders.VehicleChanged(forklift);
     EXPECT_TRUE(borders.closed && gate.Get<BoxCollider>()->enabled());
     borders.VehicleChanged(nullptr);
