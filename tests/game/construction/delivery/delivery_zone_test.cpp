@@ -3,7 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/plot_object.h"
 #include "game/construction/catalogue/product.h"
+#include "game/construction/sites/quest_area.h"
 #include "game/layers.h"
 #include "game/machines/loose/dragable_product.h"
 #include "game/session/events/named_events.h"
@@ -162,6 +165,45 @@ TEST_F(DeliveryZoneTest, AZoneWithoutPlacesSendsAPurchaseToTheWarehouse) {
     EXPECT_EQ(InWarehouse(), 2);
     EXPECT_EQ(zone.deliveredAmount[0], 0);
     EXPECT_EQ(zone.GetSpawnPoint(Ref(bricks)), kZero);
+}
+
+TEST_F(DeliveryZoneTest, AContractCountsOnlyItsOwnSuppliesWhoseMarkOutlastsTheZone) {
+    PlotObject& plot = Resources::Add<PlotObject>("Plots/Contract");
+    // Asleep: the zone needs only to know whose building it serves.
+    Object& site = Object::Create("Contract");
+    site.SetActive(false);
+    QuestArea& contract = site.Add<QuestArea>();
+    contract.plotObj = plot;
+    session.questAreaList.push_back(contract);
+    Building& house = site.Child("House").Add<Building>();
+    house.area = contract;
+    zone.build = house;
+    zone.spawnInStore = true;
+
+    DragableProduct& bought = Loose(bricks, kOutside);
+    DragableProduct& supplied = Loose(bricks, kOutside + Vec3{5, 0, 0});
+    supplied.plotObj = plot;
+    MoveTo(bought, kZone);
+    MoveTo(supplied, kZone + Vec3{0, 0, 2});
+    EXPECT_EQ(zone.deliveredAmount[0], 1);
+    EXPECT_FALSE(bought.used);
+
+    MoveTo(supplied, kOutside);
+    EXPECT_EQ(zone.deliveredAmount[0], 0);
+    EXPECT_EQ(supplied.plotObj, Ref(plot)) << "or it could never count again";
+    MoveTo(supplied, kZone + Vec3{0, 0, 2});
+    EXPECT_EQ(zone.deliveredAmount[0], 1);
+
+    const auto supplies = [&] {
+        return std::ranges::count_if(session.currentProfile->products, [&](const std::shared_ptr<ProductData>& record) {
+            return record->location == Location::QUEST && record->plotObject == &plot && record->amount == 2;
+        });
+    };
+    zone.AddRequiredProducts();
+    zone.AddRequiredProducts();
+    EXPECT_EQ(supplies(), 1);
+    zone.QuestEnd();
+    EXPECT_EQ(supplies(), 0);
 }
 
 } // namespace
