@@ -3,7 +3,7 @@
 # only with BRACKWOLD_CONSTRUCTION_TESTS, as the program "construction-tests".
 option(BRACKWOLD_CONSTRUCTION_TESTS "Build the tests that play a project on a site" OFF)
 set(BRACKWOLD_CONSTRUCTION_TESTS_FOLDERS game/construction/building game/construction/sites game/ground
-                                        game/construction/landmarks/sites)
+                                        game/construction/landmarks/sites game/construction/delivery)
 if(BRACKWOLD_CONSTRUCTION_TESTS)
     brackwold_tests(construction-tests FOLDERS ${BRACKWOLD_CONSTRUCTION_TESTS_FOLDERS} LIBRARIES content PkgConfig::SDL)
 endif()

@@ -119,6 +119,7 @@ void Building::InitDeliveryTask(MonoTask& slot, const ConstructionDeliveryTask& 
         zone->usedAmount.assign(count, 0);
         zone->store = asset.productSource;
         for (std::size_t i = 0; i < count; ++i) zone->requiredAmount[i] = project->GetProductRequiredAmount(asset.products[i]);
+        zone->SetSpawnpoints();
     }
     // The zone counts from now on, long before its turn, without the step's objects.
     slot.Init(false);

@@ -105,7 +105,11 @@ Plot::Occupants Plot::OnPlotNow() const {
     return found;
 }
 
-bool Plot::ClearPlotSite() { return Clear(OnPlotNow()); }
+bool Plot::ClearPlotSite() {
+    // A sold lot's building will never finish, so traffic comes back now.
+    EnableAISpawn();
+    return Clear(OnPlotNow());
+}
 
 bool Plot::Clear(const Occupants& occupants) {
     for (const Ref<Vehicle> vehicle : occupants.vehicles) DeliveVehicleFree(*vehicle, false);

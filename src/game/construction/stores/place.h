@@ -24,7 +24,7 @@ public:
     bool Sells(Ref<Product> product) const;
     /// Puts one piece of waiting stock on each free spot.
     void StoreAmountChanged(bool showNotification);
-    void ProductBought(Ref<Product> product);
+    void ProductBought(Product& product);
     /// The first free one of `spawnPoints`.
     Ref<Transform> GetSpawnPoint() const;
     Ref<StoreSpawnPoint> GetProductSpawnPoint(Ref<Product> product, bool getOnlyActive) const;
@@ -37,7 +37,13 @@ private:
     void OnStart() override;
 
     void Restock(StoreSpawnPoint& spot, bool& notify) const;
+    /// Of the yard's store: a stack restored from a save no longer knows it.
+    std::string StoreName() const;
     Routine SupplyContracts();
+    /// Puts out the first contract supplies that the yard sells, as far as there is room.
+    void SupplyOneContract(GameController& session);
+
+    bool runningRoutine_ = false;
 };
 
 } // namespace bw

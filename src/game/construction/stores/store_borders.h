@@ -29,6 +29,7 @@ private:
 
     void SetClosed(bool value);
 
+    RefSet<Collider> ignoreColliders_; ///< The rental vehicle's own.
     TriggerOccupants<DragableObject> inside_;
 };
 

@@ -3,11 +3,11 @@
 #include "game/construction/tasks/building_task.h"
 #include "game/construction/trigger_occupants.h"
 
-#include <optional>
-
 namespace bw {
 
+class ConnectingVehicle;
 class ConstructionDeliveryTask;
+class DragableObject;
 class DragableProduct;
 class PlotObject;
 class Product;
@@ -60,22 +60,45 @@ public:
     Vec3 GetSpawnPoint(const DragableProduct& piece) const;
 
 private:
+    struct SpawnOrder;
+
     void OnCreate() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
     void OnTriggerExit(Collider& other) override;
 
+    /// Once, whichever of creation and `Init` comes first.
+    void SetUp();
+    /// That of the slot above, once there is one.
+    void FindTaskAsset();
+    /// The zone's box: on the step's object, or else the first below it.
+    Ref<BoxCollider> ZoneBox() const;
     Ref<PlotObject> SitePlot() const;
     bool IsContract() const;
     bool BelongsHere(const DragableProduct& piece) const;
-    bool Needs(int index) const { return index >= 0 && deliveredAmount[index] < requiredAmount[index]; }
+    /// False also for an index that the amounts do not reach, as when a template lists more than it was given.
+    bool Needs(int index) const {
+        return HasIndex(deliveredAmount, index) && HasIndex(requiredAmount, index) &&
+               deliveredAmount[index] < requiredAmount[index];
+    }
     void CountPiece(DragableProduct& piece, int index);
+    void Leave(DragableProduct& piece);
     void ReportProgress(Ref<Product> product);
     Routine AddingRoutine(Ref<DragableProduct> piece);
-    std::optional<Vec3> FindFreePoint(float radius, int layers) const;
-    bool SpawnPiece(Product& product);
 
+    SpawnOrder MakeOrder(Ref<Product> product, int amount) const;
+    /// False once the order is done; on the last pass, or with no places, the rest goes to the warehouse.
+    bool StartPass(SpawnOrder& order, int pass);
+    /// Answers whether a piece was put there.
+    bool FillPlace(SpawnOrder& order, Vec3 place, int pass);
+    Vec3 FindFreePoint(float radius) const;
+
+    bool TakesPiece(Ref<DragableObject> thing) const;
+    /// Whether a bed of the vehicle holds a piece for this zone.
+    bool CarriesWanted(ConnectingVehicle& vehicle) const;
+
+    bool started_ = false;
     TriggerOccupants<DragableProduct> inside_;
     RefSet<DragableProduct> pendingProducts_; ///< Inside, but still on a hook or a vehicle.
 };
