@@ -3,6 +3,7 @@
 #include "game/construction/building/building.h"
 #include "game/construction/building/building_save_data.h"
 #include "game/construction/catalogue/building_project.h"
+#include "game/hud/map/map_icon_point.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/plot_data.h"
 
@@ -32,6 +33,12 @@ void OnMapArea::HideRemovedProps() {
 void OnMapArea::SetPropsActive(bool active) {
     for (const Ref<Object> prop : ObjectsToDisable)
         if (prop) prop->SetActive(active);
+}
+
+Ref<MapIconPoint> OnMapArea::IconPoint() {
+    // Hidden icons count too: the map shows and hides them.
+    if (!iconPoint_) iconPoint_ = GetInChildren<MapIconPoint>(Inactive::Include);
+    return iconPoint_;
 }
 
 std::shared_ptr<BuildingStats> OnMapArea::stats() {
