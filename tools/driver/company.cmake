@@ -1,7 +1,7 @@
 # The driver's commands and fields that play a company (company, resume, save, grant, drive, place, operate,
 # catalogue, and the company's fields of state) need the game's session. They are built only with
 # BRACKWOLD_DRIVER_COMPANY; without it the driver answers that it has no such command.
-option(BRACKWOLD_DRIVER_COMPANY "Build the driver's commands that play a company" OFF)
+option(BRACKWOLD_DRIVER_COMPANY "Build the driver's commands that play a company" ON)
 
 set(BRACKWOLD_DRIVER_COMPANY_SOURCES
     company_commands.cpp company_reports.cpp shortcuts.cpp world.cpp operator/operator.cpp operator/steps.cpp)
