@@ -2,6 +2,7 @@
 
 #include "content/fleet/excavators/excavators.h"
 #include "content/fleet/trucks.h"
+#include "content/level/level_start.h"
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
 #include "content/services/achievements_catalogue.h"
@@ -35,6 +36,7 @@ void RegisterContent() {
     DefineMenuScenes();
 #endif
     town::DefineTownScenes();
+    level::DefineLevelStart();
     sounds::DefineSoundScenes();
 #ifdef BRACKWOLD_MENUS
     // Screens made with the kit, whose controls click through the interface's sounds.
