@@ -62,9 +62,14 @@ void ReadInapp(Inapp& item, const DataTable& table) {
 
 std::string PriceText(int coins) {
     // Thousands apart by a space, which reads the same in English and in German.
-    std::string digits = std::to_string(coins);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), " ");
-    return digits;
+    const std::string digits = std::to_string(coins);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::size_t left = digits.size() - i;
+        if (i > 0 && left % 3 == 0 && digits[i - 1] != '-') text += ' ';
+        text += digits[i];
+    }
+    return text;
 }
 
 } // namespace bw::CatalogueReading

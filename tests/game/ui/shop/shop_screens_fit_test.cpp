@@ -158,8 +158,9 @@ protected:
             EXPECT_FALSE(LooksLikeATerm(widget.text)) << widget.path << " shows " << widget.text << " on " << where;
             if (!widget.control) continue;
             ++controls;
-            if (size.width == 1280 && widget.enabled)
+            if (size.width == 1280 && widget.enabled) {
                 EXPECT_GE(std::min(widget.rect.width, widget.rect.height), kLeastTouchSide) << widget.path << " on " << where;
+            }
         }
         EXPECT_GT(controls, 0) << where << " has nothing to work";
         EXPECT_THAT(Localization::MissingTerms(), testing::IsEmpty()) << where;
