@@ -25,24 +25,18 @@ void RegisterContent() {
     services::LoadAchievements();
     services::Settings();
     DefineLayers();
-#ifdef BRACKWOLD_FLEET
     fleet::RegisterTrucks();
     fleet::RegisterExcavators();
-#endif
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     // Before the session's own objects, which look for the services when they wake.
     Scenes::Define(SceneNames::kPreMenu, services::BuildServiceObjects);
-#ifdef BRACKWOLD_MENUS
     DefineMenuScenes();
-#endif
     town::DefineTownScenes();
     level::DefineLevelStart();
     sounds::DefineSoundScenes();
-#ifdef BRACKWOLD_MENUS
     // Screens made with the kit, whose controls click through the interface's sounds.
     Services::SetScreens(std::make_unique<services::LocalServiceScreens>());
     Scenes::Define(SceneNames::kLevel, services::BuildRatePrompt);
-#endif
 }
 
 } // namespace bw

@@ -23,8 +23,7 @@ struct Command {
     void (*run)(Call& call);
 };
 
-/// Those that play a company: they set one up, drive its vehicles and play its sites. They need the game's session,
-/// and are built only with BRACKWOLD_DRIVER_COMPANY.
+/// Those that play a company: they set one up, drive its vehicles and play its sites.
 std::span<const Command> CompanyCommands();
 
 } // namespace bw::driver

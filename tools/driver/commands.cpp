@@ -75,9 +75,7 @@ constexpr Command kPlayAndLook[] = {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all(std::begin(kPlayAndLook), std::end(kPlayAndLook));
-#if BRACKWOLD_DRIVER_COMPANY
     std::ranges::copy(CompanyCommands(), std::back_inserter(all));
-#endif
     return all;
 }
 

@@ -25,10 +25,8 @@ Json StateReport(const Driver& driver) {
     WorldHash hash;
     HashBodies(hash);
     Json state{{"scene", Scenes::Active().name()}, {"errors", driver.errors()}, {"shortcuts", driver.shortcuts}};
-#if BRACKWOLD_DRIVER_COMPANY
     HashCompany(hash);
     AddCompanyState(state);
-#endif
     state["hash"] = fmt::format("{:016x}", hash.value());
     return state;
 }

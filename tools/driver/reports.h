@@ -9,12 +9,10 @@ namespace bw::driver {
 
 using Json = nlohmann::ordered_json;
 
-/// What the game has now; with BRACKWOLD_DRIVER_COMPANY, also the company's fields.
+/// The scene, the errors and the shortcuts, the company's fields and the hash of the world.
 Json StateReport(const Driver& driver);
 Json WidgetsReport();
 Json StatsReport(Driver& driver);
-
-// With BRACKWOLD_DRIVER_COMPANY alone.
 
 /// Adds the coins, the level, the tutorial, the notifications, the traffic, the vehicle and the site.
 void AddCompanyState(Json& state);
