@@ -58,9 +58,10 @@ void ResetVehicle::VehicleChanged(Vehicle& vehicle) {
 void ResetVehicle::RoadReset() {
     const Ref<Vehicle> driven = DrivenVehicle();
     if (!driven) return;
-    QLRoadManager& roads = QLRoadManager::Current();
-    const bool found = roads.GetNearestPoint(driven->transform(), {}, true, false) ||
-                       roads.GetNearestPointDesperationMode(driven->transform().position());
+    // The points only tell whether there is a road at all: the vehicle picks its own place.
+    const Ref<QLRoadManager> roads = QLRoadManager::GetInstance();
+    const bool found = roads && (roads->GetNearestPoint(driven->transform(), {}, true, false) ||
+                                 roads->GetNearestPointDesperationMode(driven->transform().position()));
     if (!found) {
         Notify(NotificationTypes::NO_PARKINGSPACE_IN_BASE);
         return;
