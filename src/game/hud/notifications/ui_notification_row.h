@@ -30,4 +30,15 @@ private:
     void OnDisable() override;
 };
 
+/// Switches its object off some seconds after each time it is shown: the timed end of a message or a banner.
+class ShownForSeconds : public Component {
+public:
+    float seconds = 4;
+
+private:
+    void OnEnable() override {
+        After(seconds, [this] { object().SetActive(false); });
+    }
+};
+
 } // namespace bw
