@@ -1,6 +1,9 @@
+#include "content/screens/kit/basics.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/widget_rect.h"
+#include "engine/widgets/widgets.h"
 #include "game/hud/animation_helpers.h"
+#include "game/hud/stretched_horizontal_layout_group.h"
 #include "support/engine_test.h"
 
 namespace bw {
@@ -43,6 +46,26 @@ TEST_F(AnimationHelpersTest, OnlyScreensWiderThanSixteenByTenNarrowTheElement) {
         element.SetActive(true);
         EXPECT_EQ(element.Get<WidgetRect>()->sizeDelta().x, c.sizeDelta);
     }
+}
+
+TEST_F(AnimationHelpersTest, AStretchedRowSharesWhatSizedChildrenLeaveAmongTheOthers) {
+    Object& hud = Object::Create("HUD");
+    screens::AddCanvas(hud);
+    Object& row = hud.Child("Row");
+    row.Add<WidgetRect>().SetSize({600, 40});
+    auto& layout = row.Add<StretchedHorizontalLayoutGroup>();
+    layout.spacing = 10;
+    row.Child("Sized").Add<WidgetRect>().SetWidth(100);
+    row.Child("First").Add<WidgetRect>();
+    row.Child("Second").Add<WidgetRect>();
+    Widgets::UpdateLayout();
+    std::vector<float> widths, lefts;
+    for (const Ref<Object>& child : row.children()) {
+        widths.push_back(child->Get<WidgetRect>()->width());
+        lefts.push_back(child->Get<WidgetRect>()->ScreenRect().min().x - row.Get<WidgetRect>()->ScreenRect().min().x);
+    }
+    EXPECT_THAT(widths, testing::ElementsAre(100, 250, 250));
+    EXPECT_THAT(lefts, testing::ElementsAre(0, 110, 370));
 }
 
 } // namespace
