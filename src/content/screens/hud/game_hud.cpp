@@ -29,20 +29,34 @@ WidgetRect& Corner(Slot slot, Vec2 corner, Vec2 offset, Vec2 size) {
     return Floating(slot.rect()).Pin(corner, offset, size);
 }
 
+/// The black screen over teleports and step changes, with the next step's name on it.
+void BuildFade(Object& canvas) {
+    Object& fader = canvas.Child("Fade");
+    Cover(fader);
+    auto& fade = fader.Add<FadeInOut>();
+    Image& black = Backdrop({canvas, "Black"}, kBlack);
+    fade.fadeScreen = black.object();
+    fade.nextTaskText = &Value({black, "NextTask"}, kHeading, kWhite);
+    Cover(*fade.nextTaskText);
+    black.object().SetActive(false);
+}
+
 } // namespace
 
 void BuildGameHud(Scene& /*scene*/) {
-    Object& root = Object::Create("Canvas");
+    // Wired while asleep, so that every component wakes with its parts in place.
+    Object& root = Object::Create("Canvas").Hidden();
     AddCanvas(root);
     BuildTopBar({root, "TopBar"});
     BuildNextTaskBanner({root, "NextTask"});
-    BuildNotifications({root, "NotificationButton"}, {root, "NewMessages"});
+    Slot button(root, "NotificationButton");
+    Slot rows(root, "NewMessages");
+    BuildNotifications(button, rows);
     BuildResetButton({root, "Reset"});
     BuildSkipButton({root, "Skip"}, root);
-    Object& fader = root.Child("Fade");
-    fader.Add<FadeInOut>().fadeScreen = Backdrop({fader, "Black"}, kBlack).object();
-    fader.Find("Black")->SetActive(false);
+    BuildFade(root);
     BuildModalWindow(root);
+    root.SetActive(true);
 }
 
 UITopBar& BuildTopBar(Slot slot) {

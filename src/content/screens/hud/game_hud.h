@@ -15,8 +15,7 @@ class UITopBar;
 // and the ways out of trouble.
 namespace bw::screens {
 
-/// The scene "GameHUD". The content defines it under that name once the game links whole vehicles and buildings,
-/// which its components read.
+/// The scene "GameHUD".
 void BuildGameHud(Scene& scene);
 
 /// Coins, level, cargo and the tracked step with its ring and list.

@@ -40,6 +40,12 @@ void UINextTask::ShowNextTask() {
     if (!preparedSite) return;
     const Ref<Building> building = preparedSite->building;
     const Ref<ConstructionTask> next = CurrentStepOf(building);
+    if (building && !building->finished && building->currentTask == currentTask) {
+        // Another site changed its step; the tracked one is where it was.
+        currentTask = nullptr;
+        preparedSite = nullptr;
+        return;
+    }
     if (!building || building->finished) {
         if (taskText) taskText->SetText(Localization::Translate("Construction_complete"));
     } else if (HasName(next)) {

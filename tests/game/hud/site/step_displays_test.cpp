@@ -31,6 +31,7 @@ protected:
         banner->taskText = banner->content->Child("Text").Add<Text>();
         banner->profit = banner->content->Child("Pay").Add<Text>();
         hud.SetActive(true);
+        banner->content->SetActive(false);
     }
 
     Plot& Track(Plot& plot) {
@@ -68,9 +69,11 @@ TEST_F(StepDisplaysTest, TheRingNumbersTheTrackedStepWhetherOrNotTheListIsOpen) 
 }
 
 TEST_F(StepDisplaysTest, TheBannerNamesTheStepsAndPayOfTheSiteThatWasTrackedWhenTheStepEnded) {
-    Plot& first = Track(StartOn(project));
+    Plot& first = StartOn(project);
     Plot& other = StartOn(project);
+    Track(first);
     Report(*other.building, 100); // The other site is a step further.
+    EXPECT_FALSE(banner->content->activeSelf()) << "another site's step changed";
     const Ref<ConstructionTask> ended = CurrentStepOf(first.building);
 
     first.building->CurrentWork()->JobProgress(100);
@@ -85,6 +88,7 @@ TEST_F(StepDisplaysTest, TheBannerNamesTheStepsAndPayOfTheSiteThatWasTrackedWhen
 
 TEST_F(StepDisplaysTest, NoBannerWithoutATrackedSiteAndCompletionAfterTheLastStep) {
     Building& untracked = *StartOn(project).building;
+    session.currentSelectedConsruction = nullptr;
     Report(untracked, 100);
     EXPECT_FALSE(banner->content->activeSelf()) << "no tracked site";
 

@@ -53,6 +53,7 @@ TEST_F(VehicleSwitcherTest, ListsWhatMayBeDrivenNowAndSizesTheStripForAtMostFour
     switcher->toggle->SetOn(false);
     for (int more = 0; more < 4; ++more) Owned();
     switcher->toggle->SetOn(true);
+    Tick(); // The icons of the last opening go at the end of the tick.
     EXPECT_EQ(Icons(), 7);
     EXPECT_EQ(switcher->vehiclesList->width(), 4 * UIChangeVehicle::kIconWidth);
 }
