@@ -5,6 +5,7 @@
 #include "content/level/level_start.h"
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
+#include "content/screens/hud/game_hud.h"
 #include "content/services/achievements_catalogue.h"
 #include "content/services/local_service_screens.h"
 #include "content/services/rate_prompt.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
     fleet::RegisterTrucks();
     fleet::RegisterExcavators();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
+    Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
     // Before the session's own objects, which look for the services when they wake.
     Scenes::Define(SceneNames::kPreMenu, services::BuildServiceObjects);
     DefineMenuScenes();

@@ -16,11 +16,17 @@ public:
     int currentProfit = 100;
 
     void OpenSkipTask();
-    void CloseSkipTask() { skipTaskPanel->SetActive(false); }
+    void CloseSkipTask() {
+        if (skipTaskPanel) skipTaskPanel->SetActive(false);
+    }
     void EndTask();
 
-    void EnableSkipp(Ref<OnMapArea> /*area*/) { endButton->SetActive(true); }
-    void DisableSkipp(Ref<OnMapArea> /*area*/) { endButton->SetActive(false); }
+    void EnableSkipp(Ref<OnMapArea> /*area*/) {
+        if (endButton) endButton->SetActive(true);
+    }
+    void DisableSkipp(Ref<OnMapArea> /*area*/) {
+        if (endButton) endButton->SetActive(false);
+    }
     void ChangedTarget(Ref<OnMapArea> area, bool refreshUI);
     void GameLoaded();
 

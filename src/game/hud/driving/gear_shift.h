@@ -4,6 +4,8 @@
 
 namespace bw {
 
+class Vehicle;
+
 /// The gear lever, on a button. It flips once as it wakes, so author it in the gear opposite to the first.
 class GearShift : public Component {
 public:
@@ -19,7 +21,10 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    /// Brings the lever in line with the driven vehicle's gear, without touching the vehicle.
     void MatchVehicle();
+    void DrivenChanged(Vehicle& /*vehicle*/) { MatchVehicle(); }
+    void MoveHandle();
 };
 
 } // namespace bw

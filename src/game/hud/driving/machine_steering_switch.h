@@ -26,9 +26,10 @@ public:
     void ChangeType(const std::string& vehicleName, const std::string& mode);
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
-    void MatchVehicle(Ref<Vehicle> driven);
+    /// Shows the mode that the newly driven vehicle is in, when that differs from what shows.
+    void MatchVehicle(Vehicle& driven);
+    void ListenToButtons();
 };
 
 } // namespace bw
