@@ -9,6 +9,7 @@
 #include "game/session/level/play_time_counter.h"
 #include "game/session/level/player.h"
 #include "game/session/scene_names.h"
+#include "game/ui/startup/scene_loaders.h"
 #include "game/vehicles/cameras/vehicle_camera_controller.h"
 
 namespace bw::level {
@@ -21,6 +22,7 @@ constexpr Vec3 kWaitingViewEuler{18, 40, 0};
 void AddStartUp(Scene& scene) {
     Object& start = scene.Root("LevelStart");
     start.Add<LoadGUIOnStart>();
+    start.Add<HudLoader>();
     start.Add<PlayTimeCounter>();
     start.Add<GameTutorial>().tutorialOn = true;
     // The road network takes the player to be here until a vehicle is driven.
