@@ -27,7 +27,10 @@ protected:
         panel.requiredProductsContainer = &root.Child("Products");
         panel.buildButton = ButtonIn(root, "Build");
         panel.projectPredictedValueIcon = TextIn(root, "Value");
-        panel.projectItem = Template("Project", [](Object& row) { row.Add<UILotProjectLeftItem>(); });
+        panel.projectItem = Template("Project", [](Object& row) {
+            row.Add<Toggle>(); // every row of the list is chosen by its toggle
+            row.Add<UILotProjectLeftItem>();
+        });
         panel.technologyItem = Template("Need", [](Object& row) { row.Add<UIRequiredTechnology>(); });
         panel.stageItem = Template("Stage", [](Object& row) {
             ProjectStage& stage = row.Add<ProjectStage>();
@@ -35,6 +38,14 @@ protected:
             stage.tasksList = row.Child("Tasks").Add<WidgetRect>();
             stage.taskItem = Template("Task", [](Object& task) { task.Add<UIProjectStageTaskItem>(); });
         });
+        root.SetActive(true); // the screen opens once it is assembled
+    }
+
+    /// Closed while it is put together, as the real screen is, so that opening it wires the build button.
+    static UIAvailableProjects& ClosedPanel() {
+        Object& root = Object::Create("ProjectsPanel");
+        root.SetActive(false);
+        return root.Add<UIAvailableProjects>();
     }
 
     /// The lot is granted, and its "Projects" opens on it.
@@ -53,7 +64,7 @@ protected:
     }
 
     BuildingProjectsList list;
-    UIAvailableProjects& panel = Object::Create("ProjectsPanel").Add<UIAvailableProjects>();
+    UIAvailableProjects& panel = ClosedPanel();
 };
 
 TEST_F(ProjectsTest, StartsTheChosenProjectOnAGrantedLotOnceTheFleetCanBuildIt) {

@@ -8,6 +8,7 @@
 #include "game/construction/building/building.h"
 #include "game/construction/building/building_save_data.h"
 #include "game/construction/catalogue/building_project.h"
+#include "game/construction/catalogue/catalogue_reading.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/plot.h"
 #include "game/construction/tasks/mono_task.h"
@@ -41,6 +42,7 @@ VehicleObject& ShopTest::AddModel(std::string_view name, int price, VehicleType*
     auto& model = Resources::Add<VehicleObject>("Vehicles/" + std::string(name));
     model.name = model.vehicleName = model.templateName = name;
     model.coinPrice = price;
+    model.coinPriceText = CatalogueReading::PriceText(price); // as the catalogue fills it in
     model.vehicleType = type;
     Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder) + std::string(name), [&model](Object& root) {
         root.Add<Rigidbody>().SetMass(kMass);

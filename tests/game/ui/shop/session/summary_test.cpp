@@ -40,10 +40,10 @@ protected:
         Plot& lot = OwnedLot();
         lot.Init(AddProject("House", {100}), 0, false);
         Tick();
-        auto stats = std::make_shared<BuildingStats>();
-        stats->tasksIncome = std::move(income);
-        stats->timeSpent = 3725;
-        lot.SetStats(stats);
+        // A lot with a building reports the building's own figures, so they are written there, as the steps do.
+        BuildingStats& stats = *lot.building->stats;
+        stats.tasksIncome = std::move(income);
+        stats.timeSpent = 3725;
         return lot;
     }
 
