@@ -1,5 +1,6 @@
 #include "content/level/level_start.h"
 
+#include "content/level/starting_fleet.h"
 #include "content/town/layout.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -43,6 +44,7 @@ void DefineLevelStart() {
     Scenes::Define(SceneNames::kLevel, [](Scene& scene) {
         AddStartUp(scene);
         AddMainCamera(scene);
+        AddStartingFleet(scene);
     });
 }
 

@@ -1,0 +1,81 @@
+#include "content/level/starting_fleet.h"
+
+#include "content/town/layout.h"
+#include "content/town/places.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/vehicle_object.h"
+#include "game/vehicles/places/main_base.h"
+#include "game/vehicles/places/vehicle_spawnpoints.h"
+#include "game/vehicles/vehicle.h"
+
+#include <algorithm>
+#include <string>
+
+namespace bw::level {
+namespace {
+
+using town::Place;
+
+constexpr float kSpotHeight = 4;   ///< Metres: the height of a parking spot's box, which holds a parked body.
+constexpr float kSpotLift = 0.3f;  ///< Metres between the ground and the bottom of a spot's box.
+constexpr float kParkLift = 0.3f;  ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
+constexpr Vec3 kExcavatorBeside{22, 0, -9}; ///< In the bus station's frame: on its plate, clear of the pit.
+constexpr Vec3 kCraneBeside{22, 0, 10};
+
+const Place* PlaceNamed(std::string_view name, Place::Kind kind) {
+    const auto& places = town::Layout::Get().places;
+    const auto found = std::ranges::find_if(
+        places, [&](const Place& place) { return place.kind == kind && (name.empty() || place.name == name); });
+    return found == places.end() ? nullptr : &*found;
+}
+
+/// Puts the catalogue's vehicle of that name down, standing on the ground; none when the catalogue lacks it.
+Ref<Vehicle> Park(Object& fleet, std::string_view name, Pose pose) {
+    const Ref<VehicleObject> asset = Resources::Load<VehicleObject>(std::string(Folders::kVehicles).append(name));
+    const Template model = asset ? asset->GetTemplate() : Template{};
+    if (!model) return nullptr;
+    pose.position.y = town::kGroundHeight + kParkLift;
+    const Ref<Vehicle> vehicle = model.Instantiate(pose, &fleet).GetInChildren<Vehicle>(Inactive::Include);
+    // The session matches a company's records to its vehicles by this asset.
+    if (vehicle) vehicle->vehicleObject = asset;
+    return vehicle;
+}
+
+Object& AddBase(Scene& scene, const Place& place, const std::vector<Pose>& bays) {
+    Object& base = scene.Root("MainBase");
+    auto& spots = base.Add<VehicleSpawnpoints>();
+    for (size_t i = 0; i < bays.size(); ++i) {
+        const Vec3 centre = bays[i].position + kUp * (town::kGroundHeight - bays[i].position.y + kSpotLift +
+                                                      kSpotHeight / 2);
+        Object& spot = base.Child("ParkingSpot" + std::to_string(i))
+                           .At(centre)
+                           .Turned({0, place.yaw, 0})
+                           .Scaled({town::kParkingBaySize.x, kSpotHeight, town::kParkingBaySize.y});
+        spots.vehiclesSpawnPoints.push_back(&spot.transform());
+    }
+    base.Add<MainBase>().vsp = &spots;
+    return base;
+}
+
+} // namespace
+
+void AddStartingFleet(Scene& scene) {
+    const Place* base = PlaceNamed("", Place::Kind::Base);
+    if (!base) return;
+    const std::vector<Pose> bays = town::ParkingBays(*base);
+    AddBase(scene, *base, bays);
+
+    Object& fleet = scene.Root("StartingFleet");
+    // The pickup ahead of every other vehicle in the scene: a new game starts in the first one found.
+    if (!bays.empty()) Park(fleet, "Pickup", bays[0]);
+    if (bays.size() > 1) Park(fleet, "FlatbedTruck", bays[1]);
+    if (const Place* busStation = PlaceNamed("BusStation", Place::Kind::Landmark)) {
+        const Quat facing = Quat::Yaw(busStation->yaw);
+        Park(fleet, "CompactExcavator", {busStation->ToWorld(kExcavatorBeside), facing});
+        Park(fleet, "MobileCrane", {busStation->ToWorld(kCraneBeside), facing});
+    }
+}
+
+} // namespace bw::level
