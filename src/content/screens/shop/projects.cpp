@@ -1,3 +1,4 @@
+#include "content/screens/shop/model_picture.h"
 #include "content/screens/shop/projects_layout.h"
 #include "content/screens/shop/shop_screens.h"
 #include "engine/render/camera.h"
@@ -24,7 +25,6 @@ using TabType = UIAvailableProjectsTab::AvailableProjectsTabType;
 
 /// Pixels of the picture that the viewer's camera draws for the box; the box scales it.
 constexpr int kModelPictureWidth = 960, kModelPictureHeight = 400;
-constexpr float kModelFieldOfView = 35; ///< Degrees.
 
 void BuildProjectRow(Object& root) {
     auto& row = root.Add<UILotProjectLeftItem>();
@@ -52,20 +52,6 @@ void BuildNeedRow(Object& root) {
 void BuildProductRow(Object& root) {
     auto& product = root.Add<UIProjectProductItem>();
     BuildProductRowLayout(root, product.productName, product.amount, product.price);
-}
-
-/// The viewer's camera draws only the layer of the model on show, into the picture that the box shows.
-Template ViewerCamera(const TexturePtr& picture) {
-    return Template("ModelViewerCamera", [picture](Object& root) {
-        auto& camera = root.Add<Camera>();
-        camera.cullingMask = layers::kModelViewer;
-        camera.target = picture;
-        camera.fieldOfView = kModelFieldOfView;
-        camera.background = Camera::Background::Color;
-        camera.backgroundColor = kClear;
-        camera.drawsShadows = false;
-        camera.drawsFog = false;
-    });
 }
 
 void AddTab(const ProjectTabParts& parts, TabType type) {
@@ -98,7 +84,7 @@ void WireProjectParts(const ProjectsPageParts& parts, ProjectPanel& panel) {
     shown.rect().Span(anchor::kBottomLeft, anchor::kTopRight);
     panel.modelViewer = parts.modelBox->object().Add<UIModelViewer>();
     panel.modelViewer->modelDisplay = parts.modelBox;
-    panel.modelViewerCamera = ViewerCamera(picture);
+    panel.modelViewerCamera = ModelPictureCamera("ModelViewerCamera", picture);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "content/screens/shop/model_picture.h"
 #include "content/screens/shop/shop_screens.h"
 #include "content/screens/shop/summary_layout.h"
 #include "engine/render/camera.h"
@@ -14,26 +15,12 @@ namespace bw::screens {
 namespace {
 
 constexpr int kModelPictureWidth = 720, kModelPictureHeight = 720;
-constexpr float kModelFieldOfView = 35; ///< Degrees.
 
 template <class Line>
 Template LineTemplate(std::string name) {
     return Template(std::move(name), [](Object& root) {
         auto& line = root.Add<Line>();
         BuildSummaryLineLayout(root, line.label, line.value);
-    });
-}
-
-Template ViewerCamera(const TexturePtr& picture) {
-    return Template("SummaryViewerCamera", [picture](Object& root) {
-        auto& camera = root.Add<Camera>();
-        camera.cullingMask = layers::kModelViewer;
-        camera.target = picture;
-        camera.fieldOfView = kModelFieldOfView;
-        camera.background = Camera::Background::Color;
-        camera.backgroundColor = kClear;
-        camera.drawsShadows = false;
-        camera.drawsFog = false;
     });
 }
 
@@ -44,7 +31,7 @@ void WireModel(const SummaryParts& parts, UINotifications& summary) {
     shown.rect().Span(anchor::kBottomLeft, anchor::kTopRight);
     summary.modelViewer = parts.modelBox->object().Add<UIModelViewer>();
     summary.modelViewer->modelDisplay = parts.modelBox;
-    summary.modelViewerCamera = ViewerCamera(picture);
+    summary.modelViewerCamera = ModelPictureCamera("SummaryViewerCamera", picture);
 }
 
 } // namespace
