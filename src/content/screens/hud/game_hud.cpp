@@ -1,5 +1,7 @@
 #include "content/screens/hud/game_hud.h"
 
+#include "content/screens/hud/driving_sets.h"
+
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/theme.h"
 #include "content/screens/menus/dialog.h"
@@ -47,6 +49,11 @@ void BuildGameHud(Scene& /*scene*/) {
     // Wired while asleep, so that every component wakes with its parts in place.
     Object& root = Object::Create("Canvas").Hidden();
     AddCanvas(root);
+    OrbitSurface({root, "Orbit"});
+    UISteerings& steerings = BuildSteerings({root, "Safearea"});
+    BuildPickupControls(steerings);
+    BuildBoxTruckControls(steerings);
+    BuildGeneralButtons({root, "GeneralButtons"});
     BuildTopBar({root, "TopBar"});
     BuildNextTaskBanner({root, "NextTask"});
     Slot button(root, "NotificationButton");

@@ -28,12 +28,6 @@ void RoundFace(Selectable& control, std::string_view pictogram, float side) {
     control.pressedTint = control.hoverTint = {2.4f, 2.4f, 2.4f, 1};
 }
 
-UIButton& RoundButton(Slot slot, std::string_view pictogram, float side) {
-    auto& button = slot.object().Add<UIButton>();
-    RoundFace(button, pictogram, side);
-    return button;
-}
-
 /// A cap at a point of the control's edge, for an entry that may be empty.
 void CapAt(const Component& control, const std::string& binding, Vec2 point, std::string name = "KeyHint") {
     if (!binding.empty()) KeyCap({control, std::move(name)}, binding).SetAnchors(point, point);
@@ -45,6 +39,12 @@ void Wire(ButtonEvents& events, Button& button, bool sendsRelease) {
 }
 
 } // namespace
+
+UIButton& RoundButton(Slot slot, std::string_view pictogram, float side) {
+    auto& button = slot.object().Add<UIButton>();
+    RoundFace(button, pictogram, side);
+    return button;
+}
 
 ButtonEvents& HoldButton(Slot slot, std::string action, std::string_view pictogram, HoldOptions options) {
     UIButton& button = RoundButton(slot, pictogram, options.side);
