@@ -17,6 +17,7 @@ constexpr float kMargin = kL;
 constexpr float kSide = kDrivingButtonSide;
 constexpr float kStep = kSide + kM; ///< From one driving button to the next.
 constexpr float kActStep = kSide + kS;
+constexpr float kWorkCorner = 280; ///< The height of the largest control in a work mode's bottom corner.
 constexpr Vec2 kLeverSize{72, 168};
 constexpr float kLeverKnob = 56;
 constexpr float kGeneralSide = kTouchSize;
@@ -106,12 +107,17 @@ void PlaceSecondAct(const Component& control, int place) {
     PinAt(control, anchor::kBottomRight, {-kMargin - kStep, kMargin + kStep + float(place) * kActStep});
 }
 
+void PlaceWorkAct(const Component& control, int place) {
+    PinAt(control, anchor::kBottomRight, {-kMargin, kMargin + kWorkCorner + kM + float(place) * kActStep});
+}
+
 MachineSteeringSwitch& ModeSwitch(Object& set, std::string machine, Object& drive, Object& work) {
     auto& modes = set.Add<MachineSteeringSwitch>();
     modes.vehicle = std::move(machine);
     const auto button = [](Object& in, std::string_view pictogram, float direction) -> UIButton& {
         UIButton& made = RoundButton({in, "ModeButton"}, pictogram);
-        PlaceSecondAct(made, 0);
+        if (direction > 0) PlaceSecondAct(made, 0);
+        else PlaceWorkAct(made, 0);
         Shortcut(made, "Mode", anchor::kLeft);
         // Authored, so that it stays when the switch puts its own listener on the button.
         made.onClick.authored.Add([direction] { SendSteering("ChangeMode", direction); });

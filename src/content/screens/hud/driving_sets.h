@@ -36,14 +36,17 @@ GearShift& GearLever(Slot slot);
 void PlaceAct(const Component& control, int place);
 /// The same, in a second column to the left of the first.
 void PlaceSecondAct(const Component& control, int place);
+/// In work mode, above the controls in the right corner.
+void PlaceWorkAct(const Component& control, int place);
 template <class Control>
 Control& ActButton(Control& control, int place) {
     PlaceAct(control, place);
     return control;
 }
 
-/// Two modes of one machine, each a container of controls, and in each a button that goes over to the other. The
-/// buttons also tell the machine, through its "ChangeMode" action.
+/// Two modes of one machine, each a container of controls, and in each a button that goes over to the other: to the
+/// left of the acts while driving, and lowest of the work acts. The buttons also tell the machine, through its
+/// "ChangeMode" action.
 MachineSteeringSwitch& ModeSwitch(Object& set, std::string machine, Object& drive, Object& work);
 
 /// The HUD's general buttons: the camera and the next vehicle, under the messages.

@@ -53,6 +53,7 @@ void BuildGameHud(Scene& /*scene*/) {
     UISteerings& steerings = BuildSteerings({root, "Safearea"});
     BuildPickupControls(steerings);
     BuildBoxTruckControls(steerings);
+    BuildExcavatorControls(steerings);
     BuildGeneralButtons({root, "GeneralButtons"});
     BuildTopBar({root, "TopBar"});
     BuildNextTaskBanner({root, "NextTask"});

@@ -46,6 +46,16 @@ UIButton& RoundButton(Slot slot, std::string_view pictogram, float side) {
     return button;
 }
 
+UIToggle& RoundToggle(Slot slot, std::string_view pictogram, float side) {
+    auto& toggle = slot.object().Add<UIToggle>();
+    RoundFace(toggle, pictogram, side);
+    // A yellow ring while it is on.
+    Image& ring = Picture({*toggle.targetGraphic, "OnRing"}, Sprite::Disc(0.88f), {}, kAccent);
+    ring.rect().Fill();
+    toggle.onMark = ring.object();
+    return toggle;
+}
+
 ButtonEvents& HoldButton(Slot slot, std::string action, std::string_view pictogram, HoldOptions options) {
     UIButton& button = RoundButton(slot, pictogram, options.side);
     auto& events = slot.object().Add<ButtonEvents>();
