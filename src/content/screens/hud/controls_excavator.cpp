@@ -14,31 +14,6 @@ using namespace theme;
 namespace {
 
 constexpr float kMargin = kL;
-constexpr float kPadSide = 88; ///< Four motions in a cross fit into a corner.
-constexpr float kPadStep = kPadSide + kS;
-
-struct Motion {
-    const char* name;
-    const char* action;
-    const char* pictogram;
-    const char* binding;
-    bool positive;
-    Vec2 cell; ///< In a cross of three by three, from the cross's bottom-left cell.
-};
-
-/// Four buttons in a cross, pinned by their corner at that corner of the screen.
-void Cross(Object& layout, std::string name, Vec2 corner, std::initializer_list<Motion> motions) {
-    Object& cross = layout.Child(std::move(name));
-    Cover(cross);
-    const float inward = corner.x > 0.5f ? -1.0f : 1.0f;
-    for (const Motion& m : motions) {
-        ButtonEvents& button =
-            HoldButton({cross, m.name}, m.action, m.pictogram, {.binding = m.binding, .positive = m.positive, .side = kPadSide});
-        const Vec2 cell = corner.x > 0.5f ? Vec2{2 - m.cell.x, m.cell.y} : m.cell;
-        WidgetRect& rect = *button.Get<WidgetRect>();
-        rect.Pin(corner, {inward * (kMargin + cell.x * kPadStep), kMargin + cell.y * kPadStep}, rect.sizeDelta());
-    }
-}
 
 /// Every motion a button: the two pairs of the keys.
 void ButtonLayout(Object& layout) {
@@ -47,7 +22,6 @@ void ButtonLayout(Object& layout) {
            {"SlewRight", "Rotation", "slew-right", "MainRight", true, {2, 1}},
            {"BoomUp", "BigArm", "boom-up", "MainUp", false, {1, 2}},
            {"BoomDown", "BigArm", "boom-down", "MainDown", true, {1, 0}}});
-    // Mirrored into the right corner, so its first column is the outer one.
     Cross(layout, "Second", anchor::kBottomRight,
           {{"BucketCurl", "Bucket", "bucket-curl", "SecondLeft", true, {0, 1}},
            {"BucketDump", "Bucket", "bucket-dump", "SecondRight", false, {2, 1}},

@@ -2,6 +2,7 @@
 
 #include "game/hud/driving/gear_shift.h"
 #include "game/hud/driving/hud_buttons.h"
+#include "game/hud/driving/machine_indicators.h"
 #include "game/hud/driving/machine_steering_switch.h"
 #include "game/hud/driving/steering_layouts.h"
 #include "game/hud/driving/ui_steerings.h"
@@ -17,7 +18,7 @@ constexpr float kMargin = kL;
 constexpr float kSide = kDrivingButtonSide;
 constexpr float kStep = kSide + kM; ///< From one driving button to the next.
 constexpr float kActStep = kSide + kS;
-constexpr float kWorkCorner = 280; ///< The height of the largest control in a work mode's bottom corner.
+constexpr float kWorkCorner = 3 * kCrossButtonSide + 2 * kS; ///< The height of the largest control in a work mode's bottom corner.
 constexpr Vec2 kLeverSize{72, 168};
 constexpr float kLeverKnob = 56;
 constexpr float kGeneralSide = kTouchSize;
@@ -99,6 +100,20 @@ void DrivingControls(Object& set, DrivingOptions options) {
         PinAt(GearLever({pedals, "Gear"}), anchor::kBottomRight, {-kMargin - 2 * kStep, kMargin});
 }
 
+void Cross(Object& parent, std::string name, Vec2 corner, std::initializer_list<Motion> motions) {
+    Object& cross = parent.Child(std::move(name));
+    Cover(cross);
+    constexpr float kCell = kCrossButtonSide + kS;
+    const bool right = corner.x > 0.5f;
+    for (const Motion& m : motions) {
+        ButtonEvents& button = HoldButton({cross, m.name}, m.action, m.pictogram,
+                                          {.binding = m.binding, .positive = m.positive, .side = kCrossButtonSide});
+        // From the right edge, the columns count leftwards.
+        const float column = right ? 2 - m.cell.x : m.cell.x;
+        PinAt(button, corner, {(right ? -1.0f : 1.0f) * (kMargin + column * kCell), kMargin + m.cell.y * kCell});
+    }
+}
+
 void PlaceAct(const Component& control, int place) {
     PinAt(control, anchor::kBottomRight, {-kMargin, kMargin + kStep + float(place) * kActStep});
 }
@@ -129,6 +144,8 @@ MachineSteeringSwitch& ModeSwitch(Object& set, std::string machine, Object& driv
                    {.button = toWork, .container = work, .name = "Work"}};
     return modes;
 }
+
+ButtonEvents& PourButton(Slot slot) { return TapButton(slot, "Cargo", "pour", "Act"); }
 
 void BuildGeneralButtons(Slot slot) {
     // In a row to the left of the messages' button, below nothing but the sky.

@@ -27,6 +27,19 @@ struct DrivingOptions {
     std::string_view forward = "pedal-throttle", back = "pedal-brake"; ///< The pedals' pictograms.
 };
 
+/// A held motion of a machine: while a finger or its binding holds the button, `action` goes to +1, or -1.
+struct Motion {
+    const char* name;
+    const char* action;
+    const char* pictogram;
+    const char* binding;
+    bool positive;
+    Vec2 cell; ///< In a cross of three by three, counted from its bottom-left cell.
+};
+inline constexpr float kCrossButtonSide = 88; ///< So that a cross of four fits into a corner.
+/// Four motions in a cross, in that corner of the screen.
+void Cross(Object& parent, std::string name, Vec2 corner, std::initializer_list<Motion> motions);
+
 /// Pedals, steering in the layout that the player chose, and the gear lever.
 void DrivingControls(Object& set, DrivingOptions options);
 /// The gear lever on its own, stored in reverse, since it flips to forward as it wakes.
@@ -48,6 +61,9 @@ Control& ActButton(Control& control, int place) {
 /// left of the acts while driving, and lowest of the work acts. The buttons also tell the machine, through its
 /// "ChangeMode" action.
 MachineSteeringSwitch& ModeSwitch(Object& set, std::string machine, Object& drive, Object& work);
+
+/// Starts or stops the pour of the driven mixer, or of the one that feeds the pump.
+ButtonEvents& PourButton(Slot slot);
 
 /// The HUD's general buttons: the camera and the next vehicle, under the messages.
 void BuildGeneralButtons(Slot slot);

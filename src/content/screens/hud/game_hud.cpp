@@ -53,7 +53,15 @@ void BuildGameHud(Scene& /*scene*/) {
     UISteerings& steerings = BuildSteerings({root, "Safearea"});
     BuildPickupControls(steerings);
     BuildBoxTruckControls(steerings);
+    BuildFlatbedControls(steerings);
     BuildExcavatorControls(steerings);
+    BuildCraneControls(steerings);
+    BuildSemiTractorControls(steerings);
+    BuildForkliftControls(steerings);
+    BuildDumperControls(steerings);
+    BuildMixerControls(steerings);
+    BuildPumpControls(steerings);
+    BuildLoaderControls(steerings);
     BuildGeneralButtons({root, "GeneralButtons"});
     BuildTopBar({root, "TopBar"});
     BuildNextTaskBanner({root, "NextTask"});

@@ -1,14 +1,6 @@
 #include "content/screens/hud/driving_sets.h"
 
-// The road trucks: each drives with pedals, steering and gear, and works its load with a button or two above the pedals.
 namespace bw::screens {
-
-void BuildPickupControls(UISteerings& steerings) {
-    Object& set = ControlSet(steerings, "Pickup", "Pickup");
-    DrivingControls(set, {});
-    // Opens the bed, or straps down what lies on it and closes it.
-    ActButton(TapButton({set, "Bed"}, "TrailerRampOpenCloses", "bed-tip", "Act"), 0);
-}
 
 void BuildBoxTruckControls(UISteerings& steerings) {
     Object& set = ControlSet(steerings, "TransportTruck", "TransportTruck");
