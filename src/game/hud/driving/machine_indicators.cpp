@@ -1,5 +1,6 @@
 #include "game/hud/driving/machine_indicators.h"
 
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/graphics/image.h"
@@ -17,7 +18,7 @@ void UIFlatbedButton::KeyUp() {
     if (const Ref<Flatbed> driven = DrivenVehicle().As<Flatbed>()) fb = driven;
     if (!fb || !fb->cargoContainer) return;
     // While it drives the panels do not move, so neither does the icon.
-    if (std::abs(fb->GetSpeed()) >= maxOpenSpeed) return;
+    if (fb->_rigidbody && Length(fb->_rigidbody->velocity()) >= maxOpenSpeed) return;
     const bool isOpen = fb->cargoContainer->isOpen;
     const Ref<Image> shown = isOpen ? open : closed;
     if (open) open->object().SetActive(isOpen);
