@@ -44,8 +44,8 @@ void HookButton(Object& work) {
     auto& icon = release.object().Add<JointConnectorButton>();
     Image& face = *release.Get<UIButton>()->targetGraphic.As<Image>();
     icon.imageOn = face.object().Find("Pictogram");
-    Image& empty = Picture({face, "Empty"}, Sprite::Pictogram("hook-up"), icon.imageOn->Get<WidgetRect>()->sizeDelta(),
-                           kInk);
+    Image& empty =
+        Picture({face, "Empty"}, Sprite::Pictogram("hook-up"), icon.imageOn->Get<WidgetRect>()->sizeDelta(), kInk);
     icon.imageOff = empty.object();
 }
 

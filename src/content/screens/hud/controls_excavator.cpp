@@ -38,13 +38,14 @@ Drive StickAxis(const std::string& action, std::string positive, std::string neg
 /// Two sticks, each slewing or working the bucket from side to side; which of boom and arm goes on which stick's
 /// up and down is what the standards differ in.
 void StickLayout(Object& layout, const char* leftY, const char* rightY) {
-    JoystickEvents& left = Stick({layout, "LeftStick"}, "Rotation", leftY, StickAxis("Rotation", "MainRight", "MainLeft"),
-                                 StickAxis(leftY, "MainUp", "MainDown"));
+    JoystickEvents& left =
+        Stick({layout, "LeftStick"}, "Rotation", leftY, StickAxis("Rotation", "MainRight", "MainLeft"),
+              StickAxis(leftY, "MainUp", "MainDown"));
     JoystickEvents& right =
         Stick({layout, "RightStick"}, "Bucket", rightY, StickAxis("Bucket", "SecondRight", "SecondLeft"),
               StickAxis(rightY, "SecondUp", "SecondDown"));
-    for (auto [stick, corner, inward] : {std::tuple{&left, anchor::kBottomLeft, 1.0f},
-                                         std::tuple{&right, anchor::kBottomRight, -1.0f}}) {
+    for (auto [stick, corner, inward] :
+         {std::tuple{&left, anchor::kBottomLeft, 1.0f}, std::tuple{&right, anchor::kBottomRight, -1.0f}}) {
         WidgetRect& rect = *stick->Get<WidgetRect>();
         rect.Pin(corner, {inward * kMargin, kMargin}, rect.sizeDelta());
     }

@@ -16,7 +16,8 @@ void BuildFlatbedControls(UISteerings& steerings) {
     icon.button = button;
     Image& face = *button.targetGraphic.As<Image>();
     icon.closed = face.object().Find("Pictogram")->Get<Image>();
-    Image& open = Picture({face, "Open"}, Sprite::Pictogram("panels-down"), icon.closed->rect().sizeDelta(), theme::kInk);
+    Image& open =
+        Picture({face, "Open"}, Sprite::Pictogram("panels-down"), icon.closed->rect().sizeDelta(), theme::kInk);
     open.object().SetActive(false);
     icon.open = open;
     button.onClick.authored.Add(&icon, &UIFlatbedButton::KeyUp);

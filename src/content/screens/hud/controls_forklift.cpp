@@ -10,9 +10,9 @@ void BuildForkliftControls(UISteerings& steerings) {
     ActButton(HoldButton({set, "ForksDown"}, "armMovement", "forks-down", {.binding = "SecondDown", .positive = false}),
               0);
     PlaceSecondAct(HoldButton({set, "TiltBack"}, "armRotation", "mast-back", {.binding = "SecondLeft"}), 1);
-    PlaceSecondAct(HoldButton({set, "TiltForward"}, "armRotation", "mast-forward",
-                              {.binding = "SecondRight", .positive = false}),
-                   0);
+    PlaceSecondAct(
+        HoldButton({set, "TiltForward"}, "armRotation", "mast-forward", {.binding = "SecondRight", .positive = false}),
+        0);
 }
 
 } // namespace bw::screens

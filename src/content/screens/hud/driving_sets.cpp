@@ -18,7 +18,8 @@ constexpr float kMargin = kL;
 constexpr float kSide = kDrivingButtonSide;
 constexpr float kStep = kSide + kM; ///< From one driving button to the next.
 constexpr float kActStep = kSide + kS;
-constexpr float kWorkCorner = 3 * kCrossButtonSide + 2 * kS; ///< The height of the largest control in a work mode's bottom corner.
+constexpr float kWorkCorner =
+    3 * kCrossButtonSide + 2 * kS; ///< The height of the largest control in a work mode's bottom corner.
 constexpr Vec2 kLeverSize{72, 168};
 constexpr float kLeverKnob = 56;
 constexpr float kGeneralSide = kTouchSize;
@@ -39,8 +40,8 @@ void SteeringLayouts(Object& set) {
     Cover(buttons);
     PinAt(HoldButton({buttons, "Left"}, "SteerX", "steer-left", {.binding = "SteerLeft", .positive = false}),
           anchor::kBottomLeft, {kMargin, kMargin});
-    PinAt(HoldButton({buttons, "Right"}, "SteerX", "steer-right", {.binding = "SteerRight"}),
-          anchor::kBottomLeft, {kMargin + kStep, kMargin});
+    PinAt(HoldButton({buttons, "Right"}, "SteerX", "steer-right", {.binding = "SteerRight"}), anchor::kBottomLeft,
+          {kMargin + kStep, kMargin});
 
     Object& stick = layouts.Child("Stick");
     Cover(stick);
@@ -74,7 +75,9 @@ GearShift& GearLever(Slot slot) {
     slot.rect().SetSize(kLeverSize);
     UIButton& button = BlankButton(slot, Look::Glass, kLeverSize.x / 2);
     Image& face = *button.targetGraphic.As<Image>();
-    Icon({face, "Forward"}, "chevron-up", kIconSize, kMutedInk).rect().Pin(anchor::kTop, {0, -kXs}, {kIconSize, kIconSize});
+    Icon({face, "Forward"}, "chevron-up", kIconSize, kMutedInk)
+        .rect()
+        .Pin(anchor::kTop, {0, -kXs}, {kIconSize, kIconSize});
     Icon({face, "Reverse"}, "chevron-down", kIconSize, kMutedInk)
         .rect()
         .Pin(anchor::kBottom, {0, kXs}, {kIconSize, kIconSize});
@@ -92,12 +95,11 @@ void DrivingControls(Object& set, DrivingOptions options) {
     SteeringLayouts(set);
     Object& pedals = set.Child("Pedals");
     Cover(pedals);
-    PinAt(HoldButton({pedals, "Throttle"}, "SteerY", options.forward, {.binding = "Throttle"}),
-          anchor::kBottomRight, {-kMargin, kMargin});
+    PinAt(HoldButton({pedals, "Throttle"}, "SteerY", options.forward, {.binding = "Throttle"}), anchor::kBottomRight,
+          {-kMargin, kMargin});
     PinAt(HoldButton({pedals, "Brake"}, "SteerY", options.back, {.binding = "Brake", .positive = false}),
           anchor::kBottomRight, {-kMargin - kStep, kMargin});
-    if (options.gear)
-        PinAt(GearLever({pedals, "Gear"}), anchor::kBottomRight, {-kMargin - 2 * kStep, kMargin});
+    if (options.gear) PinAt(GearLever({pedals, "Gear"}), anchor::kBottomRight, {-kMargin - 2 * kStep, kMargin});
 }
 
 void Cross(Object& parent, std::string name, Vec2 corner, std::initializer_list<Motion> motions) {

@@ -118,8 +118,9 @@ JoystickEvents& Stick(Slot slot, std::string xAction, std::string yAction, Drive
     well.rect().Fill();
     well.takesPointers = true;
     Picture({well, "Rim"}, Sprite::Disc(0.97f), {}, kRim).rect().Fill();
-    Picture({well, "Cross"}, Sprite::Icon("arrow-all"), {kStickSide * 0.8f, kStickSide * 0.8f},
-            kWhite.WithAlpha(0.14f));
+    // A stick that only steers shows only its sideways travel.
+    Picture({well, "Cross"}, yAction.empty() ? Sprite::Pictogram("arrows-sideways") : Sprite::Icon("arrow-all"),
+            {kStickSide * 0.8f, kStickSide * 0.8f}, kWhite.WithAlpha(0.14f));
     Image& knob = Picture({stick, "Knob"}, Sprite::Disc(), {kStickKnob, kStickKnob}, kAccent);
     stick.knob = knob.rect();
     stick.targetGraphic = knob;

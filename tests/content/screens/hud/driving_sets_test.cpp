@@ -74,8 +74,9 @@ TEST_F(DrivingSetsTest, NoControlOverlapsAnotherOrTheMachineOrLeavesTheScreen) {
             std::vector<VisibleWidget> controls;
             for (const VisibleWidget& widget : Widgets::ListVisible())
                 if (widget.control && widget.path != "Canvas/Orbit") controls.push_back(widget);
-            ASSERT_TRUE(std::ranges::any_of(controls, [&](const VisibleWidget& w) { return w.path.starts_with(setPath); }))
-                << "the set shows";
+            ASSERT_TRUE(std::ranges::any_of(controls, [&](const VisibleWidget& w) {
+                return w.path.starts_with(setPath);
+            })) << "the set shows";
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 EXPECT_FALSE(controls[i].offScreen) << controls[i].path;
                 EXPECT_FALSE(Overlap(controls[i].rect, machine)) << controls[i].path;

@@ -181,8 +181,9 @@ TEST_F(DrivingControlsTest, TheTrailerToggleCannotStayOnWithNothingCoupled) {
         bool on, flatbed, lowbed;
         int found;
     };
-    for (const Case& c : {Case{{}, false, false, false, 0}, Case{{{true, false}, {false, false}}, false, false, false, 2},
-                          Case{{{false, true}}, true, false, true, 1}, Case{{{true, true}}, true, true, false, 1}}) {
+    for (const Case& c :
+         {Case{{}, false, false, false, 0}, Case{{{true, false}, {false, false}}, false, false, false, 2},
+          Case{{{false, true}}, true, false, true, 1}, Case{{{true, true}}, true, true, false, 1}}) {
         SCOPED_TRACE(c.found);
         RefList<Object> made;
         for (auto [flatbed, coupled] : c.trailers) made.push_back(trailer(flatbed, coupled));
