@@ -7,6 +7,7 @@
 #include "game/hud/driving/steering_layouts.h"
 #include "game/hud/driving/ui_steerings.h"
 #include "game/vehicles/input/steering_bus.h"
+#include "game/vehicles/input/tilt_steering.h"
 
 namespace bw::screens {
 
@@ -30,7 +31,7 @@ void PinAt(const Component& control, Vec2 corner, Vec2 offset) {
     rect.Pin(corner, offset, rect.sizeDelta());
 }
 
-/// The steering layouts of the settings, in their order there: two buttons, and a stick.
+/// The steering layouts of the settings, in their order there: two buttons, a stick, and the device's tilt.
 void SteeringLayouts(Object& set) {
     Object& layouts = set.Child("Steering");
     Cover(layouts);
@@ -48,7 +49,14 @@ void SteeringLayouts(Object& set) {
     JoystickEvents& wheel = Stick({stick, "Wheel"}, "SteerX", "", {"SteerRight", "SteerLeft"});
     PinAt(wheel, anchor::kBottomLeft, {kMargin, kMargin});
 
-    chooser.steeringTypes = {buttons, stick};
+    // Steered by the device's lean, which it sends every frame; there is nothing to touch, only a sign of it.
+    Object& tilt = layouts.Child("Tilt");
+    Cover(tilt);
+    tilt.Add<TiltSteering>();
+    Image& sign = Picture({tilt, "Sign"}, Sprite::Pictogram("tilt"), {kSide, kSide}, kInk.WithAlpha(0.6f));
+    PinAt(sign, anchor::kBottomLeft, {kMargin, kMargin});
+
+    chooser.steeringTypes = {buttons, stick, tilt};
 }
 
 } // namespace

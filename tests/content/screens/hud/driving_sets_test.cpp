@@ -39,7 +39,7 @@ protected:
             for (int mode = 0; mode < modeCount; ++mode) {
                 if (modes) modes->SelectItem(mode);
                 for (const int layout : {0, 1, 2}) {
-                    GameSettings::Instance().SetSteeringValue(layout % 2);
+                    GameSettings::Instance().SetSteeringValue(layout);
                     GameSettings::Instance().SetExcavatorSteeringISO(GameSettings::ExcavatorSteering(layout));
                     Widgets::UpdateLayout();
                     look(fmt::format("{} mode {} layout {}", set.id, mode, layout), set.container->Path());
