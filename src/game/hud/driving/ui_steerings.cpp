@@ -1,5 +1,6 @@
 #include "game/hud/driving/ui_steerings.h"
 
+#include "game/session/events/events_manager.h"
 #include "game/session/events/named_events.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/vehicle.h"
@@ -7,6 +8,7 @@
 namespace bw {
 
 void UISteerings::OnEnable() {
+    ListenWhileEnabled(EventsManager::OnChangeVehicle, this, &UISteerings::VehicleChanged);
     vehicleUiCategoryInstance = Named::VehicleUiCategory.Find();
     if (vehicleUiCategoryInstance)
         ListenWhileEnabled(vehicleUiCategoryInstance->ev, this, &UISteerings::ChangeSteering);

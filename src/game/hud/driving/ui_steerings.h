@@ -5,6 +5,7 @@
 namespace bw {
 
 class QlEventString;
+class Vehicle;
 
 /// One control set of the HUD, and the category under which vehicles ask for it.
 struct UIVehicleSteeringsDict {
@@ -24,6 +25,8 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    /// A newly driven vehicle names its set as it starts, a moment later; one that names none shows none.
+    void VehicleChanged(Vehicle& /*vehicle*/) { ChangeSteering({}); }
 };
 
 } // namespace bw

@@ -65,6 +65,10 @@ TEST_F(DrivingControlsTest, OnlyTheSetOfTheAnnouncedCategoryShows) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(steerings.steerings[i].container->activeSelf(), i == c.shown);
     }
 
+    Vehicle& silent = Object::Create("Stationary").Add<Vehicle>();
+    Drive(silent);
+    EXPECT_FALSE(steerings.steerings[2].container->activeSelf()) << "a vehicle that names no set shows none";
+
     hud.SetActive(false);
     Named::VehicleUiCategory.Run(std::string("Pickup"));
     EXPECT_FALSE(steerings.steerings[0].container->activeSelf()) << "a disabled container stops listening";
