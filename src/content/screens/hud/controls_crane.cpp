@@ -47,6 +47,8 @@ void HookButton(Object& work) {
     Image& empty =
         Picture({face, "Empty"}, Sprite::Pictogram("hook-up"), icon.imageOn->Get<WidgetRect>()->sizeDelta(), kInk);
     icon.imageOff = empty.object();
+    // Empty until the crane's hook is known to hold something.
+    icon.imageOn->SetActive(false);
 }
 
 } // namespace
