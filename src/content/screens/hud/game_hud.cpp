@@ -1,7 +1,6 @@
 #include "content/screens/hud/game_hud.h"
 
 #include "content/screens/hud/driving_sets.h"
-
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/theme.h"
 #include "content/screens/menus/dialog.h"
@@ -49,6 +48,12 @@ void BuildGameHud(Scene& /*scene*/) {
     // Wired while asleep, so that every component wakes with its parts in place.
     Object& root = Object::Create("Canvas").Hidden();
     AddCanvas(root);
+    BuildTopBar({root, "TopBar"});
+    BuildNextTaskBanner({root, "NextTask"});
+    Slot button(root, "NotificationButton");
+    Slot rows(root, "NewMessages");
+    BuildNotifications(button, rows);
+    // The driving controls, under the panels and dialogs. The surface that orbits the camera goes behind them all.
     OrbitSurface({root, "Orbit"});
     UISteerings& steerings = BuildSteerings({root, "Safearea"});
     BuildPickupControls(steerings);
@@ -63,11 +68,6 @@ void BuildGameHud(Scene& /*scene*/) {
     BuildPumpControls(steerings);
     BuildLoaderControls(steerings);
     BuildGeneralButtons({root, "GeneralButtons"});
-    BuildTopBar({root, "TopBar"});
-    BuildNextTaskBanner({root, "NextTask"});
-    Slot button(root, "NotificationButton");
-    Slot rows(root, "NewMessages");
-    BuildNotifications(button, rows);
     BuildResetButton({root, "Reset"});
     BuildSkipButton({root, "Skip"}, root);
     BuildFade(root);
