@@ -1,6 +1,5 @@
 #include "content/screens/hud/game_hud.h"
 
-#include "content/screens/hud/driving_sets.h"
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/theme.h"
 #include "content/screens/menus/dialog.h"
