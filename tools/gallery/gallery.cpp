@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/widgets/widgets.h"
 #include "gallery/stage.h"
 
 #include <cstdlib>
@@ -55,7 +56,10 @@ void DrawPage(const Page& page, const Settings& settings, Renderer& renderer, st
         camera.fieldOfView = sight.fieldOfView;
         camera.transform().SetPosition(sight.eye);
         camera.transform().LookAt(sight.target);
-        renderer.Draw();
+        // With whatever interface a page lays over the world.
+        Overlay interface;
+        Widgets::Draw(interface);
+        renderer.Draw(interface);
         const std::string path =
             (fs::path(settings.outFolder) / fmt::format("{}-{}.png", page.name, sight.name)).string();
         renderer.ReadPicture()->SavePng(path);

@@ -13,6 +13,14 @@ std::span<const Page> Pages() {
         {"boxtruck", "The box truck shut and open, from all round", BuildBoxTruckPage},
         {"kit", "The shared machine parts side by side", BuildKitPage},
         {"town", "The town from its base, its yards and its roads", BuildTownPage},
+        {"controls-boxtruck", "The box truck's controls", BuildControlsPage<0>},
+        {"controls-crane", "The mobile crane's controls at work", BuildControlsPage<1>},
+        {"controls-semitractor", "The semi-tractor's controls", BuildControlsPage<2>},
+        {"controls-forklift", "The forklift's controls", BuildControlsPage<3>},
+        {"controls-dumper", "The dumper's controls", BuildControlsPage<4>},
+        {"controls-mixer", "The concrete mixer's controls at work", BuildControlsPage<5>},
+        {"controls-pump", "The concrete pump's controls at work", BuildControlsPage<6>},
+        {"controls-loader", "The loader's controls", BuildControlsPage<7>},
     };
     return kPages;
 }

@@ -27,5 +27,11 @@ void BuildMobileCranePage(Stage& stage);
 void BuildBoxTruckPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);
+/// The HUD's control set of one kind of machine, by its place in the page's own list.
+void BuildControlsPage(Stage& stage, int sheet);
+template <int Sheet>
+void BuildControlsPage(Stage& stage) {
+    BuildControlsPage(stage, Sheet);
+}
 
 } // namespace bw::gallery

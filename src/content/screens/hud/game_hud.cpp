@@ -52,6 +52,21 @@ void BuildGameHud(Scene& /*scene*/) {
     Slot button(root, "NotificationButton");
     Slot rows(root, "NewMessages");
     BuildNotifications(button, rows);
+    // The driving controls, under the panels and dialogs. The surface that orbits the camera goes behind them all.
+    OrbitSurface({root, "Orbit"});
+    UISteerings& steerings = BuildSteerings({root, "Safearea"});
+    BuildPickupControls(steerings);
+    BuildBoxTruckControls(steerings);
+    BuildFlatbedControls(steerings);
+    BuildExcavatorControls(steerings);
+    BuildCraneControls(steerings);
+    BuildSemiTractorControls(steerings);
+    BuildForkliftControls(steerings);
+    BuildDumperControls(steerings);
+    BuildMixerControls(steerings);
+    BuildPumpControls(steerings);
+    BuildLoaderControls(steerings);
+    BuildGeneralButtons({root, "GeneralButtons"});
     BuildResetButton({root, "Reset"});
     BuildSkipButton({root, "Skip"}, root);
     BuildFade(root);

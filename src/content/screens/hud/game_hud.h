@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/screens/hud/driving_sets.h"
 #include "content/screens/kit/basics.h"
 
 namespace bw {

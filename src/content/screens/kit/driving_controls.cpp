@@ -28,12 +28,6 @@ void RoundFace(Selectable& control, std::string_view pictogram, float side) {
     control.pressedTint = control.hoverTint = {2.4f, 2.4f, 2.4f, 1};
 }
 
-UIButton& RoundButton(Slot slot, std::string_view pictogram, float side) {
-    auto& button = slot.object().Add<UIButton>();
-    RoundFace(button, pictogram, side);
-    return button;
-}
-
 /// A cap at a point of the control's edge, for an entry that may be empty.
 void CapAt(const Component& control, const std::string& binding, Vec2 point, std::string name = "KeyHint") {
     if (!binding.empty()) KeyCap({control, std::move(name)}, binding).SetAnchors(point, point);
@@ -45,6 +39,22 @@ void Wire(ButtonEvents& events, Button& button, bool sendsRelease) {
 }
 
 } // namespace
+
+UIButton& RoundButton(Slot slot, std::string_view pictogram, float side) {
+    auto& button = slot.object().Add<UIButton>();
+    RoundFace(button, pictogram, side);
+    return button;
+}
+
+UIToggle& RoundToggle(Slot slot, std::string_view pictogram, float side) {
+    auto& toggle = slot.object().Add<UIToggle>();
+    RoundFace(toggle, pictogram, side);
+    // A yellow ring while it is on.
+    Image& ring = Picture({*toggle.targetGraphic, "OnRing"}, Sprite::Disc(0.88f), {}, kAccent);
+    ring.rect().Fill();
+    toggle.onMark = ring.object();
+    return toggle;
+}
 
 ButtonEvents& HoldButton(Slot slot, std::string action, std::string_view pictogram, HoldOptions options) {
     UIButton& button = RoundButton(slot, pictogram, options.side);
@@ -108,8 +118,9 @@ JoystickEvents& Stick(Slot slot, std::string xAction, std::string yAction, Drive
     well.rect().Fill();
     well.takesPointers = true;
     Picture({well, "Rim"}, Sprite::Disc(0.97f), {}, kRim).rect().Fill();
-    Picture({well, "Cross"}, Sprite::Icon("arrow-all"), {kStickSide * 0.8f, kStickSide * 0.8f},
-            kWhite.WithAlpha(0.14f));
+    // A stick that only steers shows only its sideways travel.
+    Picture({well, "Cross"}, yAction.empty() ? Sprite::Pictogram("arrows-sideways") : Sprite::Icon("arrow-all"),
+            {kStickSide * 0.8f, kStickSide * 0.8f}, kWhite.WithAlpha(0.14f));
     Image& knob = Picture({stick, "Knob"}, Sprite::Disc(), {kStickKnob, kStickKnob}, kAccent);
     stick.knob = knob.rect();
     stick.targetGraphic = knob;

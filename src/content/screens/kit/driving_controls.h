@@ -32,6 +32,10 @@ struct HoldOptions {
     float side = kDrivingButtonSide;
 };
 
+/// A round glass button with a pictogram of what it does, to be wired by its user.
+UIButton& RoundButton(Slot slot, std::string_view pictogram, float side = kDrivingButtonSide);
+/// The same as a toggle, for what stays on, such as a tool being changed. It sends nothing by itself.
+UIToggle& RoundToggle(Slot slot, std::string_view pictogram, float side = kDrivingButtonSide);
 /// Sends `action` at +1, or -1, while a finger or the binding holds it, and 0 when let go.
 ButtonEvents& HoldButton(Slot slot, std::string action, std::string_view pictogram, HoldOptions options = {});
 /// Sends `action` once a tap, and its binding clicks it: for what opens and closes by turns, such as a bed.

@@ -3,13 +3,18 @@
 #include "engine/widgets/controls/button.h"
 #include "game/hud/tracked_site.h"
 #include "game/session/events/events_manager.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw {
 
+void MachineSteeringSwitch::OnCreate() {
+    if (items.empty()) object().SetActive(false);
+}
+
 void MachineSteeringSwitch::OnEnable() {
     ListenToButtons();
-    if (!items.empty() && lastSelected < 0) SelectItem(0);
+    if (!items.empty() && lastSelected < 0) Show(0);
     ListenWhileEnabled(EventsManager::OnChangeSteeringType, this, &MachineSteeringSwitch::ChangeType);
     ListenWhileEnabled(EventsManager::OnChangeVehicle, this, &MachineSteeringSwitch::MatchVehicle);
     if (const Ref<Vehicle> driven = DrivenVehicle()) MatchVehicle(*driven);
@@ -27,6 +32,12 @@ void MachineSteeringSwitch::ListenToButtons() {
 
 void MachineSteeringSwitch::SelectItem(int index) {
     if (index < 0 || index >= Count(items)) return;
+    Show(index);
+    // The page that explains the modes closes once the player has used one.
+    TutorialManager::TriggerTutorial(kModesTutorialPage, true);
+}
+
+void MachineSteeringSwitch::Show(int index) {
     const MachineSteeringSwitchItem& current = items[index];
     for (const MachineSteeringSwitchItem& item : items) {
         if (hiddenStates && item.button) item.button->object().SetActive(!current.button);
@@ -53,7 +64,7 @@ void MachineSteeringSwitch::ChangeType(const std::string& vehicleName, const std
 void MachineSteeringSwitch::MatchVehicle(Vehicle& driven) {
     // The first item drives; a machine at work shows the second.
     const int wanted = driven.isWorking && Count(items) > 1 ? 1 : 0;
-    if (wanted != lastSelected) SelectItem(wanted);
+    if (wanted != lastSelected) Show(wanted);
 }
 
 } // namespace bw

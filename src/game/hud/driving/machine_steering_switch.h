@@ -22,11 +22,16 @@ public:
     bool hiddenStates = false;
     std::string vehicle; ///< The name under which the machine reports its modes.
 
+    static constexpr int kModesTutorialPage = 14;
+
+    /// Shows that item's controls, as the player's choice.
     void SelectItem(int index);
     void ChangeType(const std::string& vehicleName, const std::string& mode);
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
+    void Show(int index);
     /// Shows the mode that the newly driven vehicle is in, when that differs from what shows.
     void MatchVehicle(Vehicle& driven);
     void ListenToButtons();

@@ -91,6 +91,28 @@ TEST_F(DrivingStateTest, TwoPressesOfTheLeverLeaveItAndTheGearWhereTheyWere) {
     EXPECT_EQ(gear->handle->localPosition().y, GearShift::kThrow);
 }
 
+TEST_F(DrivingStateTest, TheSwitchFollowsItsOwnMachinesReportsAndKeepsTheAuthoredModeChange) {
+    struct Case {
+        const char* machine;
+        const char* mode;
+        int shown;
+    };
+    for (const Case c : {Case{"DumpTruck", "Work", 1}, Case{"Excavator", "Drive", 1}, Case{"DumpTruck", "Drive", 0},
+                         Case{"DumpTruck", "Lift", 0}}) {
+        SCOPED_TRACE(std::string(c.machine) + " " + c.mode);
+        EventsManager::ChangeSteeringType(c.machine, c.mode);
+        EXPECT_EQ(modes->lastSelected, c.shown);
+    }
+    modes->items[1].button->Click();
+    EXPECT_EQ(modes->lastSelected, 1);
+    EXPECT_EQ(changeModes, 1) << "the switch's own listener leaves the authored one in place";
+
+    Object& empty = Object::Create("NoModes").Hidden();
+    empty.Add<MachineSteeringSwitch>();
+    empty.SetActive(true);
+    EXPECT_FALSE(empty.activeSelf()) << "a switch without items hides itself";
+}
+
 TEST_F(DrivingStateTest, AResetWithNowhereToGoSaysSoAndClaimsNoRestart) {
     Object& holder = Object::Create("Reset");
     ResetVehicle& reset = holder.Add<ResetVehicle>();
