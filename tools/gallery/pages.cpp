@@ -21,6 +21,7 @@ std::span<const Page> Pages() {
         {"controls-mixer", "The concrete mixer's controls at work", BuildControlsPage<5>},
         {"controls-pump", "The concrete pump's controls at work", BuildControlsPage<6>},
         {"controls-loader", "The loader's controls", BuildControlsPage<7>},
+        {"traffic", "The town's four cars in a row, in the traffic's colours", BuildTrafficPage},
     };
     return kPages;
 }

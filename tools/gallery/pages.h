@@ -33,5 +33,6 @@ template <int Sheet>
 void BuildControlsPage(Stage& stage) {
     BuildControlsPage(stage, Sheet);
 }
+void BuildTrafficPage(Stage& stage);
 
 } // namespace bw::gallery

@@ -8,6 +8,7 @@
 #include "content/town/scenery.h"
 #include "content/town/terrain.h"
 #include "content/town/terrain_shape.h"
+#include "content/traffic/traffic.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scenes.h"
@@ -34,7 +35,10 @@ void AddDaylight(Scene& scene) {
     scene.Root("Sky").Add<Sky>();
 }
 
-void BuildRoads(Scene& scene) { BuildRoadNetwork(scene); }
+void BuildRoads(Scene& scene) {
+    QLRoadManager& roads = BuildRoadNetwork(scene);
+    traffic::BuildTraffic(scene, roads, Layout::Get().playable);
+}
 
 void BuildLand(Scene& scene) {
     const TerrainShape shape(Layout::Get());

@@ -39,13 +39,14 @@ void AddLug(Model& m, float radius, float depth, float half, float length, float
 
 MeshPtr Wheel(float radius, float width, Tread tread, Color rim) {
     return Cached(MeshKey("wheel", radius, width, tread, rim), [&](Model& m) {
-        const bool offRoad = tread == Tread::OffRoad;
-        const float half = width / 2, depth = radius * (offRoad ? 0.09f : 0.035f);
-        const float rimRadius = radius * (offRoad ? 0.5f : 0.6f);
+        const bool offRoad = tread == Tread::OffRoad, car = tread == Tread::Car;
+        const float half = width / 2, depth = car ? 0 : radius * (offRoad ? 0.09f : 0.035f);
+        const float rimRadius = radius * (offRoad ? 0.5f : car ? 0.66f : 0.6f);
         m.Mirrored([&] {
             AddCarcass(m, radius - depth, rimRadius, half);
             AddRim(m, rimRadius, half, rim);
         });
+        if (car) return;
         const auto addLugs = [&] {
             m.Ring(kSides, kRight, [&] { AddLug(m, radius, depth, half, radius * (offRoad ? 0.2f : 0.32f), offRoad ? radius * 0.12f : 0); });
         };

@@ -8,6 +8,7 @@ namespace bw::models {
 enum class Tread {
     Road,    ///< Low blocks, for trucks.
     OffRoad, ///< Deep chevrons and a small rim, for loaders, dumpers and forklifts.
+    Car,     ///< Smooth, with a large rim, for the town's cars.
 };
 
 /// About its middle, with the axle along x. Both faces are alike, so it fits either side. 450 to 600 triangles.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/models/traffic/traffic_cars.h"
+#include "engine/core/geometry.h"
+#include "engine/scene/template.h"
+
+namespace bw {
+class QLRoadManager;
+class Scene;
+} // namespace bw
+
+/// The town's traffic: a pool of cars of every shape, the zones that put them on the lanes around the camera, and the
+/// scheduler that lets their drivers think in turn.
+namespace bw::traffic {
+
+/// A car of the pool, which drives itself once a zone switches it on.
+Template TrafficCar(const models::traffic::CarFrame& shape);
+
+/// Needs the roads baked, since the zones' spawn points lie on the lanes.
+void BuildTraffic(Scene& scene, QLRoadManager& roads, const Rect& playable);
+
+} // namespace bw::traffic
