@@ -14,8 +14,8 @@ namespace bw::traffic {
 namespace {
 
 constexpr int kZonesAcross = 5;        ///< The town is cut into so many zones each way.
-constexpr int kCarsPerZone = 8;        ///< At the highest quality.
-constexpr int kCarsPerShape = 2 * kCarsPerZone / 4 + 2; ///< A zone just left keeps its cars a while: twice a zone's.
+constexpr int kCarsPerZone = 12;       ///< At the highest quality.
+constexpr int kCarsPerShape = (2 * kCarsPerZone + 3) / 4; ///< A zone just left keeps its cars a while: twice a zone's.
 constexpr float kZoneReach = 100;      ///< Metres beyond its edge from which a zone may still place cars.
 /// A car switches on only where it finds a lane end ahead, so it starts on a straight stretch this far before one.
 constexpr float kSpawnBeforeEnd = 22, kShortestLane = 40;

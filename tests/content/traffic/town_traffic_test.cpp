@@ -37,7 +37,7 @@ protected:
 
 TEST_F(TownTrafficTest, CarsComeOutAroundTheCameraAndDriveAlongTheLanes) {
     const int pooled = QLAIPoolManager::GetInstance()->waiting();
-    EXPECT_GE(pooled, 16) << "Twice what a zone may put out";
+    EXPECT_GE(pooled, 24) << "Twice what a zone may put out";
     ASSERT_TRUE(WaitUntil([this] { return CarsOut().size() >= 3; }, 20));
 
     std::vector<std::pair<Ref<VehicleAIControlHigh>, Vec3>> starts;
