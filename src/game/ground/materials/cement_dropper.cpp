@@ -4,7 +4,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "game/ground/concrete/cement_parent_ground.h"
-#include "game/machines/concrete/cement_pomp.h"
 #include "game/vehicles/cargo_vehicle.h"
 
 namespace bw {
@@ -37,7 +36,8 @@ void CementDropper::OnDisable() {
 }
 
 void CementDropper::OnFrame() {
-    if (connectedVehicle.As<CementPomp>()) {
+    // Held by another vehicle, it hangs from a pump.
+    if (connectedVehicle && connectedVehicle != motherVehicle) {
         transform().SetEuler(kPumpHoseEuler);
         return;
     }
