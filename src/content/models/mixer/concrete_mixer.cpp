@@ -142,6 +142,8 @@ MeshPtr SegmentMesh() {
     });
 }
 
+} // namespace
+
 void BuildMixer(Object& root, const MixerShape& shape) {
     root.Child("Body").Add<MeshRenderer>(BodyMesh(shape));
     const DrumAxis axis = AxisOf(shape);
@@ -165,8 +167,6 @@ void BuildMixer(Object& root, const MixerShape& shape) {
     AddTruckWheels(root, shape.truck);
     AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);
 }
-
-} // namespace
 
 MixerShape Small() {
     return {.truck = {.front = 4.2f, .rear = -4.3f, .width = 2.5f, .wheelRadius = 0.52f, .axles = {3.0f, -1.5f, -2.9f},

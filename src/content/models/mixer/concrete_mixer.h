@@ -35,6 +35,8 @@ inline constexpr float kTroughLength = 1.3f, kSegmentLength = 1.25f;
 Vec3 ChuteBasePosition(const MixerShape& shape);
 Vec3 HopperMouth(const MixerShape& shape);
 
+/// Builds either on `root`.
+void BuildMixer(Object& root, const MixerShape& shape);
 void BuildConcreteMixer(Object& root);
 void BuildBigConcreteMixer(Object& root);
 Template ConcreteMixerModel();

@@ -108,9 +108,9 @@ void ChuteControl::OnEnable() {
 }
 
 void ChuteControl::ReceiveInput(const std::string& name, float value) {
-    if (!vehicle || !vehicle->IsDriven()) return;
-    if (name == "ChuteRotation") RotateChute(chuteRotationName, -value);
-    else if (name == "ChuteOpenClose") OpenCloseChute(chuteOpenCloseName, -value);
+    // A control reports when it moves, so the chute keeps turning while one is held.
+    if (name == "ChuteRotation") swingInput = -value;
+    else if (name == "ChuteOpenClose") foldInput = -value;
 }
 
 void ChuteControl::RotateChute(const std::string& name, float value) {
@@ -131,6 +131,12 @@ void ChuteControl::Prepare() {
 }
 
 void ChuteControl::OnFrame() {
+    if (vehicle && vehicle->IsDriven()) {
+        if (swingInput != 0) RotateChute(chuteRotationName, swingInput);
+        if (foldInput != 0) OpenCloseChute(chuteOpenCloseName, foldInput);
+    } else {
+        swingInput = foldInput = 0;
+    }
     if (animator && !DropCemantParameterName.empty()) {
         const float target = DropCement ? DropCementParameterUpLimit : DropCementParameterDownLimit;
         const float now = animator->GetFloat(DropCemantParameterName);

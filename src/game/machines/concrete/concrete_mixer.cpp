@@ -32,6 +32,8 @@ void ConcreteMixer::OnCreate() {
         startDriveForce = controller->maxDriveForce;
         defaultMaxSpeed = controller->maxSpeedForward;
     }
+    // Without a figure of its own, a full drum must not leave the truck without the force to move.
+    if (DriveForceWithFullCargo <= 0) DriveForceWithFullCargo = startDriveForce;
     if (!chuteControl) chuteControl = GetInChildren<ChuteControl>(Inactive::Include);
     if (unloadingParticleSystem) particleStartingEmision = unloadingParticleSystem->emissionRate;
     if (dropper) dropperInitialRotation = dropper->transform().rotation();
