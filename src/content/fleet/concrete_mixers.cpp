@@ -98,7 +98,7 @@ void BuildMixerVehicle(Object& root, const MixerSpec& spec) {
     }
     AddChute(root, mixer);
     Object& loader = root.FindDescendant(model::kHopper)->Child("CementLoader").OnLayer(layers::kVehicle);
-    loader.Add<BoxCollider>(kLoaderBox).SetTrigger(true);
+    loader.Add<BoxCollider>(kLoaderBox);
 }
 
 } // namespace
