@@ -19,13 +19,13 @@ namespace {
 namespace model = models::mixer;
 
 constexpr std::string_view kConcrete = "Products/Concrete";
-constexpr float kWorkingSpeed = 1.5f;      ///< Metres a second, while it pours.
-constexpr float kPourRate = 40;            ///< Litres a second: a small slab in about ten seconds.
-constexpr float kChuteSwing = 30;          ///< Degrees a second, and as far to each side.
-constexpr float kChuteFold = 60;           ///< Degrees a second.
-constexpr float kSegmentOpen = 150;        ///< Degrees past which the segment counts as unfolded.
-constexpr float kStreamSpeed = 0.8f;       ///< Shares of the chute a second: concrete reaches the lip in a second.
-constexpr float kWeightMargin = 1.2f;      ///< The drum's weight limit over a full load's.
+constexpr float kWorkingSpeed = 1.5f;        ///< Metres a second, while it pours.
+constexpr float kPourRate = 40;              ///< Litres a second: a small slab in about ten seconds.
+constexpr float kChuteSwing = 30;            ///< Degrees a second, and as far to each side.
+constexpr float kChuteFold = 60;             ///< Degrees a second.
+constexpr float kSegmentOpen = 150;          ///< Degrees past which the segment counts as unfolded.
+constexpr float kStreamSpeed = 0.8f;         ///< Shares of the chute a second: concrete reaches the lip in a second.
+constexpr float kWeightMargin = 1.2f;        ///< The drum's weight limit over a full load's.
 constexpr Vec3 kLoaderBox{1.2f, 0.4f, 1.2f}; ///< Over the hopper, where the plant's spout finds it.
 
 struct MixerSpec {

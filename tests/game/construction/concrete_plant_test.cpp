@@ -47,7 +47,8 @@ protected:
     }
     static int Sent(NotificationTypes type) {
         int count = 0;
-        for (const auto& record : QLNotifications2::Instance().GetNotifications()) count += record->notificationType == type;
+        for (const auto& record : QLNotifications2::Instance().GetNotifications())
+            count += record->notificationType == type;
         return count;
     }
 

@@ -91,7 +91,8 @@ TEST_F(SlabTest, APourTakesNoMoreThanTheTruckHasBeyondOneVertexAndRefusesWhereIt
     EXPECT_LT(taken, unlimited);
 
     float radius = 1;
-    EXPECT_EQ(ground.Revers(Over(0) + Vec3{-20, 0, 0}, {}, 10, radius, Ref<Collider>(), -1), Ground::kNoWork) << "out of reach";
+    EXPECT_EQ(ground.Revers(Over(0) + Vec3{-20, 0, 0}, {}, 10, radius, Ref<Collider>(), -1), Ground::kNoWork)
+        << "out of reach";
     ground.LockGround();
     EXPECT_EQ(Pour(), Ground::kNoWork);
     ground.UnlockGround();

@@ -15,7 +15,8 @@ std::shared_ptr<Mesh> Caps() {
     for (const float middle : {-kApart / 2, kApart / 2}) {
         const int first = Count(mesh->vertices);
         for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) mesh->vertices.push_back({middle + float(i - 1) * kWidth / 2, float(j - 1) * kWidth / 2, 0});
+            for (int i = 0; i < 3; ++i)
+                mesh->vertices.push_back({middle + float(i - 1) * kWidth / 2, float(j - 1) * kWidth / 2, 0});
         for (int j = 0; j < 2; ++j)
             for (int i = 0; i < 2; ++i) {
                 const int c = first + j * 3 + i;

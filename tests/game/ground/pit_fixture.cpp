@@ -62,7 +62,8 @@ Vec3 PitTest::Over(int vertex, float height) const {
 }
 
 std::optional<float> PitTest::ColliderHeightAt(int vertex) const {
-    const std::optional<RaycastHit> hit = Physics::Raycast(Over(vertex, 50), kDown, 100, Physics::kDefaultMask, Triggers::Ignore);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(Over(vertex, 50), kDown, 100, Physics::kDefaultMask, Triggers::Ignore);
     if (!hit) return std::nullopt;
     return hit->point.y;
 }

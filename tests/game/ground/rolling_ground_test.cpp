@@ -7,7 +7,7 @@
 namespace bw {
 namespace {
 
-constexpr int kSide = 15;          ///< Vertices along each edge of the pit, a metre apart.
+constexpr int kSide = 15;           ///< Vertices along each edge of the pit, a metre apart.
 constexpr float kSquareHalf = 4.5f; ///< The building's size: the rolling square reaches this far from the middle.
 
 /// A site whose pit is a grid 14 m square, with a rolling step in its middle. The pit's local z is the world's up.

@@ -31,10 +31,8 @@ TEST_F(RubbleTest, ASkipTakesAnotherOfItsProductsOnlyWhileAllButEmpty) {
         float taken, after;
     };
     const Case cases[] = {
-        {"the same product", 40, dirt, 5, 45},
-        {"another, nearly empty", 0.5f, rubble, 5, 5},
-        {"another, in use", 2, rubble, 0, 2},
-        {"one it does not take", 0, bricks, 0, 0},
+        {"the same product", 40, dirt, 5, 45}, {"another, nearly empty", 0.5f, rubble, 5, 5},
+        {"another, in use", 2, rubble, 0, 2},  {"one it does not take", 0, bricks, 0, 0},
         {"beyond full", 100, dirt, 5, 105},
     };
     for (const Case& test : cases) {

@@ -4,12 +4,12 @@
 #include "engine/render/particle_system.h"
 #include "game/ground/concrete/concrete_ground.h"
 #include "game/ground/materials/cement_dropper.h"
+#include "game/ground/pit_fixture.h"
 #include "game/hud/notifications/ql_notifications2.h"
 #include "game/machines/concrete/chute.h"
 #include "game/machines/concrete/concrete_mixer.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/game_controller.h"
-#include "game/ground/pit_fixture.h"
 
 namespace bw {
 namespace {
@@ -65,7 +65,8 @@ protected:
     void Press() { mixer->ReceiveInput("Cargo", 1); }
     static int Sent(NotificationTypes type) {
         int count = 0;
-        for (const auto& record : QLNotifications2::Instance().GetNotifications()) count += record->notificationType == type;
+        for (const auto& record : QLNotifications2::Instance().GetNotifications())
+            count += record->notificationType == type;
         return count;
     }
     float SlabVolume() const {

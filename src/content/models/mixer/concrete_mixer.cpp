@@ -35,9 +35,9 @@ DrumAxis AxisOf(const MixerShape& shape) {
 /// The drum as a pear along its axis: a blunt front, a wide belly, and a cone narrowing to the mouth.
 void AddDrum(Model& m, const MixerShape& shape) {
     const float r = shape.drumRadius, l = shape.drumLength;
-    const Profile line{{0, 0},           {r * 0.45f, 0.02f},  {r * 0.8f, l * 0.06f}, {r * 0.97f, l * 0.2f},
-                       {r, l * 0.38f},    {r * 0.94f, l * 0.55f}, {r * 0.62f, l * 0.82f}, {r * 0.36f, l * 0.97f},
-                       {r * 0.34f, l},    {r * 0.28f, l}};
+    const Profile line{{0, 0},         {r * 0.45f, 0.02f},     {r * 0.8f, l * 0.06f},  {r * 0.97f, l * 0.2f},
+                       {r, l * 0.38f}, {r * 0.94f, l * 0.55f}, {r * 0.62f, l * 0.82f}, {r * 0.36f, l * 0.97f},
+                       {r * 0.34f, l}, {r * 0.28f, l}};
     m.Lathe({}, kForward, line, Glossy(kDrumPaint), kDrumSides);
     // A broad band of the company's colour winds about it, as the blades inside do.
     std::vector<Vec3> spiral;
@@ -45,7 +45,8 @@ void AddDrum(Model& m, const MixerShape& shape) {
     for (int step = 0; step <= kSteps; ++step) {
         const float t = float(step) / kSteps;
         const float along = l * (0.08f + 0.72f * t);
-        const float radius = (t < 0.45f ? r * (0.9f + 0.1f * t / 0.45f) : r * (1 - 0.5f * (t - 0.45f) / 0.55f)) + 0.015f;
+        const float radius =
+            (t < 0.45f ? r * (0.9f + 0.1f * t / 0.45f) : r * (1 - 0.5f * (t - 0.45f) / 0.55f)) + 0.015f;
         const float angle = t * 4.2f * kPi;
         spiral.push_back({std::cos(angle) * radius, std::sin(angle) * radius, along});
     }
@@ -111,7 +112,8 @@ void AddTrough(Model& m, float length, Color paint) {
     for (const float side : {-1.f, 1.f})
         m.Block({side * half - kSheet / 2, 0, 0}, {side * half + kSheet / 2, length, kTroughDepth}, paint, 0.005f);
     // Ribs under the floor.
-    for (float y = 0.15f; y < length; y += 0.4f) m.Box({0, y, -kSheet - 0.02f}, {kTroughWidth, 0.05f, 0.04f}, kCharcoal);
+    for (float y = 0.15f; y < length; y += 0.4f)
+        m.Box({0, y, -kSheet - 0.02f}, {kTroughWidth, 0.05f, 0.04f}, kCharcoal);
 }
 
 MeshPtr DrumMesh(const MixerShape& shape) {
@@ -169,7 +171,11 @@ void BuildMixer(Object& root, const MixerShape& shape) {
 }
 
 MixerShape Small() {
-    return {.truck = {.front = 4.2f, .rear = -4.3f, .width = 2.5f, .wheelRadius = 0.52f, .axles = {3.0f, -1.5f, -2.9f},
+    return {.truck = {.front = 4.2f,
+                      .rear = -4.3f,
+                      .width = 2.5f,
+                      .wheelRadius = 0.52f,
+                      .axles = {3.0f, -1.5f, -2.9f},
                       .cabHeight = 3.0f},
             .drumRadius = 1.12f,
             .drumLength = 4.7f,
@@ -177,8 +183,13 @@ MixerShape Small() {
 }
 
 MixerShape Big() {
-    return {.truck = {.front = 4.6f, .rear = -5.3f, .width = 2.55f, .wheelRadius = 0.54f,
-                      .axles = {3.4f, 2.0f, -2.4f, -3.8f}, .cabHeight = 3.1f, .color = kOrange},
+    return {.truck = {.front = 4.6f,
+                      .rear = -5.3f,
+                      .width = 2.55f,
+                      .wheelRadius = 0.54f,
+                      .axles = {3.4f, 2.0f, -2.4f, -3.8f},
+                      .cabHeight = 3.1f,
+                      .color = kOrange},
             .drumRadius = 1.25f,
             .drumLength = 5.9f,
             .litres = 12000};

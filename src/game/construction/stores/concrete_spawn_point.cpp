@@ -21,8 +21,8 @@ namespace {
 constexpr std::string_view kPouring = "AddCementRoutine";
 constexpr std::string_view kDisabling = "DisableConcrete";
 constexpr std::string_view kLoader = "CementLoader"; ///< The mixer's collider that the bay knows it by.
-constexpr float kTooFast = 5;                         ///< Metres a second.
-constexpr float kHold = 0.1f;                         ///< Of the mixer's velocity, each frame of a pour.
+constexpr float kTooFast = 5;                        ///< Metres a second.
+constexpr float kHold = 0.1f;                        ///< Of the mixer's velocity, each frame of a pour.
 
 void Notify(NotificationTypes type) { QLNotifications2::Instance().SendNotification(type); }
 
@@ -58,8 +58,8 @@ Routine ConcreteSpawnPoint::Welcome(Ref<Collider> other) {
             Rigidbody& body = *mixer->_rigidbody;
             const Vec3 velocity = body.velocity();
             const Vec3 heading = Length(velocity) > 1e-5f ? Normalized(velocity) : Vec3{};
-            body.SetVelocity({velocity.x - heading.x * slowingDownForce, velocity.y,
-                              velocity.z - heading.z * slowingDownForce});
+            body.SetVelocity(
+                {velocity.x - heading.x * slowingDownForce, velocity.y, velocity.z - heading.z * slowingDownForce});
         }
     }
     if (const Ref<UICementDistributor> toggle = Switch()) {
@@ -125,7 +125,8 @@ Routine ConcreteSpawnPoint::Pour() {
     }
     while (concreteMixer && concreteMixer->GetCargoPercentage() < 1 && stock->amount > 0) {
         if (!isPouring) co_return;
-        if (concreteMixer->_rigidbody) concreteMixer->_rigidbody->SetVelocity(concreteMixer->_rigidbody->velocity() * kHold);
+        if (concreteMixer->_rigidbody)
+            concreteMixer->_rigidbody->SetVelocity(concreteMixer->_rigidbody->velocity() * kHold);
         if (particles) particles->SetActive(true);
         if (partSys && !partSys->isPlaying()) partSys->Play();
         const float portion = std::min(dropSpeed * Time::Delta(), float(stock->amount));

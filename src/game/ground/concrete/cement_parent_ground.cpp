@@ -1,9 +1,9 @@
 #include "game/ground/concrete/cement_parent_ground.h"
 
 #include "engine/render/mesh_renderer.h"
-#include "game/construction/tasks/mono_task.h"
 #include "game/construction/building/building.h"
 #include "game/construction/stores/place.h"
+#include "game/construction/tasks/mono_task.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/building_stats.h"
 #include "game/session/records/plot_data.h"

@@ -14,8 +14,8 @@ namespace bw {
 namespace {
 
 constexpr std::string_view kBegin = "BeginPillars";
-constexpr float kPreviewRise = 300;     ///< Of `stepDepthSize`, each frame of the animated preview.
-constexpr float kPreviewFull = 0.95f;   ///< Metres of mean height at which the animated preview ends.
+constexpr float kPreviewRise = 300;   ///< Of `stepDepthSize`, each frame of the animated preview.
+constexpr float kPreviewFull = 0.95f; ///< Metres of mean height at which the animated preview ends.
 
 } // namespace
 

@@ -48,7 +48,8 @@ void CementDropper::OnFrame() {
 
 std::optional<RaycastHit> CementDropper::FindGround() {
     if (!isOnConstructionSite) return std::nullopt;
-    std::optional<RaycastHit> hit = Physics::Raycast(transform().position(), -transform().up(), kRayLength, targetLayer);
+    std::optional<RaycastHit> hit =
+        Physics::Raycast(transform().position(), -transform().up(), kRayLength, targetLayer);
     ground = hit ? hit->collider->GetInParents<CementParentGround>() : nullptr;
     if (!ground) return std::nullopt;
     return hit;

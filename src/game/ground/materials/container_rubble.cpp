@@ -27,7 +27,8 @@ void ContainerRubble::OnTriggerEnter(Collider& other) {
 }
 
 bool ContainerRubble::ChangeCurrentProduct(Ref<Product> product) {
-    if (product == currentProductType || !Contains(availableProducts, product) || double(fillPercentage) > kAsGoodAsEmpty)
+    if (product == currentProductType || !Contains(availableProducts, product) ||
+        double(fillPercentage) > kAsGoodAsEmpty)
         return false;
     cargo = 0;
     productLocations.clear();

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kStraight = 180; ///< Degrees: a segment turns between 0 and this.
 
-
 } // namespace
 
 // The segment.
@@ -141,8 +140,8 @@ void ChuteControl::OnFrame() {
         const float target = DropCement ? DropCementParameterUpLimit : DropCementParameterDownLimit;
         const float now = animator->GetFloat(DropCemantParameterName);
         const float step = DropCementParameterSpeed * Time::Delta();
-        animator->SetFloat(DropCemantParameterName, std::abs(target - now) <= step ? target
-                                                    : now + (target > now ? step : -step));
+        animator->SetFloat(DropCemantParameterName,
+                           std::abs(target - now) <= step ? target : now + (target > now ? step : -step));
     }
     if (animator && last) animator->SetBool("Prepare", last->prev || !last->close);
 }

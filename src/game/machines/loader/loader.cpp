@@ -60,7 +60,8 @@ void Loader::OnFrame() {
     const std::optional<RaycastHit> ahead = FeelAhead();
     if (shovelMovement != 0 && CanMoveFrame() && (!ahead || Yields(*ahead)))
         SetFrameAngle(currentFrameAngle + shovelMovement * frameRotationSpeed);
-    if (shovelRotation != 0 && CanTurnShovel()) SetShovelAngle(currentShovelAngle - shovelRotation * shovelRotationSpeed);
+    if (shovelRotation != 0 && CanTurnShovel())
+        SetShovelAngle(currentShovelAngle - shovelRotation * shovelRotationSpeed);
     Steer();
     if (ahead && rollingTool) rollingTool->Roll(*ahead);
     HandsInVehicleController();
@@ -76,7 +77,8 @@ std::optional<RaycastHit> Loader::FeelAhead() const {
 bool Loader::IsToolTouching() const { return rollingTool && rollingTool->collidionCount > 0; }
 
 bool Loader::CanMoveFrame() const {
-    if (shovelMovement > 0) return currentFrameAngle < minFrameAngle || (currentFrameAngle < maxFrameAngle && !IsToolTouching());
+    if (shovelMovement > 0)
+        return currentFrameAngle < minFrameAngle || (currentFrameAngle < maxFrameAngle && !IsToolTouching());
     return currentFrameAngle > minFrameAngle || currentFrameAngle > maxFrameAngle;
 }
 
