@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/fleet/concrete_machines.h"
 #include "content/fleet/excavators/excavators.h"
 #include "content/fleet/trucks.h"
 #include "content/level/level_start.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
     DefineLayers();
     fleet::RegisterTrucks();
     fleet::RegisterExcavators();
+    fleet::RegisterConcreteMachines();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
     // Before the session's own objects, which look for the services when they wake.

@@ -7,7 +7,10 @@
 #include "engine/modelling/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/stores/concrete_spawn_point.h"
 
 namespace bw::town {
 namespace {
@@ -49,6 +52,9 @@ MeshPtr Hall(Vec3 size, Color walls, Color roof) {
         m.DarkenTowards(0, 1.5f, 0.8f);
     });
 }
+
+/// Under the plant's tower, between its legs, from the plant's origin.
+constexpr Vec3 kConcreteBay{0, 2, -5};
 
 MeshPtr ConcretePlant() {
     return Cached("concrete plant", [](Model& m) {
@@ -170,8 +176,18 @@ void BuildStore(Object& store) {
     AddSolid(store, "Rack", {28, 0, -4}, 90, Rack());
 }
 
+/// The bay under the plant's mixing tower, where a mixer stands to be filled from the company's concrete.
+void AddConcreteBay(Object& pit, Vec3 plant) {
+    Object& bay = pit.Child("Concrete bay").At(plant + kConcreteBay);
+    bay.Add<BoxCollider>(Vec3{5, 4, 6}).SetTrigger(true);
+    auto& spout = bay.Add<ConcreteSpawnPoint>();
+    if (const Ref<Product> concrete = Resources::Load<Product>("Products/Concrete")) spout.products = {concrete};
+}
+
 void BuildGravelPit(Object& pit) {
-    AddSolid(pit, "Concrete plant", {-26, 0, -18}, 0, ConcretePlant());
+    constexpr Vec3 kPlant{-26, 0, -18};
+    AddSolid(pit, "Concrete plant", kPlant, 0, ConcretePlant());
+    AddConcreteBay(pit, kPlant);
     AddSolid(pit, "Gravel heap", {18, 0, -22}, 0, Heap(9, 4.5f, kGravel), true);
     AddSolid(pit, "Sand heap", {34, 0, -12}, 30, Heap(7, 3.5f, kSand), true);
     AddSolid(pit, "Dirt dump", {30, 0, 18}, 0, Heap(10, 2.5f, kDarkSoil), true);

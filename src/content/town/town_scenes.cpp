@@ -13,6 +13,7 @@
 #include "engine/render/environment.h"
 #include "engine/scene/scenes.h"
 #include "game/roads/ql_road_manager.h"
+#include "game/scenery/sky_rotation.h"
 #include "game/session/scene_names.h"
 
 namespace bw::town {
@@ -32,7 +33,9 @@ void AddKillzone(Scene& scene) {
 
 void AddDaylight(Scene& scene) {
     scene.Root("Sun").Turned(Sun::kAfternoonEuler).Add<Sun>();
-    scene.Root("Sky").Add<Sky>();
+    Object& sky = scene.Root("Sky");
+    sky.Add<Sky>();
+    sky.Add<SkyRotation>(); // The clouds drift.
 }
 
 void BuildRoads(Scene& scene) {

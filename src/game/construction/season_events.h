@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/clock.h"
-#include "game/services/utilities/change_terrain_shader.h"
+#include "game/scenery/change_terrain_shader.h"
 
 #include <optional>
 

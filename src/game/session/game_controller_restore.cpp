@@ -121,6 +121,7 @@ Ref<Vehicle> GameController::LoadVehicle(const VehicleData& record) {
         if (!model) return nullptr;
         vehicle = model.Instantiate(restored.pose).Get<Vehicle>();
         if (!vehicle) return nullptr;
+        if (!vehicle->vehicleObject) vehicle->vehicleObject = record.vehicleObject;
     } else {
         vehicle->MoveToPosition(restored.pose.position, restored.pose.rotation);
     }

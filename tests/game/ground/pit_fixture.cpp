@@ -3,9 +3,7 @@
 #include "engine/physics/collider.h"
 
 namespace bw {
-namespace {
 
-/// A flat grid centred on its origin, in the plan of local x and y, whose front faces look along local z.
 std::shared_ptr<Mesh> GridMesh(int columns, int rows) {
     auto mesh = std::make_shared<Mesh>();
     for (int j = 0; j < rows; ++j)
@@ -20,6 +18,8 @@ std::shared_ptr<Mesh> GridMesh(int columns, int rows) {
         }
     return mesh;
 }
+
+namespace {
 
 /// Only its bounds matter to a hole marker.
 std::shared_ptr<Mesh> BoxShape(Vec3 halfSize) {
@@ -62,7 +62,8 @@ Vec3 PitTest::Over(int vertex, float height) const {
 }
 
 std::optional<float> PitTest::ColliderHeightAt(int vertex) const {
-    const std::optional<RaycastHit> hit = Physics::Raycast(Over(vertex, 50), kDown, 100, Physics::kDefaultMask, Triggers::Ignore);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(Over(vertex, 50), kDown, 100, Physics::kDefaultMask, Triggers::Ignore);
     if (!hit) return std::nullopt;
     return hit->point.y;
 }

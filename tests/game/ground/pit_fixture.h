@@ -8,6 +8,10 @@
 
 namespace bw {
 
+/// A flat grid centred on its origin, a metre between vertices, in the plan of local x and y. Its front faces look
+/// along local z.
+std::shared_ptr<Mesh> GridMesh(int columns, int rows);
+
 /// A site with a pit of a regular grid, a metre between vertices, and a square hole marked in its middle.
 ///
 /// The pit is turned so that its local z is the world's up: local (x, y, z) lies at world (x, z, -y).

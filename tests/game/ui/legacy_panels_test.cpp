@@ -1,4 +1,8 @@
+#include "game/construction/building/building.h"
+#include "game/construction/legacy/building_object.h"
+#include "game/construction/legacy/buildings.h"
 #include "game/ui/frame/ui_panel.h"
+#include "game/ui/legacy/legacy_panels.h"
 #include "game/ui/legacy/ui_manager.h"
 #include "support/engine_test.h"
 
@@ -39,6 +43,47 @@ TEST_F(LegacyPanelsTest, TheOlderManagerKeepsTheLastFivePanelsAndGoesBackToTheOl
     EXPECT_TRUE(panels[0]->object().ChildAt(0).activeSelf());
     EXPECT_FALSE(panels[1]->object().ChildAt(0).activeSelf());
     EXPECT_EQ(legacy.GetFromQueue(), panels[1]);
+}
+
+TEST_F(LegacyPanelsTest, TheCompanyPanelListsEachSiteOnceAndItsTemplatesChooseAndGoBack) {
+    auto& registry = Object::Create("Buildings").Add<Buildings>();
+    for (int i = 0; i < 2; ++i) registry.buildingSites.push_back(Object::Create("Site").Add<Building>());
+    auto& choice = Resources::Add<BuildingObject>("Buildings/Cabin");
+    choice.templatePath = "Cabin";
+    registry.templates.push_back(choice);
+
+    Object& ui = Object::Create("UI");
+    const auto panel = [&ui]<class Panel>(std::string name, Panel*) -> Panel& {
+        Object& object = ui.Child(name);
+        object.Child("Content").SetActive(false);
+        auto& made = object.Add<Panel>();
+        made.scriptName = std::move(name);
+        made.content = object.Child("Rows");
+        return made;
+    };
+    auto& company = panel("Company", static_cast<UIPanelCompany*>(nullptr));
+    auto& templates = panel("TempleSelection", static_cast<UIPanelTempleSelection*>(nullptr));
+    auto& legacy = ui.Add<UIManager>();
+
+    legacy.OpenPanel("Company");
+    company.Open();
+    Tick();
+    EXPECT_EQ(company.content->childCount(), 2) << "Opened twice, each site shows once";
+
+    // Without a site to start, a chosen template only goes back.
+    legacy.OpenPanel("TempleSelection");
+    Tick();
+    ASSERT_EQ(templates.content->childCount(), 1);
+    auto row = templates.content->ChildAt(0).Get<UITemplateItem>();
+    row->SelectTemplate();
+    EXPECT_EQ(legacy.activePanel(), Ref<UIPanel>(company));
+
+    // A site's row starts it and opens the choice for it.
+    auto site = company.content->ChildAt(0).Get<UIBuildingItem>();
+    site->ActivateBuilding();
+    EXPECT_TRUE(registry.buildingSites[0]->isActive);
+    EXPECT_EQ(legacy.activePanel(), Ref<UIPanel>(templates));
+    EXPECT_TRUE(templates.panelParams.Contains("building"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "content/screens/hud/driving_sets.h"
 
+#include "game/hud/driving/ui_cement_distributor.h"
+
 // The concrete mixer pours while it drives; in work mode it swings and unfolds its chute.
 namespace bw::screens {
 
@@ -9,14 +11,24 @@ void BuildMixerControls(UISteerings& steerings) {
     Cover(drive);
     DrivingControls(drive, {});
     PlaceAct(PourButton({drive, "Pour"}), 0);
+    // The plant's pour switch, which shows only while the mixer stands in the plant's bay.
+    Object& filling = drive.Child("CementDistributor");
+    UIToggle& fill = RoundToggle({filling, "Button"}, "pour");
+    PlaceAct(fill, 1);
+    Shortcut(fill, "SecondAct");
+    auto& distributor = filling.Add<UICementDistributor>();
+    distributor.toggle = fill;
+    distributor.button = fill.object();
+    fill.object().SetActive(false);
 
     Object& work = set.Child("Working").Hidden();
     Cover(work);
     Cross(work, "Chute", anchor::kBottomRight,
           {{"SwingLeft", "ChuteRotation", "chute-left", "SecondLeft", false, {0, 1}},
            {"SwingRight", "ChuteRotation", "chute-right", "SecondRight", true, {2, 1}},
-           {"Unfold", "ChuteOpenClose", "chute-unfold", "SecondUp", true, {1, 2}},
-           {"Fold", "ChuteOpenClose", "chute-fold", "SecondDown", false, {1, 0}}});
+           // The chute unfolds as its control goes below 0.
+           {"Unfold", "ChuteOpenClose", "chute-unfold", "SecondUp", false, {1, 2}},
+           {"Fold", "ChuteOpenClose", "chute-fold", "SecondDown", true, {1, 0}}});
     PlaceWorkAct(PourButton({work, "Pour"}), 1);
     ModeSwitch(set, "CementMixer", drive, work);
 }

@@ -66,6 +66,7 @@ public:
     bool hasCraneBeenDelivered = false;
 
     bool questField = false; ///< The site is a contract.
+    bool isActive = false;   ///< Switched by the older company panel, for its own display.
     bool sendEvents = true;
     bool inited = false;  ///< The queue is built and its first step started.
     bool loading = false; ///< A restore has begun. It stays set afterwards.

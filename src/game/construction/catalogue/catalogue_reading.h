@@ -41,6 +41,8 @@ RefList<T> ReferAll(const DataValue& names, std::string_view folder, OtherFolder
 PlotObject::ParcelType ParcelTypesOf(const DataValue& names);
 VehicleObject::VehicleLevel LevelOf(const DataValue& name);
 std::string_view NameOf(VehicleObject::VehicleLevel level);
+BuildingProject::ProjectSize SizeOf(const DataValue& name);
+std::string_view NameOf(BuildingProject::ProjectSize size);
 /// An array of { vehicleType = "Excavator", vehicleLevel = "LOW" }; the level may be left out for `LOW`.
 std::vector<ConstructionTask::RequiredVehicleType> RequiredVehiclesOf(const DataValue& entries);
 /// Any of the settings' fields; the others keep their defaults.

@@ -74,10 +74,7 @@ void Read(BuildingProject& project, const DataTable& table) {
     table.Read("shortDescription", project.shortDescription);
     table.Read("longDescription", project.longDescription);
     table.Read("defaultZoomSize", project.defaultZoomSize);
-    using enum BuildingProject::ProjectSize;
-    if (table.Has("size"))
-        project.size = table["size"].OneOf<BuildingProject::ProjectSize>(
-            {{"XSMALL", XSMALL}, {"SMALL", SMALL}, {"MEDIUM", MEDIUM}, {"LARGE", LARGE}, {"XLARGE", XLARGE}});
+    if (table.Has("size")) project.size = SizeOf(table["size"]);
     if (table.Has("parcelType")) project.parcelType = ParcelTypesOf(table["parcelType"]);
     table.Read("priceFactor", project.priceFactor);
     table.Read("price", project.price);

@@ -8,6 +8,12 @@ using Level = VehicleObject::VehicleLevel;
 constexpr std::pair<std::string_view, Level> kLevels[] = {
     {"NONE", Level::NONE}, {"LOW", Level::LOW}, {"MEDIUM", Level::MEDIUM}, {"HIGH", Level::HIGH}};
 
+using Size = BuildingProject::ProjectSize;
+
+constexpr std::pair<std::string_view, Size> kSizes[] = {
+    {"XSMALL", Size::XSMALL}, {"SMALL", Size::SMALL}, {"MEDIUM", Size::MEDIUM}, {"LARGE", Size::LARGE},
+    {"XLARGE", Size::XLARGE}};
+
 } // namespace
 
 PlotObject::ParcelType ParcelTypesOf(const DataValue& names) {
@@ -22,6 +28,16 @@ VehicleObject::VehicleLevel LevelOf(const DataValue& name) {
 std::string_view NameOf(VehicleObject::VehicleLevel level) {
     for (const auto& [name, each] : kLevels)
         if (each == level) return name;
+    return "?";
+}
+
+BuildingProject::ProjectSize SizeOf(const DataValue& name) {
+    return name.OneOf<Size>({kSizes[0], kSizes[1], kSizes[2], kSizes[3], kSizes[4]});
+}
+
+std::string_view NameOf(BuildingProject::ProjectSize size) {
+    for (const auto& [name, each] : kSizes)
+        if (each == size) return name;
     return "?";
 }
 

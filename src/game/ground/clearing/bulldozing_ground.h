@@ -29,18 +29,20 @@ public:
 
 private:
     Ref<RollingGround> FindRolling() const;
-    VertexSet VerticesInRange(Vec3 localPoint, float range) const;
-    void DropDebrisUnder(int vertex, float height);
+    /// The slab's vertices within `range` of a local point, found through the links from the nearest one.
+    VertexList VerticesInRange(Vec3 localPoint, float range) const;
+    void DropDebrisUnder(int vertex, float crushingSpeed);
     void ScatterDebris();
+    Routine Restore(std::vector<float> pitHeights, std::vector<float> slabHeights);
     void RestoreDebris(const std::vector<float>& heights);
     void RestoreSlab(const std::vector<float>& heights);
-    Routine RestoreCracks();
+    void PaintCracks();
     void ReportProgress();
 
     bool loadingCracks = false;
 };
 
-/// Sinks a vertex of a slab, and shows it crushed and its neighbours cracked.
-void CrushVertex(PartingGround& slab, int vertex, float depth);
+/// Sinks a vertex of a slab by `depth`, and shows it crushed and its neighbours cracked. True when it was whole.
+bool CrushVertex(PartingGround& slab, int vertex, float depth);
 
 } // namespace bw

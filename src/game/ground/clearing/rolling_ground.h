@@ -18,7 +18,6 @@ public:
     float minOffset = 0.01f, maxOffset = 0.2f; ///< Metres: the heights of the bumps.
     bool initWholeGround = true;               ///< Roughens the square as the step starts.
     bool readMesh = true;                      ///< Otherwise takes the square as it is, unless this is off too.
-    bool showVerts = false;                    ///< For developers: marks what is to be rolled.
 
     VertexSet changedVertsList; ///< What is to be rolled.
     int changedVerts = 0;       ///< How many vertices make the whole job.
@@ -37,18 +36,19 @@ public:
 
 private:
     void OnStart() override;
-    void OnFrame() override;
 
     Routine Roughen();
     Routine ReadSquare();
     Routine Restore(std::vector<float> heights, int amountToRoll);
+    /// Floods from the neighbours of `start` over raised vertices inside the box. Answers the metres taken off.
     float FlattenFrom(int start, const Bounds& bounds, const Transform& trigger);
     bool IsCurrentStep() const;
     void ReportProgress();
 
     bool isGroundInteractable = true; ///< How the pit is left at the end: as it was found.
+    float limitX = 0, limitY = 0;     ///< The pit's half extents, once it has been roughened.
     VertexSet used;
-    Ref<Object> marks;
+    VertexList vertsQueue;
 };
 
 } // namespace bw

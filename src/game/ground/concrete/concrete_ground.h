@@ -4,8 +4,6 @@
 
 namespace bw {
 
-class VehicleCounter;
-
 /// A slab inside its formwork. Concrete rises under the pour and spreads from there as a cone.
 class ConcreteGround : public CementParentGround {
 public:
@@ -20,7 +18,6 @@ public:
     int requeredConcreteAmount = 6;   ///< Litres that a contract hands to the player for this step.
     Ref<Object> frame;                ///< The formwork.
     Ref<Object> finalMesh;            ///< The finished slab.
-    Ref<VehicleCounter> vc;           ///< The formwork turns solid only when this is empty.
 
     VertexSet availableVerts; ///< Those that count for the share done.
     float percentage = 0;
@@ -51,22 +48,22 @@ private:
     struct Pour;
 
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { StartOnce(); }
 
+    /// Reads the slab's measures. It runs once, before anything else that the step does, whichever comes first.
     void StartOnce();
     void Measure();
     Routine Link();
     void StitchSeams();
-    void ShowFormwork();
-    Routine KeepFormworkOpenForVehicles();
-    Routine FinishLoading();
+    Routine ShowFormwork();
+    Routine FinishLoading(bool waitForHeights);
     void FinishAnimation();
 
     float Rise(int vertex) const { return verts[vertex].z - defaultVertHeight; }
-    float FillOf(int vertex) const { return Clamp01(DivideOrZero(Rise(vertex), defaultDistToRaise)); }
-    int NearestInPlan(Vec3 localPoint) const;
+    float FillOf(int vertex) const;
+    int NearestInPlan(Vec3 localPoint, float limit) const;
     void RaiseCentre(Pour& pour);
-    bool Spread(Pour& pour);
+    void Spread(Pour& pour);
 
     float defaultVertHeight = 0;   ///< Of the empty slab.
     float defaultDistToRaise = 0;  ///< The slab's thickness.

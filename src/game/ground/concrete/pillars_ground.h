@@ -5,7 +5,6 @@
 namespace bw {
 
 class BoxCollider;
-class VehicleCounter;
 
 /// A set of pillars in their formwork. Each is an island of the mesh, which rises as one when its box is poured into.
 class PillarsGround : public CementParentGround {
@@ -23,7 +22,6 @@ public:
     Ref<Object> collidersContainer; ///< The parent of the boxes, in the ground's own space.
     RefList<BoxCollider> hitColliders;
     std::vector<Group> groups;
-    Ref<VehicleCounter> vehCounter;
 
     float percentage = 0;
 
@@ -49,24 +47,24 @@ public:
     Group GenerateGroupInEditor(int vertex);
 
 private:
-    void OnStart() override;
+    void OnStart() override { StartOnce(); }
 
+    /// Hides the formwork and reads the mesh. It runs once, before anything else that the step does.
     void StartOnce();
-    Routine Link();
     Routine Begin();
-    Routine WaitForVehiclesToLeave();
+    Routine FinishLoading();
     Routine RaiseForPreview();
     void ShowFinished();
+    void ShowWorking(bool working);
 
-    template <class MakeGroup>
-    void RebuildGroups(MakeGroup makeGroup);
     VertexList IslandOf(int vertex) const;
     Bounds PlanBoundsOf(const VertexList& vertices) const;
     void MeasureSpacing();
+    /// Litres for each metre of rise, which depend on the groups and the spacing.
+    void Measure();
     float HeightOf(const Group& group) const;
     float MeanHeight() const;
-    /// Answers the metres by which its vertices rose, added up.
-    float Raise(const Group& group, float rise);
+    const Group* GroupOf(const Collider& collider) const;
 
     float cementAmountPerVert = 0; ///< Litres for a metre of one vertex.
     bool started = false;

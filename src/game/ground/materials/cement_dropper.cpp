@@ -4,7 +4,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "game/ground/concrete/cement_parent_ground.h"
-#include "game/machines/concrete/cement_pomp.h"
 #include "game/vehicles/cargo_vehicle.h"
 
 namespace bw {
@@ -37,7 +36,8 @@ void CementDropper::OnDisable() {
 }
 
 void CementDropper::OnFrame() {
-    if (connectedVehicle.As<CementPomp>()) {
+    // Held by another vehicle, it hangs from a pump.
+    if (connectedVehicle && connectedVehicle != motherVehicle) {
         transform().SetEuler(kPumpHoseEuler);
         return;
     }
@@ -48,7 +48,8 @@ void CementDropper::OnFrame() {
 
 std::optional<RaycastHit> CementDropper::FindGround() {
     if (!isOnConstructionSite) return std::nullopt;
-    std::optional<RaycastHit> hit = Physics::Raycast(transform().position(), -transform().up(), kRayLength, targetLayer);
+    std::optional<RaycastHit> hit =
+        Physics::Raycast(transform().position(), -transform().up(), kRayLength, targetLayer);
     ground = hit ? hit->collider->GetInParents<CementParentGround>() : nullptr;
     if (!ground) return std::nullopt;
     return hit;

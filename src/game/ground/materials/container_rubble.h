@@ -8,7 +8,8 @@ namespace bw {
 class AudioSource;
 class MeshMixer;
 
-/// The skip that stands on a site while it is dug or rolled. It holds one product at a time, and never overflows.
+/// The skip that stands on a site while it is dug or rolled. It holds one product at a time, and is never too full to
+/// take more.
 class ContainerRubble : public Component, public IResourceContainer {
 public:
     using Variables = OrderedMap<std::string, std::string>;

@@ -68,6 +68,7 @@ private:
     void OnFrame() override;
 
     Ref<Vehicle> vehicle;
+    float swingInput = 0, foldInput = 0; ///< As held now, negated.
 };
 
 } // namespace bw

@@ -5,6 +5,7 @@
 
 namespace bw {
 
+enum class NotificationTypes;
 class CementDropper;
 class ChuteControl;
 class MeshRenderer;
@@ -57,20 +58,25 @@ private:
     void OnEnable() override;
     void OnFrame() override;
 
+    /// It is driven, or the pump that holds its pour point is.
     bool TakesCargoInput() const;
     void TogglePour();
-    void SetWorking(bool working);
-    void HoldStill();
+    void ChangeWorkMode(float direction);
+    void HoldChuteLevel();
 
     Routine UnloadCargo();
-    /// False when the pour is over.
-    bool PourOneFrame();
     void FinishUnloading();
     Routine Finishing();
     void ForcedFinish();
+    /// The pour is over: nothing runs, shows or sounds.
+    void EndPour();
+    /// Litres that the pour point placed in this frame; negative off a site.
     float DropOneFrame();
+    float StreamStart() const;
     float StreamEnd() const;
+    float StreamStep() const;
     void ShowFalling(bool falling);
+    static void Notify(NotificationTypes type);
 
     ConcreteStream stream;
     Quat dropperInitialRotation;

@@ -8,8 +8,8 @@ namespace bw {
 /// chute's whole length. `end` is where the chute ends as it is unfolded now, and `step` how far to move in this frame.
 class ConcreteStream {
 public:
+    /// Takes over the stream's material, with head and tail together at `start`, so that nothing shows.
     void Show(MaterialPtr wetConcrete, float start);
-    /// Head and tail together, so that nothing shows.
     void Restart(float start);
 
     /// Moves the head to the end. True once it is there.
@@ -22,6 +22,9 @@ public:
     bool PauseCement(float end, float step);
     /// Scrolls the surface.
     void CementFlow(float step);
+
+    /// The tail is so near the lip that nothing falls any more.
+    bool HasRunOut(float end) const;
 
     float head() const { return material->GetFloat("_FlowCutoff2"); }
     float tail() const { return material->GetFloat("_FlowCutoff"); }

@@ -25,6 +25,7 @@ public:
     // Degrees, and degrees a second.
     float smallArmMin = -15, smallArmMax = 80;
     float bigArmMax = -50, bigArmMin = 30; ///< The big arm's angle runs from its "max" up to its "min".
+    bool stopArm1 = false, stopArm2 = false; ///< While set, the big or the small arm moves no further.
     float smallArmSpeed = 30, bigArmSpeed = 20, shovelSpeed = 20, bodySpeed = 40;
     float workMass = 1e9f;
 

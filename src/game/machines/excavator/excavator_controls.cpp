@@ -49,7 +49,7 @@ void Excavator::Slew(float dt) {
 void Excavator::MoveBigArm(float dt) {
     // The big arm's range runs from `bigArmMax` up to `bigArmMin`. It may pass a limit by one frame's step.
     const bool canMove = (angleBig > bigArmMax && bigArmRotation < 0) || (angleBig < bigArmMin && bigArmRotation > 0);
-    if (!canMove) return;
+    if (!canMove || stopArm1) return;
     angleBig += bigArmRotation * bigArmSpeed * dt * slowBigArm;
     bigArmJoint->SetTargetRotation(AboutX(angleBig));
     bigArmRig->WakeUp();
@@ -58,7 +58,7 @@ void Excavator::MoveBigArm(float dt) {
 void Excavator::MoveSmallArm(float dt) {
     const bool canMove =
         (angleSmall < smallArmMax && smallArmRotation > 0) || (angleSmall > smallArmMin && smallArmRotation < 0);
-    if (!canMove) return;
+    if (!canMove || stopArm2) return;
     const bool holdsLoad = jointConnector && jointConnector->curDragableProduct;
     if (holdsLoad && smallArmRotation < 0 && scoop && !scoop->canMoveInDirection(kForward))
         slowSmallArm = kHeldLoadSlowdown;

@@ -40,12 +40,16 @@ public:
 protected:
     void OnStart() override;
 
+    /// The body moves against the thing's up axis, so the thing is pushed over the ground.
     bool IsPushedBy(const Rigidbody& body) const;
     /// One pass over every rolling step of `build`.
     void RollAt(Vec3 point, Ref<Collider> collider);
+    /// Measures the tilt, and empties when tipped far enough. False when nothing came out.
     bool DropIfTipped();
+    virtual void OnDropping(bool /*dropping*/) {}
 
     Ref<Rigidbody> rootRigidbody;
+    Ref<Collider> lastCollider; ///< The last that told it which pit it is on.
 
 private:
     float _quantity = 0;
@@ -66,9 +70,8 @@ private:
     void OnStart() override;
     void OnPhysicsStep() override { collidionCount = 0; }
     void OnContactStay(const Contact& /*contact*/) override { ++collidionCount; }
-    void OnFrame() override { Empty(); }
-
-    void Empty();
+    void OnFrame() override;
+    void OnDropping(bool dropping) override;
 };
 
 /// A drum that finds the ground for itself, by contact or with its trigger.
@@ -82,7 +85,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnFrame() override;
 
-    Ref<Collider> lastCollider; ///< Found by the trigger.
+    Ref<Collider> triggerCollider; ///< Found by the trigger.
     Ref<Collider> touchedCollider;
     Vec3 touchedPoint;
 };

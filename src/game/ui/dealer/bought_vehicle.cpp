@@ -32,6 +32,8 @@ Ref<Vehicle> DeliverBoughtVehicle(const VehicleObject& model) {
     const Ref<Vehicle> vehicle =
         recipe.Instantiate(place ? place->pose() : Pose{kClearGroundAtBase}).GetInChildren<Vehicle>();
     if (!vehicle) return {};
+    // A template builds the machine, not its place in the catalogue: the company knows it by its model.
+    if (!vehicle->vehicleObject) vehicle->vehicleObject = Ref<VehicleObject>(const_cast<VehicleObject*>(&model));
     if (place) vehicle->MoveToPosition(place);
     else vehicle->MoveToPosition(kClearGroundAtBase, {});
     if (place && !parkingSpot) vehicle->ResetVehicleToNearestRoadPoint();

@@ -37,8 +37,10 @@ public:
     /// Answers the new piece; none before the game has loaded, or for a product that has no pieces.
     virtual Ref<Object> SpawnProduct(const ProductData& productData, bool showNotification);
 
-private:
+protected:
     void OnCreate() override;
+
+private:
     void EmptyTrigger() override;
     Routine AskForNextPiece();
 };

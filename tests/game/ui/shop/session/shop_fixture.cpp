@@ -44,10 +44,11 @@ VehicleObject& ShopTest::AddModel(std::string_view name, int price, VehicleType*
     model.coinPrice = price;
     model.coinPriceText = CatalogueReading::PriceText(price); // as the catalogue fills it in
     model.vehicleType = type;
-    Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder) + std::string(name), [&model](Object& root) {
+    Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder) + std::string(name), [](Object& root) {
         root.Add<Rigidbody>().SetMass(kMass);
         root.Child("Body").At({0, 1, 0}).Add<BoxCollider>(Vec3{2, 1.5f, 4});
-        root.Add<Vehicle>().vehicleObject = model;
+        // As the game's own templates, which leave the model to whoever makes the vehicle.
+        root.Add<Vehicle>();
     });
     return model;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/containers.h"
 #include "engine/scene/component.h"
 
 namespace bw {
@@ -11,11 +12,11 @@ public:
     bool canMove = true;
 
 private:
-    void OnStart() override { ignoreCollidersSet = ignoreColliders; }
+    void OnStart() override;
     void OnPhysicsStep() override { canMove = true; }
     void OnTriggerStay(Collider& other) override;
 
-    RefList<Collider> ignoreCollidersSet;
+    RefSet<Collider> ignoreCollidersSet;
 };
 
 } // namespace bw

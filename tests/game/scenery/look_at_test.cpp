@@ -1,4 +1,4 @@
-#include "game/services/utilities/look_at.h"
+#include "game/scenery/look_at.h"
 
 #include "support/engine_test.h"
 

@@ -1,0 +1,76 @@
+#include "../fleet_fixture.h"
+#include "content/fleet/concrete_machines.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/product.h"
+#include "game/ground/concrete/concrete_ground.h"
+#include "game/ground/materials/cement_dropper.h"
+#include "game/layers.h"
+#include "game/machines/concrete/chute.h"
+#include "game/machines/concrete/concrete_mixer.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+
+namespace bw {
+namespace {
+
+/// A flat slab 8 m square at the town's height, centred on a point, inside a foundation box tall enough for a chute.
+ConcreteGround& Slab(Vec3 at) {
+    Object& foundation = Object::Create("Foundation").At(at + Vec3{0, 2, 0}).OnLayer(layers::kIgnoreRaycast);
+    foundation.tag = "ConcreteFoundation";
+    foundation.Add<BoxCollider>(Vec3{8, 4, 8}).SetTrigger(true);
+    auto mesh = std::make_shared<Mesh>();
+    constexpr int kSide = 9;
+    for (int j = 0; j < kSide; ++j)
+        for (int i = 0; i < kSide; ++i) mesh->vertices.push_back({float(i) - 4, float(j) - 4, 0});
+    for (int j = 0; j + 1 < kSide; ++j)
+        for (int i = 0; i + 1 < kSide; ++i) {
+            const int c = j * kSide + i;
+            mesh->triangles.insert(mesh->triangles.end(), {c, c + kSide + 1, c + kSide, c, c + 1, c + kSide + 1});
+        }
+    Object& object = Object::Create("Slab").At(at + Vec3{0, 0.02f, 0}).Turned({-90, 0, 0});
+    object.Add<MeshRenderer>(mesh);
+    object.Add<MeshCollider>(mesh);
+    auto& slab = object.Add<ConcreteGround>();
+    slab.allVertsAvailable = true;
+    return slab;
+}
+
+TEST_F(FleetTest, TheMixerUnfoldsItsChuteByItsControlsAndPoursItsDrumOntoASlab) {
+    auto& concrete = Resources::Add<Product>("Products/Concrete");
+    concrete.productWeightPerUnit = 2.4f;
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& truck = Place({"ConcreteMixer", fleet::BuildConcreteMixerVehicle});
+    ConcreteMixer& mixer = *truck.Get<ConcreteMixer>();
+    session.currentVehicle = mixer;
+    Drive(truck);
+    Wait(1);
+
+    EXPECT_EQ(mixer.ReceiveLoad(600), 600) << "a full drum is within the truck's weight limit";
+    EXPECT_EQ(mixer.GetCargoPercentage(), 1);
+    EXPECT_GT(truck.Get<VehicleController>()->maxDriveForce, 0) << "a full truck still drives";
+
+    const Vec3 folded = mixer.dropper->transform().position();
+    Send("ChuteOpenClose", -1);
+    Wait(3.5f);
+    Send("ChuteOpenClose", 0);
+    EXPECT_EQ(mixer.chuteControl->currChuteIndex, 1);
+    const Vec3 lip = mixer.dropper->transform().position();
+    EXPECT_GT(folded.z - lip.z, 1) << "the pour point is at the unfolded lip, a segment further back";
+
+    ConcreteGround& slab = Slab({lip.x, kTown.y, lip.z});
+    Wait(0.5f);
+    ASSERT_TRUE(mixer.dropper->isOnConstructionSite);
+    Send("ChangeMode", 1);
+    Send("Cargo", 1);
+    Send("Cargo", 0);
+    Wait(3);
+    EXPECT_TRUE(mixer.unloading);
+    EXPECT_LT(mixer.cargo(), 600);
+    EXPECT_GT(slab.GetPercent(), 0);
+    EXPECT_GT(slab.GetPointPerent(lip), 0);
+}
+
+} // namespace
+} // namespace bw
