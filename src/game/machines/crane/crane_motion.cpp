@@ -36,7 +36,6 @@ float HookLift(float reach, float step) { return reach * std::tan(step) / 57.295
 } // namespace
 
 void Crane::OnPhysicsStep() {
-    ConnectingVehicle::OnPhysicsStep();
     if (!isWorking || isPaused) {
         if (proj) proj->SetEnabled(false);
         return;

@@ -59,7 +59,7 @@ Routine PullObject::PullRoutine() {
     isReleasing = false;
     selfJoint->spring = springForce;
     while (selfJoint->maxDistance() > minDist) {
-        selfJoint->SetMaxDistance(selfJoint->maxDistance() - forceFactor * Time::Delta());
+        selfJoint->SetMaxDistance(std::max(minDist, selfJoint->maxDistance() - forceFactor * Time::Delta()));
         EndOfFrame frame;
         co_await frame;
     }
