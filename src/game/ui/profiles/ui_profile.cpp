@@ -9,6 +9,7 @@
 #include "game/session/storage/profiles.h"
 #include "game/ui/frame/sprites_atlas.h"
 #include "game/ui/profiles/ui_profiles.h"
+#include "game/ui/profiles/ui_restore_profile.h"
 
 namespace bw {
 
@@ -58,6 +59,18 @@ void UIProfile::RestoreProfile() {
     if (!profilesPanel) return;
     profilesPanel->RefreshList();
     if (profilesPanel->restoredPanel) profilesPanel->restoredPanel->SetActive(true);
+}
+
+void UIProfile::PrintBackupProfile() {
+    if (!profile || !restoreProfile) return;
+    if (previousSaves.empty()) previousSaves = Profiles::LoadPreviousSaves(*profile);
+    restoreProfile->ShowPanel(previousSaves, profile->lastSaveID);
+    if (profilesPanel) profilesPanel->object().SetActive(false);
+}
+
+void UIProfile::ShowCloudPopup() {
+    if (const Ref<GameController> session = GameController::Instance()) session->cloudProfile = profile;
+    if (profilesPanel) profilesPanel->ShowCloudPanel();
 }
 
 } // namespace bw
