@@ -30,8 +30,12 @@ void UICredits::Open() {
 }
 
 void UICredits::ShowPanel() {
-    if (version) version->SetText("v " BRACKWOLD_VERSION);
+    ShowVersion();
     object().SetActive(true);
+}
+
+void UICredits::ShowVersion() {
+    if (version) version->SetText("v " BRACKWOLD_VERSION);
 }
 
 void UICredits::Close() {

@@ -36,6 +36,10 @@ public:
     void OpenPolicy();
     void OpenSupportEmail();
     void OpenRate() {}
+
+private:
+    void OnEnable() override { ShowVersion(); }
+    void ShowVersion();
 };
 
 } // namespace bw

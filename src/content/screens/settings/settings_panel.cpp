@@ -1,0 +1,137 @@
+#include "content/screens/kit/frames.h"
+#include "content/screens/settings/settings_screens.h"
+#include "content/screens/tutorial/tutorial_settings.h"
+#include "engine/platform/localization.h"
+#include "game/ui/profiles/ui_language_selection.h"
+#include "game/ui/settings/game_quality.h"
+#include "game/ui/settings/ui_credits.h"
+#include "game/ui/settings/ui_settings.h"
+
+namespace bw::screens {
+namespace {
+
+using namespace theme;
+using Quality = GameQuality::QualityTypes;
+
+constexpr float kCardWidth = 440; ///< At the least; wider screens share their width between the cards.
+constexpr float kLabelWidth = 140;
+
+/// The name of the language in use, on the button that changes it.
+class CurrentLanguageName : public Component {
+public:
+    Ref<Text> label;
+
+private:
+    void OnEnable() override {
+        ListenWhileEnabled(Localization::LanguageChanged(), this, &CurrentLanguageName::Show);
+        Show();
+    }
+    void Show() {
+        const std::string& language = Localization::CurrentLanguage();
+        label->SetText(language == "German" ? "Deutsch" : language);
+    }
+};
+
+VerticalLayout& Card(const Component& parent, std::string name, std::string heading) {
+    Image& card = Panel({parent, std::move(name)});
+    card.rect().SetWidth(kCardWidth);
+    Grow(card);
+    VerticalLayout& column = Column(card, kM, Insets::All(kL));
+    Label({column, "Heading"}, std::move(heading), kOverline, kMutedInk);
+    return column;
+}
+
+/// A line of a card: its label on the left, then what `control` is.
+HorizontalLayout& Line(const Component& card, std::string name, std::string term) {
+    HorizontalLayout& line = Row({card, std::move(name)}, kM);
+    line.alignment = anchor::kLeft;
+    Label({line, "Label"}, std::move(term), OneLine(kStrong)).rect().SetWidth(kLabelWidth);
+    return line;
+}
+
+Slider& VolumeLine(const Component& card, std::string name, std::string term) {
+    return Grow(SliderBar({Line(card, std::move(name), std::move(term)), "Slider"}));
+}
+
+/// A label over a row of controls that needs the card's whole width.
+HorizontalLayout& WideLine(const Component& card, std::string name, std::string term) {
+    VerticalLayout& column = Column({card, std::move(name)}, kS);
+    Label({column, "Label"}, std::move(term), OneLine(kStrong));
+    return Row({column, "Controls"}, kS);
+}
+
+void QualityLine(const Component& card) {
+    HorizontalLayout& line = WideLine(card, "Quality", "GRAPHICS_QUALITY");
+    auto& group = line.object().Add<ToggleGroup>();
+    for (const auto& [name, term, quality] : {std::tuple{"Low", "QUALITY_LOW", Quality::LOW},
+                                              std::tuple{"Medium", "QUALITY_MEDIUM", Quality::MEDIUM},
+                                              std::tuple{"High", "QUALITY_HIGH", Quality::HIGH}}) {
+        UIToggle& choice = Grow(Choice({line, name}, term, group));
+        choice.object().Add<GameQuality>().quality = quality;
+    }
+}
+
+void SeasonLookLine(const Component& card, UISettings& panel) {
+    HorizontalLayout& line = WideLine(card, "SeasonLook", "GRAPHIC_MODE");
+    IconButton({line, "Previous"}, "chevron-left").onClick.authored.Add(&panel, [&panel] { panel.GraphicModeChanged(-1); });
+    panel.graphicModeText = Grow(Value({line, "Mode"}, Centered(OneLine(kBody))));
+    IconButton({line, "Next"}, "chevron-right").onClick.authored.Add(&panel, [&panel] { panel.GraphicModeChanged(1); });
+}
+
+void LanguageLine(const Component& card, UISettings& panel) {
+    HorizontalLayout& line = Line(card, "Language", "LANGUAGE");
+    UIButton& button = Grow(TextButton({line, "Choose"}, {}, Look::Secondary, "earth"));
+    auto& name = button.object().Add<CurrentLanguageName>();
+    name.label = button.object().Find("Label")->Get<Text>();
+    button.onClick.authored.Add(&panel, &UISettings::SelectLanguage);
+}
+
+void SoundAndPicture(const Component& body, UISettings& panel) {
+    VerticalLayout& card = Card(body, "SoundAndPicture", "SOUND_AND_PICTURE");
+    panel.soundSlider = VolumeLine(card, "Sound", "SOUND_VOLUME");
+    panel.soundSlider->onValueChanged.authored.Add(&panel, [&panel](float) { panel.SoundChanged(); });
+    panel.musicSlider = VolumeLine(card, "Music", "MUSIC_VOLUME");
+    panel.musicSlider->onValueChanged.authored.Add(&panel, [&panel](float) { panel.MusicChanged(); });
+    QualityLine(card);
+    SeasonLookLine(card, panel);
+    LanguageLine(card, panel);
+}
+
+void ControlsAndHelp(const Component& body, UISettings& panel, UICredits& credits) {
+    VerticalLayout& card = Card(body, "ControlsAndHelp", "CONTROLS_AND_HELP");
+    panel.sensitivitySlider = VolumeLine(card, "Sensitivity", "STEERING_SENSITIVITY");
+    panel.sensitivitySlider->SetRange(0.25f, 2);
+    panel.sensitivitySlider->onValueChanged.authored.Add(&panel, [&panel](float) { panel.SensitivityChanged(); });
+    TutorialSettingsRow({card, "Tutorial"});
+    TutorialReplayButton({card, "Replay"});
+    UIButton& about = TextButton({card, "Credits"}, "CREDITS", Look::Quiet, "information-outline");
+    Object& settings = panel.object();
+    Object& shown = credits.object();
+    about.onClick.authored.Add(&panel, [&settings, &shown] { OpenFrom(settings, shown); });
+}
+
+} // namespace
+
+void OpenFrom(Object& opener, Object& panel) {
+    opener.SetActive(false);
+    panel.SetActive(true);
+}
+
+UISettings& BuildSettings(Object& canvas, UILanguageSelection& language, Object& returnTo) {
+    const Page page = FullPage({canvas, "Settings"}, "SETTINGS");
+    auto& panel = page.root.Add<UISettings>();
+    panel.languagePanel = language;
+    Object& root = page.root;
+    page.back.onClick.authored.Add(&panel, [&root, &returnTo] { OpenFrom(root, returnTo); });
+
+    HorizontalLayout& row = Row({page.body, "Cards"}, kL);
+    row.rect().Fill();
+    row.alignment = anchor::kTop;
+    UICredits& credits = BuildCredits(canvas, page.root);
+    SoundAndPicture(row, panel);
+    ControlsAndHelp(row, panel, credits);
+    page.root.SetActive(false);
+    return panel;
+}
+
+} // namespace bw::screens

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace bw {
+class CloudPopup;
+class Object;
+class UICredits;
+class UILanguageSelection;
+class UIRestoreProfile;
+class UIProfiles;
+class UISettings;
+} // namespace bw
+
+// The settings with the credits, reached from the menu and the pause panel, and the menu's backups and cloud slot.
+namespace bw::screens {
+
+/// Builds the settings and the credits on `canvas`, hidden. Their back buttons show `returnTo` again.
+UISettings& BuildSettings(Object& canvas, UILanguageSelection& language, Object& returnTo);
+UICredits& BuildCredits(Object& canvas, Object& returnTo);
+/// Its close control shows `profiles` again.
+UIRestoreProfile& BuildRestorePanel(Object& canvas, Object& profiles);
+CloudPopup& BuildCloudPopup(Object& canvas, Object& profiles);
+
+/// Gives the menu's profile list its settings, backups and cloud popup, with the buttons in its header that open them.
+void AddMenuExtras(Object& canvas, UIProfiles& profiles, UILanguageSelection& language);
+
+/// Hides `panel` and shows `opener` in its place: the way to a panel that the screen manager does not keep.
+void OpenFrom(Object& opener, Object& panel);
+
+} // namespace bw::screens
