@@ -29,6 +29,7 @@ private:
         ShowChosen();
     }
     void ShowChosen() {
+        if (!tick || !rim) return; // enabled before it was wired, on a live screen
         const bool chosen = Localization::CurrentLanguage() == language;
         tick->SetActive(chosen);
         rim->SetActive(chosen);

@@ -1,6 +1,9 @@
 #include "content/screens/menus/pause.h"
 
 #include "content/screens/kit/frames.h"
+#include "content/screens/menus/profile_screens.h"
+#include "content/screens/settings/settings_screens.h"
+#include "game/ui/settings/ui_settings.h"
 #include "game/ui/startup/ui_pause.h"
 
 namespace bw::screens {
@@ -33,7 +36,7 @@ void BuildMessages(const Component& parent, UIPause& pause) {
         Label(Cover({list, "Empty"}), "NO_MESSAGES", Centered(kBody), kMutedInk).object();
 }
 
-void BuildActions(const Component& parent, UIPause& pause) {
+void BuildActions(const Component& parent, UIPause& pause, Object& settings) {
     VerticalLayout& column = Column({parent, "Actions"}, kM);
     column.rect().SetWidth(kActionsWidth);
     Image& coins = Panel({column, "Coins"});
@@ -45,6 +48,9 @@ void BuildActions(const Component& parent, UIPause& pause) {
     pause.resumeButton = TextButton({column, "Resume"}, "RESUME", Look::Primary, "play");
     UIButton& save = TextButton({column, "Save"}, "SAVE_GAME", Look::Secondary, "content-save");
     save.object().Add<SaveGameButton>();
+    pause.settingsButton = TextButton({column, "Settings"}, "SETTINGS", Look::Secondary, "settings");
+    Object& shown = pause.object();
+    pause.settingsButton->onClick.authored.Add(&pause, [&shown, &settings] { OpenFrom(shown, settings); });
     TextButton({column, "SaveAndExit"}, "SAVE_AND_EXIT", Look::Secondary, "exit-to-app")
         .onClick.authored.Add(&pause, &UIPause::SaveGameAndExit);
     pause.quitButton = TextButton({column, "Menu"}, "MENU_WITHOUT_SAVING", Look::Quiet, "home");
@@ -61,7 +67,8 @@ UIPause& BuildPausePanel(Object& canvas) {
     row.rect().Fill();
     row.alignment = anchor::kTop;
     BuildMessages(row, pause);
-    BuildActions(row, pause);
+    UISettings& settings = BuildSettings(canvas, BuildLanguageSelection(canvas), page.root, true);
+    BuildActions(row, pause, settings.object());
     AnimateOpening(page.root);
     page.root.SetActive(false);
     return pause;

@@ -10,7 +10,7 @@ namespace bw::screens {
 
 void AddMenuExtras(Object& canvas, UIProfiles& profiles, UILanguageSelection& language) {
     Object& list = profiles.object();
-    UISettings& settings = BuildSettings(canvas, language, list);
+    UISettings& settings = BuildSettings(canvas, language, list, false);
     profiles.credits = settings.object().root().Find("Credits")->Get<UICredits>();
     profiles.restoreLocalSavesPanel = BuildRestorePanel(canvas, list);
     profiles.cloudPanel = BuildCloudPopup(canvas, list);

@@ -27,6 +27,7 @@ private:
         Show();
     }
     void Show() {
+        if (!label) return; // enabled before it was wired, on a live screen
         const std::string& language = Localization::CurrentLanguage();
         label->SetText(language == "German" ? "Deutsch" : language);
     }
@@ -97,13 +98,13 @@ void SoundAndPicture(const Component& body, UISettings& panel) {
     LanguageLine(card, panel);
 }
 
-void ControlsAndHelp(const Component& body, UISettings& panel, UICredits& credits) {
+void ControlsAndHelp(const Component& body, UISettings& panel, UICredits& credits, bool offersReplay) {
     VerticalLayout& card = Card(body, "ControlsAndHelp", "CONTROLS_AND_HELP");
     panel.sensitivitySlider = VolumeLine(card, "Sensitivity", "STEERING_SENSITIVITY");
     panel.sensitivitySlider->SetRange(0.25f, 2);
     panel.sensitivitySlider->onValueChanged.authored.Add(&panel, [&panel](float) { panel.SensitivityChanged(); });
     TutorialSettingsRow({card, "Tutorial"});
-    TutorialReplayButton({card, "Replay"});
+    if (offersReplay) TutorialReplayButton({card, "Replay"});
     UIButton& about = TextButton({card, "Credits"}, "CREDITS", Look::Quiet, "information-outline");
     Object& settings = panel.object();
     Object& shown = credits.object();
@@ -117,7 +118,7 @@ void OpenFrom(Object& opener, Object& panel) {
     panel.SetActive(true);
 }
 
-UISettings& BuildSettings(Object& canvas, UILanguageSelection& language, Object& returnTo) {
+UISettings& BuildSettings(Object& canvas, UILanguageSelection& language, Object& returnTo, bool offersReplay) {
     const Page page = FullPage({canvas, "Settings"}, "SETTINGS");
     auto& panel = page.root.Add<UISettings>();
     panel.languagePanel = language;
@@ -129,7 +130,7 @@ UISettings& BuildSettings(Object& canvas, UILanguageSelection& language, Object&
     row.alignment = anchor::kTop;
     UICredits& credits = BuildCredits(canvas, page.root);
     SoundAndPicture(row, panel);
-    ControlsAndHelp(row, panel, credits);
+    ControlsAndHelp(row, panel, credits, offersReplay);
     page.root.SetActive(false);
     return panel;
 }

@@ -13,8 +13,9 @@ class UISettings;
 // The settings with the credits, reached from the menu and the pause panel, and the menu's backups and cloud slot.
 namespace bw::screens {
 
-/// Builds the settings and the credits on `canvas`, hidden. Their back buttons show `returnTo` again.
-UISettings& BuildSettings(Object& canvas, UILanguageSelection& language, Object& returnTo);
+/// Builds the settings and the credits on `canvas`, hidden. Their back buttons show `returnTo` again. Only the game
+/// has the tutorial's pages to replay.
+UISettings& BuildSettings(Object& canvas, UILanguageSelection& language, Object& returnTo, bool offersReplay);
 UICredits& BuildCredits(Object& canvas, Object& returnTo);
 /// Its close control shows `profiles` again.
 UIRestoreProfile& BuildRestorePanel(Object& canvas, Object& profiles);
