@@ -22,10 +22,11 @@ bool UIRestoreProfile::CompareSaves(const std::shared_ptr<Profile>& a, const std
 void UIRestoreProfile::ShowPanel(std::vector<std::shared_ptr<Profile>> backups, int currentSaveID) {
     saveID = currentSaveID;
     if (noSavesLabel) noSavesLabel->SetActive(backups.empty());
-    // 1 is the top, where the newest are; at 0 every pack would load at once.
-    if (scrollRect) scrollRect->SetNormalizedPosition({0, 1});
     object().SetActive(true);
     ShowPanelCor(std::move(backups));
+    // 1 is the top, where the newest are; at 0, the bottom, every pack would load at once. Set once the rows are
+    // there, since this lays them out, and a list that was not laid out reads as scrolled to its bottom.
+    if (scrollRect) scrollRect->SetNormalizedPosition({0, 1});
 }
 
 void UIRestoreProfile::ShowPanelCor(std::vector<std::shared_ptr<Profile>> backups) {
@@ -43,6 +44,7 @@ void UIRestoreProfile::LoadSaves(int start, int count) {
     for (int index = start; index < end; ++index) {
         RestorePointItem& row = AddRow<RestorePointItem>(restorePointPrefab, *restorePointsContainer);
         row.profile = currentProfiles[std::size_t(index)];
+        row.object().name = "Backup " + std::to_string(row.profile->lastSaveID);
         row.currentSaveID = saveID;
         row.Build();
         ++loaded;
