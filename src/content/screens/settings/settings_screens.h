@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/screens/kit/basics.h"
+
 namespace bw {
 class CloudPopup;
 class Object;
@@ -23,6 +25,9 @@ CloudPopup& BuildCloudPopup(Object& canvas, Object& profiles);
 
 /// Gives the menu's profile list its settings, backups and cloud popup, with the buttons in its header that open them.
 void AddMenuExtras(Object& canvas, UIProfiles& profiles, UILanguageSelection& language);
+
+/// The screens that announce a running season, each shown once as the level starts.
+void BuildSeasonScreens(Slot slot);
 
 /// Hides `panel` and shows `opener` in its place: the way to a panel that the screen manager does not keep.
 void OpenFrom(Object& opener, Object& panel);
