@@ -12,6 +12,7 @@
 #include "game/machines/excavator/excavator_scoop.h"
 #include "game/machines/excavator/excavator_track.h"
 #include "game/machines/loose/joint_connector.h"
+#include "game/vehicles/driving/impact_rumble.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 
@@ -136,6 +137,7 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     scoop.connected = true;
 
     sounds::AddMachineSounds(root, {.firingHertz = kExcavatorFiringHertz});
+    root.Add<ImpactRumble>();
     for (Object* part : {&upper, &boom, &arm}) sounds::AddHydraulicSound(*part, sounds::Motion::Turning);
 }
 

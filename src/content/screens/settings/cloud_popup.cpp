@@ -1,6 +1,6 @@
+#include "game/ui/profiles/cloud_popup.h"
 #include "content/screens/kit/frames.h"
 #include "content/screens/settings/settings_screens.h"
-#include "game/ui/profiles/cloud_popup.h"
 #include "game/ui/profiles/ui_profiles.h"
 
 namespace bw::screens {

@@ -64,9 +64,9 @@ HorizontalLayout& WideLine(const Component& card, std::string name, std::string 
 void QualityLine(const Component& card) {
     HorizontalLayout& line = WideLine(card, "Quality", "GRAPHICS_QUALITY");
     auto& group = line.object().Add<ToggleGroup>();
-    for (const auto& [name, term, quality] : {std::tuple{"Low", "QUALITY_LOW", Quality::LOW},
-                                              std::tuple{"Medium", "QUALITY_MEDIUM", Quality::MEDIUM},
-                                              std::tuple{"High", "QUALITY_HIGH", Quality::HIGH}}) {
+    for (const auto& [name, term, quality] :
+         {std::tuple{"Low", "QUALITY_LOW", Quality::LOW}, std::tuple{"Medium", "QUALITY_MEDIUM", Quality::MEDIUM},
+          std::tuple{"High", "QUALITY_HIGH", Quality::HIGH}}) {
         UIToggle& choice = Grow(Choice({line, name}, term, group));
         choice.object().Add<GameQuality>().quality = quality;
     }
@@ -74,7 +74,9 @@ void QualityLine(const Component& card) {
 
 void SeasonLookLine(const Component& card, UISettings& panel) {
     HorizontalLayout& line = WideLine(card, "SeasonLook", "GRAPHIC_MODE");
-    IconButton({line, "Previous"}, "chevron-left").onClick.authored.Add(&panel, [&panel] { panel.GraphicModeChanged(-1); });
+    IconButton({line, "Previous"}, "chevron-left").onClick.authored.Add(&panel, [&panel] {
+        panel.GraphicModeChanged(-1);
+    });
     panel.graphicModeText = Grow(Value({line, "Mode"}, Centered(OneLine(kBody))));
     IconButton({line, "Next"}, "chevron-right").onClick.authored.Add(&panel, [&panel] { panel.GraphicModeChanged(1); });
 }
@@ -103,6 +105,10 @@ void ControlsAndHelp(const Component& body, UISettings& panel, UICredits& credit
     panel.sensitivitySlider = VolumeLine(card, "Sensitivity", "STEERING_SENSITIVITY");
     panel.sensitivitySlider->SetRange(0.25f, 2);
     panel.sensitivitySlider->onValueChanged.authored.Add(&panel, [&panel](float) { panel.SensitivityChanged(); });
+    HorizontalLayout& shaking = Line(card, "Vibration", "VIBRATION");
+    Spacer(shaking);
+    panel.vibration = Switch({shaking, "Switch"});
+    panel.vibration->onValueChanged.authored.Add(&panel, [&panel](bool) { panel.VibrationChanged(); });
     TutorialSettingsRow({card, "Tutorial"});
     if (offersReplay) TutorialReplayButton({card, "Replay"});
     UIButton& about = TextButton({card, "Credits"}, "CREDITS", Look::Quiet, "information-outline");

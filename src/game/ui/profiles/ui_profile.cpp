@@ -36,8 +36,8 @@ void UIProfile::CheckUserState() {
 
 void UIProfile::SetState(ProfileAnimatorState state) {
     if (!animator) return;
-    const std::string* triggers[] = {&normalState, &highlightedState, &pressedState, nullptr, &deleteHighlightedState,
-                                     &deletePressedState};
+    const std::string* triggers[] = {&normalState, &highlightedState,       &pressedState,
+                                     nullptr,      &deleteHighlightedState, &deletePressedState};
     for (const std::string* trigger : triggers)
         if (trigger) animator->ResetTrigger(*trigger);
     if (const std::string* trigger = triggers[int(state)]) animator->SetTrigger(*trigger);

@@ -18,8 +18,8 @@ std::vector<UICredits::Part> UICredits::Parts() {
     std::vector<Part> parts;
     const DataTable file = DataTable::Load("credits.toml");
     for (const DataTable& entry : file.Tables("part"))
-        parts.push_back({entry.Get<std::string>("name"), entry.Get<std::string>("holder"),
-                         entry.Get<std::string>("licence")});
+        parts.push_back(
+            {entry.Get<std::string>("name"), entry.Get<std::string>("holder"), entry.Get<std::string>("licence")});
     file.RejectUnknownKeys();
     return parts;
 }

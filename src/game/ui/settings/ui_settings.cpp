@@ -73,7 +73,8 @@ void UISettings::VibrationChanged() {
 }
 
 void UISettings::ExcavatorSteeringChanged(bool /*isNowOn*/) {
-    const auto on = std::ranges::find_if(toggles, [](const SteeringToggles& e) { return e.toggle && e.toggle->isOn(); });
+    const auto on =
+        std::ranges::find_if(toggles, [](const SteeringToggles& e) { return e.toggle && e.toggle->isOn(); });
     if (on != toggles.end()) GameSettings::Instance().SetExcavatorSteeringISO(on->steeringType);
 }
 

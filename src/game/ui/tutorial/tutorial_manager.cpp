@@ -14,9 +14,7 @@ constexpr std::string_view kObjectName = "TutorialManager";
 /// The pages that wait for something done inside the panel they open, so the panel must not be closed under them.
 constexpr int kPanelPages[] = {10, 27};
 
-bool SwitchedOff() {
-    return GameSettings::Instance().GetTutorialState() == int(TutorialActive::TutorialState::OFF);
-}
+bool SwitchedOff() { return GameSettings::Instance().GetTutorialState() == int(TutorialActive::TutorialState::OFF); }
 
 } // namespace
 

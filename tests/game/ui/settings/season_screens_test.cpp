@@ -38,7 +38,9 @@ protected:
         return *canvas.Find("Season");
     }
 
-    static std::string TextAt(const Object& root, std::string_view path) { return root.Find(path)->Get<Text>()->text(); }
+    static std::string TextAt(const Object& root, std::string_view path) {
+        return root.Find(path)->Get<Text>()->text();
+    }
 };
 
 TEST_F(SeasonScreensTest, TheRunningSeasonIsAnnouncedWithItsBonusAndTimeLeft) {
@@ -65,11 +67,11 @@ TEST_F(SeasonScreensTest, NoSeasonShowsNoScreen) {
 }
 
 TEST_F(SeasonScreensTest, TheTimeLeftCountsWholeDaysHoursAndMinutes) {
-    for (const auto& [seconds, text] : std::vector<std::pair<double, std::string>>{
-             {0, "0 days, 0 hours and 0 minutes"},
-             {59.9, "0 days, 0 hours and 0 minutes"},
-             {86400 + 3 * 3600 + 4 * 60 + 30, "1 days, 3 hours and 4 minutes"},
-             {-5, "0 days, 0 hours and 0 minutes"}})
+    for (const auto& [seconds, text] :
+         std::vector<std::pair<double, std::string>>{{0, "0 days, 0 hours and 0 minutes"},
+                                                     {59.9, "0 days, 0 hours and 0 minutes"},
+                                                     {86400 + 3 * 3600 + 4 * 60 + 30, "1 days, 3 hours and 4 minutes"},
+                                                     {-5, "0 days, 0 hours and 0 minutes"}})
         EXPECT_EQ(SeasonPanel::Duration(seconds), "Event will last for another " + text + ".") << seconds;
 }
 
