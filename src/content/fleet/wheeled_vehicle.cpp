@@ -9,7 +9,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
 #include "game/vehicles/cameras/camera_point.h"
-#include "game/vehicles/driving/impact_rumble.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
@@ -149,7 +148,7 @@ void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) 
     AddDriverView(root, vehicle, frame.driverEyes);
     AddLights(root, vehicle, frame);
     sounds::AddMachineSounds(root, {});
-    root.Add<ImpactRumble>();
+    sounds::AddImpactFeedback(root);
 }
 
 } // namespace bw::fleet

@@ -12,7 +12,6 @@
 #include "game/machines/excavator/excavator_scoop.h"
 #include "game/machines/excavator/excavator_track.h"
 #include "game/machines/loose/joint_connector.h"
-#include "game/vehicles/driving/impact_rumble.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 
@@ -137,7 +136,7 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     scoop.connected = true;
 
     sounds::AddMachineSounds(root, {.firingHertz = kExcavatorFiringHertz});
-    root.Add<ImpactRumble>();
+    sounds::AddImpactFeedback(root);
     for (Object* part : {&upper, &boom, &arm}) sounds::AddHydraulicSound(*part, sounds::Motion::Turning);
 }
 

@@ -1,5 +1,6 @@
-#include "game/vehicles/driving/impact_rumble.h"
+#include "game/vehicles/driving/impact_feedback.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/contact.h"
 #include "game/session/game_settings.h"
@@ -15,10 +16,12 @@ bool IsDriven(const Object& vehicle) {
 
 } // namespace
 
-void ImpactRumble::OnContactEnter(const Contact& contact) {
+void ImpactFeedback::OnContactEnter(const Contact& contact) {
     const float speed = Length(contact.relativeVelocity);
-    if (speed < leastSpeed || !GameSettings::Instance().GetVibrationValue() || !IsDriven(object())) return;
-    Input::Rumble(InverseLerp(0, fullSpeed, speed), seconds);
+    if (speed < leastSpeed) return;
+    const float strength = InverseLerp(0, fullSpeed, speed);
+    if (knock) knock->PlayOneShot(knock->clip, strength);
+    if (GameSettings::Instance().GetVibrationValue() && IsDriven(object())) Input::Rumble(strength, rumbleSeconds);
 }
 
 } // namespace bw

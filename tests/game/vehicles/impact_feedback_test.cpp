@@ -3,18 +3,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/session/game_settings.h"
-#include "game/vehicles/driving/impact_rumble.h"
+#include "game/vehicles/driving/impact_feedback.h"
 
 namespace bw {
 namespace {
 
-class ImpactRumbleTest : public DrivingTest {
+class ImpactFeedbackTest : public DrivingTest {
 protected:
     /// The strongest shake asked for while a block falls on the truck's roof from so high.
     float StrongestShake(float dropMetres, bool driven, bool vibration) {
         GameSettings::Instance().SetVibrationValue(vibration);
         Object& truck = Truck();
-        truck.Add<ImpactRumble>();
+        truck.Add<ImpactFeedback>();
         if (driven) Drive(truck);
         Run(1);
         float strongest = 0;
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(ImpactRumbleTest, OnlyAHardKnockOnTheDrivenVehicleShakesAndOnlyWithVibrationOn) {
+TEST_F(ImpactFeedbackTest, OnlyAHardKnockOnTheDrivenVehicleShakesAndOnlyWithVibrationOn) {
     struct Case {
         float drop;
         bool driven, vibration, shakes;
