@@ -77,7 +77,9 @@ void RestorePointItem::OnClick() {
     WidgetEvent<> restore;
     restore.Add(this, &RestorePointItem::LoadRestorePoint);
     window->AddButton(confirmButton, Localization::Translate("YES"), restore, "yesButton");
-    window->AddButton(confirmButton, Localization::Translate("NO"), WidgetEvent<>{}, "noButton");
+    // The answer that changes nothing wears the dialog's quieter look, when it has one.
+    const Template& quiet = window->defaultNoButtonPrefab ? window->defaultNoButtonPrefab : confirmButton;
+    window->AddButton(quiet, Localization::Translate("NO"), WidgetEvent<>{}, "noButton");
     window->Show();
 }
 

@@ -51,7 +51,7 @@ class RestorePointItem : public ClickAction {
 public:
     std::string profileId; ///< The company's name, as shown; the id to load by is the header's.
     Ref<Text> saveNumber, saveDate, coinsValue;
-    Template confirmButton; ///< For both answers of the question.
+    Template confirmButton; ///< For the answer that restores; and the other, if the dialog has no quieter one.
     std::shared_ptr<Profile> profile;
     int currentSaveID = 0;
 
