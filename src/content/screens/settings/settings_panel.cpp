@@ -1,4 +1,5 @@
 #include "content/screens/kit/frames.h"
+#include "content/screens/menus/profile_screens.h"
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/tutorial/tutorial_settings.h"
 #include "engine/platform/localization.h"
@@ -28,8 +29,7 @@ private:
     }
     void Show() {
         if (!label) return; // enabled before it was wired, on a live screen
-        const std::string& language = Localization::CurrentLanguage();
-        label->SetText(language == "German" ? "Deutsch" : language);
+        label->SetText(NativeName(Localization::CurrentLanguage()));
     }
 };
 
@@ -42,7 +42,7 @@ VerticalLayout& Card(const Component& parent, std::string name, std::string head
     return column;
 }
 
-/// A line of a card: its label on the left, then what `control` is.
+/// A line of a card: its label on the left, then its control.
 HorizontalLayout& Line(const Component& card, std::string name, std::string term) {
     HorizontalLayout& line = Row({card, std::move(name)}, kM);
     line.alignment = anchor::kLeft;
@@ -50,7 +50,7 @@ HorizontalLayout& Line(const Component& card, std::string name, std::string term
     return line;
 }
 
-Slider& VolumeLine(const Component& card, std::string name, std::string term) {
+Slider& SliderLine(const Component& card, std::string name, std::string term) {
     return Grow(SliderBar({Line(card, std::move(name), std::move(term)), "Slider"}));
 }
 
@@ -91,9 +91,9 @@ void LanguageLine(const Component& card, UISettings& panel) {
 
 void SoundAndPicture(const Component& body, UISettings& panel) {
     VerticalLayout& card = Card(body, "SoundAndPicture", "SOUND_AND_PICTURE");
-    panel.soundSlider = VolumeLine(card, "Sound", "SOUND_VOLUME");
+    panel.soundSlider = SliderLine(card, "Sound", "SOUND_VOLUME");
     panel.soundSlider->onValueChanged.authored.Add(&panel, [&panel](float) { panel.SoundChanged(); });
-    panel.musicSlider = VolumeLine(card, "Music", "MUSIC_VOLUME");
+    panel.musicSlider = SliderLine(card, "Music", "MUSIC_VOLUME");
     panel.musicSlider->onValueChanged.authored.Add(&panel, [&panel](float) { panel.MusicChanged(); });
     QualityLine(card);
     SeasonLookLine(card, panel);
@@ -102,7 +102,7 @@ void SoundAndPicture(const Component& body, UISettings& panel) {
 
 void ControlsAndHelp(const Component& body, UISettings& panel, UICredits& credits, bool offersReplay) {
     VerticalLayout& card = Card(body, "ControlsAndHelp", "CONTROLS_AND_HELP");
-    panel.sensitivitySlider = VolumeLine(card, "Sensitivity", "STEERING_SENSITIVITY");
+    panel.sensitivitySlider = SliderLine(card, "Sensitivity", "STEERING_SENSITIVITY");
     panel.sensitivitySlider->SetRange(0.25f, 2);
     panel.sensitivitySlider->onValueChanged.authored.Add(&panel, [&panel](float) { panel.SensitivityChanged(); });
     HorizontalLayout& shaking = Line(card, "Vibration", "VIBRATION");
