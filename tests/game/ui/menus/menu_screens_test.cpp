@@ -111,6 +111,8 @@ TEST_F(MenuScreensTest, EveryMenuScreenFitsEachShapeOfScreenInEachLanguage) {
             screens::BuildPausePanel(hud).object().SetActive(true);
             Tick(2);
             ExpectFits("the pause panel");
+            TapControlAt("Pause/Safe/Body/Row/Actions/Settings");
+            ExpectFits("the settings in the game");
             hud.DestroyNow();
 
             TapControlAt("Profile Grün & Söhne <b>Bau</b>/Line/Play");
