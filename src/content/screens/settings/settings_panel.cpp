@@ -3,10 +3,13 @@
 #include "content/screens/settings/settings_screens.h"
 #include "content/screens/tutorial/tutorial_settings.h"
 #include "engine/platform/localization.h"
+#include "engine/widgets/controls/toggle.h"
 #include "game/ui/profiles/ui_language_selection.h"
 #include "game/ui/settings/game_quality.h"
 #include "game/ui/settings/ui_credits.h"
 #include "game/ui/settings/ui_settings.h"
+
+#include <functional>
 
 namespace bw::screens {
 namespace {
@@ -72,13 +75,40 @@ void QualityLine(const Component& card) {
     }
 }
 
+/// A value between arrows that step through its choices.
+Text& ArrowLine(const Component& card, std::string name, std::string term, std::function<void(int)> step) {
+    HorizontalLayout& line = WideLine(card, std::move(name), std::move(term));
+    UIButton& previous = IconButton({line, "Previous"}, "chevron-left");
+    previous.onClick.authored.Add(&previous, [step] { step(-1); });
+    Text& value = Grow(Value({line, "Value"}, Centered(OneLine(kBody))));
+    UIButton& next = IconButton({line, "Next"}, "chevron-right");
+    next.onClick.authored.Add(&next, [step] { step(1); });
+    return value;
+}
+
 void SeasonLookLine(const Component& card, UISettings& panel) {
-    HorizontalLayout& line = WideLine(card, "SeasonLook", "GRAPHIC_MODE");
-    IconButton({line, "Previous"}, "chevron-left").onClick.authored.Add(&panel, [&panel] {
-        panel.GraphicModeChanged(-1);
-    });
-    panel.graphicModeText = Grow(Value({line, "Mode"}, Centered(OneLine(kBody))));
-    IconButton({line, "Next"}, "chevron-right").onClick.authored.Add(&panel, [&panel] { panel.GraphicModeChanged(1); });
+    panel.graphicModeText =
+        ArrowLine(card, "SeasonLook", "GRAPHIC_MODE", [&panel](int step) { panel.GraphicModeChanged(step); });
+}
+
+/// How the car-like machines steer by touch: buttons, a stick or the device's tilt.
+void SteeringLine(const Component& card, UISettings& panel) {
+    panel.steeringName = {"Buttons", "Stick", "Tilt"};
+    panel.steering = ArrowLine(card, "Steering", "STEERING_TYPE", [&panel](int step) { panel.SteeringChanged(step); });
+}
+
+/// Which lever works which part of the excavator's arm.
+void LeverLayoutLine(const Component& card, UISettings& panel) {
+    using Layout = GameSettings::ExcavatorSteering;
+    HorizontalLayout& line = WideLine(card, "Levers", "EXCAVATOR_LAYOUT");
+    auto& group = line.object().Add<ToggleGroup>();
+    for (const auto& [name, term, layout] : {std::tuple{"Default", "EXCAVATOR_LAYOUT_DEFAULT", Layout::DEFAULT},
+                                             std::tuple{"ISO", "EXCAVATOR_LAYOUT_ISO", Layout::ISO},
+                                             std::tuple{"SAE", "EXCAVATOR_LAYOUT_SAE", Layout::SAE}}) {
+        UIToggle& choice = Grow(Choice({line, name}, term, group));
+        choice.onValueChanged.authored.Add(&panel, [&panel](bool on) { panel.ExcavatorSteeringChanged(on); });
+        panel.toggles.push_back({choice, layout});
+    }
 }
 
 void LanguageLine(const Component& card, UISettings& panel) {
@@ -100,8 +130,10 @@ void SoundAndPicture(const Component& body, UISettings& panel) {
     LanguageLine(card, panel);
 }
 
-void ControlsAndHelp(const Component& body, UISettings& panel, UICredits& credits, bool offersReplay) {
+void ControlsAndHelp(const Component& body, UISettings& panel, bool offersReplay) {
     VerticalLayout& card = Card(body, "ControlsAndHelp", "CONTROLS_AND_HELP");
+    SteeringLine(card, panel);
+    LeverLayoutLine(card, panel);
     panel.sensitivitySlider = SliderLine(card, "Sensitivity", "STEERING_SENSITIVITY");
     panel.sensitivitySlider->SetRange(0.25f, 2);
     panel.sensitivitySlider->onValueChanged.authored.Add(&panel, [&panel](float) { panel.SensitivityChanged(); });
@@ -111,10 +143,6 @@ void ControlsAndHelp(const Component& body, UISettings& panel, UICredits& credit
     panel.vibration->onValueChanged.authored.Add(&panel, [&panel](bool) { panel.VibrationChanged(); });
     TutorialSettingsRow({card, "Tutorial"});
     if (offersReplay) TutorialReplayButton({card, "Replay"});
-    UIButton& about = TextButton({card, "Credits"}, "CREDITS", Look::Quiet, "information-outline");
-    Object& settings = panel.object();
-    Object& shown = credits.object();
-    about.onClick.authored.Add(&panel, [&settings, &shown] { OpenFrom(settings, shown); });
 }
 
 } // namespace
@@ -131,12 +159,16 @@ UISettings& BuildSettings(Object& canvas, UILanguageSelection& language, Object&
     Object& root = page.root;
     page.back.onClick.authored.Add(&panel, [&root, &returnTo] { OpenFrom(root, returnTo); });
 
+    UICredits& credits = BuildCredits(canvas, page.root);
+    Object& shown = credits.object();
+    TextButton({page.header, "Credits"}, "CREDITS", Look::Quiet, "information-outline")
+        .onClick.authored.Add(&panel, [&root, &shown] { OpenFrom(root, shown); });
+
     HorizontalLayout& row = Row({page.body, "Cards"}, kL);
     row.rect().Fill();
     row.alignment = anchor::kTop;
-    UICredits& credits = BuildCredits(canvas, page.root);
     SoundAndPicture(row, panel);
-    ControlsAndHelp(row, panel, credits, offersReplay);
+    ControlsAndHelp(row, panel, offersReplay);
     page.root.SetActive(false);
     return panel;
 }

@@ -81,7 +81,7 @@ TEST_F(MenuScreensTest, EveryMenuScreenFitsEachShapeOfScreenInEachLanguage) {
             ExpectFits("the companies");
             TapControlAt("Header/Settings");
             ExpectFits("the settings");
-            TapControlAt("Cards/ControlsAndHelp/Credits");
+            TapControlAt("Settings/Safe/Header/Credits");
             ExpectFits("the credits");
             TapControlAt("Credits/Safe/Header/Back");
             TapControlAt("Settings/Safe/Header/Back");

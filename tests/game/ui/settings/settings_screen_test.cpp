@@ -59,6 +59,8 @@ TEST_F(SettingsScreenTest, EveryChoiceIsShownAgainAndActsAfterARestart) {
     Tap("Low");
     Tap("Off");
     TapControlAt("SeasonLook/Controls/Previous");
+    TapControlAt("Steering/Controls/Previous");
+    Tap("SAE");
     CloseSettings();
 
     StartAgain();
@@ -74,6 +76,11 @@ TEST_F(SettingsScreenTest, EveryChoiceIsShownAgainAndActsAfterARestart) {
     EXPECT_FALSE(QualityShown(GameQuality::QualityTypes::HIGH));
     EXPECT_EQ(settings.GetGraphicMode(), 2) << "one step left of the first look is the last";
     EXPECT_TRUE(Shows("SUMMER"));
+    EXPECT_EQ(settings.GetSteeringValue(), 2);
+    EXPECT_TRUE(Shows("TILT"));
+    EXPECT_EQ(settings.GetExcavatorSteering(), GameSettings::ExcavatorSteering::SAE);
+    for (const UISettings::SteeringToggles& entry : Settings().toggles)
+        EXPECT_EQ(entry.toggle->isOn(), entry.steeringType == GameSettings::ExcavatorSteering::SAE);
 
     // Switched off, the tutorial announces nothing, and the count stands.
     const int due = TutorialManager::Instance()->currentTutorial;
