@@ -36,7 +36,16 @@ void BuildMessages(const Component& parent, UIPause& pause) {
         Label(Cover({list, "Empty"}), "NO_MESSAGES", Centered(kBody), kMutedInk).object();
 }
 
-void BuildActions(const Component& parent, UIPause& pause, Object& settings) {
+/// The settings open in place of the pause panel, on its canvas, and lead back to it.
+void AddSettingsButton(const Component& column, UIPause& pause) {
+    Object& shown = pause.object();
+    Object& canvas = *shown.parent();
+    Object& settings = BuildSettings(canvas, BuildLanguageSelection(canvas), shown, true).object();
+    pause.settingsButton = TextButton({column, "Settings"}, "SETTINGS", Look::Secondary, "settings");
+    pause.settingsButton->onClick.authored.Add(&pause, [&shown, &settings] { OpenFrom(shown, settings); });
+}
+
+void BuildActions(const Component& parent, UIPause& pause) {
     VerticalLayout& column = Column({parent, "Actions"}, kM);
     column.rect().SetWidth(kActionsWidth);
     Image& coins = Panel({column, "Coins"});
@@ -48,9 +57,7 @@ void BuildActions(const Component& parent, UIPause& pause, Object& settings) {
     pause.resumeButton = TextButton({column, "Resume"}, "RESUME", Look::Primary, "play");
     UIButton& save = TextButton({column, "Save"}, "SAVE_GAME", Look::Secondary, "content-save");
     save.object().Add<SaveGameButton>();
-    pause.settingsButton = TextButton({column, "Settings"}, "SETTINGS", Look::Secondary, "settings");
-    Object& shown = pause.object();
-    pause.settingsButton->onClick.authored.Add(&pause, [&shown, &settings] { OpenFrom(shown, settings); });
+    AddSettingsButton(column, pause);
     TextButton({column, "SaveAndExit"}, "SAVE_AND_EXIT", Look::Secondary, "exit-to-app")
         .onClick.authored.Add(&pause, &UIPause::SaveGameAndExit);
     pause.quitButton = TextButton({column, "Menu"}, "MENU_WITHOUT_SAVING", Look::Quiet, "home");
@@ -67,8 +74,7 @@ UIPause& BuildPausePanel(Object& canvas) {
     row.rect().Fill();
     row.alignment = anchor::kTop;
     BuildMessages(row, pause);
-    UISettings& settings = BuildSettings(canvas, BuildLanguageSelection(canvas), page.root, true);
-    BuildActions(row, pause, settings.object());
+    BuildActions(row, pause);
     AnimateOpening(page.root);
     page.root.SetActive(false);
     return pause;
