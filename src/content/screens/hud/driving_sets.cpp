@@ -158,20 +158,13 @@ MachineSteeringSwitch& ModeSwitch(Object& set, std::string machine, Object& driv
 ButtonEvents& PourButton(Slot slot) { return TapButton(slot, "Cargo", "pour", "Act"); }
 
 void BuildGeneralButtons(Slot slot) {
-    // In a row to the left of the messages' button, below nothing but the sky.
+    // To the left of the messages' button, below nothing but the sky. The next vehicle is the switcher's.
     slot.rect().Fill();
-    const auto place = [](UIButton& button, int index) {
-        PinAt(button, anchor::kTopRight, {-kM - float(index) * (kGeneralSide + kS), -kM});
-    };
     UIButton& camera = RoundButton({slot.object(), "ChangeCamera"}, "camera", kGeneralSide);
     camera.onClick.authored.Add(&camera.object().Add<ChangeCamera>(), &ChangeCamera::Change);
     // The camera reads its key itself, so the button only shows it.
     KeyCap({camera, "KeyHint"}, "Camera").SetAnchors(anchor::kBottom, anchor::kBottom);
-    place(camera, 1);
-    UIButton& next = RoundButton({slot.object(), "ChangeTruck"}, "next-vehicle", kGeneralSide);
-    next.onClick.authored.Add(&next.object().Add<ChangeTruck>(), &ChangeTruck::Change);
-    Shortcut(next, "NextVehicle");
-    place(next, 2);
+    PinAt(camera, anchor::kTopRight, {-kM - kGeneralSide - kS, -kM});
 }
 
 } // namespace bw::screens

@@ -65,7 +65,7 @@ MachineSteeringSwitch& ModeSwitch(Object& set, std::string machine, Object& driv
 /// Starts or stops the pour of the driven mixer, or of the one that feeds the pump.
 ButtonEvents& PourButton(Slot slot);
 
-/// The HUD's general buttons: the camera and the next vehicle, under the messages.
+/// The HUD's general buttons: the camera, beside the messages.
 void BuildGeneralButtons(Slot slot);
 
 void BuildPickupControls(UISteerings& steerings);
