@@ -155,7 +155,16 @@ MachineSteeringSwitch& ModeSwitch(Object& set, std::string machine, Object& driv
     return modes;
 }
 
-ButtonEvents& PourButton(Slot slot) { return TapButton(slot, "Cargo", "pour", "Act"); }
+UIToggle& PourButton(Slot slot) {
+    UIToggle& toggle = RoundToggle(slot, "pour");
+    Shortcut(toggle, "Act");
+    // Each press starts or stops the pour; what the toggle shows is the mixer's.
+    auto& sends = slot.object().Add<ButtonEvents>();
+    sends.eventName = "Cargo";
+    toggle.onClick.Add(&sends, &ButtonEvents::KeyDown);
+    slot.object().Add<CementMixerDropButton>().button = toggle;
+    return toggle;
+}
 
 void BuildGeneralButtons(Slot slot) {
     // To the left of the messages' button, below nothing but the sky. The next vehicle is the switcher's.
