@@ -19,8 +19,8 @@ constexpr float kMargin = kL;
 constexpr float kSide = kDrivingButtonSide;
 constexpr float kStep = kSide + kM; ///< From one driving button to the next.
 constexpr float kActStep = kSide + kS;
-constexpr float kWorkCorner =
-    3 * kCrossButtonSide + 2 * kS; ///< The height of the largest control in a work mode's bottom corner.
+/// The height of the largest control in a work mode's bottom corner: a cross of buttons.
+constexpr float kWorkCorner = 3 * kCrossButtonSide + 2 * kS;
 constexpr Vec2 kLeverSize{72, 168};
 constexpr float kLeverKnob = 56;
 constexpr float kGeneralSide = kTouchSize;
