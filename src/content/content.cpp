@@ -7,6 +7,7 @@
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
 #include "content/screens/hud/game_hud.h"
+#include "content/screens/tutorial/tutorial_layer.h"
 #include "content/services/achievements_catalogue.h"
 #include "content/services/local_service_screens.h"
 #include "content/services/rate_prompt.h"
@@ -36,6 +37,8 @@ void RegisterContent() {
     Scenes::Define(SceneNames::kPreMenu, services::BuildServiceObjects);
     DefineMenuScenes();
     town::DefineTownScenes();
+    // Before the level's start-up, whose tutorial shows its first page on the overlay at once.
+    Scenes::Define(SceneNames::kLevel, screens::BuildTutorialLayer);
     level::DefineLevelStart();
     sounds::DefineSoundScenes();
     // Screens made with the kit, whose controls click through the interface's sounds.

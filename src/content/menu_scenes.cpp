@@ -5,6 +5,7 @@
 #include "content/screens/menus/dialog.h"
 #include "content/screens/menus/profile_screens.h"
 #include "content/screens/menus/splash.h"
+#include "content/screens/settings/settings_screens.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "game/session/events/named_events.h"
@@ -47,6 +48,7 @@ void BuildMenu(Scene& scene) {
     UILanguageSelection& language = screens::BuildLanguageSelection(canvas);
     UIProfiles& profiles = screens::BuildProfileList(canvas, newProfile, language);
     profiles.object().SetSiblingIndex(1); // Below the other panels, which open over it.
+    screens::AddMenuExtras(canvas, profiles, language);
     screenManager.initiallyOpen = profiles;
     screenManager.panels = {{"Profiles", profiles}, {"NewProfile", newProfile}};
     screens::BuildModalWindow(canvas);

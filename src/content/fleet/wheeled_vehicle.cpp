@@ -148,6 +148,7 @@ void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) 
     AddDriverView(root, vehicle, frame.driverEyes);
     AddLights(root, vehicle, frame);
     sounds::AddMachineSounds(root, {});
+    sounds::AddImpactFeedback(root);
 }
 
 } // namespace bw::fleet

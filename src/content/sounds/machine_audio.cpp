@@ -1,11 +1,13 @@
 #include "content/sounds/machine_audio.h"
 #include "content/sounds/mixers.h"
+#include "content/sounds/sounds.h"
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/audio/machine_sounds.h"
 #include "game/services/audio/tool_audio.h"
+#include "game/vehicles/driving/impact_feedback.h"
 #include "game/vehicles/sound/vehicle_sound.h"
 
 namespace bw::sounds {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr float kEngineLoudestWithin = 15; ///< Metres.
 constexpr float kAlarmVolume = 0.6f;
+constexpr float kKnockLoudestWithin = 10; ///< Metres.
 
 } // namespace
 
@@ -35,6 +38,16 @@ VehicleSound& AddMachineSounds(Object& vehicle, EngineVoice voice) {
         sound.reversingAlarm = alarm;
     }
     return sound;
+}
+
+ImpactFeedback& AddImpactFeedback(Object& vehicle) {
+    AudioSource& knock = vehicle.Child("Knock").Add<AudioSource>();
+    knock.clip = Impact();
+    knock.output = WorldOutput();
+    knock.minDistance = kKnockLoudestWithin;
+    ImpactFeedback& feedback = vehicle.Add<ImpactFeedback>();
+    feedback.knock = knock;
+    return feedback;
 }
 
 ToolAudio& AddHydraulicSound(Object& part, Motion motion) {

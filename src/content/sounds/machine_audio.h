@@ -1,6 +1,7 @@
 #pragma once
 
 namespace bw {
+class ImpactFeedback;
 class Object;
 class ToolAudio;
 class VehicleSound;
@@ -16,6 +17,9 @@ struct EngineVoice {
 
 /// Gives a vehicle its engine and, perhaps, its reversing alarm, played as its controller drives it.
 VehicleSound& AddMachineSounds(Object& vehicle, EngineVoice voice);
+
+/// Lets a vehicle knock when it hits something hard, and shake its driver's controller.
+ImpactFeedback& AddImpactFeedback(Object& vehicle);
 
 /// How a part driven by hydraulics moves.
 enum class Motion { Turning, Sliding };

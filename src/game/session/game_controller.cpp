@@ -32,7 +32,9 @@ void GameController::OnCreate() {
     if (!QLPlayerPrefs::HasKey(kLanguageChosen)) Localization::SetLanguage(kFallbackLanguage);
     object().KeepAcrossScenes();
     instance = this;
-    if (!QLPlayerPrefs::HasKey(kFirstRunDone)) GameSettings::Instance().SetDefaultGraphicSettings();
+    // Until the tutorial has begun every start is a first run, but a quality that the player chose stays.
+    GameSettings& settings = GameSettings::Instance();
+    if (!QLPlayerPrefs::HasKey(kFirstRunDone) && !settings.HadStoredQuality()) settings.SetDefaultGraphicSettings();
     try {
         EnvironmentConfiguration::CheckEnvironment();
         environmentConfiguration.CheckTestProfile();

@@ -70,7 +70,8 @@ void GameSettings::Load() {
     autosaveCloud = Preferences::GetInt(kAutosaveInCloudKey);
     revCamOn = Preferences::GetInt(kAutorotateCamKey);
     // The renderer and the props follow the stored quality; a missing one is chosen, stored and announced.
-    if (Preferences::HasKey(kGraphicsQualityKey)) graphicsQuality = Preferences::GetInt(kGraphicsQualityKey, kMediumQuality);
+    hadStoredQuality = Preferences::HasKey(kGraphicsQualityKey);
+    if (hadStoredQuality) graphicsQuality = Preferences::GetInt(kGraphicsQualityKey, kMediumQuality);
     SetGraphicsQuality(Preferences::HasKey(kGraphicsQualityKey) ? graphicsQuality : kMediumQuality);
     vibration = !Preferences::HasKey(kVibrationKey) || Preferences::GetInt(kVibrationKey) == 1;
     excavatorSteering = Preferences::GetInt(kExcavatorSteeringKey);

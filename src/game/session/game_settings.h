@@ -57,6 +57,8 @@ public:
 
     /// Chooses the quality by the device's memory.
     void SetDefaultGraphicSettings();
+    /// Whether a quality had been stored before this start, by the player or by an earlier default.
+    bool HadStoredQuality() const { return hadStoredQuality; }
     // These two do nothing until the level has finished its start-up, which loads the props by itself.
     static void LoadPropsScene();
     static void UnloadPropsScene();
@@ -65,6 +67,7 @@ private:
     void Load();
 
     bool loaded = false;
+    bool hadStoredQuality = false;
     float soundVolume = 1;
     float musicVolume = 1;
     float sensitivityValue = 1;

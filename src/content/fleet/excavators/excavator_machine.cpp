@@ -136,6 +136,7 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     scoop.connected = true;
 
     sounds::AddMachineSounds(root, {.firingHertz = kExcavatorFiringHertz});
+    sounds::AddImpactFeedback(root);
     for (Object* part : {&upper, &boom, &arm}) sounds::AddHydraulicSound(*part, sounds::Motion::Turning);
 }
 

@@ -3,6 +3,7 @@
 #include "content/fleet/excavators/machine_frame.h"
 #include "content/models/excavator/dimensions.h"
 #include "content/models/excavator/heavy_excavator.h"
+#include "content/screens/tutorial/tutorial_world.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/vehicle_object.h"
 
@@ -38,6 +39,8 @@ constexpr MachineFrame kHeavy{
 void BuildCompactMachine(Object& root) {
     model::BuildCompactExcavator(root);
     MakeExcavatorMachine(root, kCompact);
+    // The tutorial's area at the first pit hears the starting excavator by this box.
+    screens::AddTutorialCollider(root, kCompact.upperSize, kCompact.upperCenter);
 }
 
 void BuildHeavyMachine(Object& root) {

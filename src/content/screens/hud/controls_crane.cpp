@@ -10,7 +10,7 @@ using namespace theme;
 
 namespace {
 
-/// The outriggers, front and rear, out and in: above the left cross and clear of the reset button.
+/// The outriggers, front and rear, out and in: above the right cross, beside the work acts.
 void Outriggers(Object& work) {
     Object& legs = work.Child("Outriggers");
     Cover(legs);
@@ -30,10 +30,11 @@ void Outriggers(Object& work) {
         ButtonEvents& button = HoldButton({legs, leg.name}, leg.action, leg.pictogram,
                                           {.binding = leg.binding, .positive = leg.positive, .side = kCrossButtonSide});
         constexpr float kCell = kCrossButtonSide + kS;
-        constexpr float kLeft = kL + kTouchSize + kL; ///< Right of the reset button.
+        constexpr float kRight = kL + kDrivingButtonSide + kM; ///< Left of the work acts.
         constexpr float kBottom = kL + 3 * kCrossButtonSide + 2 * kS + kM;
         WidgetRect& rect = *button.Get<WidgetRect>();
-        rect.Pin(anchor::kBottomLeft, {kLeft + leg.cell.x * kCell, kBottom + leg.cell.y * kCell}, rect.sizeDelta());
+        rect.Pin(anchor::kBottomRight, {-(kRight + (1 - leg.cell.x) * kCell), kBottom + leg.cell.y * kCell},
+                 rect.sizeDelta());
     }
 }
 
@@ -45,7 +46,7 @@ void HookButton(Object& work) {
     Image& face = *release.Get<UIButton>()->targetGraphic.As<Image>();
     icon.imageOn = face.object().Find("Pictogram");
     Image& empty =
-        Picture({face, "Empty"}, Sprite::Pictogram("hook-up"), icon.imageOn->Get<WidgetRect>()->sizeDelta(), kInk);
+        Picture({face, "Empty"}, Sprite::Pictogram("hook-empty"), icon.imageOn->Get<WidgetRect>()->sizeDelta(), kInk);
     icon.imageOff = empty.object();
     // Empty until the crane's hook is known to hold something.
     icon.imageOn->SetActive(false);

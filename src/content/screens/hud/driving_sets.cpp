@@ -19,8 +19,8 @@ constexpr float kMargin = kL;
 constexpr float kSide = kDrivingButtonSide;
 constexpr float kStep = kSide + kM; ///< From one driving button to the next.
 constexpr float kActStep = kSide + kS;
-constexpr float kWorkCorner =
-    3 * kCrossButtonSide + 2 * kS; ///< The height of the largest control in a work mode's bottom corner.
+/// The height of the largest control in a work mode's bottom corner: a cross of buttons.
+constexpr float kWorkCorner = 3 * kCrossButtonSide + 2 * kS;
 constexpr Vec2 kLeverSize{72, 168};
 constexpr float kLeverKnob = 56;
 constexpr float kGeneralSide = kTouchSize;
@@ -155,23 +155,25 @@ MachineSteeringSwitch& ModeSwitch(Object& set, std::string machine, Object& driv
     return modes;
 }
 
-ButtonEvents& PourButton(Slot slot) { return TapButton(slot, "Cargo", "pour", "Act"); }
+UIToggle& PourButton(Slot slot) {
+    UIToggle& toggle = RoundToggle(slot, "pour");
+    Shortcut(toggle, "Act");
+    // Each press starts or stops the pour; what the toggle shows is the mixer's.
+    auto& sends = slot.object().Add<ButtonEvents>();
+    sends.eventName = "Cargo";
+    toggle.onClick.Add(&sends, &ButtonEvents::KeyDown);
+    slot.object().Add<CementMixerDropButton>().button = toggle;
+    return toggle;
+}
 
 void BuildGeneralButtons(Slot slot) {
-    // In a row to the left of the messages' button, below nothing but the sky.
+    // To the left of the messages' button, below nothing but the sky. The next vehicle is the switcher's.
     slot.rect().Fill();
-    const auto place = [](UIButton& button, int index) {
-        PinAt(button, anchor::kTopRight, {-kM - float(index) * (kGeneralSide + kS), -kM});
-    };
     UIButton& camera = RoundButton({slot.object(), "ChangeCamera"}, "camera", kGeneralSide);
     camera.onClick.authored.Add(&camera.object().Add<ChangeCamera>(), &ChangeCamera::Change);
     // The camera reads its key itself, so the button only shows it.
     KeyCap({camera, "KeyHint"}, "Camera").SetAnchors(anchor::kBottom, anchor::kBottom);
-    place(camera, 1);
-    UIButton& next = RoundButton({slot.object(), "ChangeTruck"}, "next-vehicle", kGeneralSide);
-    next.onClick.authored.Add(&next.object().Add<ChangeTruck>(), &ChangeTruck::Change);
-    Shortcut(next, "NextVehicle");
-    place(next, 2);
+    PinAt(camera, anchor::kTopRight, {-kM - kGeneralSide - kS, -kM});
 }
 
 } // namespace bw::screens

@@ -62,10 +62,10 @@ Control& ActButton(Control& control, int place) {
 /// "ChangeMode" action.
 MachineSteeringSwitch& ModeSwitch(Object& set, std::string machine, Object& drive, Object& work);
 
-/// Starts or stops the pour of the driven mixer, or of the one that feeds the pump.
-ButtonEvents& PourButton(Slot slot);
+/// Starts or stops the pour of the driven mixer, or of the one that feeds the pump, and shows whether it pours.
+UIToggle& PourButton(Slot slot);
 
-/// The HUD's general buttons: the camera and the next vehicle, under the messages.
+/// The HUD's general buttons: the camera, beside the messages.
 void BuildGeneralButtons(Slot slot);
 
 void BuildPickupControls(UISteerings& steerings);

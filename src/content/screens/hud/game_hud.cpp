@@ -3,6 +3,7 @@
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/theme.h"
 #include "content/screens/menus/dialog.h"
+#include "content/screens/settings/settings_screens.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/graphics/image.h"
 #include "game/hud/fade_in_out.h"
@@ -70,6 +71,7 @@ void BuildGameHud(Scene& /*scene*/) {
     BuildResetButton({root, "Reset"});
     BuildSkipButton({root, "Skip"}, root);
     BuildFade(root);
+    BuildSeasonScreens({root, "Season"});
     BuildModalWindow(root);
     root.SetActive(true);
 }

@@ -83,11 +83,11 @@ ResetVehicle& BuildResetButton(Slot slot) {
     auto& ask = button.object().Add<ModalWindowUI>();
     ask.headerText = "RESET_VEHICLE_TITLE";
     ask.descriptionText = "RESET_VEHICLE_DESCRIPTION";
-    ModalWindowUI::ButtonData toSite{.buttonID = "construction", .buttonPrefab = DialogYesButton(),
-                                     .buttonLabel = "RESET_VEHICLE_TO_SITE"};
+    ModalWindowUI::ButtonData toSite{
+        .buttonID = "construction", .buttonPrefab = DialogYesButton(), .buttonLabel = "RESET_VEHICLE_TO_SITE"};
     toSite.buttonEvents.authored.Add(&reset, &ResetVehicle::ConstructionReset);
-    ModalWindowUI::ButtonData toRoad{.buttonID = "road", .buttonPrefab = DialogYesButton(),
-                                     .buttonLabel = "RESET_VEHICLE_TO_ROAD"};
+    ModalWindowUI::ButtonData toRoad{
+        .buttonID = "road", .buttonPrefab = DialogYesButton(), .buttonLabel = "RESET_VEHICLE_TO_ROAD"};
     toRoad.buttonEvents.authored.Add(&reset, &ResetVehicle::RoadReset);
     ask.buttons = {toSite, toRoad};
     return reset;

@@ -10,12 +10,6 @@ using namespace theme;
 
 constexpr float kColumnWidth = 480;
 
-/// Each language by its own name, so that a player who cannot read the current one still finds theirs.
-std::string NativeName(std::string_view language) {
-    if (language == "German") return "Deutsch";
-    return std::string(language);
-}
-
 /// One button a language; the chosen one wears a tick.
 class LanguageChoice : public Component {
 public:
@@ -29,6 +23,7 @@ private:
         ShowChosen();
     }
     void ShowChosen() {
+        if (!tick || !rim) return; // enabled before it was wired, on a live screen
         const bool chosen = Localization::CurrentLanguage() == language;
         tick->SetActive(chosen);
         rim->SetActive(chosen);
@@ -46,6 +41,11 @@ void AddChoice(const Component& column, const std::string& language) {
 }
 
 } // namespace
+
+std::string NativeName(std::string_view language) {
+    if (language == "German") return "Deutsch";
+    return std::string(language);
+}
 
 UILanguageSelection& BuildLanguageSelection(Object& canvas) {
     const Page page = FullPage({canvas, "Language"}, "CHOOSE_LANGUAGE");

@@ -1,6 +1,9 @@
 #include "content/screens/menus/pause.h"
 
 #include "content/screens/kit/frames.h"
+#include "content/screens/menus/profile_screens.h"
+#include "content/screens/settings/settings_screens.h"
+#include "game/ui/settings/ui_settings.h"
 #include "game/ui/startup/ui_pause.h"
 
 namespace bw::screens {
@@ -33,6 +36,15 @@ void BuildMessages(const Component& parent, UIPause& pause) {
         Label(Cover({list, "Empty"}), "NO_MESSAGES", Centered(kBody), kMutedInk).object();
 }
 
+/// The settings open in place of the pause panel, on its canvas, and lead back to it.
+void AddSettingsButton(const Component& column, UIPause& pause) {
+    Object& shown = pause.object();
+    Object& canvas = *shown.parent();
+    Object& settings = BuildSettings(canvas, BuildLanguageSelection(canvas), shown, true).object();
+    pause.settingsButton = TextButton({column, "Settings"}, "SETTINGS", Look::Secondary, "settings");
+    pause.settingsButton->onClick.authored.Add(&pause, [&shown, &settings] { OpenFrom(shown, settings); });
+}
+
 void BuildActions(const Component& parent, UIPause& pause) {
     VerticalLayout& column = Column({parent, "Actions"}, kM);
     column.rect().SetWidth(kActionsWidth);
@@ -45,6 +57,7 @@ void BuildActions(const Component& parent, UIPause& pause) {
     pause.resumeButton = TextButton({column, "Resume"}, "RESUME", Look::Primary, "play");
     UIButton& save = TextButton({column, "Save"}, "SAVE_GAME", Look::Secondary, "content-save");
     save.object().Add<SaveGameButton>();
+    AddSettingsButton(column, pause);
     TextButton({column, "SaveAndExit"}, "SAVE_AND_EXIT", Look::Secondary, "exit-to-app")
         .onClick.authored.Add(&pause, &UIPause::SaveGameAndExit);
     pause.quitButton = TextButton({column, "Menu"}, "MENU_WITHOUT_SAVING", Look::Quiet, "home");

@@ -58,6 +58,11 @@ void BuildProfileRow(Object& root) {
     play.onClick.authored.Add(&enter, &LoadScene::Load);
     row.enterControl = play;
 
+    IconButton({line, "Backups"}, "history", Look::Quiet).onClick.authored.Add(&row, &UIProfile::PrintBackupProfile);
+    UIButton& cloud = IconButton({line, "Cloud"}, "cloud-upload", Look::Quiet);
+    cloud.onClick.authored.Add(&row, &UIProfile::ShowCloudPopup);
+    row.cloudButton = cloud.object();
+
     UIButton& remove = IconButton({line, "Delete"}, "delete", Look::Quiet);
     remove.object().Add<UIDeleteProfile>().profile = row;
     AskBeforeDeleting(remove.object(), row);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace bw {
 class Object;
 class ScreenManager;
@@ -14,5 +17,7 @@ namespace bw::screens {
 UIProfiles& BuildProfileList(Object& canvas, UINewProfile& newProfile, UILanguageSelection& language);
 UINewProfile& BuildNewProfile(Object& canvas, ScreenManager& screens);
 UILanguageSelection& BuildLanguageSelection(Object& canvas);
+/// Each language by its own name, so that a player who cannot read the current one still finds theirs.
+std::string NativeName(std::string_view language);
 
 } // namespace bw::screens

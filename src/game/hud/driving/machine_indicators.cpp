@@ -6,11 +6,34 @@
 #include "engine/widgets/graphics/image.h"
 #include "game/hud/tracked_site.h"
 #include "game/machines/cargo/cargo_container.h"
+#include "game/machines/concrete/concrete_mixer.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/trailers/trailer_conector.h"
 #include "game/machines/trucks/flatbed.h"
+#include "game/session/events/events_manager.h"
 
 namespace bw {
+
+// The mixer's pour.
+
+void CementMixerDropButton::OnEnable() {
+    ListenWhileEnabled(EventsManager::OnChangeVehicle, this, &CementMixerDropButton::VehicleChanged);
+    RefreshVehicle(DrivenVehicle());
+}
+
+void CementMixerDropButton::RefreshVehicle(Ref<Vehicle> driven) {
+    vehicle = driven.As<ConcreteMixer>();
+    ShowPouring();
+}
+
+void CementMixerDropButton::VehicleChanged(Vehicle& driven) { RefreshVehicle(driven); }
+
+// A pour also ends by itself, when the drum runs dry, so the toggle follows the mixer rather than the presses.
+void CementMixerDropButton::OnLateFrame() { ShowPouring(); }
+
+void CementMixerDropButton::ShowPouring() {
+    if (button) button->SetOnSilently(vehicle && vehicle->unloading);
+}
 
 // The flatbed's panels.
 

@@ -2,15 +2,32 @@
 
 #include "engine/scene/component.h"
 
-// Controls of the HUD that mirror a machine's state: the flatbed's panels, the trailer's coupling, what hangs on the
-// hook.
+// Controls of the HUD that mirror a machine's state: whether the drum pours, the flatbed's panels, the trailer's
+// coupling, what hangs on the hook.
 namespace bw {
 
+class ConcreteMixer;
 class Flatbed;
 class Image;
 class JointConnector;
 class Selectable;
 class Toggle;
+class Vehicle;
+
+/// Is on while the driven mixer pours.
+class CementMixerDropButton : public Component {
+public:
+    Ref<ConcreteMixer> vehicle;
+    Ref<Toggle> button;
+
+    void RefreshVehicle(Ref<Vehicle> driven);
+
+private:
+    void OnEnable() override;
+    void OnLateFrame() override;
+    void VehicleChanged(Vehicle& driven);
+    void ShowPouring();
+};
 
 /// The flatbed's panel button. Its icon shows the panels as they are once the truck stands, and keeps still while it
 /// drives.

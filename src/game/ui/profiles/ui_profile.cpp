@@ -9,6 +9,7 @@
 #include "game/session/storage/profiles.h"
 #include "game/ui/frame/sprites_atlas.h"
 #include "game/ui/profiles/ui_profiles.h"
+#include "game/ui/profiles/ui_restore_profile.h"
 
 namespace bw {
 
@@ -35,8 +36,8 @@ void UIProfile::CheckUserState() {
 
 void UIProfile::SetState(ProfileAnimatorState state) {
     if (!animator) return;
-    const std::string* triggers[] = {&normalState, &highlightedState, &pressedState, nullptr, &deleteHighlightedState,
-                                     &deletePressedState};
+    const std::string* triggers[] = {&normalState, &highlightedState,       &pressedState,
+                                     nullptr,      &deleteHighlightedState, &deletePressedState};
     for (const std::string* trigger : triggers)
         if (trigger) animator->ResetTrigger(*trigger);
     if (const std::string* trigger = triggers[int(state)]) animator->SetTrigger(*trigger);
@@ -58,6 +59,18 @@ void UIProfile::RestoreProfile() {
     if (!profilesPanel) return;
     profilesPanel->RefreshList();
     if (profilesPanel->restoredPanel) profilesPanel->restoredPanel->SetActive(true);
+}
+
+void UIProfile::PrintBackupProfile() {
+    if (!profile || !restoreProfile) return;
+    if (previousSaves.empty()) previousSaves = Profiles::LoadPreviousSaves(*profile);
+    restoreProfile->ShowPanel(previousSaves, profile->lastSaveID);
+    if (profilesPanel) profilesPanel->object().SetActive(false);
+}
+
+void UIProfile::ShowCloudPopup() {
+    if (const Ref<GameController> session = GameController::Instance()) session->cloudProfile = profile;
+    if (profilesPanel) profilesPanel->ShowCloudPanel();
 }
 
 } // namespace bw

@@ -4,6 +4,7 @@
 #include "engine/widgets/pointer.h"
 
 #include <memory>
+#include <vector>
 
 namespace bw {
 
@@ -12,6 +13,7 @@ class Image;
 class Selectable;
 class Text;
 class UIProfiles;
+class UIRestoreProfile;
 struct Profile;
 
 /// One company of the profile list. A damaged company is shown as such, and cannot be entered.
@@ -37,6 +39,8 @@ public:
     std::shared_ptr<Profile> profile;
     Ref<UIProfiles> profilesPanel;
     Ref<Object> cloudButton;
+    Ref<UIRestoreProfile> restoreProfile;
+    std::vector<std::shared_ptr<Profile>> previousSaves; ///< The backups' headers, read on first use.
 
     std::string normalState = "normal";
     std::string highlightedState = "highlighted";
@@ -52,6 +56,10 @@ public:
     void DeleteProfile();
     /// Reads the company's files again.
     void RestoreProfile();
+    /// Opens the company's backups in place of the list.
+    void PrintBackupProfile();
+    /// Opens the cloud popup to send this company.
+    void ShowCloudPopup();
 
     void OnDeleteEnter() { SetState(ProfileAnimatorState::DELETE_HIGHLIGHTED); }
     void OnDeletePressed() { SetState(ProfileAnimatorState::DELETE_PRESSED); }

@@ -3,13 +3,16 @@
 #include "engine/platform/preferences.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/text.h"
+#include "game/services/social/facebook_manager.h"
 #include "game/session/game_controller.h"
 #include "game/session/storage/profiles.h"
 #include "game/ui/frame/rows.h"
 #include "game/ui/frame/screen_manager.h"
+#include "game/ui/profiles/cloud_popup.h"
 #include "game/ui/profiles/ui_language_selection.h"
 #include "game/ui/profiles/ui_new_profile.h"
 #include "game/ui/profiles/ui_profile.h"
+#include "game/ui/profiles/ui_restore_profile.h"
 
 namespace bw {
 
@@ -28,6 +31,7 @@ void UIProfiles::OnEnable() {
         return;
     }
     RefreshList();
+    if (restoreLocalSavesPanel) restoreLocalSavesPanel->HidePanel();
     if (facebookRewardLabel) {
         const Ref<GameController> session = GameController::Instance();
         const int reward = session ? session->environmentConfiguration.facebookLoginRewerd : 0;
@@ -62,6 +66,7 @@ void UIProfiles::AddProfileRow(const std::shared_ptr<Profile>& profile) {
     row.object().name = "Profile " + profile->userName;
     row.profile = profile;
     row.profilesPanel = *this;
+    row.restoreProfile = restoreLocalSavesPanel;
     row.Build();
 }
 
@@ -77,6 +82,31 @@ void UIProfiles::RestoreProfile() {
     RefreshList();
     if (restoringPanel) restoringPanel->SetActive(false);
     if (restoredPanel) restoredPanel->SetActive(true);
+}
+
+} // namespace bw
+
+namespace bw {
+
+void UIProfiles::ShowCloudPanel() {
+    if (cloudPanel) cloudPanel->Open();
+}
+
+void UIProfiles::SaveTocloud() {
+    const Ref<GameController> session = GameController::Instance();
+    if (!session || !session->cloudProfile) return;
+    Profiles::SaveProfileToCloud(*session->cloudProfile);
+    FacebookManager::LogEvent("profile", 1, {{"name", "cloud_backup"}});
+}
+
+void UIProfiles::LoadFromCloud() {
+    Profiles::LoadProfileCloud();
+    FacebookManager::LogEvent("profile", 1, {{"name", "cloud_restore"}});
+}
+
+void NewProfileButton::ShowCloudPopup() {
+    if (const Ref<GameController> session = GameController::Instance()) session->cloudProfile = nullptr;
+    if (profilesPanel) profilesPanel->ShowCloudPanel();
 }
 
 } // namespace bw

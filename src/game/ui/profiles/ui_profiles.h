@@ -7,8 +7,11 @@
 
 namespace bw {
 
+class CloudPopup;
 class Text;
+class UICredits;
 class UILanguageSelection;
+class UIRestoreProfile;
 class UINewProfile;
 struct Profile;
 
@@ -27,12 +30,20 @@ public:
     Ref<Object> facebookButton;
     Ref<Text> facebookRewardLabel;
     Ref<UILanguageSelection> languagePanel;
+    Ref<UIRestoreProfile> restoreLocalSavesPanel; ///< Hidden whenever the list is shown.
+    Ref<CloudPopup> cloudPanel;
+    Ref<UICredits> credits;
     std::vector<std::shared_ptr<Profile>> profiles; ///< As last shown.
 
     void RefreshList();
     void DeleteAll();
     /// Lists the companies of the stored list again.
     void RestoreProfile();
+    void ShowCloudPanel();
+    /// Sends the session's `cloudProfile` to the cloud slot.
+    static void SaveTocloud();
+    /// Lets the player pick a company of the cloud slot, which then joins the list.
+    static void LoadFromCloud();
     void Build() override {}
 
 private:
@@ -45,6 +56,9 @@ private:
 class NewProfileButton : public Component {
 public:
     Ref<UIProfiles> profilesPanel;
+
+    /// Opens the cloud popup to bring a company back, with no company chosen to send.
+    void ShowCloudPopup();
 };
 
 /// Coin amounts as the menus write them: "5 000", in groups of three digits.

@@ -16,7 +16,7 @@ public:
     int currentTutorial = 0; ///< The next page due.
 
     /// Shows the page if it is due. A `forced` page also skips those before it; `close` first closes the page that is
-    /// on screen. Without a manager it does nothing.
+    /// on screen. Without a manager, or with the tutorial switched off in the settings, it does nothing.
     static void TriggerTutorial(int tutorialPage, bool close = false, bool forced = false);
     /// Counts a page as shown, and answers the next one due.
     int PageDone();

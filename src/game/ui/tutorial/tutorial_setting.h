@@ -4,7 +4,8 @@
 
 namespace bw {
 
-/// One button of the settings' tutorial on/off pair. The choice is stored, and nothing else in the game reads it.
+/// One button of the settings' tutorial on/off pair. Switched off, the tutorial announces no page; its finished
+/// chapters can still be replayed.
 ///
 /// Its `activeState` dims the button while it is not the chosen one.
 class TutorialActive : public Component {

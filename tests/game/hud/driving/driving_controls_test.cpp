@@ -8,6 +8,7 @@
 #include "game/hud/driving/ui_excavator_toggle.h"
 #include "game/hud/driving/ui_steerings.h"
 #include "game/machines/cargo/cargo_container.h"
+#include "game/machines/concrete/concrete_mixer.h"
 #include "game/machines/loose/dragable_object.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/trailers/trailer_conector.h"
@@ -223,6 +224,31 @@ TEST_F(DrivingControlsTest, TheHookIconKeepsTheFirstHookAndShowsWhetherItHoldsSo
         EXPECT_EQ(icon.imageOn->activeSelf(), holds);
         EXPECT_EQ(icon.imageOff->activeSelf(), !holds);
     }
+}
+
+TEST_F(DrivingControlsTest, ThePourToggleFollowsTheDrivenMixer) {
+    Object& control = Object::Create("Pour");
+    auto& pour = control.Add<CementMixerDropButton>();
+    pour.button = control.Add<Toggle>();
+    Tick();
+    auto& mixer = Object::Create("Mixer").Add<ConcreteMixer>();
+    auto& other = Object::Create("Truck").Add<Vehicle>();
+
+    struct Case {
+        Vehicle* driven;
+        bool unloading, on;
+    };
+    for (const Case c :
+         {Case{&mixer, false, false}, Case{&mixer, true, true}, Case{&other, true, false}, Case{&mixer, true, true}}) {
+        SCOPED_TRACE(c.driven->object().name);
+        Drive(*c.driven);
+        mixer.unloading = c.unloading;
+        Tick();
+        EXPECT_EQ(pour.button->isOn(), c.on);
+    }
+    pour.button->SetOnSilently(false);
+    Tick();
+    EXPECT_TRUE(pour.button->isOn()) << "a press that did not start or stop the pour is undone";
 }
 
 TEST_F(DrivingControlsTest, TheDriveButtonLeavesTheMenuOnce) {

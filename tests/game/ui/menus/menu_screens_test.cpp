@@ -79,6 +79,18 @@ TEST_F(MenuScreensTest, EveryMenuScreenFitsEachShapeOfScreenInEachLanguage) {
             Tap(language);
             Tap(words[0]);
             ExpectFits("the companies");
+            TapControlAt("Header/Settings");
+            ExpectFits("the settings");
+            TapControlAt("Settings/Safe/Header/Credits");
+            ExpectFits("the credits");
+            TapControlAt("Credits/Safe/Header/Back");
+            TapControlAt("Settings/Safe/Header/Back");
+            TapControlAt("Profile Grün & Söhne <b>Bau</b>/Line/Backups");
+            ExpectFits("the backups");
+            TapControlAt("Backups/Safe/Header/Back");
+            TapControlAt("Header/FromCloud");
+            ExpectFits("the cloud popup");
+            TapControlAt("Cloud/Card/Back");
             TapControlAt("Profile Grün & Söhne <b>Bau</b>/Line/Delete");
             ExpectFits("the question before deleting");
             Tap(words[1]);
@@ -99,6 +111,8 @@ TEST_F(MenuScreensTest, EveryMenuScreenFitsEachShapeOfScreenInEachLanguage) {
             screens::BuildPausePanel(hud).object().SetActive(true);
             Tick(2);
             ExpectFits("the pause panel");
+            TapControlAt("Pause/Safe/Body/Row/Actions/Settings");
+            ExpectFits("the settings in the game");
             hud.DestroyNow();
 
             TapControlAt("Profile Grün & Söhne <b>Bau</b>/Line/Play");
