@@ -1,0 +1,97 @@
+#include "content/screens/hud/hud_panels.h"
+
+#include "content/screens/kit/frames.h"
+#include "content/screens/menus/pause.h"
+#include "content/screens/shop/shop_screens.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/catalogue/vehicle_object.h"
+#include "game/construction/economy/coin_display.h"
+#include "game/hud/top_bar/ui_top_bar.h"
+#include "game/ui/dealer/ui_dealer.h"
+#include "game/ui/frame/screen_manager.h"
+#include "game/ui/frame/windows_manager.h"
+#include "game/ui/projects/ui_available_projects.h"
+#include "game/ui/projects/ui_lot_details.h"
+#include "game/ui/profiles/ui_profile_panel.h"
+#include "game/ui/startup/ui_pause.h"
+
+namespace bw::screens {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kCoinsDialogWidth = 520;
+
+/// A full page's own back button goes to the panel before it, or to the game.
+void WireBack(UIPanel& panel, ScreenManager& screens) {
+    if (const Ref<Object> back = panel.object().Find("Safe/Header/Back"))
+        back->Get<UIButton>()->onClick.authored.Add(&screens, &ScreenManager::Back);
+}
+
+/// The corner button that pauses the game; Escape and the controller's Start press it too.
+void BuildPauseButton(Slot slot, ScreenManager& screens) {
+    Floating(slot.rect()).Pin(anchor::kTopLeft, {kM, -kS}, {kTouchSize, kTouchSize});
+    UIButton& button = IconButton(slot, "pause", Look::Glass);
+    Shortcut(button, "Pause", anchor::kBottomRight);
+    button.onClick.authored.Add(&screens, [&screens] { screens.OpenPanelWithId("Pause"); });
+}
+
+/// What the coin account shows when a price is refused.
+void BuildCoinPopup(Object& canvas) {
+    Object& holder = Cover({canvas, "NotEnoughCoins"}).object();
+    auto& popup = holder.Add<CoinPopup>();
+    const Dialog frame = DialogFrame({holder, "Window"}, kCoinsDialogWidth);
+    Label({frame.card, "Header"}, "NOT_ENOUGH_COINS", kTitle);
+    Label({frame.card, "Description"}, "NOT_ENOUGH_COINS_DESCRIPTION", kBody, kMutedInk);
+    UIButton& ok = TextButton({frame.card, "OK"}, "OK", Look::Primary);
+    ok.onClick.authored.Add(&popup, &CoinPopup::Close);
+    Shortcut(ok, "Back", anchor::kBottomRight);
+    popup.popup = frame.root;
+    frame.root.SetActive(false);
+}
+
+/// The pause panel's ways on, each of which leaves the pause panel in the history for the back button.
+void BuildPauseLinks(UIPause& pause, ScreenManager& screens, UITopBar& steps) {
+    const Ref<Object> column = pause.object().Find("Safe/Body/Row/Messages");
+    HorizontalLayout& links = Row({*column, "Links"}, kM);
+    links.object().SetSiblingIndex(0);
+    const auto link = [&](std::string name, std::string term, std::string_view icon) -> UIButton& {
+        return Grow(TextButton({links, std::move(name)}, std::move(term), Look::Secondary, icon));
+    };
+    link("Dealer", "GO_DEALER", "truck").onClick.authored.Add(&screens, [&screens] {
+        screens.CloseAndOpenPanelWithId("Dealer");
+    });
+    link("Company", "GO_COMPANY", "domain").onClick.authored.Add(&screens, [&screens] {
+        screens.CloseAndOpenPanelWithId("Company");
+    });
+    link("Steps", "GO_STEPS", "format-list-numbers").onClick.authored.Add(&steps, [&steps] {
+        UIPause::Resume();
+        steps.OpenCloseTasksList();
+    });
+}
+
+} // namespace
+
+ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
+    Object& managers = canvas.Child("Managers");
+    auto& screens = managers.Add<ScreenManager>();
+    managers.Add<WindowsManager>();
+    BuildPauseButton({canvas, "PauseButton"}, screens);
+
+    UIPause& pause = BuildPausePanel(canvas);
+    BuildPauseLinks(pause, screens, steps);
+    UIDealer& dealer = BuildDealer(canvas, *Resources::Load<VehiclesList>(VehiclesList::kPath));
+    UIProfilePanel& company = BuildCompanyPanel(canvas);
+    UIAvailableProjects& projects =
+        BuildProjects(canvas, *Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath));
+    UILotDetails& lot = BuildLotDetails(canvas);
+    screens.panels = {
+        {"Pause", pause}, {"Dealer", dealer}, {"Company", company}, {"Projects", projects}, {"LotDetails", lot}};
+    for (UIPanel* panel : std::initializer_list<UIPanel*>{&dealer, &company, &projects, &lot}) WireBack(*panel, screens);
+    BuildCoinPopup(canvas);
+    return screens;
+}
+
+} // namespace bw::screens
