@@ -91,6 +91,13 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
         {"Pause", pause}, {"Dealer", dealer}, {"Company", company}, {"Projects", projects}, {"LotDetails", lot}};
     for (UIPanel* panel : std::initializer_list<UIPanel*>{&dealer, &company, &projects, &lot}) WireBack(*panel, screens);
     BuildCoinPopup(canvas);
+
+    // The summary makes room for the building on show by hiding the HUD's controls, and shows them again after.
+    // Only those that are always shown: a part that hides itself at times must not be woken by the summary.
+    RefList<Object> hidden;
+    for (const std::string_view name : {"TopBar", "NotificationButton", "PauseButton"})
+        if (const Ref<Object> part = canvas.Find(name)) hidden.push_back(part);
+    BuildSummary(canvas, std::move(hidden));
     return screens;
 }
 
