@@ -56,6 +56,12 @@ protected:
         Use(Control(target));
         game.Wait(1);
     }
+    /// In the town keys and the controller drive, so the pause button answers its own key.
+    void Pause() {
+        if (device() == Device::Fingers) return Use("PauseButton");
+        Press(device() == Device::Keys ? "Escape" : "start");
+        game.Wait(1);
+    }
     void Back() {
         if (device() == Device::Fingers) return Use("Back");
         Press(device() == Device::Keys ? "Escape" : "b");
@@ -170,7 +176,7 @@ TEST_P(MenusPlayTest, ANewcomerFoundsACompanyBuysAVehicleLeavesAndComesBack) {
     Do(fmt::format("grant coins {}", kGranted));
     const int coins = Company().profileData.coins;
     VehicleObject& model = *Resources::Load<VehicleObject>(std::string(Folders::kVehicles).append(kBought));
-    Use("PauseButton");
+    Pause();
     Use(Term("GO_DEALER"));
     BuyAtTheDealer(model);
     game.Wait(2);
