@@ -75,9 +75,11 @@ void BuildPauseLinks(UIPause& pause, ScreenManager& screens, UITopBar& steps) {
 } // namespace
 
 ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
-    Object& managers = canvas.Child("Managers");
-    auto& screens = managers.Add<ScreenManager>();
-    managers.Add<WindowsManager>();
+    // The HUD has one panel manager, which other panels of the HUD may have made already.
+    const Ref<Object> found = canvas.Find("Managers");
+    Object& managers = found ? *found : canvas.Child("Managers");
+    auto& screens = managers.GetOrAdd<ScreenManager>();
+    managers.GetOrAdd<WindowsManager>();
     BuildPauseButton({canvas, "PauseButton"}, screens);
 
     UIPause& pause = BuildPausePanel(canvas);
@@ -87,8 +89,9 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
     UIAvailableProjects& projects =
         BuildProjects(canvas, *Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath));
     UILotDetails& lot = BuildLotDetails(canvas);
-    screens.panels = {
-        {"Pause", pause}, {"Dealer", dealer}, {"Company", company}, {"Projects", projects}, {"LotDetails", lot}};
+    for (auto& [id, panel] : std::initializer_list<std::pair<std::string, UIPanel*>>{
+             {"Pause", &pause}, {"Dealer", &dealer}, {"Company", &company}, {"Projects", &projects}, {"LotDetails", &lot}})
+        screens.panels.push_back({id, *panel});
     for (UIPanel* panel : std::initializer_list<UIPanel*>{&dealer, &company, &projects, &lot}) WireBack(*panel, screens);
     BuildCoinPopup(canvas);
 

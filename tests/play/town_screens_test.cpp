@@ -1,0 +1,145 @@
+// The town's own screens: the HUD and the panels over it at the narrow, the usual and the wide screen in both
+// languages, and what the player is told when a purchase or a save cannot be done.
+
+#include "engine/platform/files.h"
+#include "engine/platform/localization.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/vehicle_object.h"
+#include "game/session/game_controller.h"
+#include "game/session/records/profile.h"
+#include "game/session/storage/profiles.h"
+#include "game/ui/dealer/ui_dealer.h"
+#include "engine/widgets/controls/button.h"
+#include "play/play_test.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <regex>
+
+namespace bw::driver {
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+constexpr Shape kShapes[] = {{"4:3", 960, 720}, {"16:9", 1280, 720}, {"21:9", 1680, 720}};
+
+/// Markup, German letters and 200 characters in all.
+std::string LongName() {
+    std::string name = "<b>Grüß</b> & Söhne ";
+    return name + std::string(200 - 18, 'W'); // "ü", "ß" and "ö" take two bytes each
+}
+
+bool LooksLikeATerm(const std::string& text) {
+    static const std::regex term("[A-Z0-9]+(_[A-Z0-9]+)+");
+    return std::regex_match(text, term);
+}
+
+class TownScreensTest : public PlayTest {
+protected:
+    explicit TownScreensTest(Driver::Settings settings = {}) : PlayTest(std::move(settings)) {}
+
+    void Found(std::string_view language, const std::string& name) {
+        Localization::SetLanguage(language);
+        Do(fmt::format("company \"{}\"", name));
+    }
+
+    /// Opens a panel by its way in, and waits for it to have opened.
+    void Open(std::string_view control) {
+        hands.TapWhenReady(control);
+        game.Wait(1);
+    }
+
+    static bool Shows(std::string_view text) {
+        const auto widgets = Widgets::ListVisible();
+        return std::ranges::any_of(widgets, [&](const VisibleWidget& widget) { return widget.text == text; });
+    }
+
+    /// Every text and control is whole, on the screen and in words. Only the company's name may end in an ellipsis,
+    /// since it has no length limit.
+    void ExpectFits(std::string_view where) {
+        const std::string name = Company().userName;
+        for (const VisibleWidget& widget : Widgets::ListVisible()) {
+            EXPECT_FALSE(widget.offScreen) << widget.path << " leaves the screen on " << where;
+            EXPECT_FALSE(widget.cut && widget.text != name) << widget.path << " is cut on " << where;
+            EXPECT_FALSE(LooksLikeATerm(widget.text)) << widget.path << " shows " << widget.text << " on " << where;
+        }
+        EXPECT_THAT(Localization::MissingTerms(), testing::IsEmpty()) << where;
+    }
+};
+
+class TownScreensFitTest : public TownScreensTest, public testing::WithParamInterface<Shape> {
+protected:
+    TownScreensFitTest() : TownScreensTest({.width = GetParam().width, .height = GetParam().height}) {}
+};
+
+TEST_P(TownScreensFitTest, EveryScreenOfTheTownFitsInEachLanguage) {
+    for (const std::string_view language : {"English", "German"}) {
+        if (language != "English") Do("restart");
+        Found(language, LongName());
+        const std::string where = fmt::format("{} in {}", GetParam().name, language);
+        const auto look = [&](std::string_view screen) {
+            ExpectFits(fmt::format("the {} at {}", screen, where));
+            Shot(fmt::format("{}-{}-{}", screen, GetParam().width, language));
+        };
+        look("HUD");
+        Open("PauseButton");
+        look("pause panel");
+        Open(Localization::Translate("GO_COMPANY"));
+        look("company panel");
+        Open("Back");
+        Open(Localization::Translate("GO_DEALER"));
+        look("dealer");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TownScreensFitTest, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::to_string(info.param.width); });
+
+TEST_F(TownScreensTest, TooFewCoinsAreToldAndBuyNothing) {
+    Found("English", "Kranwerk");
+    Open("PauseButton");
+    Open("Dealer");
+    // Past the owned vehicles at the top, to the first that is on sale.
+    Do("touch down 1 640 600\nwait 0.05\ntouch move 1 640 350\nwait 0.05\ntouch move 1 640 200\ntouch up 1 640 200\nwait 2");
+    Ref<UIDealerItem> row;
+    for (const VisibleWidget& widget : Widgets::ListVisible())
+        if (widget.control && widget.path.ends_with("BuyButton") && widget.tapPoint && !row)
+            row = widget.object->GetInParents<UIDealerItem>();
+    ASSERT_TRUE(row);
+    VehicleObject& model = *row->vehicleObject;
+    Do(fmt::format("grant coins {}", model.coinPrice - 1 - Company().profileData.coins));
+    hands.Tap(row->buyButton->object());
+    game.Wait(1);
+
+    EXPECT_TRUE(Shows("Not enough coins"));
+    EXPECT_EQ(Company().profileData.coins, model.coinPrice - 1);
+    EXPECT_FALSE(Session().HasVehicle(model));
+    Shot("not-enough-coins");
+    hands.Tap("OK");
+    game.Wait(1);
+    EXPECT_FALSE(Shows("Not enough coins"));
+}
+
+TEST_F(TownScreensTest, AFailedSaveIsToldAndTheCompanyStaysInTheTown) {
+    Found("English", "Kranwerk");
+    const auto before = Profiles::Instance().GetProfilesList().at(0)->lastSaveID;
+    Files::ObserveChanges([](std::string_view name) { throw FileError("no room for " + std::string(name)); });
+    Open("PauseButton");
+    for (const std::string_view save : {"Save", "Save and leave"}) {
+        Open(save);
+        EXPECT_TRUE(Shows("The game could not be saved")) << save;
+        Open("OK");
+    }
+    game.Wait(2);
+    Files::ObserveChanges(nullptr);
+    EXPECT_TRUE(IsInTown()) << "nothing was left unsaved";
+    EXPECT_EQ(Company().userName, "Kranwerk");
+    EXPECT_EQ(Profiles::Instance().GetProfilesList().at(0)->lastSaveID, before);
+}
+
+} // namespace
+} // namespace bw::driver
