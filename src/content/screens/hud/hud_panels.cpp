@@ -84,10 +84,10 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
 
     UIPause& pause = BuildPausePanel(canvas);
     BuildPauseLinks(pause, screens, steps);
-    UIDealer& dealer = BuildDealer(canvas, *Resources::Load<VehiclesList>(VehiclesList::kPath));
+    UIDealer& dealer = BuildDealer(canvas, Resources::Load<VehiclesList>(VehiclesList::kPath));
     UIProfilePanel& company = BuildCompanyPanel(canvas);
     UIAvailableProjects& projects =
-        BuildProjects(canvas, *Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath));
+        BuildProjects(canvas, Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath));
     UILotDetails& lot = BuildLotDetails(canvas);
     for (auto& [id, panel] : std::initializer_list<std::pair<std::string, UIPanel*>>{
              {"Pause", &pause}, {"Dealer", &dealer}, {"Company", &company}, {"Projects", &projects}, {"LotDetails", &lot}})

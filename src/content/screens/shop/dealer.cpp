@@ -28,7 +28,7 @@ void BuildVehicleRow(Object& root) {
 
 } // namespace
 
-UIDealer& BuildDealer(Object& canvas, VehiclesList& vehicles) {
+UIDealer& BuildDealer(Object& canvas, Ref<VehiclesList> vehicles) {
     const DealerPageParts page = BuildDealerPageLayout(canvas);
     auto& dealer = page.root.Add<UIDealer>();
     dealer.vehiclesList = vehicles;

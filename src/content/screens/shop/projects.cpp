@@ -89,7 +89,7 @@ void WireProjectParts(const ProjectsPageParts& parts, ProjectPanel& panel) {
 
 } // namespace
 
-UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& projects) {
+UIAvailableProjects& BuildProjects(Object& canvas, Ref<BuildingProjectsList> projects) {
     const ProjectsPageParts parts = BuildProjectsPageLayout(canvas);
     auto& panel = parts.root->Add<UIAvailableProjects>();
     panel.buildProjectsList = projects;
