@@ -47,6 +47,9 @@ void BuildStageRow(Object& root) {
 void BuildNeedRow(Object& root) {
     auto& need = root.Add<UIRequiredTechnology>();
     BuildNeedRowLayout(root, need.icon, need.vehicleCategoryName, need.storeIcon);
+    // A picture keeps its colours; one that the company lacks fades, beside the word that the dealer has it.
+    need.possessColor = kWhite;
+    need.notPossessColor = kWhite.WithAlpha(0.45f);
 }
 
 void BuildProductRow(Object& root) {

@@ -91,7 +91,8 @@ void BuildNeedRowLayout(Object& root, Ref<Image>& icon, Ref<Text>& caption, Ref<
     Slot slot(root);
     slot.rect().SetHeight(kDetailRowHeight);
     HorizontalLayout& line = Row(root, kM);
-    icon = Icon({line, "Icon"}, "truck", kIconSize, kInk);
+    // The picture of the kind's first model, four by three.
+    icon = Picture({line, "Icon"}, nullptr, {kDetailRowHeight * 4 / 3, kDetailRowHeight});
     caption = Grow(Value({line, "Caption"}, OneLine(kBody)));
     atDealer = Label({line, "AtDealer"}, "AT_DEALER", OneLine(kCaption), kAccent).object();
 }

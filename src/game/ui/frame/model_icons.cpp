@@ -3,7 +3,9 @@
 #include "engine/widgets/graphics/sprite.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/product.h"
+#include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/vehicles/vehicle_type.h"
 #include "game/ui/frame/sprites_atlas.h"
 
 #include <map>
@@ -42,5 +44,14 @@ Ref<Sprite> IconOf(const VehicleObject& vehicle) {
 Ref<Sprite> IconOf(const Product& product) { return PictureOrSheet("product", product, product.GetTemplate()); }
 
 Ref<Sprite> IconOf(const BuildingProject& project) { return PictureOrSheet("project", project, project.GetSecondModel()); }
+
+Ref<Sprite> IconOf(const VehicleType& type) {
+    Ref<VehicleObject> first;
+    for (const Ref<VehicleObject> model : Resources::LoadAll<VehicleObject>(Folders::kVehicles))
+        if (model->vehicleType == &type && (model->GetModel() || model->GetTemplate()) &&
+            (!first || model->vehicleLevel < first->vehicleLevel))
+            first = model;
+    return first ? IconOf(*first) : IconOf<VehicleType>(type);
+}
 
 } // namespace bw

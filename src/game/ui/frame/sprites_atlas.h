@@ -10,6 +10,7 @@ class BuildingProject;
 class Product;
 class Sprite;
 class VehicleObject;
+class VehicleType;
 
 /// The interface's icons by sheet and name. A sheet is a resource folder of sprites, read once.
 class SpritesAtlas {
@@ -31,6 +32,8 @@ private:
 Ref<Sprite> IconOf(const VehicleObject& vehicle);
 Ref<Sprite> IconOf(const Product& product);
 Ref<Sprite> IconOf(const BuildingProject& project);
+/// A kind of vehicle looks like its first model: the one of the lowest level.
+Ref<Sprite> IconOf(const VehicleType& type);
 
 /// The icon of a catalogue asset that names one by `iconAtlasName` and `iconName`.
 template <class Item>
