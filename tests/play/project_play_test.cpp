@@ -116,6 +116,16 @@ TEST_F(ProjectPlayTest, AProjectChosenOnAGrantedLotIsStartedItsStepsSkippedAndIt
     ASSERT_TRUE(lot.building) << "the project is started";
     EXPECT_EQ(lot.building->project, &project);
 
+    // The pause panel leads to the list of the steps that remain.
+    hands.TapWhenReady("PauseButton");
+    hands.TapWhenReady(Localization::Translate("GO_STEPS"));
+    game.Wait(1);
+    const auto shown = Widgets::ListVisible();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const VisibleWidget& widget) {
+        return widget.path.find("TopBar/Tasks/List") != std::string::npos && widget.text == "Step 1";
+    })) << "the step list is open";
+    EXPECT_FALSE(ScreenManager::GetInstance()->openPanel()) << "over the game, not over the pause panel";
+
     for (int step = 0; step < int(std::size(kPhasePrices)) && !SummaryShows(); ++step) {
         hands.TapWhenReady("Skip/Button");
         hands.TapWhenReady("Confirm");

@@ -30,7 +30,7 @@ void BuildCompanyCard(const Component& row, UIProfilePanel& panel) {
     panel.profileName = Value({column, "Name"}, Verbatim(kHeading));
     HorizontalLayout& level = Row({column, "Level"}, kM);
     panel.currentLevelStats = Value({level, "Stats"}, OneLine(kStrong), kAccent);
-    panel.levelFill = Grow(ProgressBar({level, "Fill"}));
+    panel.levelFill = ProgressBar(Grow(Box({level, "Fill"})));
     panel.levelFillPercent = Value({level, "Percent"}, OneLine(kBody));
     panel.companyValue = Figure(column, "Value", "COMPANY_VALUE");
     panel.fines = Figure(column, "Finished", "BUILDINGS_FINISHED");
@@ -50,7 +50,7 @@ void BuildWorkCard(const Component& row, UIProfilePanel& panel) {
     panel.missionName = Value({site, "Name"}, OneLine(kStrong));
     panel.missionDescription = Value({site, "Description"}, kBody, kMutedInk);
     HorizontalLayout& progress = Row({site, "Progress"}, kM);
-    panel.missionFill = Grow(ProgressBar({progress, "Fill"}));
+    panel.missionFill = ProgressBar(Grow(Box({progress, "Fill"})));
     panel.missionFillPercent = Value({progress, "Percent"}, OneLine(kBody));
     panel.noMissionData = Label({column, "NoSite"}, "NO_TRACKED_SITE", kBody, kMutedInk).object();
 }
