@@ -147,6 +147,11 @@ TEST_F(ProjectPlayTest, AProjectChosenOnAGrantedLotIsStartedItsStepsSkippedAndIt
     EXPECT_THAT(rows, testing::ElementsAre("Step 1", "Step 2", "Construction bonus")) << "a row for each step";
     EXPECT_EQ(sum, earned);
     EXPECT_TRUE(lot.finished) << "the lot counts its building as finished";
+
+    // The summary takes the keys while it shows: the back key closes it, and gives them back to the vehicle.
+    hands.Press("Escape");
+    game.Wait(1);
+    EXPECT_FALSE(SummaryShows());
     EXPECT_EQ(game.shortcuts, 2) << "the company and the panel's lot; the rest is tapped";
 }
 
