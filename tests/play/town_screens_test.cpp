@@ -88,6 +88,10 @@ TEST_P(TownScreensFitTest, EveryScreenOfTheTownFitsInEachLanguage) {
         look("HUD");
         Open("PauseButton");
         look("pause panel");
+        const auto widgets = Widgets::ListVisible();
+        EXPECT_TRUE(std::ranges::none_of(widgets, [](const VisibleWidget& widget) {
+            return widget.path.starts_with("Canvas/TopBar") || widget.path.starts_with("Canvas/PauseButton");
+        })) << "the HUD's controls do not show through the panel";
         Open(Localization::Translate("GO_COMPANY"));
         look("company panel");
         Open("Back");

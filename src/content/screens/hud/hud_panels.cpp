@@ -9,6 +9,7 @@
 #include "game/construction/economy/coin_display.h"
 #include "game/hud/top_bar/ui_top_bar.h"
 #include "game/ui/dealer/ui_dealer.h"
+#include "game/ui/frame/hidden_under_panels.h"
 #include "game/ui/frame/screen_manager.h"
 #include "game/ui/frame/windows_manager.h"
 #include "game/ui/projects/ui_available_projects.h"
@@ -72,6 +73,13 @@ void BuildPauseLinks(UIPause& pause, ScreenManager& screens, UITopBar& steps) {
     });
 }
 
+/// The HUD's controls would show through the see-through panels, and beside the panels' own back buttons.
+void HideUnderPanels(const Object& canvas, Object& managers) {
+    auto& hiding = managers.Add<HiddenUnderPanels>();
+    for (const std::string_view name : {"TopBar", "NextTask", "NotificationButton", "NewMessages", "PauseButton", "Reset", "Skip"})
+        if (const Ref<Object> part = canvas.Find(name)) hiding.parts.push_back(part);
+}
+
 } // namespace
 
 ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
@@ -94,6 +102,7 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
         screens.panels.push_back({id, *panel});
     for (UIPanel* panel : std::initializer_list<UIPanel*>{&dealer, &company, &projects, &lot}) WireBack(*panel, screens);
     BuildCoinPopup(canvas);
+    HideUnderPanels(canvas, managers);
 
     // The summary makes room for the building on show by hiding the HUD's controls, and shows them again after.
     // Only those that are always shown: a part that hides itself at times must not be woken by the summary.
