@@ -6,11 +6,14 @@
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/construction/sites/plot.h"
 #include "game/session/game_controller.h"
+#include "game/ui/projects/summary/ui_notifications.h"
 #include "game/session/records/profile.h"
 #include "game/session/storage/profiles.h"
 #include "game/ui/dealer/ui_dealer.h"
 #include "engine/widgets/controls/button.h"
+#include "play/granted_lot.h"
 #include "play/play_test.h"
 
 #include <fmt/format.h>
@@ -80,6 +83,7 @@ TEST_P(TownScreensFitTest, EveryScreenOfTheTownFitsInEachLanguage) {
     for (const std::string_view language : {"English", "German"}) {
         if (language != "English") Do("restart");
         Found(language, LongName());
+        AddTestProject(); // Anew for each start of the game.
         const std::string where = fmt::format("{} in {}", GetParam().name, language);
         const auto look = [&](std::string_view screen) {
             ExpectFits(fmt::format("the {} at {}", screen, where));
@@ -97,6 +101,27 @@ TEST_P(TownScreensFitTest, EveryScreenOfTheTownFitsInEachLanguage) {
         Open("Back");
         Open(Localization::Translate("GO_DEALER"));
         look("dealer");
+        Open("Back");
+        Open(Localization::Translate("RESUME"));
+
+        // The lot's panels and the summary, with the catalogue's projects and the test's own, which can be built.
+        Plot& lot = GrantLot();
+        OpenPanelFor(game, "Projects", lot);
+        look("project choice");
+        Open(Localization::Translate("BUILDING_PROJECT_TESTSHED_PROJECT_NAME"));
+        Open(Localization::Translate("BUILD"));
+        OpenPanelFor(game, "LotDetails", lot);
+        look("lot details");
+        Open("Back");
+        for (std::size_t step = 0; step < TestProjectPrices().size(); ++step) {
+            Open("Skip/Button");
+            Open("Confirm");
+        }
+        ASSERT_TRUE(game.WaitUntil(SummaryShows, 5)) << where;
+        game.Wait(Summary().timeToTweenPriceAndExp);
+        look("summary");
+        Open(Localization::Translate("MISSION_DETAILS"));
+        look("summary's details");
     }
 }
 
