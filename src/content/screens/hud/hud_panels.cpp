@@ -76,7 +76,8 @@ void BuildPauseLinks(UIPause& pause, ScreenManager& screens, UITopBar& steps) {
 /// The HUD's controls would show through the see-through panels, and beside the panels' own back buttons.
 void HideUnderPanels(const Object& canvas, Object& managers) {
     auto& hiding = managers.Add<HiddenUnderPanels>();
-    for (const std::string_view name : {"TopBar", "NextTask", "NotificationButton", "NewMessages", "PauseButton", "Reset", "Skip"})
+    for (const std::string_view name : {"TopBar", "NextTask", "NotificationButton", "NewMessages", "Safearea",
+                                        "GeneralButtons", "PauseButton", "Reset", "Skip"})
         if (const Ref<Object> part = canvas.Find(name)) hiding.parts.push_back(part);
 }
 

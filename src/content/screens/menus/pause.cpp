@@ -75,6 +75,7 @@ UIPause& BuildPausePanel(Object& canvas) {
     row.alignment = anchor::kTop;
     BuildMessages(row, pause);
     BuildActions(row, pause);
+    page.focus.first = pause.resumeButton.As<Selectable>(); // Keys and the controller start on the way back.
     AnimateOpening(page.root);
     page.root.SetActive(false);
     return pause;
