@@ -153,6 +153,24 @@ TEST_F(TownScreensTest, TooFewCoinsAreToldAndBuyNothing) {
     EXPECT_FALSE(Shows("Not enough coins"));
 }
 
+TEST_F(TownScreensTest, AMissingVehicleIsToldAndStartsNothing) {
+    Found("English", "Kranwerk");
+    Plot& lot = GrantLot();
+    OpenPanelFor(game, "Projects", lot);
+    // The first project, the cabin, is poured by a mixer, which the starting fleet lacks.
+    EXPECT_TRUE(Shows("Concrete Mixer"));
+    EXPECT_TRUE(Shows("At the dealer")) << "the missing vehicle is named, and where to get it";
+    const auto build = Hands::Find("Build");
+    ASSERT_TRUE(build);
+    EXPECT_FALSE(build->enabled);
+    // A finger on it all the same.
+    const Vec2 middle{build->rect.x + build->rect.width / 2, build->rect.y + build->rect.height / 2};
+    Do(fmt::format("touch down 1 {0} {1}\nwait 0.1\ntouch up 1 {0} {1}", middle.x, middle.y));
+    game.Wait(1);
+    EXPECT_FALSE(lot.building) << "nothing is started";
+    EXPECT_TRUE(Shows("Build")) << "the panel stays";
+}
+
 TEST_F(TownScreensTest, AFailedSaveIsToldAndTheCompanyStaysInTheTown) {
     Found("English", "Kranwerk");
     const auto before = Profiles::Instance().GetProfilesList().at(0)->lastSaveID;
