@@ -96,6 +96,9 @@ TEST_P(TownScreensFitTest, EveryScreenOfTheTownFitsInEachLanguage) {
         EXPECT_TRUE(std::ranges::none_of(widgets, [](const VisibleWidget& widget) {
             return widget.path.starts_with("Canvas/TopBar") || widget.path.starts_with("Canvas/PauseButton");
         })) << "the HUD's controls do not show through the panel";
+        Open(Localization::Translate("GO_STEPS"));
+        look("notice that no site is built");
+        Open(Localization::Translate("OK"));
         Open(Localization::Translate("GO_COMPANY"));
         look("company panel");
         Open("Back");

@@ -8,8 +8,10 @@
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/economy/coin_display.h"
 #include "game/hud/top_bar/ui_top_bar.h"
+#include "game/hud/tracked_site.h"
 #include "game/ui/dealer/ui_dealer.h"
 #include "game/ui/frame/hidden_under_panels.h"
+#include "game/ui/frame/modal_window.h"
 #include "game/ui/frame/screen_manager.h"
 #include "game/ui/frame/windows_manager.h"
 #include "game/ui/projects/ui_available_projects.h"
@@ -68,6 +70,11 @@ void BuildPauseLinks(UIPause& pause, ScreenManager& screens, UITopBar& steps) {
         screens.CloseAndOpenPanelWithId("Company");
     });
     link("Steps", "GO_STEPS", "format-list-numbers").onClick.authored.Add(&steps, [&steps] {
+        // With no site there are no steps: the player is told so, over the pause panel.
+        if (!TrackedBuilding()) {
+            if (const Ref<ModalWindow> window = ModalWindow::Instance()) window->ShowNotice("NO_STEPS", "NO_TRACKED_SITE");
+            return;
+        }
         UIPause::Resume();
         steps.OpenCloseTasksList();
     });
