@@ -2,18 +2,18 @@
 // save and leave, and the company entered again.
 
 #include "engine/platform/localization.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/selectable.h"
 #include "engine/widgets/focus.h"
-#include "engine/platform/screen.h"
-#include "engine/widgets/controls/button.h"
-#include "game/construction/catalogue/vehicle_object.h"
-#include "game/ui/dealer/ui_dealer.h"
 #include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/profile.h"
 #include "game/session/scene_names.h"
 #include "game/session/storage/profiles.h"
+#include "game/ui/dealer/ui_dealer.h"
 #include "play/play_test.h"
 
 #include <fmt/format.h>
@@ -39,7 +39,8 @@ protected:
     /// The usable control that shows that text, or the one whose path ends so.
     static VisibleWidget Control(std::string_view target) {
         for (const VisibleWidget& widget : Widgets::ListVisible())
-            if (widget.control && widget.enabled && widget.tapPoint && (widget.text == target || widget.path.ends_with(target)))
+            if (widget.control && widget.enabled && widget.tapPoint &&
+                (widget.text == target || widget.path.ends_with(target)))
                 return widget;
         throw CommandError(fmt::format("nothing usable shows \"{}\"", target));
     }
@@ -93,12 +94,14 @@ protected:
 
     static Vec2 Centre(const Object& object) {
         for (const VisibleWidget& widget : Widgets::ListVisible())
-            if (widget.object == &object) return {widget.rect.x + widget.rect.width / 2, widget.rect.y + widget.rect.height / 2};
+            if (widget.object == &object)
+                return {widget.rect.x + widget.rect.width / 2, widget.rect.y + widget.rect.height / 2};
         return {};
     }
     static bool HasControl(std::string_view target) {
         for (const VisibleWidget& widget : Widgets::ListVisible())
-            if (widget.control && widget.enabled && (widget.text == target || widget.path.ends_with(target))) return true;
+            if (widget.control && widget.enabled && (widget.text == target || widget.path.ends_with(target)))
+                return true;
         return false;
     }
 
@@ -127,7 +130,9 @@ protected:
         const std::string shown = Localization::TranslateName("VEHICLE_", model.vehicleName);
         for (int attempt = 0; attempt < 12; ++attempt) {
             if (const auto buy = BuyButtonBeside(shown)) return Use(*buy);
-            if (device() == Device::Fingers) Do("touch down 1 640 600\nwait 0.05\ntouch move 1 640 350\nwait 0.05\ntouch move 1 640 200\ntouch up 1 640 200\nwait 2");
+            if (device() == Device::Fingers)
+                Do("touch down 1 640 600\nwait 0.05\ntouch move 1 640 350\nwait 0.05\ntouch move 1 640 200\ntouch up 1 "
+                   "640 200\nwait 2");
             else Press(device() == Device::Keys ? "Down" : "dpdown");
         }
         throw CommandError("the dealer shows no way to buy " + shown);
@@ -155,7 +160,8 @@ protected:
         return shown;
     }
     void Await(std::string_view what, const std::function<bool()>& condition, float seconds) {
-        if (!game.WaitUntil(condition, seconds)) throw CommandError(fmt::format("timed out waiting for {}:{}", what, Shown()));
+        if (!game.WaitUntil(condition, seconds))
+            throw CommandError(fmt::format("timed out waiting for {}:{}", what, Shown()));
     }
 
     static bool InScene(std::string_view scene) { return Scenes::Find(scene) && !Scenes::IsLoading(); }
@@ -186,7 +192,8 @@ TEST_P(MenusPlayTest, ANewcomerFoundsACompanyBuysAVehicleLeavesAndComesBack) {
 
     Back();
     Use(Term("SAVE_AND_EXIT"));
-    Await("the menu", [] { return InScene(SceneNames::kMenu) && !IsInTown(); }, 30);
+    Await(
+        "the menu", [] { return InScene(SceneNames::kMenu) && !IsInTown(); }, 30);
     Use(Term("PLAY"));
     Await("the town again", IsInTown, 90);
     EXPECT_EQ(Company().userName, name);
@@ -195,8 +202,8 @@ TEST_P(MenusPlayTest, ANewcomerFoundsACompanyBuysAVehicleLeavesAndComesBack) {
     EXPECT_EQ(game.shortcuts, 1) << "only the coins are granted";
 }
 
-INSTANTIATE_TEST_SUITE_P(ByOneDevice, MenusPlayTest,
-                         testing::Values(Device::Fingers, Device::Keys, Device::Controller), Name);
+INSTANTIATE_TEST_SUITE_P(ByOneDevice, MenusPlayTest, testing::Values(Device::Fingers, Device::Keys, Device::Controller),
+                         Name);
 
 } // namespace
 } // namespace bw::driver

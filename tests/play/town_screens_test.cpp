@@ -4,15 +4,15 @@
 #include "engine/platform/files.h"
 #include "engine/platform/localization.h"
 #include "engine/scene/resources.h"
+#include "engine/widgets/controls/button.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/plot.h"
 #include "game/session/game_controller.h"
-#include "game/ui/projects/summary/ui_notifications.h"
 #include "game/session/records/profile.h"
 #include "game/session/storage/profiles.h"
 #include "game/ui/dealer/ui_dealer.h"
-#include "engine/widgets/controls/button.h"
+#include "game/ui/projects/summary/ui_notifications.h"
 #include "play/granted_lot.h"
 #include "play/play_test.h"
 
@@ -136,7 +136,8 @@ TEST_F(TownScreensTest, TooFewCoinsAreToldAndBuyNothing) {
     Open("PauseButton");
     Open("Dealer");
     // Past the owned vehicles at the top, to the first that is on sale.
-    Do("touch down 1 640 600\nwait 0.05\ntouch move 1 640 350\nwait 0.05\ntouch move 1 640 200\ntouch up 1 640 200\nwait 2");
+    Do("touch down 1 640 600\nwait 0.05\ntouch move 1 640 350\nwait 0.05\ntouch move 1 640 200\ntouch up 1 640 "
+       "200\nwait 2");
     Ref<UIDealerItem> row;
     for (const VisibleWidget& widget : Widgets::ListVisible())
         if (widget.control && widget.path.ends_with("BuyButton") && widget.tapPoint && !row)

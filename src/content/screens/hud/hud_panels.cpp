@@ -14,9 +14,9 @@
 #include "game/ui/frame/modal_window.h"
 #include "game/ui/frame/screen_manager.h"
 #include "game/ui/frame/windows_manager.h"
+#include "game/ui/profiles/ui_profile_panel.h"
 #include "game/ui/projects/ui_available_projects.h"
 #include "game/ui/projects/ui_lot_details.h"
-#include "game/ui/profiles/ui_profile_panel.h"
 #include "game/ui/startup/ui_pause.h"
 
 namespace bw::screens {
@@ -72,7 +72,8 @@ void BuildPauseLinks(UIPause& pause, ScreenManager& screens, UITopBar& steps) {
     link("Steps", "GO_STEPS", "format-list-numbers").onClick.authored.Add(&steps, [&steps] {
         // With no site there are no steps: the player is told so, over the pause panel.
         if (!TrackedBuilding()) {
-            if (const Ref<ModalWindow> window = ModalWindow::Instance()) window->ShowNotice("NO_STEPS", "NO_TRACKED_SITE");
+            if (const Ref<ModalWindow> window = ModalWindow::Instance())
+                window->ShowNotice("NO_STEPS", "NO_TRACKED_SITE");
             return;
         }
         UIPause::Resume();
@@ -105,10 +106,11 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
     UIAvailableProjects& projects =
         BuildProjects(canvas, Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath));
     UILotDetails& lot = BuildLotDetails(canvas);
-    for (auto& [id, panel] : std::initializer_list<std::pair<std::string, UIPanel*>>{
-             {"Pause", &pause}, {"Dealer", &dealer}, {"Company", &company}, {"Projects", &projects}, {"LotDetails", &lot}})
-        screens.panels.push_back({id, *panel});
-    for (UIPanel* panel : std::initializer_list<UIPanel*>{&dealer, &company, &projects, &lot}) WireBack(*panel, screens);
+    screens.panels.insert(
+        screens.panels.end(),
+        {{"Pause", pause}, {"Dealer", dealer}, {"Company", company}, {"Projects", projects}, {"LotDetails", lot}});
+    UIPanel* const fullPages[] = {&dealer, &company, &projects, &lot};
+    for (UIPanel* page : fullPages) WireBack(*page, screens);
     BuildCoinPopup(canvas);
     HideUnderPanels(canvas, managers);
 

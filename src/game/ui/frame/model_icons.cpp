@@ -2,11 +2,11 @@
 #include "engine/render/portrait.h"
 #include "engine/widgets/graphics/sprite.h"
 #include "game/construction/catalogue/building_project.h"
-#include "game/construction/catalogue/product.h"
 #include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/product.h"
 #include "game/construction/catalogue/vehicle_object.h"
-#include "game/vehicles/vehicle_type.h"
 #include "game/ui/frame/sprites_atlas.h"
+#include "game/vehicles/vehicle_type.h"
 
 #include <map>
 
@@ -43,7 +43,9 @@ Ref<Sprite> IconOf(const VehicleObject& vehicle) {
 
 Ref<Sprite> IconOf(const Product& product) { return PictureOrSheet("product", product, product.GetTemplate()); }
 
-Ref<Sprite> IconOf(const BuildingProject& project) { return PictureOrSheet("project", project, project.GetSecondModel()); }
+Ref<Sprite> IconOf(const BuildingProject& project) {
+    return PictureOrSheet("project", project, project.GetSecondModel());
+}
 
 Ref<Sprite> IconOf(const VehicleType& type) {
     Ref<VehicleObject> first;

@@ -43,7 +43,8 @@ TEST_F(ModelIconsTest, AThingLooksLikeItsOwnModelDrawnOnceAndElseLikeItsSheetIco
     Product& bricks = Resources::Add<Product>("Products/Bricks");
     bricks.name = "Bricks";
     EXPECT_FALSE(IconOf(bricks));
-    Resources::AddTemplate(std::string(Product::kTemplateFolder) + "Bricks", [](Object& root) { root.Add<MeshRenderer>(); });
+    Resources::AddTemplate(std::string(Product::kTemplateFolder) + "Bricks",
+                           [](Object& root) { root.Add<MeshRenderer>(); });
     EXPECT_TRUE(IconOf(bricks));
 }
 
