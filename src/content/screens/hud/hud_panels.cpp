@@ -117,7 +117,7 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
     // The summary makes room for the building on show by hiding the HUD's controls, and shows them again after.
     // Only those that are always shown: a part that hides itself at times must not be woken by the summary.
     RefList<Object> hidden;
-    for (const std::string_view name : {"TopBar", "NotificationButton", "PauseButton"})
+    for (const std::string_view name : {"TopBar", "NotificationButton", "GeneralButtons", "PauseButton"})
         if (const Ref<Object> part = canvas.Find(name)) hidden.push_back(part);
     BuildSummary(canvas, std::move(hidden));
     return screens;

@@ -127,7 +127,8 @@ void UINotifications::ShowTitles(const BuildingProject& project) {
         // The small icon of the sheet, or else the picture of the building itself.
         const Ref<Sprite> small = Resources::Load<Sprite>(std::string(kProjectIconFolder) + project.smallIcon);
         projectIcon->sprite = small ? small : IconOf(project);
-        projectIcon->SetEnabled(projectIcon->sprite != nullptr);
+        // Without a picture the title takes its place.
+        projectIcon->object().SetActive(projectIcon->sprite != nullptr);
     }
     Show(projectName, Localization::TranslateName("BUILDING_PROJECT_", project.name, "_PROJECT_NAME"));
     Show(projectDescription, Localization::TranslateName("BUILDING_PROJECT_", project.name, "_SHORT_DESCRIPTION"));
@@ -179,7 +180,7 @@ void UINotifications::ShowDetailsPage(const BuildingProject& project, long long 
                      Localization::Translate("MISSION_DETAILS")));
     if (projectIconDetails) {
         projectIconDetails->sprite = IconOf(project);
-        projectIconDetails->SetEnabled(projectIconDetails->sprite != nullptr);
+        projectIconDetails->object().SetActive(projectIconDetails->sprite != nullptr);
     }
 }
 
