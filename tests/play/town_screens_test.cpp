@@ -173,6 +173,13 @@ TEST_F(TownScreensTest, AMissingVehicleIsToldAndStartsNothing) {
     game.Wait(1);
     EXPECT_FALSE(lot.building) << "nothing is started";
     EXPECT_TRUE(Shows("Build")) << "the panel stays";
+
+    // The way to the dealer shows the vehicle for sale, and leads back to the project.
+    Open("At the dealer");
+    EXPECT_TRUE(Shows("Vehicle Dealer"));
+    EXPECT_TRUE(Shows("Concrete Mixer"));
+    Open("Back");
+    EXPECT_TRUE(Shows("Build"));
 }
 
 TEST_F(TownScreensTest, AFailedSaveIsToldAndTheCompanyStaysInTheTown) {

@@ -10,6 +10,7 @@
 #include "game/construction/catalogue/building_project.h"
 #include "game/layers.h"
 #include "game/ui/dealer/ui_required_technology.h"
+#include "game/ui/widgets/ui_button.h"
 #include "game/ui/projects/project_stage.h"
 #include "game/ui/projects/ui_available_projects.h"
 #include "game/ui/projects/ui_available_projects_tab.h"
@@ -46,7 +47,9 @@ void BuildStageRow(Object& root) {
 
 void BuildNeedRow(Object& root) {
     auto& need = root.Add<UIRequiredTechnology>();
-    BuildNeedRowLayout(root, need.icon, need.vehicleCategoryName, need.storeIcon);
+    UIButton& toDealer = BuildNeedRowLayout(root, need.icon, need.vehicleCategoryName);
+    need.storeIcon = toDealer.object();
+    toDealer.onClick.authored.Add(&need, [&need] { need.OpenDealer("Dealer"); });
     // A picture keeps its colours; one that the company lacks fades, beside the word that the dealer has it.
     need.possessColor = kWhite;
     need.notPossessColor = kWhite.WithAlpha(0.45f);
