@@ -60,6 +60,7 @@ void BuildWorkCard(const Component& row, UIProfilePanel& panel) {
 UIProfilePanel& BuildCompanyPanel(Object& canvas) {
     const Page page = FullPage({canvas, "Company"}, "COMPANY", kGlass);
     auto& panel = page.root.Add<UIProfilePanel>();
+    GoesBack(page.back);
     HorizontalLayout& row = Row({page.body, "Row"}, kL);
     row.rect().Fill();
     row.alignment = anchor::kTop;

@@ -27,12 +27,6 @@ namespace {
 
 constexpr float kCoinsDialogWidth = 520;
 
-/// A full page's own back button goes to the panel before it, or to the game.
-void WireBack(UIPanel& panel, ScreenManager& screens) {
-    if (const Ref<Object> back = panel.object().Find("Safe/Header/Back"))
-        back->Get<UIButton>()->onClick.authored.Add(&screens, &ScreenManager::Back);
-}
-
 /// The corner button that pauses the game; Escape and the controller's Start press it too.
 void BuildPauseButton(Slot slot, ScreenManager& screens) {
     Floating(slot.rect()).Pin(anchor::kTopLeft, {kM, -kS}, {kTouchSize, kTouchSize});
@@ -56,10 +50,7 @@ void BuildCoinPopup(Object& canvas) {
 }
 
 /// The pause panel's ways on, each of which leaves the pause panel in the history for the back button.
-void BuildPauseLinks(UIPause& pause, ScreenManager& screens, UITopBar& steps) {
-    const Ref<Object> column = pause.object().Find("Safe/Body/Row/Messages");
-    HorizontalLayout& links = Row({*column, "Links"}, kM);
-    links.object().SetSiblingIndex(0);
+void BuildPauseLinks(HorizontalLayout& links, ScreenManager& screens, UITopBar& steps) {
     const auto link = [&](std::string name, std::string term, std::string_view icon) -> UIButton& {
         return Grow(TextButton({links, std::move(name)}, std::move(term), Look::Secondary, icon));
     };
@@ -99,8 +90,8 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
     managers.GetOrAdd<WindowsManager>();
     BuildPauseButton({canvas, "PauseButton"}, screens);
 
-    UIPause& pause = BuildPausePanel(canvas);
-    BuildPauseLinks(pause, screens, steps);
+    const PausePanel pause = BuildPausePanel(canvas);
+    BuildPauseLinks(pause.links, screens, steps);
     UIDealer& dealer = BuildDealer(canvas, Resources::Load<VehiclesList>(VehiclesList::kPath));
     UIProfilePanel& company = BuildCompanyPanel(canvas);
     UIAvailableProjects& projects =
@@ -108,9 +99,7 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
     UILotDetails& lot = BuildLotDetails(canvas);
     screens.panels.insert(
         screens.panels.end(),
-        {{"Pause", pause}, {"Dealer", dealer}, {"Company", company}, {"Projects", projects}, {"LotDetails", lot}});
-    UIPanel* const fullPages[] = {&dealer, &company, &projects, &lot};
-    for (UIPanel* page : fullPages) WireBack(*page, screens);
+        {{"Pause", pause.panel}, {"Dealer", dealer}, {"Company", company}, {"Projects", projects}, {"LotDetails", lot}});
     BuildCoinPopup(canvas);
     HideUnderPanels(canvas, managers);
 

@@ -1,3 +1,4 @@
+#include "content/screens/kit/frames.h"
 #include "content/screens/shop/dealer_layout.h"
 #include "content/screens/shop/shop_screens.h"
 #include "engine/widgets/controls/scroll_view.h"
@@ -30,6 +31,7 @@ void BuildVehicleRow(Object& root) {
 
 UIDealer& BuildDealer(Object& canvas, Ref<VehiclesList> vehicles) {
     const DealerPageParts page = BuildDealerPageLayout(canvas);
+    GoesBack(page.back);
     auto& dealer = page.root.Add<UIDealer>();
     dealer.vehiclesList = vehicles;
     dealer.vehicleItem = Template("VehicleRow", BuildVehicleRow);

@@ -1,3 +1,4 @@
+#include "content/screens/kit/frames.h"
 #include "content/screens/shop/model_picture.h"
 #include "content/screens/shop/projects_layout.h"
 #include "content/screens/shop/shop_screens.h"
@@ -103,6 +104,7 @@ UIAvailableProjects& BuildProjects(Object& canvas, Ref<BuildingProjectsList> pro
     panel.projectsListContainer = parts.projects;
     panel.buildButton = parts.build;
     WireProjectParts(parts, panel);
+    GoesBack(*parts.back);
     return panel;
 }
 
@@ -113,6 +115,7 @@ UILotDetails& BuildLotDetails(Object& canvas) {
     auto& panel = parts.root->Add<UILotDetails>();
     panel.sellButton = parts.build;
     WireProjectParts(parts, panel);
+    GoesBack(*parts.back);
     return panel;
 }
 

@@ -111,6 +111,7 @@ ProjectsPageParts BuildProjectsPageLayout(Object& canvas, std::string name, std:
     const Page page = FullPage({canvas, std::move(name)}, std::move(titleTerm));
     ProjectsPageParts parts;
     parts.root = page.root;
+    parts.back = page.back;
     HorizontalLayout& body = Row(Cover({page.body, "Columns"}), kL);
     BuildLotColumn(body, parts);
     BuildProjectColumn(body, parts, std::move(actionTerm));

@@ -38,6 +38,7 @@ struct ProjectsPageParts {
     Ref<WidgetRect> modelBox;
     ProjectTabParts vehicles, stages, products;
     Ref<Button> build; ///< The main action: build, or sell the lot.
+    Ref<UIButton> back;
 };
 
 ProjectRowParts BuildProjectRowLayout(Object& root);
