@@ -57,6 +57,23 @@ protected:
         Use(Control(target));
         game.Wait(1);
     }
+    /// The tutorial greets a new company with pages that a tap, the submit key or the controller's A turns. They stop
+    /// at the first page that asks for something to be done.
+    void TurnTutorialPages() {
+        for (int page = 0; page < 20 && ShowsTutorialPage(); ++page) {
+            if (device() == Device::Fingers) hands.Tap("TutorialCanvas/" + TutorialControl());
+            else Press(device() == Device::Keys ? "Return" : "a");
+            game.Wait(1.5f);
+        }
+    }
+    static std::string TutorialControl() {
+        for (const VisibleWidget& widget : Widgets::ListVisible())
+            if (widget.control && widget.tapPoint && widget.path.starts_with("TutorialCanvas/"))
+                return widget.path.substr(std::string_view("TutorialCanvas/").size());
+        return {};
+    }
+    static bool ShowsTutorialPage() { return !TutorialControl().empty(); }
+
     /// In the town keys and the controller drive, so the pause button answers its own key.
     void Pause() {
         if (device() == Device::Fingers) return Use("PauseButton");
@@ -178,6 +195,8 @@ TEST_P(MenusPlayTest, ANewcomerFoundsACompanyBuysAVehicleLeavesAndComesBack) {
     const std::string name = Company().userName;
     EXPECT_EQ(name, device() == Device::Controller ? "Company no. 1" : "Grün & Söhne <b>Bau</b>");
     Shot(fmt::format("{}-town", Name({device(), 0})));
+    TurnTutorialPages();
+    EXPECT_FALSE(ShowsTutorialPage());
 
     Do(fmt::format("grant coins {}", kGranted));
     const int coins = Company().profileData.coins;
@@ -186,6 +205,7 @@ TEST_P(MenusPlayTest, ANewcomerFoundsACompanyBuysAVehicleLeavesAndComesBack) {
     Use(Term("GO_DEALER"));
     BuyAtTheDealer(model);
     game.Wait(2);
+    TurnTutorialPages(); // A bought vehicle has its page.
     EXPECT_TRUE(Session().HasVehicle(model));
     EXPECT_EQ(Company().profileData.coins, coins - model.coinPrice);
     Shot(fmt::format("{}-dealer", Name({device(), 0})));
