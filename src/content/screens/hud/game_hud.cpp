@@ -1,5 +1,6 @@
 #include "content/screens/hud/game_hud.h"
 
+#include "content/screens/hud/hud_panels.h"
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/theme.h"
 #include "content/screens/menus/dialog.h"
@@ -48,7 +49,7 @@ void BuildGameHud(Scene& /*scene*/) {
     // Wired while asleep, so that every component wakes with its parts in place.
     Object& root = Object::Create("Canvas").Hidden();
     AddCanvas(root);
-    BuildTopBar({root, "TopBar"});
+    UITopBar& topBar = BuildTopBar({root, "TopBar"});
     BuildNextTaskBanner({root, "NextTask"});
     Slot button(root, "NotificationButton");
     Slot rows(root, "NewMessages");
@@ -70,6 +71,7 @@ void BuildGameHud(Scene& /*scene*/) {
     BuildGeneralButtons({root, "GeneralButtons"});
     BuildResetButton({root, "Reset"});
     BuildSkipButton({root, "Skip"}, root);
+    BuildHudPanels(root, topBar);
     BuildFade(root);
     BuildSeasonScreens({root, "Season"});
     BuildModalWindow(root);

@@ -1,6 +1,7 @@
 #include "content/screens/kit/frames.h"
 
 #include "engine/animation/animator.h"
+#include "game/ui/frame/screen_manager.h"
 
 namespace bw::screens {
 namespace {
@@ -27,6 +28,12 @@ Page FullPage(Slot slot, std::string titleTerm, Color background) {
     const Slot titleSlot{header, "Title"};
     UIText& title = titleTerm.empty() ? Value(titleSlot, kTitle) : Label(titleSlot, std::move(titleTerm), kTitle);
     return {slot.object(), slot.object().Add<FocusScope>(), header, back, Grow(title), body};
+}
+
+void GoesBack(UIButton& back) {
+    back.onClick.authored.Add([] {
+        if (const Ref<ScreenManager> screens = ScreenManager::GetInstance()) screens->Back();
+    });
 }
 
 Dialog DialogFrame(Slot slot, float width) {

@@ -18,6 +18,8 @@ struct Page {
 
 /// With no term, a rule fills the title in. A see-through colour leaves a 3D view behind it visible.
 Page FullPage(Slot slot, std::string titleTerm, Color background = theme::kBackground);
+/// Wires a page's back button for a panel of the scene's panel manager: to the panel before, or to the game.
+void GoesBack(UIButton& back);
 
 /// A card in the middle of a dimmed screen, as high as what is put into it.
 struct Dialog {

@@ -23,10 +23,11 @@ void BuildNotificationRow(Object& root) {
     row.label = Grow(Value({line, "Label"}, kBody));
 }
 
-/// The messages of the session, newest last, or a word that there are none.
-void BuildMessages(const Component& parent, UIPause& pause) {
+/// The messages of the session, newest last, or a word that there are none, below a row of links. Answers the row.
+HorizontalLayout& BuildMessages(const Component& parent, UIPause& pause) {
     Image& card = Grow(Panel({parent, "Messages"}));
     VerticalLayout& column = Column(card, kM, Insets::All(kL));
+    HorizontalLayout& links = Row({column, "Links"}, kM);
     Label({column, "Heading"}, "LATEST_MESSAGES", kOverline, kMutedInk);
     ScrollView& list = Grow(ScrollList({column, "List"}, kS));
     pause.scrollView = list;
@@ -34,6 +35,7 @@ void BuildMessages(const Component& parent, UIPause& pause) {
     pause.notificationItemPrefab = Template("NotificationRow", BuildNotificationRow);
     pause.emptyNotificationsList =
         Label(Cover({list, "Empty"}), "NO_MESSAGES", Centered(kBody), kMutedInk).object();
+    return links;
 }
 
 /// The settings open in place of the pause panel, on its canvas, and lead back to it.
@@ -66,18 +68,19 @@ void BuildActions(const Component& parent, UIPause& pause) {
 
 } // namespace
 
-UIPause& BuildPausePanel(Object& canvas) {
+PausePanel BuildPausePanel(Object& canvas) {
     const Page page = FullPage({canvas, "Pause"}, "PAUSE", kGlass);
     auto& pause = page.root.Add<UIPause>();
     page.back.onClick.authored.Add(&UIPause::Resume);
     HorizontalLayout& row = Row({page.body, "Row"}, kL);
     row.rect().Fill();
     row.alignment = anchor::kTop;
-    BuildMessages(row, pause);
+    HorizontalLayout& links = BuildMessages(row, pause);
     BuildActions(row, pause);
+    page.focus.first = pause.resumeButton.As<Selectable>(); // Keys and the controller start on the way back.
     AnimateOpening(page.root);
     page.root.SetActive(false);
-    return pause;
+    return {pause, links};
 }
 
 } // namespace bw::screens

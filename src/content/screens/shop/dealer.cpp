@@ -1,3 +1,4 @@
+#include "content/screens/kit/frames.h"
 #include "content/screens/shop/dealer_layout.h"
 #include "content/screens/shop/shop_screens.h"
 #include "engine/widgets/controls/scroll_view.h"
@@ -28,8 +29,9 @@ void BuildVehicleRow(Object& root) {
 
 } // namespace
 
-UIDealer& BuildDealer(Object& canvas, VehiclesList& vehicles) {
+UIDealer& BuildDealer(Object& canvas, Ref<VehiclesList> vehicles) {
     const DealerPageParts page = BuildDealerPageLayout(canvas);
+    GoesBack(page.back);
     auto& dealer = page.root.Add<UIDealer>();
     dealer.vehiclesList = vehicles;
     dealer.vehicleItem = Template("VehicleRow", BuildVehicleRow);

@@ -61,7 +61,7 @@ DealerPageParts BuildDealerPageLayout(Object& canvas) {
     list.rect().Span(anchor::kBottom, anchor::kTop).SetWidth(kListWidth);
     AnimateOpening(page.root);
     page.root.SetActive(false);
-    return {page.root, list};
+    return {page.root, list, page.back};
 }
 
 } // namespace bw::screens

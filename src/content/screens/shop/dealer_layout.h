@@ -8,6 +8,7 @@ class Image;
 class Object;
 class ScrollView;
 class Text;
+class UIButton;
 } // namespace bw
 
 // The dealer's look, apart from what it does: the builders in dealer.cpp wire these parts to the dealer's rows.
@@ -23,6 +24,7 @@ struct DealerRowParts {
 struct DealerPageParts {
     Object& root;
     ScrollView& list;
+    UIButton& back;
 };
 
 DealerRowParts BuildDealerRowLayout(Object& root);

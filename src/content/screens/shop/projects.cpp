@@ -1,3 +1,4 @@
+#include "content/screens/kit/frames.h"
 #include "content/screens/shop/model_picture.h"
 #include "content/screens/shop/projects_layout.h"
 #include "content/screens/shop/shop_screens.h"
@@ -10,6 +11,7 @@
 #include "game/construction/catalogue/building_project.h"
 #include "game/layers.h"
 #include "game/ui/dealer/ui_required_technology.h"
+#include "game/ui/widgets/ui_button.h"
 #include "game/ui/projects/project_stage.h"
 #include "game/ui/projects/ui_available_projects.h"
 #include "game/ui/projects/ui_available_projects_tab.h"
@@ -46,7 +48,12 @@ void BuildStageRow(Object& root) {
 
 void BuildNeedRow(Object& root) {
     auto& need = root.Add<UIRequiredTechnology>();
-    BuildNeedRowLayout(root, need.icon, need.vehicleCategoryName, need.storeIcon);
+    UIButton& toDealer = BuildNeedRowLayout(root, need.icon, need.vehicleCategoryName);
+    need.storeIcon = toDealer.object();
+    toDealer.onClick.authored.Add(&need, [&need] { need.OpenDealer("Dealer"); });
+    // A picture keeps its colours; one that the company lacks fades, beside the word that the dealer has it.
+    need.possessColor = kWhite;
+    need.notPossessColor = kWhite.WithAlpha(0.45f);
 }
 
 void BuildProductRow(Object& root) {
@@ -89,7 +96,7 @@ void WireProjectParts(const ProjectsPageParts& parts, ProjectPanel& panel) {
 
 } // namespace
 
-UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& projects) {
+UIAvailableProjects& BuildProjects(Object& canvas, Ref<BuildingProjectsList> projects) {
     const ProjectsPageParts parts = BuildProjectsPageLayout(canvas);
     auto& panel = parts.root->Add<UIAvailableProjects>();
     panel.buildProjectsList = projects;
@@ -97,6 +104,7 @@ UIAvailableProjects& BuildProjects(Object& canvas, BuildingProjectsList& project
     panel.projectsListContainer = parts.projects;
     panel.buildButton = parts.build;
     WireProjectParts(parts, panel);
+    GoesBack(*parts.back);
     return panel;
 }
 
@@ -107,6 +115,7 @@ UILotDetails& BuildLotDetails(Object& canvas) {
     auto& panel = parts.root->Add<UILotDetails>();
     panel.sellButton = parts.build;
     WireProjectParts(parts, panel);
+    GoesBack(*parts.back);
     return panel;
 }
 

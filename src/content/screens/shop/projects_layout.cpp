@@ -87,13 +87,14 @@ void BuildStageRowLayout(Object& root, Ref<Text>& number, Ref<Text>& name, Ref<W
     tasks->object().SetActive(false); // The project panels never unfold a phase.
 }
 
-void BuildNeedRowLayout(Object& root, Ref<Image>& icon, Ref<Text>& caption, Ref<Object>& atDealer) {
+UIButton& BuildNeedRowLayout(Object& root, Ref<Image>& icon, Ref<Text>& caption) {
     Slot slot(root);
-    slot.rect().SetHeight(kDetailRowHeight);
+    slot.rect().SetHeight(kTouchSize); // Room for the finger on the way to the dealer.
     HorizontalLayout& line = Row(root, kM);
-    icon = Icon({line, "Icon"}, "truck", kIconSize, kInk);
+    // The picture of the kind's first model, four by three.
+    icon = Picture({line, "Icon"}, nullptr, {kDetailRowHeight * 4 / 3, kDetailRowHeight});
     caption = Grow(Value({line, "Caption"}, OneLine(kBody)));
-    atDealer = Label({line, "AtDealer"}, "AT_DEALER", OneLine(kCaption), kAccent).object();
+    return TextButton({line, "AtDealer"}, "AT_DEALER", Look::Quiet, "chevron-right");
 }
 
 void BuildProductRowLayout(Object& root, Ref<Text>& name, Ref<Text>& amount, Ref<Text>& price) {
@@ -110,6 +111,7 @@ ProjectsPageParts BuildProjectsPageLayout(Object& canvas, std::string name, std:
     const Page page = FullPage({canvas, std::move(name)}, std::move(titleTerm));
     ProjectsPageParts parts;
     parts.root = page.root;
+    parts.back = page.back;
     HorizontalLayout& body = Row(Cover({page.body, "Columns"}), kL);
     BuildLotColumn(body, parts);
     BuildProjectColumn(body, parts, std::move(actionTerm));

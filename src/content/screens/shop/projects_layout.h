@@ -11,6 +11,7 @@ class Object;
 class Text;
 class Toggle;
 class ToggleGroup;
+class UIButton;
 class WidgetRect;
 } // namespace bw
 
@@ -37,13 +38,15 @@ struct ProjectsPageParts {
     Ref<WidgetRect> modelBox;
     ProjectTabParts vehicles, stages, products;
     Ref<Button> build; ///< The main action: build, or sell the lot.
+    Ref<UIButton> back;
 };
 
 ProjectRowParts BuildProjectRowLayout(Object& root);
 /// A phase's row: its number and name.
 void BuildStageRowLayout(Object& root, Ref<Text>& number, Ref<Text>& name, Ref<WidgetRect>& tasks);
-/// A required vehicle's row: its category's icon, its caption and the mark that the dealer sells one.
-void BuildNeedRowLayout(Object& root, Ref<Image>& icon, Ref<Text>& caption, Ref<Object>& atDealer);
+/// A required vehicle's row: its category's picture, its caption and the way to the dealer, which sells one. Answers
+/// that button, which shows while the company lacks the vehicle.
+UIButton& BuildNeedRowLayout(Object& root, Ref<Image>& icon, Ref<Text>& caption);
 /// A product's row: name, amount and price.
 void BuildProductRowLayout(Object& root, Ref<Text>& name, Ref<Text>& amount, Ref<Text>& price);
 /// Hidden, as a panel waits for the screen manager to open it.

@@ -3,6 +3,7 @@
 #include "content/screens/kit/basics.h"
 #include "content/screens/kit/controls.h"
 #include "engine/widgets/controls/scroll_view.h"
+#include "engine/widgets/focus.h"
 #include "game/ui/widgets/ui_button.h"
 #include "game/ui/widgets/ui_text.h"
 
@@ -102,6 +103,14 @@ SummaryParts BuildSummaryLayout(Object& canvas) {
     bar.Span(anchor::kBottom, anchor::kBottom, {.bottom = -kXl}).SetSize({320, kTouchSize});
     parts.viewBack = TextButton(bar, "BACK", Look::Primary, "arrow-left");
     parts.viewControls = bar.object();
+    // Each page takes the keys while it shows, starts the focus on its way on, and closes by the back key.
+    const auto takeKeys = [](Object& page, Ref<Button> first, Ref<Button> back) {
+        page.Add<FocusScope>().first = first.As<Selectable>();
+        Shortcut(*back.As<Selectable>(), "Back", anchor::kBottomRight);
+    };
+    takeKeys(*parts.content, parts.next, parts.close);
+    takeKeys(*parts.details, parts.detailsBack, parts.detailsBack);
+    takeKeys(*parts.viewControls, parts.viewBack, parts.viewBack);
     for (const Ref<Object> page : {parts.content, parts.details, parts.viewControls}) page->SetActive(false);
     return parts;
 }

@@ -22,7 +22,7 @@ Ref<Transform> RoadNodeNearCompany(const GameController& session) {
 
 } // namespace
 
-Ref<Vehicle> DeliverBoughtVehicle(const VehicleObject& model) {
+Ref<Vehicle> DeliverBoughtVehicle(VehicleObject& model) {
     const Template recipe = model.GetTemplate();
     if (!recipe) return {};
     GameController& session = *GameController::Instance();
@@ -32,8 +32,8 @@ Ref<Vehicle> DeliverBoughtVehicle(const VehicleObject& model) {
     const Ref<Vehicle> vehicle =
         recipe.Instantiate(place ? place->pose() : Pose{kClearGroundAtBase}).GetInChildren<Vehicle>();
     if (!vehicle) return {};
-    // A template builds the machine, not its place in the catalogue: the company knows it by its model.
-    if (!vehicle->vehicleObject) vehicle->vehicleObject = Ref<VehicleObject>(const_cast<VehicleObject*>(&model));
+    // A template makes any vehicle of its kind; which model this one is, only the purchase knows.
+    vehicle->vehicleObject = model;
     if (place) vehicle->MoveToPosition(place);
     else vehicle->MoveToPosition(kClearGroundAtBase, {});
     if (place && !parkingSpot) vehicle->ResetVehicleToNearestRoadPoint();

@@ -9,6 +9,6 @@ class VehicleObject;
 
 /// Makes a vehicle of that model and gives it to the company. It stands at the base, or on the road when the base is
 /// full. Empty when the model has no template.
-Ref<Vehicle> DeliverBoughtVehicle(const VehicleObject& model);
+Ref<Vehicle> DeliverBoughtVehicle(VehicleObject& model);
 
 } // namespace bw

@@ -32,6 +32,7 @@ void UIRequiredTechnology::Build() {
     if (icon) {
         icon->sprite = IconOf(*vehicleType);
         icon->color = possess ? possessColor : notPossessColor;
+        icon->SetEnabled(icon->sprite != nullptr);
     }
     if (storeIcon) storeIcon->SetActive(!possess);
 }

@@ -6,7 +6,11 @@
 
 namespace bw {
 
+class BuildingProject;
+class Product;
 class Sprite;
+class VehicleObject;
+class VehicleType;
 
 /// The interface's icons by sheet and name. A sheet is a resource folder of sprites, read once.
 class SpritesAtlas {
@@ -22,6 +26,14 @@ public:
 private:
     OrderedMap<std::string, RefList<Sprite>> atlases;
 };
+
+/// The icons of vehicles, products and projects are pictures of their own models, drawn the first time that they are
+/// shown and kept. The sheet's icon stands in for a thing whose model the content lacks; empty when both are missing.
+Ref<Sprite> IconOf(const VehicleObject& vehicle);
+Ref<Sprite> IconOf(const Product& product);
+Ref<Sprite> IconOf(const BuildingProject& project);
+/// A kind of vehicle looks like its first model: the one of the lowest level.
+Ref<Sprite> IconOf(const VehicleType& type);
 
 /// The icon of a catalogue asset that names one by `iconAtlasName` and `iconName`.
 template <class Item>

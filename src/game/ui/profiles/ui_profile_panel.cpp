@@ -66,7 +66,10 @@ void UIProfilePanel::ShowCompany() {
 void UIProfilePanel::ShowVehicle() {
     const Ref<Vehicle> vehicle = DrivenVehicle();
     const Ref<VehicleObject> asset = vehicle ? vehicle->vehicleObject : nullptr;
-    if (currentTruckImage && asset) currentTruckImage->sprite = IconOf(*asset);
+    if (currentTruckImage) {
+        currentTruckImage->sprite = asset ? IconOf(*asset) : nullptr;
+        currentTruckImage->SetEnabled(currentTruckImage->sprite != nullptr);
+    }
     Show(currentTruckName, asset ? asset->vehicleName : "");
 }
 

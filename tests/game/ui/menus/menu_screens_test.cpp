@@ -108,7 +108,7 @@ TEST_F(MenuScreensTest, EveryMenuScreenFitsEachShapeOfScreenInEachLanguage) {
 
             Object& hud = Object::Create("GameHUD");
             screens::AddCanvas(hud);
-            screens::BuildPausePanel(hud).object().SetActive(true);
+            screens::BuildPausePanel(hud).panel.object().SetActive(true);
             Tick(2);
             ExpectFits("the pause panel");
             TapControlAt("Pause/Safe/Body/Row/Actions/Settings");

@@ -26,7 +26,7 @@ protected:
             Object& hud = scene.Root("GameHUD");
             screens::AddCanvas(hud);
             auto& screens = hud.Child("Screens").Add<ScreenManager>();
-            pause = screens::BuildPausePanel(hud);
+            pause = screens::BuildPausePanel(hud).panel;
             screens::BuildModalWindow(hud);
             screens.initiallyOpen = pause;
         });

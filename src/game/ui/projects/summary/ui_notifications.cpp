@@ -123,8 +123,13 @@ void UINotifications::ProjectFinished(Ref<OnMapArea> area) {
 }
 
 void UINotifications::ShowTitles(const BuildingProject& project) {
-    if (projectIcon)
-        projectIcon->sprite = Resources::Load<Sprite>(std::string(kProjectIconFolder) + project.smallIcon);
+    if (projectIcon) {
+        // The small icon of the sheet, or else the picture of the building itself.
+        const Ref<Sprite> small = Resources::Load<Sprite>(std::string(kProjectIconFolder) + project.smallIcon);
+        projectIcon->sprite = small ? small : IconOf(project);
+        // Without a picture the title takes its place.
+        projectIcon->object().SetActive(projectIcon->sprite != nullptr);
+    }
     Show(projectName, Localization::TranslateName("BUILDING_PROJECT_", project.name, "_PROJECT_NAME"));
     Show(projectDescription, Localization::TranslateName("BUILDING_PROJECT_", project.name, "_SHORT_DESCRIPTION"));
 }
@@ -173,7 +178,10 @@ void UINotifications::ShowDetailsPage(const BuildingProject& project, long long 
     Show(projectNameDetails,
          fmt::format("{}: {}", Localization::TranslateName("BUILDING_PROJECT_", project.name, "_MISSION_NAME"),
                      Localization::Translate("MISSION_DETAILS")));
-    if (projectIconDetails) projectIconDetails->sprite = IconOf(project);
+    if (projectIconDetails) {
+        projectIconDetails->sprite = IconOf(project);
+        projectIconDetails->object().SetActive(projectIconDetails->sprite != nullptr);
+    }
 }
 
 void UINotifications::HoldGameCamera() {
