@@ -59,6 +59,8 @@ void BuildCraneControls(UISteerings& steerings) {
     Object& drive = set.Child("Driving");
     Cover(drive);
     DrivingControls(drive, {});
+    // Leaving work shows the road's controls at once, but the legs must still come in before the crane can drive.
+    Outriggers(drive);
 
     Object& work = set.Child("Working").Hidden();
     Cover(work);

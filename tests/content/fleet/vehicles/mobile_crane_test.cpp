@@ -1,0 +1,73 @@
+#include "../fleet_fixture.h"
+#include "content/fleet/trucks.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+#include "game/machines/crane/crane.h"
+#include "game/machines/crane/pull_object.h"
+#include "game/session/game_controller.h"
+
+namespace bw {
+namespace {
+
+class MobileCraneTest : public FleetTest {
+protected:
+    MobileCraneTest() {
+        session.currentVehicle = crane;
+        Drive(truck);
+        Wait(2);
+    }
+
+    /// Holds an action for so long, and lets it go.
+    void Hold(const std::string& action, float value, float seconds) {
+        Send(action, value);
+        Wait(seconds);
+        Send(action, 0);
+        Tick();
+    }
+
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& truck = Place(fleet::MobileCraneVehicle());
+    Crane& crane = *truck.Get<Crane>();
+};
+
+TEST_F(MobileCraneTest, ItLiftsOnlyOnItsOutriggersAndGoesBackToTheRoadWhenTheyAreIn) {
+    ASSERT_TRUE(crane.pullObj);
+    EXPECT_TRUE(crane.pullObj->isConencted) << "It sets off with its hook stowed";
+    EXPECT_FALSE(crane.isWorking);
+
+    Send("ChangeMode", 1);
+    Tick();
+    EXPECT_TRUE(crane.isWorking);
+    EXPECT_FALSE(crane.preparedToWork) << "Not before its legs are out";
+    Hold("LegsFrontX", 1, 2.5f);
+    EXPECT_FALSE(crane.preparedToWork);
+    Hold("LegsFrontY", -1, 2.5f);
+    ASSERT_TRUE(crane.preparedToWork);
+    EXPECT_TRUE(crane._rigidbody->isKinematic()) << "It stands fast at work";
+
+    const float boom = crane.currentArmAngle;
+    Hold("ArmXRotation", 1, 3);
+    EXPECT_GT(crane.currentArmAngle, boom + 10);
+    const float slew = crane.currentTowerRotation;
+    Hold("ChasisRotation", 1, 2);
+    EXPECT_GT(crane.currentTowerRotation, slew + 10);
+    const float rope = crane.RopeLength();
+    Hold("CraneHookMovement", -1, 2);
+    EXPECT_GT(crane.RopeLength(), rope + 2);
+
+    Send("ChangeMode", -1);
+    Tick();
+    EXPECT_TRUE(crane.isWorking) << "Until its legs are in";
+    Hold("LegsFrontY", 1, 2.5f);
+    Hold("LegsFrontX", -1, 2.5f);
+    EXPECT_FALSE(crane.isWorking);
+    EXPECT_FALSE(crane._rigidbody->isKinematic());
+    Wait(15); // The joints go home, and the hook is wound in.
+    EXPECT_NEAR(crane.currentArmAngle, 0, 0.5f);
+    EXPECT_NEAR(crane.RopeLength(), rope, 0.05f);
+    EXPECT_FALSE(crane.isWorking);
+    EXPECT_TRUE(crane.pullObj->isConencted);
+}
+
+} // namespace
+} // namespace bw
