@@ -4,6 +4,7 @@
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/pickup/pickup.h"
+#include "content/models/tower_crane/tower_crane.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/vehicle_object.h"
 
@@ -23,6 +24,7 @@ void RegisterTrucks() {
         {"FlatbedTruck", BuildFlatbedTruckVehicle, models::flatbed::BuildFlatbedTruck},
         {"MobileCrane", BuildMobileCraneVehicle, models::crane::BuildMobileCrane},
         {"BoxTruck", BuildBoxTruckVehicle, models::boxtruck::BuildBoxTruck},
+        {"TowerCrane", BuildTowerCraneVehicle, models::tower_crane::BuildTowerCrane},
     };
     for (const Entry& entry : entries) {
         Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle), entry.buildVehicle);
