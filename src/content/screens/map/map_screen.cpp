@@ -11,6 +11,7 @@
 #include "game/hud/map/ui_map_filter.h"
 #include "game/hud/map/ui_small_map.h"
 #include "game/layers.h"
+#include "game/ui/widgets/button_extensions.h"
 
 namespace bw::screens {
 namespace {
@@ -22,7 +23,6 @@ constexpr int kMapTextureSize = 1024; ///< Pixels of each side of the map's pict
 constexpr float kDisplaySide = 600;   ///< Canvas units: what the body leaves at 1280x720.
 constexpr float kListWidth = 520;
 constexpr float kSlideSeconds = 0.2f;
-constexpr float kSmallMapSide = 200;
 constexpr float kCameraDamping = 4; ///< Share of a pan's speed lost in a second, so that a flick glides.
 constexpr Color kMapGround = Color::Hex(0x2b3440);
 
@@ -132,6 +132,8 @@ UIMap& BuildMapScreen(Slot slot, Camera& mapCamera) {
     AnimateOpening(page.root);
     auto& map = page.root.Add<UIMap>();
     page.back.onClick.authored.Add(&map, &UIMap::ClosePanel);
+    // The key and button that open the map close it again.
+    page.back.object().Add<UIInputButton>("Map");
     IconButton({page.header, "List"}, "format-list-bulleted", Look::Secondary)
         .onClick.authored.Add(&map, &UIMap::ShowHidePanel);
 
@@ -155,14 +157,17 @@ UIMap& BuildMapScreen(Slot slot, Camera& mapCamera) {
 
 UISmallMap& BuildSmallMap(Slot slot, UIMap& map) {
     slot.rect().SetSize({kSmallMapSide, kSmallMapSide});
-    Image& frame = Panel(slot, kMapGround, kSmallMapSide / 2);
-    auto& picture = Cover({frame, "Picture"}).object().Add<TextureImage>();
+    // The whole corner map is the button that opens the map screen.
+    UIButton& open = BlankButton(slot, Look::Glass, kSmallMapSide / 2);
+    Shortcut(open, "Map", anchor::kBottomRight);
+    auto& picture = Cover({slot.object(), "Picture"}).object().Add<TextureImage>();
     picture.texture = map.renderTextureCam ? map.renderTextureCam->target : nullptr;
     picture.cornerRadius = kSmallMapSide / 2;
     picture.takesPointers = false;
-    Outline({frame, "Rim"}, kInk.WithAlpha(0.6f), kSmallMapSide / 2, 3);
-    Image& north = Icon({frame, "North"}, "navigation", 28, kAccent);
+    Outline({slot.object(), "Rim"}, kInk.WithAlpha(0.6f), kSmallMapSide / 2, 3).takesPointers = false;
+    Image& north = Icon({slot.object(), "North"}, "navigation", 28, kAccent);
     Floating(north.rect()).Pin(anchor::kTop, {0, -kS}, {28, 28});
+    north.takesPointers = false;
     auto& small = slot.object().Add<UISmallMap>();
     small.normalMap = map;
     small.north = north.rect();
@@ -175,7 +180,7 @@ MapNavigation& BuildMapNavigation(Object& root, Slot indicator) {
     navigation.lineColor = kAccent;
     Image& searching = Panel(indicator, kGlass, kControlRadius);
     Row(searching, kS, Insets::Symmetric(kM, kS));
-    Icon({searching, "Icon"}, "map-search-outline", 24, kAccent);
+    Icon({searching, "Icon"}, "directions", 24, kAccent);
     Label({searching, "Label"}, "MAP_SEEKING_ROUTE", kCaption);
     navigation.calculating = indicator.object().Hidden();
     return navigation;
