@@ -4,6 +4,7 @@
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/pickup/pickup.h"
+#include "content/screens/map/map_icons.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/vehicle_object.h"
 
@@ -25,7 +26,8 @@ void RegisterTrucks() {
         {"BoxTruck", BuildBoxTruckVehicle, models::boxtruck::BuildBoxTruck},
     };
     for (const Entry& entry : entries) {
-        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle), entry.buildVehicle);
+        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle),
+                               screens::WithMapIcon(entry.vehicle, entry.buildVehicle));
         Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.vehicle), entry.buildModel);
     }
 }

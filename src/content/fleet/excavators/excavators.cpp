@@ -3,6 +3,7 @@
 #include "content/fleet/excavators/machine_frame.h"
 #include "content/models/excavator/dimensions.h"
 #include "content/models/excavator/heavy_excavator.h"
+#include "content/screens/map/map_icons.h"
 #include "content/screens/tutorial/tutorial_world.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/vehicle_object.h"
@@ -64,7 +65,8 @@ void RegisterExcavators() {
         {kHeavyName, BuildHeavyMachine, model::BuildHeavyExcavator},
     };
     for (const auto& entry : entries) {
-        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.name), entry.machine);
+        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.name),
+                               screens::WithMapIcon(entry.name, entry.machine));
         Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.name), entry.model);
     }
 }
