@@ -94,7 +94,8 @@ ResetVehicle& BuildResetButton(Slot slot) {
     ModalWindowUI::ButtonData toRoad{
         .buttonID = "road", .buttonPrefab = DialogYesButton(), .buttonLabel = "RESET_VEHICLE_TO_ROAD"};
     toRoad.buttonEvents.authored.Add(&reset, &ResetVehicle::RoadReset);
-    ask.buttons = {toSite, toRoad};
+    ModalWindowUI::ButtonData stay{.buttonID = "cancel", .buttonPrefab = DialogNoButton(), .buttonLabel = "CANCEL"};
+    ask.buttons = {toSite, toRoad, stay};
 
     const auto trip = [&buttons](std::string name, std::string_view icon, std::string action, bool toBase) {
         UIButton& button = IconButton({buttons, std::move(name)}, icon, Look::Glass);
@@ -121,7 +122,9 @@ SkippTask& BuildSkipButton(Slot slot, Object& canvas) {
     Label({panel.card, "Description"}, "SKIP_TASK_PAY", kBody);
     skip.profit = &CoinAmount({panel.card, "Pay"}, OneLine(kStrong), kAccent);
     HorizontalLayout& answers = Row({panel.card, "Answers"}, kM);
-    TextButton({answers, "Cancel"}, "CANCEL").onClick.authored.Add(&skip, &SkippTask::CloseSkipTask);
+    UIButton& cancel = TextButton({answers, "Cancel"}, "CANCEL");
+    cancel.onClick.authored.Add(&skip, &SkippTask::CloseSkipTask);
+    Shortcut(cancel, "Back", anchor::kBottomRight);
     TextButton({answers, "Confirm"}, "SKIP_TASK_CONFIRM", Look::Primary)
         .onClick.authored.Add(&skip, &SkippTask::EndTask);
     skip.skipTaskPanel = panel.root;

@@ -1,0 +1,102 @@
+// The driving HUD's ways round the town and out of trouble, played with the keys and the controller.
+#include "engine/scene/find.h"
+#include "game/hud/map/ui_map.h"
+#include "game/hud/tracked_site.h"
+#include "game/session/events/events_manager.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/vehicle.h"
+#include "play/play_test.h"
+
+#include <nlohmann/json.hpp>
+
+namespace bw::driver {
+namespace {
+
+constexpr Vec3 kBase{4346, 0, 2506};
+
+class HudTest : public PlayTest {
+protected:
+    HudTest() { Do("company Acme\nwait 1"); }
+
+    /// Whether a text is on the screen, as a player would read it.
+    bool Shows(std::string_view text) {
+        const nlohmann::json answer = nlohmann::json::parse(Do("widgets"));
+        for (const nlohmann::json& widget : answer["widgets"])
+            if (widget["text"] == text) return true;
+        return false;
+    }
+
+    Ref<UIMap> Map() { return FindFirst<UIMap>(Inactive::Include); }
+    bool MapOpen() { return Map() && Map()->object().activeInHierarchy(); }
+};
+
+TEST_F(HudTest, TheResetDialogAndTheMapOpenFromTheirKeysAndButtons) {
+    struct Case {
+        const char* name;
+        const char* press;
+        const char* close;
+    };
+    const Case resets[] = {
+        {"Backspace", "key press Backspace", "key press Escape"},
+        {"the left stick's button, tapped", "pad leftstick 1\nwait 0.1\npad leftstick 0", "pad b 1\nwait 0.1\npad b 0"},
+    };
+    for (const Case& c : resets) {
+        Do(c.press);
+        Do("wait 0.5");
+        EXPECT_TRUE(Shows("Stuck?")) << c.name;
+        Do(c.close);
+        Do("wait 0.5");
+        EXPECT_FALSE(Shows("Stuck?")) << c.name;
+    }
+    const Case maps[] = {
+        {"M", "key press M", "key press M"},
+        {"the controller's Back", "pad back 1\nwait 0.1\npad back 0", "pad back 1\nwait 0.1\npad back 0"},
+        {"a tap", "tap SmallMap", "key press Escape"},
+    };
+    for (const Case& c : maps) {
+        Do(c.press);
+        Do("wait 0.5");
+        EXPECT_TRUE(MapOpen()) << c.name;
+        Do(c.close);
+        Do("wait 0.5");
+        EXPECT_FALSE(MapOpen()) << c.name;
+    }
+}
+
+TEST_F(HudTest, ARentedMachineCanNeitherBeResetNorSentAwayByItsKeys) {
+    const Ref<Vehicle> driven = DrivenVehicle();
+    ASSERT_TRUE(driven);
+    GameController::Instance()->rentalVehicles.push_back(driven);
+    EventsManager::VehicleChanged(*driven);
+    const Vec3 before = driven->transform().position();
+    Do("key press Backspace\nkey press B\nwait 3");
+    EXPECT_FALSE(Shows("Stuck?"));
+    EXPECT_LT(Distance(driven->transform().position(), before), 1);
+
+    GameController::Instance()->rentalVehicles.clear();
+    EventsManager::VehicleChanged(*driven);
+    Do("key press B\nwait 3");
+    EXPECT_LT(Distance(driven->transform().position().WithY(0), kBase), 60) << "B sends it to the base";
+}
+
+TEST_F(HudTest, OpeningAndClosingTheMapAHundredTimesGrowsNothing) {
+    Do("key press M\nwait 0.3\nkey press M\nwait 0.3");
+    const std::size_t objects = AllObjects(Inactive::Include).size();
+    const int mapListeners = EventsManager::OnMapEnableAction.ListenerCount();
+    const std::size_t rows = Map()->mapItems.size();
+    ASSERT_GT(rows, 0);
+    int opened = 0;
+    for (int i = 0; i < 100; ++i) {
+        Do("key press M\nwait 0.2");
+        opened += MapOpen();
+        Do("key press M\nwait 0.2");
+    }
+    EXPECT_EQ(opened, 100);
+    EXPECT_FALSE(MapOpen());
+    EXPECT_EQ(AllObjects(Inactive::Include).size(), objects);
+    EXPECT_EQ(EventsManager::OnMapEnableAction.ListenerCount(), mapListeners);
+    EXPECT_EQ(Map()->mapItems.size(), rows);
+}
+
+} // namespace
+} // namespace bw::driver
