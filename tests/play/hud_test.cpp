@@ -63,8 +63,20 @@ TEST_F(HudTest, TheResetDialogAndTheMapOpenFromTheirKeysAndButtons) {
     }
 }
 
+TEST_F(HudTest, TheSwitcherDrivesTheTappedVehicleAndTabTheNextOne) {
+    Do("tap Toggle\nwait 0.5\ntap \"Compact Excavator\"\nwait 1");
+    ASSERT_TRUE(bw::DrivenVehicle());
+    EXPECT_EQ(bw::DrivenVehicle()->object().name, "CompactExcavator");
+    EXPECT_FALSE(Shows("Flatbed Truck")) << "the strip closes";
+    Do("key press Tab\nwait 1");
+    EXPECT_NE(bw::DrivenVehicle()->object().name, "CompactExcavator");
+    EXPECT_FALSE(Shows("Finish this step now?"));
+    Do("key press N\nwait 0.5");
+    EXPECT_FALSE(Shows("Finish this step now?")) << "no step is tracked, so N has no button to press";
+}
+
 TEST_F(HudTest, ARentedMachineCanNeitherBeResetNorSentAwayByItsKeys) {
-    const Ref<Vehicle> driven = DrivenVehicle();
+    const Ref<Vehicle> driven = bw::DrivenVehicle();
     ASSERT_TRUE(driven);
     GameController::Instance()->rentalVehicles.push_back(driven);
     EventsManager::VehicleChanged(*driven);

@@ -3,6 +3,7 @@
 #include "content/screens/hud/game_hud.h"
 
 #include "content/screens/kit/controls.h"
+#include "content/screens/map/map_screen.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/graphics/image.h"
 #include "game/hud/ui_change_vehicle.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr float kStripHeight = 112;
 constexpr float kVehicleIconSize = 48;
 constexpr float kHintSide = 14;
+/// Offsets from the canvas's top left corner: right of the pause button, and right of the corner map.
+constexpr Vec2 kSwitcherAt{kM + kTouchSize + kS, -kS};
+constexpr Vec2 kStripAt{kM + kSmallMapSide + kM, -kSmallMapTop};
 
 /// One icon of the strip, exactly as wide as the switcher counts it.
 Template VehicleIcon() {
@@ -24,11 +28,13 @@ Template VehicleIcon() {
         Slot slot(root);
         slot.rect().SetSize({UIChangeVehicle::kIconWidth, kStripHeight});
         auto& item = root.Add<UIChangeVehicleItem>();
-        Image& card = Panel(Cover({root, "Card"}, Insets::All(kXs)), kCard, kControlRadius);
-        VerticalLayout& column = Column(card, kXs, Insets::All(kS));
+        // The button only answers the finger with its look: the item switches on the finger's lifting, unless it
+        // dragged the strip.
+        BlankButton(slot, Look::Secondary);
+        VerticalLayout& column = Column(slot, kXs, Insets::All(kS + kXs));
         column.alignment = anchor::kCenter;
         item.icon = Icon({column, "Icon"}, "truck", kVehicleIconSize, kInk);
-        item.vehicleName = Value({column, "Name"}, OneLine(kCaption));
+        item.vehicleName = Value({column, "Name"}, Centered(OneLine(kCaption)));
         Image& arrow = Icon({root, "Arrow"}, "arrow-down-bold", kIconSize, kAccent);
         Floating(arrow.rect()).Pin(anchor::kTop, {0, kXs}, {kIconSize, kIconSize});
         item.arrow = arrow;
@@ -39,7 +45,7 @@ Template VehicleIcon() {
 } // namespace
 
 UIChangeVehicle& BuildVehicleSwitcher(Slot slot) {
-    Floating(slot.rect()).Pin(anchor::kTopLeft, {kM + kTouchSize + kS, -kS}, {kTouchSize, kTouchSize});
+    Floating(slot.rect()).Pin(anchor::kTopLeft, kSwitcherAt, {kTouchSize, kTouchSize});
     auto& switcher = slot.object().Add<UIChangeVehicle>();
     UIToggle& toggle = ToggleCard({slot.object(), "Toggle"}, {}, kGlass);
     Cover(toggle);
@@ -63,7 +69,8 @@ UIChangeVehicle& BuildVehicleSwitcher(Slot slot) {
     });
 
     Slot strip(slot.object(), "Vehicles");
-    Floating(strip.rect()).Pin(anchor::kBottomLeft, {0, -kS}, {0, kStripHeight}).SetPivot(anchor::kTopLeft);
+    // Beside the corner map and below the top bar, so that it covers neither.
+    Floating(strip.rect()).Pin(anchor::kTopLeft, kStripAt - kSwitcherAt, {0, kStripHeight});
     Panel(strip, kGlass);
     ScrollView& scroll = ScrollStrip(Cover({strip.object(), "Scroll"}), 0);
     switcher.vehiclesList = strip.rect();
