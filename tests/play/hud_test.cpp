@@ -1,7 +1,9 @@
 // The driving HUD's ways round the town and out of trouble, played with the keys and the controller.
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "game/hud/map/ui_map.h"
 #include "game/hud/tracked_site.h"
+#include "game/layers.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/vehicle.h"
@@ -89,6 +91,13 @@ TEST_F(HudTest, ARentedMachineCanNeitherBeResetNorSentAwayByItsKeys) {
     EventsManager::VehicleChanged(*driven);
     Do("key press B\nwait 3");
     EXPECT_LT(Distance(driven->transform().position().WithY(0), kBase), 60) << "B sends it to the base";
+}
+
+TEST_F(HudTest, OnlyTheMapsCameraSeesTheMapsIconsAndRoute) {
+    const RefList<Camera> cameras = FindAll<Camera>();
+    ASSERT_GE(cameras.size(), 2);
+    for (const Ref<Camera> camera : cameras)
+        EXPECT_EQ(camera->cullingMask.Has(layers::kMap), camera->object().name == "MapCamera") << camera->object().name;
 }
 
 TEST_F(HudTest, OpeningAndClosingTheMapAHundredTimesGrowsNothing) {
