@@ -65,6 +65,20 @@ TEST_F(HudTest, TheResetDialogAndTheMapOpenFromTheirKeysAndButtons) {
     }
 }
 
+TEST_F(HudTest, OnTheMapTheKeysAndTheControllerPanAndZoom) {
+    Do("key press M\nwait 0.5");
+    const Ref<Camera> camera = Map()->renderTextureCam;
+    const Vec3 start = camera->transform().position();
+    const float size = camera->orthographicSize;
+    Do("key down D\nwait 0.5\nkey up D\npad righty -1\nwait 0.5\npad righty 0\nwait 0.5");
+    EXPECT_GT(camera->transform().position().x, start.x + 1) << "D shows what lies east";
+    EXPECT_GT(camera->transform().position().z, start.z + 1) << "the right stick pushed up shows what lies north";
+    Do("key press U\nwait 0.2");
+    EXPECT_LT(camera->orthographicSize, size);
+    Do("pad lefttrigger 1\nwait 0.1\npad lefttrigger 0\nwait 0.2");
+    EXPECT_EQ(camera->orthographicSize, size);
+}
+
 TEST_F(HudTest, TheSwitcherDrivesTheTappedVehicleAndTabTheNextOne) {
     Do("tap Toggle\nwait 0.5\ntap \"Compact Excavator\"\nwait 1");
     ASSERT_TRUE(bw::DrivenVehicle());

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/hud/map/map_display.h"
 #include "game/hud/map/map_icon_point.h"
+#include "game/hud/map/map_key_pan.h"
 #include "game/hud/map/map_navigation.h"
 #include "game/hud/map/ui_map.h"
 #include "game/hud/map/ui_map_filter.h"
@@ -59,8 +60,13 @@ void BuildDisplay(Slot slot, UIMap& map, Camera& camera) {
 
     VerticalLayout& tools = Column({frame, "Tools"}, kS);
     Floating(tools.rect()).Pin(anchor::kTopRight, {-kM, -kM}, {kTouchSize, 0}).FitContent(false, true);
-    IconButton({tools, "ZoomIn"}, "plus", Look::Glass).onClick.authored.Add(&map, &UIMap::ZoomIn);
-    IconButton({tools, "ZoomOut"}, "minus", Look::Glass).onClick.authored.Add(&map, &UIMap::ZoomOut);
+    UIButton& zoomIn = IconButton({tools, "ZoomIn"}, "plus", Look::Glass);
+    zoomIn.onClick.authored.Add(&map, &UIMap::ZoomIn);
+    Shortcut(zoomIn, "MapZoomIn", anchor::kLeft);
+    UIButton& zoomOut = IconButton({tools, "ZoomOut"}, "minus", Look::Glass);
+    zoomOut.onClick.authored.Add(&map, &UIMap::ZoomOut);
+    Shortcut(zoomOut, "MapZoomOut", anchor::kLeft);
+    picture.object().Add<MapKeyPan>().uiMap = map;
     IconButton({tools, "MyPosition"}, "crosshairs-gps", Look::Glass)
         .onClick.authored.Add(&map, &UIMap::ShowPlayerPosition);
     IconButton({tools, "CurrentTask"}, "flag-checkered", Look::Glass)
