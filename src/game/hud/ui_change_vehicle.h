@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/template.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/widget_rect.h"
 
