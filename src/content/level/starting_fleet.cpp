@@ -19,9 +19,9 @@ namespace {
 
 using town::Place;
 
-constexpr float kSpotHeight = 4;  ///< Metres: the height of a parking spot's box, which holds a parked body.
-constexpr float kSpotLift = 0.3f; ///< Metres between the ground and the bottom of a spot's box.
-constexpr float kParkLift = 0.3f; ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
+constexpr float kSpotHeight = 4;   ///< Metres: the height of a parking spot's box, which holds a parked body.
+constexpr float kSpotLift = 0.3f;  ///< Metres between the ground and the bottom of a spot's box.
+constexpr float kParkLift = 0.3f;  ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
 constexpr Vec3 kExcavatorBeside{22, 0, -9}; ///< In the bus station's frame: on its plate, clear of the pit.
 constexpr Vec3 kCraneBeside{22, 0, 10};
 constexpr int kBaseIconPriority = 2; ///< Its row follows those of the sites and the vehicles.
@@ -49,8 +49,8 @@ Object& AddBase(Scene& scene, const Place& place, const std::vector<Pose>& bays)
     Object& base = scene.Root("MainBase");
     auto& spots = base.Add<VehicleSpawnpoints>();
     for (size_t i = 0; i < bays.size(); ++i) {
-        const Vec3 centre =
-            bays[i].position + kUp * (town::kGroundHeight - bays[i].position.y + kSpotLift + kSpotHeight / 2);
+        const Vec3 centre = bays[i].position + kUp * (town::kGroundHeight - bays[i].position.y + kSpotLift +
+                                                      kSpotHeight / 2);
         Object& spot = base.Child("ParkingSpot" + std::to_string(i))
                            .At(centre)
                            .Turned({0, place.yaw, 0})
