@@ -13,7 +13,6 @@ using namespace theme;
 
 namespace {
 
-constexpr float kIndicatorWidth = 180;
 constexpr float kIndicatorHeight = 36;
 
 } // namespace
@@ -27,11 +26,10 @@ UIMap& BuildHudMap(Object& canvas) {
     // The corner map and the indicator come first, so that the map screen, opened, lies over them.
     Slot corner(canvas, "SmallMap");
     Floating(corner.rect()).Pin(anchor::kTopLeft, {kM, -kSmallMapTop}, {kSmallMapSide, kSmallMapSide});
+    // Over the corner map's lower edge, inside its frame.
     Slot seeking(canvas, "SeekingRoute");
-    const float indicatorTop = kSmallMapTop + kSmallMapSide - kIndicatorHeight / 2;
-    Floating(seeking.rect())
-        .Pin(anchor::kTopLeft, {kM + (kSmallMapSide - kIndicatorWidth) / 2, -indicatorTop},
-             {kIndicatorWidth, kIndicatorHeight});
+    const float indicatorTop = kSmallMapTop + kSmallMapSide - kIndicatorHeight - kS;
+    Floating(seeking.rect()).Pin(anchor::kTopLeft, {kM, -indicatorTop}, {kSmallMapSide, kIndicatorHeight});
 
     // The camera flies over the town, outside the canvas.
     Object& view = Object::Create("MapView");

@@ -185,8 +185,8 @@ MapNavigation& BuildMapNavigation(Object& root, Slot indicator) {
     auto& navigation = root.Child("MapNavigation").Add<MapNavigation>();
     navigation.lineColor = kAccent;
     Image& searching = Panel(indicator, kGlass, kControlRadius);
-    Row(searching, kS, Insets::Symmetric(kM, kS));
-    Icon({searching, "Icon"}, "directions", 24, kAccent);
+    Row(searching, kXs, Insets::Symmetric(kS, kXs)).alignment = anchor::kCenter;
+    Icon({searching, "Icon"}, "directions", 20, kAccent);
     Label({searching, "Label"}, "MAP_SEEKING_ROUTE", kCaption);
     navigation.calculating = indicator.object().Hidden();
     return navigation;
