@@ -1,13 +1,14 @@
 // The HUD's vehicle switcher: a toggle that opens a strip of the vehicles that may be driven now, and the button that
-// drives the next one.
+// drives the next one, which Tab and the right shoulder press.
 #include "content/screens/hud/game_hud.h"
 
 #include "content/screens/kit/controls.h"
+#include "content/screens/kit/driving_controls.h"
 #include "content/screens/map/map_screen.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/graphics/image.h"
+#include "game/hud/driving/hud_buttons.h"
 #include "game/hud/ui_change_vehicle.h"
-#include "game/session/game_controller.h"
 
 namespace bw::screens {
 
@@ -59,14 +60,11 @@ UIChangeVehicle& BuildVehicleSwitcher(Slot slot) {
     hint.SetEnabled(false);
     switcher.changeRequiredByQuest = hint;
 
-    // Tab and the right shoulder drive the next vehicle at once.
     Slot nextSlot(slot.object(), "Next");
     Floating(nextSlot.rect()).Pin(anchor::kRight, {kTouchSize + kS, 0}, {kTouchSize, kTouchSize});
-    UIButton& next = IconButton(nextSlot, "skip-next", Look::Glass);
+    UIButton& next = RoundButton(nextSlot, "next-vehicle", kTouchSize);
+    next.onClick.authored.Add(&next.object().Add<ChangeTruck>(), &ChangeTruck::Change);
     Shortcut(next, "NextVehicle", anchor::kBottomRight);
-    next.onClick.authored.Add([] {
-        if (const Ref<GameController> session = GameController::Instance()) session->ChangeVehicle();
-    });
 
     Slot strip(slot.object(), "Vehicles");
     // Beside the corner map and below the top bar, so that it covers neither.
