@@ -1,6 +1,7 @@
 // The driving HUD's ways round the town and out of trouble, played with the keys and the controller.
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "engine/widgets/graphics/image.h"
 #include "game/hud/map/ui_map.h"
 #include "game/hud/tracked_site.h"
 #include "game/layers.h"
@@ -112,6 +113,20 @@ TEST_F(HudTest, OnlyTheMapsCameraSeesTheMapsIconsAndRoute) {
     ASSERT_GE(cameras.size(), 2);
     for (const Ref<Camera> camera : cameras)
         EXPECT_EQ(camera->cullingMask.Has(layers::kMap), camera->object().name == "MapCamera") << camera->object().name;
+}
+
+TEST_F(HudTest, TheMapsCameraDrawsIntoThePictureThatShows) {
+    const Ref<Camera> camera = Map()->renderTextureCam;
+    const auto pictureOf = [](std::string_view path) { return FindObject(path)->Get<TextureImage>()->texture; };
+    const TexturePtr corner = pictureOf("Canvas/SmallMap/Picture");
+    const TexturePtr screen = pictureOf("Canvas/Map/Safe/Body/Content/Display/Picture");
+    ASSERT_NE(corner, screen);
+    EXPECT_LT(corner->width(), screen->width()) << "the corner map is drawn small";
+    EXPECT_EQ(camera->target, corner);
+    Do("key press M\nwait 0.5");
+    EXPECT_EQ(camera->target, screen);
+    Do("key press M\nwait 0.5");
+    EXPECT_EQ(camera->target, corner);
 }
 
 TEST_F(HudTest, OpeningAndClosingTheMapAHundredTimesGrowsNothing) {

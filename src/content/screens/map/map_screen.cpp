@@ -20,8 +20,9 @@ namespace {
 using namespace theme;
 using Type = MapIconPoint::MapIconType;
 
-constexpr int kMapTextureSize = 1024; ///< Pixels of each side of the map's picture.
-constexpr float kDisplaySide = 600;   ///< Canvas units: what the body leaves at 1280x720.
+constexpr int kMapTextureSize = 1024;     ///< Pixels of each side of the map screen's picture.
+constexpr int kSmallMapTextureSize = 512; ///< The corner map's, which covers a fraction of the screen.
+constexpr float kDisplaySide = 600;       ///< Canvas units: what the body leaves at 1280x720.
 constexpr float kListWidth = 520;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kCameraDamping = 4; ///< Share of a pan's speed lost in a second, so that a flick glides.
@@ -167,7 +168,7 @@ UISmallMap& BuildSmallMap(Slot slot, UIMap& map) {
     UIButton& open = BlankButton(slot, Look::Glass, kSmallMapSide / 2);
     Shortcut(open, "Map", anchor::kBottomRight);
     auto& picture = Cover({slot.object(), "Picture"}).object().Add<TextureImage>();
-    picture.texture = map.renderTextureCam ? map.renderTextureCam->target : nullptr;
+    picture.texture = Texture::RenderTarget(kSmallMapTextureSize, kSmallMapTextureSize);
     picture.cornerRadius = kSmallMapSide / 2;
     picture.takesPointers = false;
     Outline({slot.object(), "Rim"}, kInk.WithAlpha(0.6f), kSmallMapSide / 2, 3).takesPointers = false;
@@ -176,6 +177,7 @@ UISmallMap& BuildSmallMap(Slot slot, UIMap& map) {
     north.takesPointers = false;
     auto& small = slot.object().Add<UISmallMap>();
     small.normalMap = map;
+    small.renderTexture = picture.texture;
     small.north = north.rect();
     map.smallMap = slot.object();
     return small;
@@ -184,6 +186,8 @@ UISmallMap& BuildSmallMap(Slot slot, UIMap& map) {
 MapNavigation& BuildMapNavigation(Object& root, Slot indicator) {
     auto& navigation = root.Child("MapNavigation").Add<MapNavigation>();
     navigation.lineColor = kAccent;
+    // Pixels of the corner map's picture, which is half as wide as the map screen's.
+    navigation.lineWidth = 12;
     Image& searching = Panel(indicator, kGlass, kControlRadius);
     Row(searching, kXs, Insets::Symmetric(kS, kXs)).alignment = anchor::kCenter;
     Icon({searching, "Icon"}, "directions", 20, kAccent);
