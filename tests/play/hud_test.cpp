@@ -104,8 +104,20 @@ TEST_F(HudTest, ARentedMachineCanNeitherBeResetNorSentAwayByItsKeys) {
 
     GameController::Instance()->rentalVehicles.clear();
     EventsManager::VehicleChanged(*driven);
-    Do("key press B\nwait 3");
-    EXPECT_LT(Distance(driven->transform().position().WithY(0), kBase), 60) << "B sends it to the base";
+    struct Case {
+        const char* name;
+        const char* press;
+    };
+    for (const Case& c :
+         {Case{"B", "key press B"},
+          Case{"the left shoulder with the right stick held",
+               "pad rightstick 1\npad leftshoulder 1\nwait 0.1\npad leftshoulder 0\npad rightstick 0"}}) {
+        Do("place 4560 2600 0\nwait 1");
+        ASSERT_GT(Distance(driven->transform().position().WithY(0), kBase), 150);
+        Do(c.press);
+        Do("wait 3");
+        EXPECT_LT(Distance(driven->transform().position().WithY(0), kBase), 60) << c.name << " sends it to the base";
+    }
 }
 
 TEST_F(HudTest, OnlyTheMapsCameraSeesTheMapsIconsAndRoute) {
