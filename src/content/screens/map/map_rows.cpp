@@ -117,16 +117,22 @@ Template::Builder PlainRow(std::string_view iconName) {
     return [iconName](Object& root) { RowFrame<Row>(root, false, iconName); };
 }
 
+/// The HUD is built anew each time the player enters the town, and its row templates are registered the first time.
+Template RowTemplate(std::string_view path, Template::Builder build) {
+    if (Template known = Resources::LoadTemplate(path)) return known;
+    return Resources::AddTemplate(path, std::move(build));
+}
+
 } // namespace
 
 void MapRowTemplates(UIMap& map) {
-    map.lotItem = Resources::AddTemplate("Map/Rows/Lot", BuildLotRow);
-    map.contractItem = Resources::AddTemplate("Map/Rows/Contract", BuildContractRow);
-    map.vehicleItem = Resources::AddTemplate("Map/Rows/Vehicle", BuildVehicleRow);
-    map.storeItem = Resources::AddTemplate("Map/Rows/Store", BuildStoreRow);
-    map.baseItem = Resources::AddTemplate("Map/Rows/Base", PlainRow<MapItemBase>("home"));
-    map.productItem = Resources::AddTemplate("Map/Rows/Product", PlainRow<MapItemProduct>("package-variant"));
-    map.snappableItem = Resources::AddTemplate("Map/Rows/Snappable", PlainRow<MapItemSnappable>("package-variant"));
+    map.lotItem = RowTemplate("Map/Rows/Lot", BuildLotRow);
+    map.contractItem = RowTemplate("Map/Rows/Contract", BuildContractRow);
+    map.vehicleItem = RowTemplate("Map/Rows/Vehicle", BuildVehicleRow);
+    map.storeItem = RowTemplate("Map/Rows/Store", BuildStoreRow);
+    map.baseItem = RowTemplate("Map/Rows/Base", PlainRow<MapItemBase>("home"));
+    map.productItem = RowTemplate("Map/Rows/Product", PlainRow<MapItemProduct>("package-variant"));
+    map.snappableItem = RowTemplate("Map/Rows/Snappable", PlainRow<MapItemSnappable>("package-variant"));
 }
 
 } // namespace bw::screens
