@@ -1,11 +1,10 @@
 #include "content/fleet/trucks.h"
 
+#include "content/fleet/fleet_templates.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/pickup/pickup.h"
-#include "engine/scene/resources.h"
-#include "game/construction/catalogue/vehicle_object.h"
 
 namespace bw::fleet {
 namespace {
@@ -24,10 +23,7 @@ void RegisterTrucks() {
         {"MobileCrane", BuildMobileCraneVehicle, models::crane::BuildMobileCrane},
         {"BoxTruck", BuildBoxTruckVehicle, models::boxtruck::BuildBoxTruck},
     };
-    for (const Entry& entry : entries) {
-        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle), entry.buildVehicle);
-        Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.vehicle), entry.buildModel);
-    }
+    for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
 }
 
 } // namespace bw::fleet

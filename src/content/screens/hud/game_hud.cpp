@@ -71,6 +71,8 @@ void BuildGameHud(Scene& /*scene*/) {
     BuildGeneralButtons({root, "GeneralButtons"});
     BuildResetButton({root, "Reset"});
     BuildSkipButton({root, "Skip"}, root);
+    BuildVehicleSwitcher({root, "VehicleSwitcher"});
+    BuildHudMap(root);
     BuildHudPanels(root, topBar);
     BuildFade(root);
     BuildSeasonScreens({root, "Season"});
