@@ -1,12 +1,11 @@
 #include "content/fleet/trucks.h"
 
+#include "content/fleet/fleet_templates.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/pickup/pickup.h"
 #include "content/models/tower_crane/tower_crane.h"
-#include "engine/scene/resources.h"
-#include "game/construction/catalogue/vehicle_object.h"
 
 namespace bw::fleet {
 namespace {
@@ -26,10 +25,7 @@ void RegisterTrucks() {
         {"BoxTruck", BuildBoxTruckVehicle, models::boxtruck::BuildBoxTruck},
         {"TowerCrane", BuildTowerCraneVehicle, models::tower_crane::BuildTowerCrane},
     };
-    for (const Entry& entry : entries) {
-        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle), entry.buildVehicle);
-        Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.vehicle), entry.buildModel);
-    }
+    for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
 }
 
 } // namespace bw::fleet

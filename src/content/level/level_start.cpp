@@ -32,7 +32,8 @@ void AddStartUp(Scene& scene) {
 
 void AddMainCamera(Scene& scene) {
     Object& view = scene.Root("MainCamera").Tagged(Camera::kMainTag).At(kWaitingViewPosition).Turned(kWaitingViewEuler);
-    view.Add<Camera>();
+    // The map's icons and route float over the town for the map's camera alone.
+    view.Add<Camera>().cullingMask = LayerMask::All().Without(layers::kMap);
     auto& rig = view.Add<VehicleCameraController>();
     // Walls and ground push the view in front of the vehicle; cars and loose pieces do not.
     rig.collisionMask = LayerMask{layers::kGround, layers::kBuilding};

@@ -1,5 +1,6 @@
 #include "content/level/starting_fleet.h"
 
+#include "content/screens/map/map_icons.h"
 #include "content/town/layout.h"
 #include "content/town/places.h"
 #include "engine/scene/resources.h"
@@ -23,6 +24,7 @@ constexpr float kSpotLift = 0.3f;  ///< Metres between the ground and the bottom
 constexpr float kParkLift = 0.3f;  ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
 constexpr Vec3 kExcavatorBeside{22, 0, -9}; ///< In the bus station's frame: on its plate, clear of the pit.
 constexpr Vec3 kCraneBeside{22, 0, 10};
+constexpr int kBaseIconPriority = 2; ///< Its row follows those of the sites and the vehicles.
 
 const Place* PlaceNamed(std::string_view name, Place::Kind kind) {
     const auto& places = town::Layout::Get().places;
@@ -55,7 +57,11 @@ Object& AddBase(Scene& scene, const Place& place, const std::vector<Pose>& bays)
                            .Scaled({town::kParkingBaySize.x, kSpotHeight, town::kParkingBaySize.y});
         spots.vehiclesSpawnPoints.push_back(&spot.transform());
     }
-    base.Add<MainBase>().vsp = &spots;
+    auto& yard = base.Add<MainBase>();
+    yard.vsp = &spots;
+    Object& marked = base.Child("Place").At(place.position);
+    screens::AddMapIcon(marked, MapIconPoint::MapIconType::BASE, {.priority = kBaseIconPriority, .markers = false})
+        .mainBase = yard;
     return base;
 }
 

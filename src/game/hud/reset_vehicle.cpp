@@ -89,7 +89,7 @@ void ResetVehicle::ConstructionReset() {
     if (site->DeliverVehiclePaid(*driven, price)) Notify(NotificationTypes::CAR_RESTARTED_ON_SITE);
 }
 
-void MoveToDestination::OnPointerClick(const PointerEvent& /*event*/) {
+void MoveToDestination::OnClick() {
     const Ref<GameController> session = GameController::Instance();
     const Ref<Vehicle> driven = DrivenVehicle();
     if (!session || !driven) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/widgets/pointer.h"
 #include "game/ui/frame/modal_window_ui.h"
 
 namespace bw {
@@ -33,16 +32,16 @@ private:
     ModalWindowUI::ButtonData* buttonData() const;
 };
 
-/// A button that sends the driven machine to the base for nothing, or to the tracked site for a fixed fee.
-class MoveToDestination : public Component, public PressHandler {
+/// A button that sends the driven machine to the base for nothing, or to the tracked site for a fixed fee. It acts
+/// on the button's click, so that its key and controller binding work it as a finger does.
+class MoveToDestination : public ClickAction {
 public:
     /// What the trip to the site costs, whatever the configuration says a delivery costs.
     static constexpr int kSiteTripPrice = 200;
 
     bool moveToBase = false;
 
-private:
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnClick() override;
 };
 
 } // namespace bw

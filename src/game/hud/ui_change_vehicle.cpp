@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/platform/localization.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/graphics/image.h"
@@ -11,6 +12,7 @@
 #include "game/hud/tracked_site.h"
 #include "game/session/game_controller.h"
 #include "game/ui/frame/sprites_atlas.h"
+#include "game/ui/widgets/ui_text.h"
 #include "game/vehicles/vehicle.h"
 
 #include <algorithm>
@@ -33,7 +35,11 @@ bool PrimaryPressed() {
 } // namespace
 
 void UIChangeVehicleItem::Build() {
-    if (icon && vehicle && vehicle->vehicleObject) icon->sprite = IconOf(*vehicle->vehicleObject);
+    if (!vehicle || !vehicle->vehicleObject) return;
+    const VehicleObject& model = *vehicle->vehicleObject;
+    // A template's own picture stands in for an icon that the catalogue names but no sheet holds.
+    if (const Ref<Sprite> sprite = IconOf(model); icon && sprite) icon->sprite = sprite;
+    if (vehicleName) vehicleName->SetText(Localization::TranslateName("VEHICLE_", model.vehicleName));
 }
 
 void UIChangeVehicleItem::ChangeVehicle() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/template.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/widget_rect.h"
 
@@ -11,6 +11,7 @@ class Animator;
 class Image;
 class ScrollView;
 class Toggle;
+class UIText;
 class UIChangeVehicle;
 class Vehicle;
 
@@ -21,8 +22,10 @@ public:
     Ref<Vehicle> vehicle;
     Ref<UIChangeVehicle> vehiclesList;
     Ref<Image> icon, arrow; ///< `arrow` marks the vehicle that the tracked step needs.
+    Ref<UIText> vehicleName;
     bool isDrag = false;
 
+    /// Shows the vehicle's icon, where its catalogue names one that exists, and its name.
     void Build();
     void ChangeVehicle();
 

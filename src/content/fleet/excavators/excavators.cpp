@@ -1,11 +1,10 @@
 #include "content/fleet/excavators/excavators.h"
 
 #include "content/fleet/excavators/machine_frame.h"
+#include "content/fleet/fleet_templates.h"
 #include "content/models/excavator/dimensions.h"
 #include "content/models/excavator/heavy_excavator.h"
 #include "content/screens/tutorial/tutorial_world.h"
-#include "engine/scene/resources.h"
-#include "game/construction/catalogue/vehicle_object.h"
 
 namespace bw::fleet {
 namespace {
@@ -63,10 +62,7 @@ void RegisterExcavators() {
         {kCompactName, BuildCompactMachine, model::BuildCompactExcavator},
         {kHeavyName, BuildHeavyMachine, model::BuildHeavyExcavator},
     };
-    for (const auto& entry : entries) {
-        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.name), entry.machine);
-        Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.name), entry.model);
-    }
+    for (const auto& entry : entries) RegisterVehicle(entry.name, entry.machine, entry.model);
 }
 
 } // namespace bw::fleet

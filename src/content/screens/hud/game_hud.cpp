@@ -72,6 +72,8 @@ void BuildGameHud(Scene& /*scene*/) {
     BuildGeneralButtons({root, "GeneralButtons"});
     BuildResetButton({root, "Reset"});
     BuildSkipButton({root, "Skip"}, root);
+    BuildVehicleSwitcher({root, "VehicleSwitcher"});
+    BuildHudMap(root);
     BuildHudPanels(root, topBar);
     BuildFade(root);
     BuildSeasonScreens({root, "Season"});

@@ -4,6 +4,7 @@
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/frames.h"
 #include "content/screens/kit/theme.h"
+#include "content/screens/map/map_screen.h"
 #include "content/screens/menus/dialog.h"
 #include "engine/audio/audio_source.h"
 #include "engine/widgets/graphics/image.h"
@@ -24,6 +25,8 @@ constexpr float kRowWidth = 420;
 constexpr float kBadgeSide = 22;
 /// A new message stays this long, unless it is tapped away.
 constexpr float kMessageSeconds = 4;
+/// The ways out of trouble sit below the corner map.
+constexpr float kTroubleTop = kSmallMapTop + kSmallMapSide + kM;
 
 /// Every instance carries this name, by which the list counts the rows that show.
 Template MessageRow(bool timed) {
@@ -73,14 +76,16 @@ UINotificationCounter& BuildNotifications(Slot button, Slot rows) {
 }
 
 ResetVehicle& BuildResetButton(Slot slot) {
-    Floating(slot.rect()).Pin(anchor::kLeft, {kM, 0}, {kTouchSize, kTouchSize});
+    Floating(slot.rect()).Pin(anchor::kTopLeft, {kM, -kTroubleTop}, {3 * kTouchSize + 2 * kM, kTouchSize});
     auto& reset = slot.object().Add<ResetVehicle>();
-    Slot button(slot.object(), "Button");
-    Cover(button);
-    UIButton& press = IconButton(button, "navigation");
-    Shortcut(press, "Reset", anchor::kRight);
-    reset.iconContainer = button.object();
-    auto& ask = button.object().Add<ModalWindowUI>();
+    // The trips to the base and the site hide with the reset button, so that they never move a rented or stationary
+    // machine either.
+    HorizontalLayout& buttons = Row({slot.object(), "Buttons"}, kM);
+    Cover(buttons);
+    reset.iconContainer = buttons.object();
+    UIButton& press = IconButton({buttons, "Button"}, "navigation", Look::Glass);
+    Shortcut(press, "Reset", anchor::kBottomRight);
+    auto& ask = press.object().Add<ModalWindowUI>();
     ask.headerText = "RESET_VEHICLE_TITLE";
     ask.descriptionText = "RESET_VEHICLE_DESCRIPTION";
     ModalWindowUI::ButtonData toSite{
@@ -89,17 +94,26 @@ ResetVehicle& BuildResetButton(Slot slot) {
     ModalWindowUI::ButtonData toRoad{
         .buttonID = "road", .buttonPrefab = DialogYesButton(), .buttonLabel = "RESET_VEHICLE_TO_ROAD"};
     toRoad.buttonEvents.authored.Add(&reset, &ResetVehicle::RoadReset);
-    ask.buttons = {toSite, toRoad};
+    ModalWindowUI::ButtonData stay{.buttonID = "cancel", .buttonPrefab = DialogNoButton(), .buttonLabel = "CANCEL"};
+    ask.buttons = {toSite, toRoad, stay};
+
+    const auto trip = [&buttons](std::string name, std::string_view icon, std::string action, bool toBase) {
+        UIButton& button = IconButton({buttons, std::move(name)}, icon, Look::Glass);
+        Shortcut(button, std::move(action), anchor::kBottomRight);
+        button.object().Add<MoveToDestination>().moveToBase = toBase;
+    };
+    trip("ToBase", "home", "ToBase", true);
+    trip("ToSite", "map-marker", "ToSite", false);
     return reset;
 }
 
 SkippTask& BuildSkipButton(Slot slot, Object& canvas) {
-    Floating(slot.rect()).Pin(anchor::kLeft, {kM, -(kTouchSize + kM)}, {kTouchSize, kTouchSize});
+    Floating(slot.rect()).Pin(anchor::kTopLeft, {kM, -(kTroubleTop + kTouchSize + kM)}, {kTouchSize, kTouchSize});
     auto& skip = slot.object().Add<SkippTask>();
     Slot button(slot.object(), "Button");
     Cover(button);
-    UIButton& press = IconButton(button, "check-circle");
-    Shortcut(press, "Skip", anchor::kRight);
+    UIButton& press = IconButton(button, "check-circle", Look::Glass);
+    Shortcut(press, "Skip", anchor::kBottomRight);
     press.onClick.authored.Add(&skip, &SkippTask::OpenSkipTask);
     skip.endButton = button.object();
 
@@ -108,7 +122,9 @@ SkippTask& BuildSkipButton(Slot slot, Object& canvas) {
     Label({panel.card, "Description"}, "SKIP_TASK_PAY", kBody);
     skip.profit = &CoinAmount({panel.card, "Pay"}, OneLine(kStrong), kAccent);
     HorizontalLayout& answers = Row({panel.card, "Answers"}, kM);
-    TextButton({answers, "Cancel"}, "CANCEL").onClick.authored.Add(&skip, &SkippTask::CloseSkipTask);
+    UIButton& cancel = TextButton({answers, "Cancel"}, "CANCEL");
+    cancel.onClick.authored.Add(&skip, &SkippTask::CloseSkipTask);
+    Shortcut(cancel, "Back", anchor::kBottomRight);
     TextButton({answers, "Confirm"}, "SKIP_TASK_CONFIRM", Look::Primary)
         .onClick.authored.Add(&skip, &SkippTask::EndTask);
     skip.skipTaskPanel = panel.root;

@@ -75,8 +75,9 @@ void BuildPauseLinks(HorizontalLayout& links, ScreenManager& screens, UITopBar& 
 /// The HUD's controls would show through the see-through panels, and beside the panels' own back buttons.
 void HideUnderPanels(const Object& canvas, Object& managers) {
     auto& hiding = managers.Add<HiddenUnderPanels>();
-    for (const std::string_view name : {"TopBar", "NextTask", "NotificationButton", "NewMessages", "Safearea",
-                                        "GeneralButtons", "PauseButton", "Reset", "Skip"})
+    for (const std::string_view name :
+         {"TopBar", "NextTask", "NotificationButton", "NewMessages", "Safearea", "GeneralButtons", "PauseButton",
+          "Reset", "Skip", "VehicleSwitcher", "SmallMap", "SeekingRoute"})
         if (const Ref<Object> part = canvas.Find(name)) hiding.parts.push_back(part);
 }
 
@@ -97,9 +98,11 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
     UIAvailableProjects& projects =
         BuildProjects(canvas, Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath));
     UILotDetails& lot = BuildLotDetails(canvas);
-    screens.panels.insert(
-        screens.panels.end(),
-        {{"Pause", pause.panel}, {"Dealer", dealer}, {"Company", company}, {"Projects", projects}, {"LotDetails", lot}});
+    screens.panels.insert(screens.panels.end(), {{"Pause", pause.panel},
+                                                 {"Dealer", dealer},
+                                                 {"Company", company},
+                                                 {"Projects", projects},
+                                                 {"LotDetails", lot}});
     BuildCoinPopup(canvas);
     HideUnderPanels(canvas, managers);
 

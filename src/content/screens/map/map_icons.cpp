@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
+#include "game/vehicles/vehicle.h"
 
 namespace bw::screens {
 namespace {
@@ -16,10 +17,23 @@ constexpr float kPulseSeconds = 0.8f; ///< One swell and back.
 constexpr float kPulseGrowth = 1.35f;
 constexpr Color kTrackedRing = Color::Hex(0xffc21a);
 constexpr Color kTaskArrow = Color::Hex(0x5fd08a);
+constexpr Color kVehicleSign = Color::Hex(0x5fb4ff);
+constexpr int kVehiclePriority = 1; ///< Listed after the sites.
 
 MeshPtr Tile(std::string_view name, Vec3 size) {
     return Cached(MeshKey("map icon", name, size.x, size.y, size.z), [size](Model& m) {
         m.Box({0, size.y / 2, 0}, size, kWhite, 0);
+    });
+}
+
+/// An arrowhead that points along +z, a unit across. Each model gets a mesh of its own, however alike they look.
+MeshPtr VehicleSign(std::string_view model) {
+    return Cached(MeshKey("vehicle map sign", model), [](Model& m) {
+        // Two halves, since a face must be convex and the arrowhead has a notch at its back.
+        constexpr float y = 0.1f;
+        const Vec3 tip{0, y, 0.6f}, notch{0, y, -0.2f};
+        m.Face({tip, {0.5f, y, -0.45f}, notch}, kUp, kWhite);
+        m.Face({tip, notch, {-0.5f, y, -0.45f}}, kUp, kWhite);
     });
 }
 
@@ -48,7 +62,11 @@ void AddPulse(Object& holder, Transform& sign) {
 } // namespace
 
 MapIconPoint& AddMapIcon(Object& parent, MapIconPoint::MapIconType type, IconLook look) {
-    Object& holder = parent.Child(std::string(kMapIconName)).At({0, look.height, 0}).OnLayer(layers::kMap);
+    return MakeMapIcon(parent.Child(std::string(kMapIconName)), type, look);
+}
+
+MapIconPoint& MakeMapIcon(Object& holder, MapIconPoint::MapIconType type, IconLook look) {
+    holder.At({0, look.height, 0}).OnLayer(layers::kMap);
     const bool wasActive = holder.activeSelf();
     holder.SetActive(false);
     auto& icon = holder.Add<MapIconPoint>();
@@ -76,6 +94,21 @@ MapIconPoint& AddSiteIcon(Object& site, MapIconPoint::MapIconType type, IconLook
     Object& container =
         site.Find(kSiteIconContainer) ? *site.Find(kSiteIconContainer) : site.Child(std::string(kSiteIconContainer));
     return AddMapIcon(container, type, look);
+}
+
+Template::Builder WithMapIcon(std::string_view model, Template::Builder build) {
+    const std::string name(model);
+    return [name, build = std::move(build)](Object& root) {
+        build(root);
+        const Ref<Vehicle> vehicle = root.Get<Vehicle>();
+        if (!vehicle) return;
+        vehicle->iconMesh = VehicleSign(name);
+        vehicle->mapIcon = Template("MapIcon" + name, [](Object& icon) {
+            // The vehicle keeps it at its own height above itself, so it stands where the template puts it.
+            MakeMapIcon(icon, MapIconPoint::MapIconType::VEHICLE,
+                        {.available = kVehicleSign, .owned = kVehicleSign, .height = 0, .priority = kVehiclePriority});
+        });
+    };
 }
 
 } // namespace bw::screens

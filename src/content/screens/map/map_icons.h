@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/scene/template.h"
 #include "game/hud/map/map_icon_point.h"
+
+#include <string_view>
 
 // The icons of the map, which its camera sees from above on the layer "Map".
 namespace bw::screens {
@@ -21,7 +24,13 @@ struct IconLook {
 
 /// An icon above `parent`, with its sign, markers, pulse and the sphere that a tap hits. The caller sets what it marks.
 MapIconPoint& AddMapIcon(Object& parent, MapIconPoint::MapIconType type, IconLook look = {});
+/// The same on `holder` itself, which is put `look.height` above where it stands.
+MapIconPoint& MakeMapIcon(Object& holder, MapIconPoint::MapIconType type, IconLook look = {});
 /// The same at the place where a site's icon belongs.
 MapIconPoint& AddSiteIcon(Object& site, MapIconPoint::MapIconType type, IconLook look = {});
+
+/// Builds a vehicle with its map icon, whose sign is an arrow mesh of that model's own: the map knows a vehicle's
+/// icon, and the switcher the vehicle that a step needs, by that mesh.
+Template::Builder WithMapIcon(std::string_view model, Template::Builder build);
 
 } // namespace bw::screens

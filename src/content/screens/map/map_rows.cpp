@@ -40,7 +40,7 @@ void AnimateFolding(MapItem& row, Object& details) {
 
 /// The card, its headline of icon, name and tracking button, and its details block with the description.
 template <class Row>
-Row& RowFrame(Object& root, bool tracked) {
+Row& RowFrame(Object& root, bool tracked, std::string_view iconName) {
     Slot card(root);
     UIToggle& toggle = ToggleCard(card);
     card.object().GetOrAdd<LayoutElement>().SetPreferredHeight(MapItem::kCollapsedHeight);
@@ -51,7 +51,7 @@ Row& RowFrame(Object& root, bool tracked) {
 
     HorizontalLayout& headline = screens::Row({root, "Headline"}, kM);
     headline.rect().SetHeight(kTouchSize);
-    row.icon = Picture({headline, "Icon"}, Sprite::Icon("map-marker"), {kRowIconSize, kRowIconSize}, kInk);
+    row.icon = Picture({headline, "Icon"}, Sprite::Icon(iconName), {kRowIconSize, kRowIconSize}, kInk);
     row.headerText = Grow(Value({headline, "Name"}, OneLine(kStrong)));
     row.label = row.headerText;
     if (tracked) {
@@ -69,7 +69,7 @@ Row& RowFrame(Object& root, bool tracked) {
 HorizontalLayout& Actions(const MapItem& row) { return screens::Row({*row.detailsContainer, "Actions"}, kS); }
 
 void BuildLotRow(Object& root) {
-    MapItemLot& row = RowFrame<MapItemLot>(root, true);
+    MapItemLot& row = RowFrame<MapItemLot>(root, true, "map-marker");
     HorizontalLayout& actions = Actions(row);
     row.buyLotButton = PriceButton({actions, "Buy"}, "MAP_BUY_LOT");
     row.chooseProjectButton = TextButton({actions, "ChooseProject"}, "MAP_CHOOSE_PROJECT", Look::Primary);
@@ -82,7 +82,7 @@ void BuildLotRow(Object& root) {
 }
 
 void BuildContractRow(Object& root) {
-    MapItemContract& row = RowFrame<MapItemContract>(root, true);
+    MapItemContract& row = RowFrame<MapItemContract>(root, true, "flag");
     HorizontalLayout& figures = screens::Row({*row.detailsContainer, "Figures"}, kM);
     Label({figures, "ProfitLabel"}, "MAP_PROFIT", kCaption, kMutedInk);
     row.profit = CoinAmount({figures, "Profit"}, kStrong);
@@ -94,7 +94,7 @@ void BuildContractRow(Object& root) {
 }
 
 void BuildVehicleRow(Object& root) {
-    MapItemVehicle& row = RowFrame<MapItemVehicle>(root, false);
+    MapItemVehicle& row = RowFrame<MapItemVehicle>(root, false, "truck");
     row.fuelContainer = Box({*row.detailsContainer, "Fuel"}).object();
     HorizontalLayout& cargo = screens::Row({*row.detailsContainer, "Cargo"}, kM);
     row.cargoContainer = cargo.object();
@@ -106,26 +106,33 @@ void BuildVehicleRow(Object& root) {
 }
 
 void BuildStoreRow(Object& root) {
-    MapItemStore& row = RowFrame<MapItemStore>(root, false);
+    MapItemStore& row = RowFrame<MapItemStore>(root, false, "store");
     row.amountContainer = Box({*row.detailsContainer, "Amount"}).object();
     row.goToStoreButton = TextButton({Actions(row), "Open"}, "MAP_OPEN_STORE", Look::Primary, "store");
 }
 
+/// A row with nothing to do but show where its icon is.
 template <class Row>
-void BuildPlainRow(Object& root) {
-    RowFrame<Row>(root, false);
+Template::Builder PlainRow(std::string_view iconName) {
+    return [iconName](Object& root) { RowFrame<Row>(root, false, iconName); };
+}
+
+/// The HUD is built anew each time the player enters the town, and its row templates are registered the first time.
+Template RowTemplate(std::string_view path, Template::Builder build) {
+    if (Template known = Resources::LoadTemplate(path)) return known;
+    return Resources::AddTemplate(path, std::move(build));
 }
 
 } // namespace
 
 void MapRowTemplates(UIMap& map) {
-    map.lotItem = Resources::AddTemplate("Map/Rows/Lot", BuildLotRow);
-    map.contractItem = Resources::AddTemplate("Map/Rows/Contract", BuildContractRow);
-    map.vehicleItem = Resources::AddTemplate("Map/Rows/Vehicle", BuildVehicleRow);
-    map.storeItem = Resources::AddTemplate("Map/Rows/Store", BuildStoreRow);
-    map.baseItem = Resources::AddTemplate("Map/Rows/Base", BuildPlainRow<MapItemBase>);
-    map.productItem = Resources::AddTemplate("Map/Rows/Product", BuildPlainRow<MapItemProduct>);
-    map.snappableItem = Resources::AddTemplate("Map/Rows/Snappable", BuildPlainRow<MapItemSnappable>);
+    map.lotItem = RowTemplate("Map/Rows/Lot", BuildLotRow);
+    map.contractItem = RowTemplate("Map/Rows/Contract", BuildContractRow);
+    map.vehicleItem = RowTemplate("Map/Rows/Vehicle", BuildVehicleRow);
+    map.storeItem = RowTemplate("Map/Rows/Store", BuildStoreRow);
+    map.baseItem = RowTemplate("Map/Rows/Base", PlainRow<MapItemBase>("home"));
+    map.productItem = RowTemplate("Map/Rows/Product", PlainRow<MapItemProduct>("package-variant"));
+    map.snappableItem = RowTemplate("Map/Rows/Snappable", PlainRow<MapItemSnappable>("package-variant"));
 }
 
 } // namespace bw::screens

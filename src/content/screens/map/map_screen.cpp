@@ -6,11 +6,13 @@
 #include "engine/render/camera.h"
 #include "game/hud/map/map_display.h"
 #include "game/hud/map/map_icon_point.h"
+#include "game/hud/map/map_key_pan.h"
 #include "game/hud/map/map_navigation.h"
 #include "game/hud/map/ui_map.h"
 #include "game/hud/map/ui_map_filter.h"
 #include "game/hud/map/ui_small_map.h"
 #include "game/layers.h"
+#include "game/ui/widgets/button_extensions.h"
 
 namespace bw::screens {
 namespace {
@@ -18,11 +20,11 @@ namespace {
 using namespace theme;
 using Type = MapIconPoint::MapIconType;
 
-constexpr int kMapTextureSize = 1024; ///< Pixels of each side of the map's picture.
-constexpr float kDisplaySide = 600;   ///< Canvas units: what the body leaves at 1280x720.
+constexpr int kMapTextureSize = 1024;     ///< Pixels of each side of the map screen's picture.
+constexpr int kSmallMapTextureSize = 512; ///< The corner map's, which covers a fraction of the screen.
+constexpr float kDisplaySide = 600;       ///< Canvas units: what the body leaves at 1280x720.
 constexpr float kListWidth = 520;
 constexpr float kSlideSeconds = 0.2f;
-constexpr float kSmallMapSide = 200;
 constexpr float kCameraDamping = 4; ///< Share of a pan's speed lost in a second, so that a flick glides.
 constexpr Color kMapGround = Color::Hex(0x2b3440);
 
@@ -59,8 +61,13 @@ void BuildDisplay(Slot slot, UIMap& map, Camera& camera) {
 
     VerticalLayout& tools = Column({frame, "Tools"}, kS);
     Floating(tools.rect()).Pin(anchor::kTopRight, {-kM, -kM}, {kTouchSize, 0}).FitContent(false, true);
-    IconButton({tools, "ZoomIn"}, "plus", Look::Glass).onClick.authored.Add(&map, &UIMap::ZoomIn);
-    IconButton({tools, "ZoomOut"}, "minus", Look::Glass).onClick.authored.Add(&map, &UIMap::ZoomOut);
+    UIButton& zoomIn = IconButton({tools, "ZoomIn"}, "plus", Look::Glass);
+    zoomIn.onClick.authored.Add(&map, &UIMap::ZoomIn);
+    Shortcut(zoomIn, "MapZoomIn", anchor::kLeft);
+    UIButton& zoomOut = IconButton({tools, "ZoomOut"}, "minus", Look::Glass);
+    zoomOut.onClick.authored.Add(&map, &UIMap::ZoomOut);
+    Shortcut(zoomOut, "MapZoomOut", anchor::kLeft);
+    picture.object().Add<MapKeyPan>().uiMap = map;
     IconButton({tools, "MyPosition"}, "crosshairs-gps", Look::Glass)
         .onClick.authored.Add(&map, &UIMap::ShowPlayerPosition);
     IconButton({tools, "CurrentTask"}, "flag-checkered", Look::Glass)
@@ -132,6 +139,8 @@ UIMap& BuildMapScreen(Slot slot, Camera& mapCamera) {
     AnimateOpening(page.root);
     auto& map = page.root.Add<UIMap>();
     page.back.onClick.authored.Add(&map, &UIMap::ClosePanel);
+    // The key and button that open the map close it again.
+    page.back.object().Add<UIInputButton>("Map");
     IconButton({page.header, "List"}, "format-list-bulleted", Look::Secondary)
         .onClick.authored.Add(&map, &UIMap::ShowHidePanel);
 
@@ -155,16 +164,20 @@ UIMap& BuildMapScreen(Slot slot, Camera& mapCamera) {
 
 UISmallMap& BuildSmallMap(Slot slot, UIMap& map) {
     slot.rect().SetSize({kSmallMapSide, kSmallMapSide});
-    Image& frame = Panel(slot, kMapGround, kSmallMapSide / 2);
-    auto& picture = Cover({frame, "Picture"}).object().Add<TextureImage>();
-    picture.texture = map.renderTextureCam ? map.renderTextureCam->target : nullptr;
+    // The whole corner map is the button that opens the map screen.
+    UIButton& open = BlankButton(slot, Look::Glass, kSmallMapSide / 2);
+    Shortcut(open, "Map", anchor::kBottomRight);
+    auto& picture = Cover({slot.object(), "Picture"}).object().Add<TextureImage>();
+    picture.texture = Texture::RenderTarget(kSmallMapTextureSize, kSmallMapTextureSize);
     picture.cornerRadius = kSmallMapSide / 2;
     picture.takesPointers = false;
-    Outline({frame, "Rim"}, kInk.WithAlpha(0.6f), kSmallMapSide / 2, 3);
-    Image& north = Icon({frame, "North"}, "navigation", 28, kAccent);
+    Outline({slot.object(), "Rim"}, kInk.WithAlpha(0.6f), kSmallMapSide / 2, 3).takesPointers = false;
+    Image& north = Icon({slot.object(), "North"}, "navigation", 28, kAccent);
     Floating(north.rect()).Pin(anchor::kTop, {0, -kS}, {28, 28});
+    north.takesPointers = false;
     auto& small = slot.object().Add<UISmallMap>();
     small.normalMap = map;
+    small.renderTexture = picture.texture;
     small.north = north.rect();
     map.smallMap = slot.object();
     return small;
@@ -173,9 +186,11 @@ UISmallMap& BuildSmallMap(Slot slot, UIMap& map) {
 MapNavigation& BuildMapNavigation(Object& root, Slot indicator) {
     auto& navigation = root.Child("MapNavigation").Add<MapNavigation>();
     navigation.lineColor = kAccent;
+    // Pixels of the corner map's picture, which is half as wide as the map screen's.
+    navigation.lineWidth = 12;
     Image& searching = Panel(indicator, kGlass, kControlRadius);
-    Row(searching, kS, Insets::Symmetric(kM, kS));
-    Icon({searching, "Icon"}, "map-search-outline", 24, kAccent);
+    Row(searching, kXs, Insets::Symmetric(kS, kXs)).alignment = anchor::kCenter;
+    Icon({searching, "Icon"}, "directions", 20, kAccent);
     Label({searching, "Label"}, "MAP_SEEKING_ROUTE", kCaption);
     navigation.calculating = indicator.object().Hidden();
     return navigation;

@@ -17,6 +17,8 @@ namespace bw::screens {
 inline constexpr float kTownMinX = 3980, kTownMaxX = 5640, kTownMinZ = 1877, kTownMaxZ = 3530;
 /// Above the highest icon and below the reach of a tap's ray.
 inline constexpr float kMapCameraHeight = 600;
+/// Canvas units of each side of the corner map.
+inline constexpr float kSmallMapSide = 200;
 
 /// The camera "MapCamera", which draws the map's layer and the ground into a square texture.
 Camera& BuildMapCamera(Object& root);

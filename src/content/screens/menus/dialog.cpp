@@ -11,10 +11,12 @@ using namespace theme;
 constexpr float kDialogWidth = 600;
 
 /// A button of the dialog's row, which shares the row with the others.
-Template DialogButton(std::string name, Look look) {
-    return Template(std::move(name), [look](Object& root) {
+/// The answer that changes nothing also answers the action "Back", so that a dialog opened by a key can be left by one.
+Template DialogButton(std::string name, Look look, bool answersBack = false) {
+    return Template(std::move(name), [look, answersBack](Object& root) {
         UIButton& button = Grow(TextButton(root, {}, look));
         root.Add<ModalWindowButton>().buttonLabel = button.object().Find("Label")->Get<Text>();
+        if (answersBack) Shortcut(button, "Back", anchor::kBottomRight);
     });
 }
 
@@ -26,7 +28,7 @@ const Template& DialogYesButton() {
 }
 
 const Template& DialogNoButton() {
-    static const Template button = DialogButton("No", Look::Secondary);
+    static const Template button = DialogButton("No", Look::Secondary, true);
     return button;
 }
 

@@ -16,7 +16,19 @@ void UISmallMap::OnCreate() {
 void UISmallMap::OnEnable() {
     ListenWhileEnabled(Named::ChangedVehicle(), this, &UISmallMap::OnVehicleChange);
     OnVehicleChange(nullptr);
-    if (normalMap && normalMap->renderTextureCam) normalMap->renderTextureCam->orthographicSize = kCameraSize;
+    const Ref<Camera> camera = normalMap ? normalMap->renderTextureCam : nullptr;
+    if (!camera) return;
+    camera->orthographicSize = kCameraSize;
+    // The corner is a fraction of the screen's size: drawing it at the map screen's resolution would waste the time.
+    if (renderTexture && camera->target != renderTexture) {
+        screenTexture_ = camera->target;
+        camera->target = renderTexture;
+    }
+}
+
+void UISmallMap::OnDisable() {
+    const Ref<Camera> camera = normalMap ? normalMap->renderTextureCam : nullptr;
+    if (camera && screenTexture_ && camera->target == renderTexture) camera->target = screenTexture_;
 }
 
 void UISmallMap::OnVehicleChange(Ref<Vehicle> /*vehicle*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
 namespace bw {
@@ -19,13 +20,19 @@ public:
     Ref<WidgetRect> north;
     Ref<Transform> playerTransform;
     Ref<Transform> renderTextureTransform;
+    /// A picture of its own, smaller than the map screen's, which the camera draws into while the corner map shows.
+    /// Without one the camera keeps drawing into the map screen's.
+    TexturePtr renderTexture;
 
     void OnVehicleChange(Ref<Vehicle> vehicle);
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
+
+    TexturePtr screenTexture_; ///< The map screen's picture, given back when the corner map hides.
 };
 
 } // namespace bw

@@ -52,9 +52,15 @@ void MapItem::StateChanged() {
 void MapItem::OnFrame() {
     if (!animate || !layoutElement) return;
     const bool collapsed = isNarrow || (descriptionText && !descriptionText->object().activeInHierarchy());
-    const float details = detailsContainer ? detailsContainer->height() : 0;
     layoutElement->SetPreferredHeight(collapsed ? kCollapsedHeight
-                                                : std::floor(details * animationValue + kCollapsedHeight));
+                                                : std::floor(DetailsHeight() * animationValue + kCollapsedHeight));
+}
+
+float MapItem::DetailsHeight() const {
+    if (!detailsContainer) return 0;
+    // The list squeezes the details of a row that has not grown yet: measure what they ask for, not what they got.
+    if (const Ref<LayoutGroup> group = detailsContainer->Get<LayoutGroup>()) return group->PreferredExtent(1);
+    return detailsContainer->height();
 }
 
 void MapItem::Describe(const std::string& term) {

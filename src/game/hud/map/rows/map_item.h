@@ -50,6 +50,7 @@ protected:
 
 private:
     void OnFrame() override;
+    float DetailsHeight() const;
     void Rebind(Ref<Button> button, std::function<void()> action);
 
     Ref<Animator> animator;

@@ -144,6 +144,26 @@ TEST_F(UIMapTest, ZoomStaysWithinItsSizesAndScalesTheIcons) {
     EXPECT_FLOAT_EQ(camera.transform().position().x, map.minX);
 }
 
+TEST_F(UIMapTest, ASelectedRowGrowsToHoldItsDetailsAndShrinksBack) {
+    Icon(Type::BASE);
+    Icon(Type::PRODUCT);
+    Show(true);
+    const Ref<MapItem> row = map.mapItems.front();
+    const auto box = [](const MapItem& item) -> WidgetRect& { return *item.Get<WidgetRect>(); };
+    row->descriptionText->SetText("Where the fleet parks, and where a stuck machine is sent for nothing.");
+    row->toggle->SetOn(true);
+    Wait(1);
+    const float details = row->detailsContainer->height();
+    EXPECT_GT(details, 0);
+    EXPECT_GE(box(*row).height(), MapItem::kCollapsedHeight + details);
+    const Rect card = box(*row).ScreenRect(), inside = row->detailsContainer->ScreenRect();
+    EXPECT_LE(card.y, inside.y + 0.5f) << "the details lie inside their row";
+    EXPECT_LE(box(*map.mapItems.back()).ScreenRect().max().y, card.y + 0.5f) << "the next row makes room";
+    row->toggle->SetOn(false);
+    Wait(1);
+    EXPECT_EQ(box(*row).height(), MapItem::kCollapsedHeight);
+}
+
 TEST_F(UIMapTest, VehicleRowsCatchUpWithASwitchMadeWhileTheMapWasClosed) {
     GameController& session = Object::Create("Session").Add<GameController>();
     VehicleObject& model = Resources::Add<VehicleObject>("Vehicles/Pickup");
