@@ -24,6 +24,7 @@ std::span<const Page> Pages() {
         {"controls-pump", "The concrete pump's controls at work", BuildControlsPage<6>},
         {"controls-loader", "The loader's controls", BuildControlsPage<7>},
         {"traffic", "The town's four cars in a row, in the traffic's colours", BuildTrafficPage},
+        {"tower-crane", "The tower crane erected, its head, and its parts as they are delivered", BuildTowerCranePage},
     };
     return kPages;
 }

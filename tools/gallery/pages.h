@@ -36,5 +36,6 @@ void BuildControlsPage(Stage& stage) {
     BuildControlsPage(stage, Sheet);
 }
 void BuildTrafficPage(Stage& stage);
+void BuildTowerCranePage(Stage& stage);
 
 } // namespace bw::gallery

@@ -5,6 +5,7 @@
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/pickup/pickup.h"
+#include "content/models/tower_crane/tower_crane.h"
 
 namespace bw::fleet {
 namespace {
@@ -22,6 +23,7 @@ void RegisterTrucks() {
         {"FlatbedTruck", BuildFlatbedTruckVehicle, models::flatbed::BuildFlatbedTruck},
         {"MobileCrane", BuildMobileCraneVehicle, models::crane::BuildMobileCrane},
         {"BoxTruck", BuildBoxTruckVehicle, models::boxtruck::BuildBoxTruck},
+        {"TowerCrane", BuildTowerCraneVehicle, models::tower_crane::BuildTowerCrane},
     };
     for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
 }

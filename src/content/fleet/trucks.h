@@ -12,11 +12,13 @@ void BuildPickupVehicle(Object& root);
 void BuildFlatbedTruckVehicle(Object& root);
 void BuildMobileCraneVehicle(Object& root);
 void BuildBoxTruckVehicle(Object& root);
+void BuildTowerCraneVehicle(Object& root);
 
 Template PickupVehicle();
 Template FlatbedTruckVehicle();
 Template MobileCraneVehicle();
 Template BoxTruckVehicle();
+Template TowerCraneVehicle();
 
 /// Adds the four under the catalogue's folder of vehicle templates, and their models under its folder of models.
 void RegisterTrucks();

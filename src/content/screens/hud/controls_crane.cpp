@@ -79,4 +79,18 @@ void BuildCraneControls(UISteerings& steerings) {
     ModeSwitch(set, "Crane", drive, work);
 }
 
+void BuildStaticCraneControls(UISteerings& steerings) {
+    // The tower crane never drives: it slews, runs its trolley out and in, and winds its hook.
+    Object& set = ControlSet(steerings, "StaticCrane", "StaticCrane");
+    Cross(set, "Jib", anchor::kBottomLeft,
+          {{"SlewLeft", "ChasisRotation", "slew-left", "MainLeft", false, {0, 1}},
+           {"SlewRight", "ChasisRotation", "slew-right", "MainRight", true, {2, 1}},
+           {"TrolleyOut", "ArmExtention", "telescope-out", "MainUp", true, {1, 2}},
+           {"TrolleyIn", "ArmExtention", "telescope-in", "MainDown", false, {1, 0}}});
+    Cross(set, "Hook", anchor::kBottomRight,
+          {{"HookUp", "CraneHookMovement", "hook-up", "SecondUp", true, {1, 2}},
+           {"HookDown", "CraneHookMovement", "hook-down", "SecondDown", false, {1, 0}}});
+    HookButton(set);
+}
+
 } // namespace bw::screens

@@ -73,6 +73,7 @@ void BuildBoxTruckControls(UISteerings& steerings);
 void BuildFlatbedControls(UISteerings& steerings);
 void BuildExcavatorControls(UISteerings& steerings);
 void BuildCraneControls(UISteerings& steerings);
+void BuildStaticCraneControls(UISteerings& steerings);
 void BuildSemiTractorControls(UISteerings& steerings);
 void BuildForkliftControls(UISteerings& steerings);
 void BuildDumperControls(UISteerings& steerings);

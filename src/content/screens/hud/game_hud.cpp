@@ -62,6 +62,7 @@ void BuildGameHud(Scene& /*scene*/) {
     BuildFlatbedControls(steerings);
     BuildExcavatorControls(steerings);
     BuildCraneControls(steerings);
+    BuildStaticCraneControls(steerings);
     BuildSemiTractorControls(steerings);
     BuildForkliftControls(steerings);
     BuildDumperControls(steerings);

@@ -1,0 +1,48 @@
+#include "../fleet_fixture.h"
+#include "content/fleet/trucks.h"
+#include "content/models/tower_crane/tower_crane.h"
+#include "engine/physics/rigidbody.h"
+#include "game/machines/crane/cranes_arm.h"
+#include "game/machines/crane/static_crane.h"
+#include "game/session/game_controller.h"
+
+namespace bw {
+namespace {
+
+TEST_F(FleetTest, TheTowerCraneSlewsRunsItsTrolleyAndWindsItsHookAndPacksAway) {
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& root = Place(fleet::TowerCraneVehicle());
+    auto& crane = *root.Get<StaticCrane>();
+    session.currentVehicle = crane;
+    Wait(1);
+    EXPECT_TRUE(crane.isWorking) << "It is always at work";
+    EXPECT_TRUE(crane.fullCrane->activeSelf());
+    EXPECT_FALSE(crane.parts->activeSelf());
+
+    const auto hold = [this](const std::string& action, float value, float seconds) {
+        Send(action, value);
+        Wait(seconds);
+        Send(action, 0);
+        Tick();
+    };
+    const Vec3 trolley = crane.currentArm->transform().position();
+    hold("ArmExtention", 1, 3);
+    EXPECT_GT(Distance(crane.currentArm->transform().position(), trolley), 4) << "Out along the jib";
+    const float rope = crane.RopeLength();
+    hold("CraneHookMovement", -1, 3);
+    EXPECT_GT(crane.RopeLength(), rope + 4);
+    hold("ChasisRotation", 1, 3);
+    EXPECT_GT(std::abs(crane.currentTowerRotation), 20);
+    Wait(2);
+    const Vec3 hook = crane.hooksRigidbody->transform().position();
+    EXPECT_LT(hook.y, kTown.y + models::tower_crane::kMastHeight - rope - 3) << "The hook hangs on its longer rope";
+
+    crane.Convert(false);
+    EXPECT_FALSE(crane.isUnpacked);
+    EXPECT_TRUE(crane.parts->activeSelf());
+    EXPECT_EQ(crane.SaveVariables().Get("isAvailable"), "False");
+    EXPECT_FALSE(crane.SaveVariables().Contains("currArea"));
+}
+
+} // namespace
+} // namespace bw
