@@ -104,10 +104,12 @@ bool IsInTheMiddle(const Layout& layout, const Street& street) {
     });
 }
 
+/// Walks the whole town the same way for each part, drawing the same random numbers, and places only what belongs to
+/// its own part: so the houses and the trees between them come out alike, whichever scene builds them.
 class Planter {
 public:
-    Planter(Scene& scene, const Layout& layout, const TerrainShape& terrain)
-        : layout_(layout), terrain_(terrain), ground_(layout, terrain), fields_(MakeFields(scene)),
+    Planter(Scene& scene, const Layout& layout, const TerrainShape& terrain, SceneryPart part)
+        : part_(part), layout_(layout), terrain_(terrain), ground_(layout, terrain), fields_(MakeFields(scene)),
           walls_(scene.Root("House walls")), lights_(scene.Root("Traffic lights")), random_(kSeed) {}
 
     void LineStreets() {
@@ -130,7 +132,7 @@ public:
                 const Vec3 from = place.ToWorld(corners[edge]), to = place.ToWorld(corners[edge + 1]);
                 const int sections = RoundToInt(Distance(from, to) / models::kFenceSection);
                 const float yaw = YawOf(to - from) - 90;
-                for (int i = 0; i < sections; ++i)
+                for (int i = 0; i < sections && Decorates(); ++i)
                     fields_.furniture.Place(metal ? fields_.metalFence : fields_.woodFence,
                                             Lerp(from, to, float(i) / float(sections)), yaw,
                                             {Distance(from, to) / float(sections) / models::kFenceSection, 1, 1});
@@ -168,22 +170,26 @@ public:
     }
 
 private:
+    bool Decorates() const { return part_ == SceneryPart::Decoration; }
+
     void PlantTree(Vec2 at, bool conifer) {
         constexpr float kTrunkRoom = 2.5f;
         if (!ground_.IsFree(at, kTrunkRoom)) return;
         ground_.Take(at, kTrunkRoom);
         const std::vector<int>& kinds = conifer ? fields_.conifers : fields_.broadleaves;
         const Color leaves = Color::Hex(0xffffff).Shaded(random_.Range(0.8f, 1.1f));
-        fields_.trees.Place(random_.Pick(kinds), {at.x, terrain_.HeightAt(at) - 0.1f, at.y},
-                            random_.Range(0.0f, 360.0f), kOne * random_.Range(0.85f, 1.2f), leaves);
+        const int kind = random_.Pick(kinds);
+        const float yaw = random_.Range(0.0f, 360.0f), scale = random_.Range(0.85f, 1.2f);
+        if (Decorates()) fields_.trees.Place(kind, {at.x, terrain_.HeightAt(at) - 0.1f, at.y}, yaw, kOne * scale, leaves);
     }
 
     void PlantBush(Vec2 at) {
         constexpr float kRoom = 1.5f;
         if (!ground_.IsFree(at, kRoom)) return;
         ground_.Take(at, kRoom);
-        fields_.trees.Place(fields_.bush, {at.x, terrain_.HeightAt(at) - 0.05f, at.y}, random_.Range(0.0f, 360.0f),
-                            kOne * random_.Range(0.8f, 1.6f), kWhite.Shaded(random_.Range(0.8f, 1.1f)));
+        const float yaw = random_.Range(0.0f, 360.0f), scale = random_.Range(0.8f, 1.6f);
+        const Color leaves = kWhite.Shaded(random_.Range(0.8f, 1.1f));
+        if (Decorates()) fields_.trees.Place(fields_.bush, {at.x, terrain_.HeightAt(at) - 0.05f, at.y}, yaw, kOne * scale, leaves);
     }
 
     /// A row of houses on one side of a street, each facing it across its front garden, with trees behind.
@@ -205,8 +211,11 @@ private:
             }
             ground_.Take(Flat(center), room);
             const float yaw = YawOf(right * -side);
-            fields_.houses.Place(house.kind, center, yaw, kOne, random_.Pick(kWallPaints));
-            walls_.Child("Wall").At(center).Turned({0, yaw, 0}).Add<BoxCollider>(house.size, kUp * (house.size.y / 2));
+            const Color paint = random_.Pick(kWallPaints);
+            if (!Decorates()) {
+                fields_.houses.Place(house.kind, center, yaw, kOne, paint);
+                walls_.Child("Wall").At(center).Turned({0, yaw, 0}).Add<BoxCollider>(house.size, kUp * (house.size.y / 2));
+            }
             if (!shops && random_.Chance(0.7f))
                 PlantTree(Flat(center + right * (side * (house.size.z / 2 + 4))), false);
             at += house.size.x + random_.Range(2.5f, 7.0f);
@@ -222,7 +231,7 @@ private:
         for (float at = from.crossRange + 4; at < length - to.crossRange - 2; at += kLampSpacing, ++i) {
             const float side = i % 2 == 0 ? 1.0f : -1.0f;
             const Vec3 where = from.position + along * at + right * (side * (halfWidth + kKerbWidth + 0.6f));
-            if (terrain_.IsInRiverValley(Flat(where))) continue;
+            if (terrain_.IsInRiverValley(Flat(where)) || !Decorates()) continue;
             fields_.furniture.Place(fields_.lamp, where, YawOf(right * -side));
         }
     }
@@ -239,9 +248,10 @@ private:
             const Vec3 where = node.position + away * (node.crossRange + 1.5f) - right * halfWidth;
             if (node.lights && !street.oneWay) {
                 const float lane = street.lanes > 1 ? node.LaneOffset() * 0.5f : node.LaneOffset();
-                AddTrafficLight(where, YawOf(away), node.position + away * node.crossRange - right * lane);
+                if (!Decorates()) AddTrafficLight(where, YawOf(away), node.position + away * node.crossRange - right * lane);
                 continue;
             }
+            if (!Decorates()) continue;
             fields_.furniture.Place(fields_.warning, where, YawOf(away));
             if (street.oneWay) fields_.furniture.Place(fields_.notice, where + away * 2, YawOf(away));
         }
@@ -263,6 +273,7 @@ private:
 
     static constexpr const char* kLampNames[] = {"Red", "Yellow", "Green"};
 
+    SceneryPart part_;
     const Layout& layout_;
     const TerrainShape& terrain_;
     SceneryGround ground_;
@@ -274,9 +285,9 @@ private:
 
 } // namespace
 
-void BuildScenery(Scene& scene, const Layout& layout) {
+void BuildScenery(Scene& scene, const Layout& layout, SceneryPart part) {
     const TerrainShape terrain(layout);
-    Planter planter(scene, layout, terrain);
+    Planter planter(scene, layout, terrain, part);
     planter.LineStreets();
     planter.FencePlaces();
     planter.PlantGardens();

@@ -63,7 +63,11 @@ void DefineTownScenes() {
     Scenes::Define(SceneNames::kLevel, BuildLand);
     Scenes::Define(SceneNames::kLevel, BuildGrounds);
     Scenes::Define(SceneNames::kExtraObjects, [](Scene& scene) { BuildFixtures(scene, Layout::Get()); });
-    Scenes::Define(SceneNames::kProps, [](Scene& scene) { BuildScenery(scene, Layout::Get()); });
+    // The buildings and the traffic lights must stand before the restore, which closes roads by the lights' lanes.
+    Scenes::Define(SceneNames::kExtraObjects,
+                   [](Scene& scene) { BuildScenery(scene, Layout::Get(), SceneryPart::Buildings); });
+    Scenes::Define(SceneNames::kProps,
+                   [](Scene& scene) { BuildScenery(scene, Layout::Get(), SceneryPart::Decoration); });
 }
 
 } // namespace bw::town

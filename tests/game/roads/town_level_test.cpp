@@ -2,6 +2,9 @@
 #include "content/town/places.h"
 #include "content/town/town_scenes.h"
 #include "engine/core/data_table.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/find.h"
+#include "game/roads/graph/ql_lights.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/prop_field.h"
@@ -129,6 +132,46 @@ TEST_F(TownLevelTest, TheBaseHasAFreeBayForEveryVehicleAndLeavesItsOpenGroundCle
             Physics::Raycast(bay.position.WithY(kGroundHeight + kAbove), kDown, kAbove - 0.2f, solid, Triggers::Ignore))
             << "something stands in the bay";
     }
+}
+
+} // namespace
+} // namespace bw
+
+namespace bw {
+namespace {
+
+/// The town as the lowest quality loads it: without the decoration.
+class PlainTownTest : public EngineTest {
+protected:
+    PlainTownTest() {
+        DefineLayers();
+        town::DefineTownScenes();
+        for (const std::string_view scene : {SceneNames::kLevel, SceneNames::kExtraObjects})
+            Scenes::Load(scene, LoadMode::Additive);
+        Tick(2);
+    }
+};
+
+TEST_F(PlainTownTest, HousesWallsAndTrafficLightsStandWithoutTheDecoration) {
+    EXPECT_GT(FindObject("House walls")->childCount(), 100);
+    EXPECT_GT(FindAll<QLLights>().size(), 10u) << "The restore closes roads by the lights' lanes, so they come first";
+    const auto trees = [] {
+        int placed = 0;
+        for (const Ref<PropField>& field : FindAll<PropField>())
+            placed += field->object().name == "Trees" ? field->placedCount() : 0;
+        return placed;
+    };
+    EXPECT_EQ(trees(), 0);
+
+    // The decoration comes round the same houses, and brings no second set of them.
+    const int walls = FindObject("House walls")->childCount();
+    Scenes::Load(SceneNames::kProps, LoadMode::Additive);
+    Tick(2);
+    EXPECT_GT(trees(), 100);
+    int allWalls = 0;
+    for (const Ref<BoxCollider>& wall : FindAll<BoxCollider>())
+        allWalls += wall->object().parent() && wall->object().parent()->name == "House walls" ? 1 : 0;
+    EXPECT_EQ(allWalls, walls);
 }
 
 } // namespace

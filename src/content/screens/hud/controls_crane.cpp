@@ -1,6 +1,7 @@
 #include "content/screens/hud/driving_sets.h"
 
 #include "game/hud/driving/machine_indicators.h"
+#include "game/hud/driving/machine_steering_switch.h"
 
 // The mobile crane drives with its boom down; at work it stands on its outriggers, slews, luffs, telescopes and
 // winds its hook.
@@ -59,8 +60,6 @@ void BuildCraneControls(UISteerings& steerings) {
     Object& drive = set.Child("Driving");
     Cover(drive);
     DrivingControls(drive, {});
-    // Leaving work shows the road's controls at once, but the legs must still come in before the crane can drive.
-    Outriggers(drive);
 
     Object& work = set.Child("Working").Hidden();
     Cover(work);
@@ -76,7 +75,9 @@ void BuildCraneControls(UISteerings& steerings) {
            {"HookDown", "CraneHookMovement", "hook-down", "SecondDown", false, {1, 0}}});
     Outriggers(work);
     HookButton(work);
-    ModeSwitch(set, "Crane", drive, work);
+    MachineSteeringSwitch& modes = ModeSwitch(set, "Crane", drive, work);
+    // Its button only asks to leave work: the legs must come in first, and the crane itself says when it can drive.
+    modes.items.front().button = nullptr;
 }
 
 void BuildStaticCraneControls(UISteerings& steerings) {
