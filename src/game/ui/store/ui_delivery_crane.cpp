@@ -161,14 +161,25 @@ Ref<StaticCrane> SpawnStaticVehicle::Crane() {
     return crane;
 }
 
+namespace {
+
+/// The crane of that asset. The tower crane is the one machine of the company that packs for travel, and the only
+/// one whose asset a crane button names, so a vehicle of that asset which converts is the crane.
+Ref<StaticCrane> AsTowerCrane(Ref<Vehicle> vehicle, Ref<VehicleObject> asset) {
+    if (!vehicle || vehicle->vehicleObject != asset) return nullptr;
+    auto* convertible = dynamic_cast<IConvertableVehicle*>(vehicle.get());
+    return convertible ? Ref<StaticCrane>(static_cast<StaticCrane*>(convertible)) : nullptr;
+}
+
+} // namespace
+
 Ref<StaticCrane> SpawnStaticVehicle::GetVehicle() const {
     if (crane) return crane;
     const Ref<GameController> session = GameController::Instance();
     if (!session || !vehObj) return nullptr;
-    if (const Ref<StaticCrane> driven = session->currentVehicle.As<StaticCrane>(); driven && driven->vehicleObject == vehObj)
-        return driven;
+    if (const Ref<StaticCrane> driven = AsTowerCrane(session->currentVehicle, vehObj)) return driven;
     for (auto it = session->vehiclesList.rbegin(); it != session->vehiclesList.rend(); ++it)
-        if (*it && (*it)->vehicleObject == vehObj) return it->As<StaticCrane>();
+        if (*it && (*it)->vehicleObject == vehObj) return AsTowerCrane(*it, vehObj);
     return nullptr;
 }
 
