@@ -190,6 +190,12 @@ void UIDeliveryPlace::Finish() {
     uiStore->RefreshYourDeliveries();
 }
 
+void UIDeliveryPlace::Close() {
+    object().SetActive(false);
+    Named::StoreAmountChanged.Run(false);
+    if (uiStore) uiStore->RefreshYourDeliveries();
+}
+
 void UIDeliveryPlaceRow::Show(int value) const {
     if (amountInput) amountInput->SetTextSilently(std::to_string(value));
 }

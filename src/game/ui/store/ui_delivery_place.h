@@ -44,6 +44,8 @@ public:
     void ConfirmDelivery();
     void PurchaseSuccessful();
     void PurchaseFailed() {}
+    /// Leaves the stack unsent: it stays the yard's stock, and the yard lays out what it has room for.
+    void Close();
 
 private:
     void OnEnable() override;
