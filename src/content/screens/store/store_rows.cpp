@@ -18,7 +18,7 @@ namespace {
 using namespace theme;
 
 constexpr float kSideRowHeight = 64;
-constexpr float kBuyRowHeight = 176;
+constexpr float kBuyRowHeight = 152;
 constexpr float kStackRowHeight = 104;
 constexpr float kPlaceRowHeight = 88;
 constexpr float kPictureSide = 88;
@@ -74,9 +74,11 @@ HorizontalLayout& CardLine(Object& root, float height) {
     return line;
 }
 
-Image& FramedPicture(Slot slot, float side) {
+/// A picture in a frame, over a plain crate that shows while the thing has no picture of its own.
+Image& FramedPicture(Slot slot, float side, std::string_view standIn = "package-variant-closed") {
     Image& frame = Panel(slot, kControl, kControlRadius);
     frame.rect().SetSize({side, side});
+    Icon({frame, "StandIn"}, standIn, side / 2, kMutedInk);
     return Picture({frame, "Picture"}, nullptr, {side - kS, side - kS});
 }
 
@@ -161,7 +163,7 @@ template <class RowComponent>
 RowComponent& PlaceRow(Object& root) {
     auto& row = root.Add<RowComponent>();
     HorizontalLayout& line = CardLine(root, kPlaceRowHeight);
-    row.placeIcon = FramedPicture({line, "Frame"}, kSmallPictureSide);
+    row.placeIcon = FramedPicture({line, "Frame"}, kSmallPictureSide, "home-modern");
     VerticalLayout& text = Grow(Column({line, "Text"}, 0));
     row.placeName = Value({text, "Name"}, OneLine(kStrong));
     row.placeDescription = Value({text, "Description"}, OneLine(kCaption), kMutedInk);
@@ -199,7 +201,7 @@ UIDeliveryCraneItem& CraneRow(Object& root) {
     row.toggleButton = toggle;
     HorizontalLayout& line = Row(Cover({root, "Line"}), kM, Insets::Symmetric(kM, kS));
     line.alignment = anchor::kLeft;
-    row.placeIcon = FramedPicture({line, "Frame"}, kSmallPictureSide);
+    row.placeIcon = FramedPicture({line, "Frame"}, kSmallPictureSide, "home-modern");
     Grow(Column({line, "Text"}, 0));
     return row;
 }

@@ -114,6 +114,8 @@ void UIProductItem::ShowRequiredAmount() {
             fmt::format("{}: {} {}", Localization::Translate("REQUIRED_AMOUNT"), required, product->unit));
     }
     if (slider) {
+        // Without a need there is nothing to slide towards.
+        slider->object().SetActive(required > 0);
         // In sell units, rounded up so that the slider reaches the whole need.
         const int sellUnit = std::max(1, product->storeSellUnit);
         slider->wholeNumbers = true;
