@@ -27,6 +27,7 @@ void BuildMobileCranePage(Stage& stage);
 void BuildBoxTruckPage(Stage& stage);
 void BuildMixersPage(Stage& stage);
 void BuildLoadersPage(Stage& stage);
+void BuildDumpTruckPage(Stage& stage);
 void BuildProductsPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);

@@ -19,5 +19,6 @@ WheeledFrame FlatbedTruckFrame();
 /// The upper and the boom are solid where they stand.
 WheeledFrame MobileCraneFrame();
 WheeledFrame BoxTruckFrame();
+WheeledFrame DumpTruckFrame();
 
 } // namespace bw::fleet

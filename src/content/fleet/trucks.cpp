@@ -3,6 +3,7 @@
 #include "content/fleet/fleet_templates.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/pickup/pickup.h"
 #include "content/models/tower_crane/tower_crane.h"
@@ -24,6 +25,7 @@ void RegisterTrucks() {
         {"MobileCrane", BuildMobileCraneVehicle, models::crane::BuildMobileCrane},
         {"BoxTruck", BuildBoxTruckVehicle, models::boxtruck::BuildBoxTruck},
         {"TowerCrane", BuildTowerCraneVehicle, models::tower_crane::BuildTowerCrane},
+        {"DumpTruck", BuildDumpTruckVehicle, models::dumptruck::BuildDumpTruck},
     };
     for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/template.h"
 
-/// The wheeled vehicles of the starting fleet and the box truck: each finished model made into a vehicle that drives,
+/// The wheeled vehicles of the starting fleet, the box truck and the dump truck: each finished model made into a vehicle that drives,
 /// with its body, wheel colliders, hull and tuning. Their names are those that the catalogue gives as `templateName`.
 /// Their working parts (bed panels, crane, cargo) come with the machines' own code; until then the pickup, flatbed and
 /// crane drive as plain vehicles.
@@ -13,14 +13,16 @@ void BuildFlatbedTruckVehicle(Object& root);
 void BuildMobileCraneVehicle(Object& root);
 void BuildBoxTruckVehicle(Object& root);
 void BuildTowerCraneVehicle(Object& root);
+void BuildDumpTruckVehicle(Object& root);
 
 Template PickupVehicle();
 Template FlatbedTruckVehicle();
 Template MobileCraneVehicle();
 Template BoxTruckVehicle();
 Template TowerCraneVehicle();
+Template DumpTruckVehicle();
 
-/// Adds the four under the catalogue's folder of vehicle templates, and their models under its folder of models.
+/// Adds them under the catalogue's folder of vehicle templates, and their models under its folder of models.
 void RegisterTrucks();
 
 } // namespace bw::fleet

@@ -1,6 +1,7 @@
 #include "content/fleet/truck_frames.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/pickup/pickup.h"
 #include "engine/physics/collider.h"
@@ -38,6 +39,7 @@ const ChassisCase kChassis[]{
     {"FlatbedTruck", BuildChassis<models::flatbed::BuildFlatbedTruck, fleet::FlatbedTruckFrame>},
     {"MobileCrane", BuildChassis<models::crane::BuildMobileCrane, fleet::MobileCraneFrame>},
     {"BoxTruck", BuildChassis<models::boxtruck::BuildBoxTruck, fleet::BoxTruckFrame>},
+    {"DumpTruck", BuildChassis<models::dumptruck::BuildDumpTruck, fleet::DumpTruckFrame>},
 };
 
 bool IsWithin(const Object& thing, const Object& ancestor) {
