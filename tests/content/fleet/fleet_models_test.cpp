@@ -1,5 +1,6 @@
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/machine/truck_wheels.h"
 #include "engine/render/lod_group.h"
@@ -43,6 +44,7 @@ TEST_F(FleetModelsTest, FinishedTrucksKeepToTheTriangleBudgetAndNameTheirMovingP
          PartsOf(2, {crane::kUpper, crane::kBoom, crane::kTelescope, crane::kBoomHead, crane::kRope, crane::kHook,
                      crane::kOutriggers[0], crane::kOutriggers[1], crane::kOutriggers[2], crane::kOutriggers[3]})},
         {boxtruck::BoxTruck(), PartsOf(2, {boxtruck::kLeftDoor, boxtruck::kRightDoor, boxtruck::kBackDoor})},
+        {dumptruck::DumpTruck(), PartsOf(3, {dumptruck::kTipper, dumptruck::kTailgate, "TipperRamBarrel", "TipperRamRod"})},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.model.name());

@@ -136,7 +136,7 @@ void BuildDumpTruck(Object& root) {
     // whole tip, and sinks between the runners when the tub is down.
     tipper.transform().SetLocalEuler({-kTipAngle * 0.45f, 0, 0});
     AddRam(root, {0, truck.deck() - 0.5f, truck.bodyFront() - 0.3f}, tipper, {0, -0.02f, tub.length - 0.9f}, 0.12f,
-           std::string(kRamBarrel));
+           std::string(kRam));
     tipper.transform().SetLocalEuler({0, 0, 0});
     AddTruckWheels(root, truck);
     AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);

@@ -16,7 +16,7 @@ namespace bw::models::dumptruck {
 
 inline constexpr std::string_view kBody = "Body";
 inline constexpr std::string_view kTipper = "Tipper", kTailgate = "Tailgate";
-inline constexpr std::string_view kRamBarrel = "RamBarrel", kRamEye = "RamEye";
+inline constexpr std::string_view kRam = "TipperRam"; ///< Its barrel and rod add "Barrel" and "Rod".
 
 TruckShape Shape();
 /// The inside of the tub, lying down, in the truck's space: where the dirt lies.
