@@ -28,6 +28,7 @@ void BuildBoxTruckPage(Stage& stage);
 void BuildMixersPage(Stage& stage);
 void BuildLoadersPage(Stage& stage);
 void BuildDumpTruckPage(Stage& stage);
+void BuildForkliftPage(Stage& stage);
 void BuildProductsPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);

@@ -20,5 +20,6 @@ WheeledFrame FlatbedTruckFrame();
 WheeledFrame MobileCraneFrame();
 WheeledFrame BoxTruckFrame();
 WheeledFrame DumpTruckFrame();
+WheeledFrame ForkliftFrame();
 
 } // namespace bw::fleet

@@ -5,6 +5,7 @@
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
+#include "content/models/forklift/forklift.h"
 #include "content/models/pickup/pickup.h"
 #include "content/models/tower_crane/tower_crane.h"
 
@@ -26,6 +27,7 @@ void RegisterTrucks() {
         {"BoxTruck", BuildBoxTruckVehicle, models::boxtruck::BuildBoxTruck},
         {"TowerCrane", BuildTowerCraneVehicle, models::tower_crane::BuildTowerCrane},
         {"DumpTruck", BuildDumpTruckVehicle, models::dumptruck::BuildDumpTruck},
+        {"Forklift", BuildForkliftVehicle, models::forklift::BuildForklift},
     };
     for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
 }

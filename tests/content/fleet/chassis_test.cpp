@@ -3,6 +3,7 @@
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
+#include "content/models/forklift/forklift.h"
 #include "content/models/pickup/pickup.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -32,6 +33,7 @@ void BuildPickupChassis(Object& root) {
 struct ChassisCase {
     const char* name;
     Template::Builder build;
+    float pullAwayKmh = 25; ///< Reached within 6 s from rest; it covers as many metres meanwhile.
 };
 
 const ChassisCase kChassis[]{
@@ -40,6 +42,7 @@ const ChassisCase kChassis[]{
     {"MobileCrane", BuildChassis<models::crane::BuildMobileCrane, fleet::MobileCraneFrame>},
     {"BoxTruck", BuildChassis<models::boxtruck::BuildBoxTruck, fleet::BoxTruckFrame>},
     {"DumpTruck", BuildChassis<models::dumptruck::BuildDumpTruck, fleet::DumpTruckFrame>},
+    {"Forklift", BuildChassis<models::forklift::BuildForklift, fleet::ForkliftFrame>, 15},
 };
 
 bool IsWithin(const Object& thing, const Object& ancestor) {
@@ -96,8 +99,8 @@ TEST_P(ChassisTest, DrivesStraightOnFlatGroundAndStandsStillWhenLeft) {
     Send("SteerY", 1);
     Wait(6);
     const Vec3 travelled = vehicle.transform().position() - start;
-    EXPECT_GT(SpeedOf(vehicle), 25 * kKmh);
-    EXPECT_GT(travelled.z, 25);
+    EXPECT_GT(SpeedOf(vehicle), GetParam().pullAwayKmh * kKmh);
+    EXPECT_GT(travelled.z, GetParam().pullAwayKmh);
     EXPECT_NEAR(travelled.x, 0, 0.3f);
     const Vec3 heading = vehicle.transform().forward();
     EXPECT_NEAR(Atan2Deg(heading.x, heading.z), 0, 0.5f) << "Degrees of yaw";
