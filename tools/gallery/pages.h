@@ -29,6 +29,7 @@ void BuildMixersPage(Stage& stage);
 void BuildLoadersPage(Stage& stage);
 void BuildDumpTruckPage(Stage& stage);
 void BuildForkliftPage(Stage& stage);
+void BuildSemiTractorPage(Stage& stage);
 void BuildProductsPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);

@@ -21,5 +21,6 @@ WheeledFrame MobileCraneFrame();
 WheeledFrame BoxTruckFrame();
 WheeledFrame DumpTruckFrame();
 WheeledFrame ForkliftFrame();
+WheeledFrame SemiTractorFrame();
 
 } // namespace bw::fleet

@@ -8,6 +8,7 @@
 #include "content/models/forklift/forklift.h"
 #include "content/models/pickup/pickup.h"
 #include "content/models/tower_crane/tower_crane.h"
+#include "content/models/semitractor/semi_tractor.h"
 
 namespace bw::fleet {
 namespace {
@@ -28,6 +29,7 @@ void RegisterTrucks() {
         {"TowerCrane", BuildTowerCraneVehicle, models::tower_crane::BuildTowerCrane},
         {"DumpTruck", BuildDumpTruckVehicle, models::dumptruck::BuildDumpTruck},
         {"Forklift", BuildForkliftVehicle, models::forklift::BuildForklift},
+        {"SemiTractor", BuildSemiTractorVehicle, models::semitractor::BuildSemiTractor},
     };
     for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
 }

@@ -5,6 +5,7 @@
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/forklift/forklift.h"
 #include "content/models/pickup/pickup.h"
+#include "content/models/semitractor/semi_tractor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
@@ -43,6 +44,7 @@ const ChassisCase kChassis[]{
     {"BoxTruck", BuildChassis<models::boxtruck::BuildBoxTruck, fleet::BoxTruckFrame>},
     {"DumpTruck", BuildChassis<models::dumptruck::BuildDumpTruck, fleet::DumpTruckFrame>},
     {"Forklift", BuildChassis<models::forklift::BuildForklift, fleet::ForkliftFrame>, 15},
+    {"SemiTractor", BuildChassis<models::semitractor::BuildSemiTractor, fleet::SemiTractorFrame>},
 };
 
 bool IsWithin(const Object& thing, const Object& ancestor) {

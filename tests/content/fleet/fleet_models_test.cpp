@@ -4,6 +4,7 @@
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/forklift/forklift.h"
 #include "content/models/machine/truck_wheels.h"
+#include "content/models/semitractor/semi_tractor.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -46,6 +47,7 @@ TEST_F(FleetModelsTest, FinishedTrucksKeepToTheTriangleBudgetAndNameTheirMovingP
                      crane::kOutriggers[0], crane::kOutriggers[1], crane::kOutriggers[2], crane::kOutriggers[3]})},
         {boxtruck::BoxTruck(), PartsOf(2, {boxtruck::kLeftDoor, boxtruck::kRightDoor, boxtruck::kBackDoor})},
         {dumptruck::DumpTruck(), PartsOf(3, {dumptruck::kTipper, dumptruck::kTailgate, "TipperRamBarrel", "TipperRamRod"})},
+        {semitractor::SemiTractor(), PartsOf(2, {semitractor::kFifthWheel})},
         {forklift::Forklift(), PartsOf(0, {forklift::kMast, forklift::kCarriage, forklift::kWheels[0], forklift::kWheels[3]})},
     };
     for (const Case& test : cases) {
