@@ -15,6 +15,7 @@ std::span<const Page> Pages() {
         {"loaders", "The wheel loader lowered and raised, and the road roller, from all round", BuildLoadersPage},
         {"dumptruck", "The dump truck lowered and tipping, from all round", BuildDumpTruckPage},
         {"semitractor", "The semi-tractor from all round, in sun and shadow", BuildSemiTractorPage},
+        {"trailers", "The flatbed and the lowbed trailer behind their tractors", BuildTrailersPage},
         {"forklift", "The forklift with its forks down, and lifting a pallet", BuildForkliftPage},
         {"products", "The building materials as the yards lay them out", BuildProductsPage},
         {"kit", "The shared machine parts side by side", BuildKitPage},

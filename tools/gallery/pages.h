@@ -30,6 +30,7 @@ void BuildLoadersPage(Stage& stage);
 void BuildDumpTruckPage(Stage& stage);
 void BuildForkliftPage(Stage& stage);
 void BuildSemiTractorPage(Stage& stage);
+void BuildTrailersPage(Stage& stage);
 void BuildProductsPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);

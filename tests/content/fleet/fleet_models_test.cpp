@@ -5,6 +5,7 @@
 #include "content/models/forklift/forklift.h"
 #include "content/models/machine/truck_wheels.h"
 #include "content/models/semitractor/semi_tractor.h"
+#include "content/models/trailers/trailers.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -48,6 +49,8 @@ TEST_F(FleetModelsTest, FinishedTrucksKeepToTheTriangleBudgetAndNameTheirMovingP
         {boxtruck::BoxTruck(), PartsOf(2, {boxtruck::kLeftDoor, boxtruck::kRightDoor, boxtruck::kBackDoor})},
         {dumptruck::DumpTruck(), PartsOf(3, {dumptruck::kTipper, dumptruck::kTailgate, "TipperRamBarrel", "TipperRamRod"})},
         {semitractor::SemiTractor(), PartsOf(2, {semitractor::kFifthWheel})},
+        {trailers::FlatbedTrailer(), PartsOf(3, {trailers::kLegs})},
+        {trailers::LowbedTrailer(), PartsOf(2, {trailers::kLegs, trailers::kRamps})},
         {forklift::Forklift(), PartsOf(0, {forklift::kMast, forklift::kCarriage, forklift::kWheels[0], forklift::kWheels[3]})},
     };
     for (const Case& test : cases) {
