@@ -9,6 +9,9 @@
 #include "content/models/pickup/pickup.h"
 #include "content/models/tower_crane/tower_crane.h"
 #include "content/models/semitractor/semi_tractor.h"
+#include "content/models/trailers/trailers.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/vehicle_object.h"
 
 namespace bw::fleet {
 namespace {
@@ -32,6 +35,11 @@ void RegisterTrucks() {
         {"SemiTractor", BuildSemiTractorVehicle, models::semitractor::BuildSemiTractor},
     };
     for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
+    // The trailers are shown by the dealer already; they are pulled once their couplings are wired.
+    Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append("FlatbedTrailer"),
+                           models::trailers::BuildFlatbedTrailer);
+    Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append("LowbedTrailer"),
+                           models::trailers::BuildLowbedTrailer);
 }
 
 } // namespace bw::fleet

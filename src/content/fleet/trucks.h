@@ -26,7 +26,8 @@ Template DumpTruckVehicle();
 Template ForkliftVehicle();
 Template SemiTractorVehicle();
 
-/// Adds them under the catalogue's folder of vehicle templates, and their models under its folder of models.
+/// Adds them under the catalogue's folder of vehicle templates, and their models, with the trailers', under its folder
+/// of models.
 void RegisterTrucks();
 
 } // namespace bw::fleet
