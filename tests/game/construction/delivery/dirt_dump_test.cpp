@@ -1,6 +1,8 @@
 #include "engine/scene/resources.h"
+#include "game/construction/building/building.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/stores/dirt_factory.h"
+#include "game/construction/tasks/dirt_delivery_mono_task.h"
 #include "game/session/events/named_events.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/profile.h"
@@ -58,6 +60,35 @@ TEST_F(DirtDumpTest, RefusesWhatItDoesNotTakeAndPaysForDirtOfNoSite) {
     EXPECT_EQ(coins(), 5);
     EXPECT_EQ(delivered, 5);
     EXPECT_TRUE(fromSites.empty()) << "no site to book it to";
+}
+
+TEST_F(DirtDumpTest, TheHaulCountsWhatItsOwnSiteDugAndTippedAndNothingElse) {
+    constexpr int kSite = 7, kOther = 8;
+    Object& house = Object::Create("House");
+    house.SetActive(false);
+    house.Add<Building>().constructionID = kSite;
+    auto& haul = house.Child("Haul").Add<DirtDeliveryMonoTask>();
+    house.SetActive(true);
+    Tick();
+    struct Step {
+        const char* what;
+        bool dug; ///< Otherwise tipped at the dump.
+        int site;
+        float amount, progress;
+    };
+    const Step steps[] = {
+        {"tipped before anything was dug", false, kSite, 2, 0},
+        {"the first dig gives the whole share at once", true, kSite, 8, 0.25f},
+        {"another site's dig", true, kOther, 50, 0.25f},
+        {"another site's dirt", false, kOther, 50, 0.25f},
+        {"more tipped", false, kSite, 4, 0.75f},
+        {"more than was dug", false, kSite, 4, 1.25f},
+    };
+    for (const Step& step : steps) {
+        if (step.dug) Named::DugAmountChange.Run(step.site, step.amount);
+        else dump.ReceiveLoad(step.amount, dirt, step.site);
+        EXPECT_FLOAT_EQ(haul.GetProgress(), step.progress) << step.what;
+    }
 }
 
 } // namespace
