@@ -48,6 +48,7 @@ void BuildBuyRow(Object& root) {
     row.buyButton = PriceButtonIn(root, "Buy");
     row.buyButton->onClick.authored.Add(&row, &UIProductItem::BuyProduct);
     row.maxAmount = root.Child("Required").Add<Text>();
+    row.deliveryPlace = root.Child("PickupPlace");
     row.slider = root.Child("Slider").Add<Slider>();
 }
 

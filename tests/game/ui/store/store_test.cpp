@@ -123,5 +123,16 @@ TEST_F(StorePanelTest, APieceOnTheYardIsSoldOnceAndOneCarriedOffIsNot) {
     }
 }
 
+TEST_F(StorePanelTest, BulkIsFetchedFromItsYardAndNeverDelivered) {
+    for (const bool bulk : {false, true}) {
+        bricks.uncountable = bulk;
+        UIProductItem& row = BuyRow();
+        EXPECT_EQ(row.deliveryOptions->activeSelf(), !bulk) << "bulk " << bulk;
+        EXPECT_EQ(row.deliveryPlace->activeSelf(), bulk) << "bulk " << bulk;
+        session.currentProfile->products = {Stack(3, Location::WAREHOUSE)};
+        EXPECT_EQ(StackRow().deliveryButton->object().activeSelf(), !bulk) << "bulk " << bulk;
+    }
+}
+
 } // namespace
 } // namespace bw
