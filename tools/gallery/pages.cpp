@@ -17,6 +17,7 @@ std::span<const Page> Pages() {
         {"semitractor", "The semi-tractor from all round, in sun and shadow", BuildSemiTractorPage},
         {"trailers", "The flatbed and the lowbed trailer behind their tractors", BuildTrailersPage},
         {"forklift", "The forklift with its forks down, and lifting a pallet", BuildForkliftPage},
+        {"dumper", "The articulated dumper straight and turning with its tub up", BuildDumperPage},
         {"products", "The building materials as the yards lay them out", BuildProductsPage},
         {"kit", "The shared machine parts side by side", BuildKitPage},
         {"town", "The town from its base, its yards and its roads", BuildTownPage},

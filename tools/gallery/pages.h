@@ -28,6 +28,7 @@ void BuildBoxTruckPage(Stage& stage);
 void BuildMixersPage(Stage& stage);
 void BuildLoadersPage(Stage& stage);
 void BuildDumpTruckPage(Stage& stage);
+void BuildDumperPage(Stage& stage);
 void BuildForkliftPage(Stage& stage);
 void BuildSemiTractorPage(Stage& stage);
 void BuildTrailersPage(Stage& stage);

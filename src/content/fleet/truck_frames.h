@@ -20,6 +20,7 @@ WheeledFrame FlatbedTruckFrame();
 WheeledFrame MobileCraneFrame();
 WheeledFrame BoxTruckFrame();
 WheeledFrame DumpTruckFrame();
+WheeledFrame ArticulatedDumperFrame();
 WheeledFrame ForkliftFrame();
 WheeledFrame SemiTractorFrame();
 

@@ -3,6 +3,7 @@
 #include "content/fleet/fleet_templates.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/articulated_dumper.h"
 #include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/forklift/forklift.h"
@@ -31,6 +32,7 @@ void RegisterTrucks() {
         {"BoxTruck", BuildBoxTruckVehicle, models::boxtruck::BuildBoxTruck},
         {"TowerCrane", BuildTowerCraneVehicle, models::tower_crane::BuildTowerCrane},
         {"DumpTruck", BuildDumpTruckVehicle, models::dumptruck::BuildDumpTruck},
+        {"ArticulatedDumper", BuildArticulatedDumperVehicle, models::dumptruck::BuildArticulatedDumper},
         {"Forklift", BuildForkliftVehicle, models::forklift::BuildForklift},
         {"SemiTractor", BuildSemiTractorVehicle, models::semitractor::BuildSemiTractor},
     };

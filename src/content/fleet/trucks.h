@@ -2,7 +2,7 @@
 
 #include "engine/scene/template.h"
 
-/// The wheeled vehicles of the starting fleet, the box truck, the dump truck, the forklift and the semi-tractor: each finished model made into a vehicle that drives,
+/// The wheeled vehicles of the starting fleet, the box truck, the dump trucks, the forklift and the semi-tractor: each finished model made into a vehicle that drives,
 /// with its body, wheel colliders, hull and tuning. Their names are those that the catalogue gives as `templateName`.
 /// Their working parts (bed panels, crane, cargo) come with the machines' own code; until then the pickup, flatbed and
 /// crane drive as plain vehicles.
@@ -16,6 +16,7 @@ void BuildTowerCraneVehicle(Object& root);
 void BuildDumpTruckVehicle(Object& root);
 void BuildForkliftVehicle(Object& root);
 void BuildSemiTractorVehicle(Object& root);
+void BuildArticulatedDumperVehicle(Object& root);
 
 Template PickupVehicle();
 Template FlatbedTruckVehicle();

@@ -1,6 +1,7 @@
 #include "content/fleet/truck_frames.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/articulated_dumper.h"
 #include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/forklift/forklift.h"
@@ -43,6 +44,7 @@ const ChassisCase kChassis[]{
     {"MobileCrane", BuildChassis<models::crane::BuildMobileCrane, fleet::MobileCraneFrame>},
     {"BoxTruck", BuildChassis<models::boxtruck::BuildBoxTruck, fleet::BoxTruckFrame>},
     {"DumpTruck", BuildChassis<models::dumptruck::BuildDumpTruck, fleet::DumpTruckFrame>},
+    {"ArticulatedDumper", BuildChassis<models::dumptruck::BuildArticulatedDumper, fleet::ArticulatedDumperFrame>},
     {"Forklift", BuildChassis<models::forklift::BuildForklift, fleet::ForkliftFrame>, 15},
     {"SemiTractor", BuildChassis<models::semitractor::BuildSemiTractor, fleet::SemiTractorFrame>},
 };

@@ -1,5 +1,6 @@
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/articulated_dumper.h"
 #include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/forklift/forklift.h"
@@ -48,6 +49,7 @@ TEST_F(FleetModelsTest, FinishedTrucksKeepToTheTriangleBudgetAndNameTheirMovingP
                      crane::kOutriggers[0], crane::kOutriggers[1], crane::kOutriggers[2], crane::kOutriggers[3]})},
         {boxtruck::BoxTruck(), PartsOf(2, {boxtruck::kLeftDoor, boxtruck::kRightDoor, boxtruck::kBackDoor})},
         {dumptruck::DumpTruck(), PartsOf(3, {dumptruck::kTipper, dumptruck::kTailgate, "TipperRamBarrel", "TipperRamRod"})},
+        {dumptruck::ArticulatedDumper(), PartsOf(3, {dumptruck::kFrontHalf, dumptruck::kRearHalf, dumptruck::kDumperTub})},
         {semitractor::SemiTractor(), PartsOf(2, {semitractor::kFifthWheel})},
         {trailers::FlatbedTrailer(), PartsOf(3, {trailers::kLegs})},
         {trailers::LowbedTrailer(), PartsOf(2, {trailers::kLegs, trailers::kRamps})},
