@@ -1,14 +1,17 @@
 #include "content/town/yard_stores.h"
 
+#include "content/town/layout.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/product.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/stores/dirt_factory.h"
 #include "game/construction/stores/place.h"
 #include "game/construction/stores/store_borders.h"
 #include "game/vehicles/places/spawn_point.h"
+#include "game/vehicles/vehicle.h"
 
 namespace bw::town {
 namespace {
@@ -19,11 +22,30 @@ constexpr float kSpotSpacing = 4; ///< Metres between spots: a bundle is 1.1 m w
 constexpr Vec3 kSpotSize{3, 2, 5};
 constexpr float kSpotFloor = 0.2f;
 constexpr float kBordersHeight = 6;
+constexpr float kParkLift = 0.3f; ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
 
 Object& Spot(Object& root, std::string name, Vec3 at) {
     Object& spot = root.Child(std::move(name)).At(at);
     spot.Add<BoxCollider>(kSpotSize, Vec3{0, kSpotFloor + kSpotSize.y / 2, 0}).SetTrigger(true);
     return spot;
+}
+
+/// The yard's own vehicle, standing on the ground; none when the catalogue lacks it.
+Ref<Vehicle> Rental(Object& place, const StoreYard& yard) {
+    if (yard.rental.empty()) return nullptr;
+    const Ref<VehicleObject> asset =
+        Resources::Load<VehicleObject>(std::string(Folders::kVehicles).append(yard.rental));
+    const Template model = asset ? asset->GetTemplate() : Template{};
+    if (!model) return nullptr;
+    Vec3 at = place.transform().TransformPoint(yard.rentalAt);
+    at.y = kGroundHeight + kParkLift;
+    const Ref<Vehicle> vehicle =
+        model.Instantiate(Pose{at, place.transform().rotation()}, &place).GetInChildren<Vehicle>(Inactive::Include);
+    if (!vehicle) return nullptr;
+    vehicle->vehicleObject = asset;
+    // Lent only while something waits in the yard: the borders make it available then.
+    vehicle->isAvailable = false;
+    return vehicle;
 }
 
 } // namespace
@@ -46,7 +68,7 @@ void AddStoreYard(Object& place, const StoreYard& yard) {
     Object& borders = root.Child("Borders");
     borders.Add<BoxCollider>(Vec3{yard.borders.x, kBordersHeight, yard.borders.z}, Vec3{0, kBordersHeight / 2, 0})
         .SetTrigger(true);
-    borders.Add<StoreBorders>();
+    borders.Add<StoreBorders>().rentalVehicle = Rental(place, yard);
     root.SetActive(true);
 }
 

@@ -19,10 +19,12 @@ struct StoreYard {
     int spots = 0;
     int contractSpots = 0;
     Vec3 borders; ///< The yard's trigger, centred on the place at the ground.
+    std::string_view rental; ///< The catalogue's vehicle that the yard lends, if any.
+    Vec3 rentalAt;           ///< Where it waits, facing along the place's +z.
 };
 
 /// The store's yard on a place: its `Place`, spots for every piece that the store sells, contract spots, and the
-/// borders that mark what lies in the yard.
+/// borders that mark what lies in the yard, with the forklift that the yard lends while there is something to load.
 void AddStoreYard(Object& place, const StoreYard& yard);
 /// The gravel pit's dump, which buys dirt tipped on its heap.
 void AddDirtDump(Object& heap);
