@@ -76,6 +76,7 @@ void BuildGameHud(Scene& /*scene*/) {
     BuildVehicleSwitcher({root, "VehicleSwitcher"});
     BuildHudMap(root);
     BuildHudPanels(root, topBar);
+    BuildHudStore(root);
     BuildPurchaseConfirm(root);
     BuildFade(root);
     BuildSeasonScreens({root, "Season"});

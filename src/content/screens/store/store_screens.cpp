@@ -4,9 +4,11 @@
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/frames.h"
 #include "content/screens/store/store_rows.h"
+#include "engine/scene/resources.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/controls/toggle.h"
 #include "game/construction/catalogue/product.h"
+#include "game/ui/frame/screen_manager.h"
 #include "game/ui/store/ui_delivery_crane.h"
 #include "game/ui/store/ui_delivery_place.h"
 #include "game/ui/store/ui_purchase_confirm.h"
@@ -61,8 +63,9 @@ UIDeliveryPlace& BuildDeliveryPanel(Object& page) {
 
 } // namespace
 
-UIStore& BuildStore(Object& canvas, StoresList& stores) {
+UIStore& BuildStore(Object& canvas, Ref<StoresList> stores) {
     const Page page = FullPage({canvas, "Store"}, "STORE");
+    GoesBack(page.back);
     auto& store = page.root.Add<UIStore>();
     store.storesList = stores;
     HorizontalLayout& body = Row(Cover({page.body, "Columns"}), kL);
@@ -81,6 +84,15 @@ UIStore& BuildStore(Object& canvas, StoresList& stores) {
     store.deliveryPlace = BuildDeliveryPanel(page.root);
     AnimateOpening(page.root);
     page.root.SetActive(false);
+    return store;
+}
+
+UIStore& BuildHudStore(Object& canvas) {
+    UIStore& store = BuildStore(canvas, Resources::Load<StoresList>(StoresList::kPath));
+    // The HUD has one panel manager, which other panels of the HUD may have made already.
+    const Ref<Object> found = canvas.Find("Managers");
+    Object& managers = found ? *found : canvas.Child("Managers");
+    managers.GetOrAdd<ScreenManager>().panels.push_back({"Store", store});
     return store;
 }
 

@@ -168,7 +168,7 @@ protected:
                 std::make_shared<ProductData>(product, 9999, ProductData::ProductLocation::WAREHOUSE));
         Object& canvas = Object::Create("Screens");
         screens::AddCanvas(canvas);
-        UIStore& store = screens::BuildStore(canvas, *Resources::Load<StoresList>(StoresList::kPath));
+        UIStore& store = screens::BuildStore(canvas, Resources::Load<StoresList>(StoresList::kPath));
         store.selectedStoreIndex = entry;
         store.object().SetActive(true);
         Tick(3);
