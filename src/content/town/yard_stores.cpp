@@ -1,5 +1,6 @@
 #include "content/town/yard_stores.h"
 
+#include "content/screens/map/map_icons.h"
 #include "content/town/layout.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
@@ -10,6 +11,7 @@
 #include "game/construction/stores/dirt_factory.h"
 #include "game/construction/stores/place.h"
 #include "game/construction/stores/store_borders.h"
+#include "game/hud/map/map_icon_point.h"
 #include "game/vehicles/places/spawn_point.h"
 #include "game/vehicles/vehicle.h"
 
@@ -22,6 +24,7 @@ constexpr float kSpotSpacing = 4; ///< Metres between spots: a bundle is 1.1 m w
 constexpr Vec3 kSpotSize{3, 2, 5};
 constexpr float kSpotFloor = 0.2f;
 constexpr float kBordersHeight = 6;
+constexpr int kStoreIconPriority = 3; ///< Listed after the base.
 constexpr float kParkLift = 0.3f; ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
 
 Object& Spot(Object& root, std::string name, Vec3 at) {
@@ -69,6 +72,9 @@ void AddStoreYard(Object& place, const StoreYard& yard) {
     borders.Add<BoxCollider>(Vec3{yard.borders.x, kBordersHeight, yard.borders.z}, Vec3{0, kBordersHeight / 2, 0})
         .SetTrigger(true);
     borders.Add<StoreBorders>().rentalVehicle = Rental(place, yard);
+    // On the map, from which the player opens the store.
+    screens::AddMapIcon(root, MapIconPoint::MapIconType::STORE, {.priority = kStoreIconPriority, .markers = false}).store =
+        store;
     root.SetActive(true);
 }
 

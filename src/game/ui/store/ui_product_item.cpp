@@ -224,8 +224,9 @@ void UIProductItem::PurchaseSuccessful() {
         QLNotifications2::Instance().SendNotification(NotificationTypes::MATERIALS_WAS_BOUGHT);
     }
     Named::StoreProductBought.Run(product, amount);
+    // The row starts again from the least it offers, one sell unit, rather than showing a purchase of nothing.
     amount = 0;
-    DisplayPrice();
+    ValidateAmount();
 }
 
 void UIUserProductItem::Build() {
