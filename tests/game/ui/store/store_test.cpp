@@ -80,6 +80,7 @@ TEST_F(StorePanelTest, APurchaseFillsTheLastYardStackARefusalChangesNothingAndAS
     Type(row, "3");
     row.buyButton->Click();
     EXPECT_EQ(coins(), 1000 - 3 * 120);
+    EXPECT_EQ(PriceOn(*row.buyButton), CatalogueReading::PriceText(120)) << "it offers one pallet again, not nothing";
     Type(row, "2");
     row.buyButton->Click();
     EXPECT_EQ(coins(), 1000 - 5 * 120);
