@@ -2,10 +2,10 @@
 
 #include "engine/scene/template.h"
 
-/// The wheeled vehicles of the starting fleet, the box truck, the dump trucks, the forklift and the semi-tractor: each finished model made into a vehicle that drives,
-/// with its body, wheel colliders, hull and tuning. Their names are those that the catalogue gives as `templateName`.
-/// Their working parts (bed panels, crane, cargo) come with the machines' own code; until then the pickup, flatbed and
-/// crane drive as plain vehicles.
+/// The wheeled vehicles of the starting fleet, the box truck, the tower crane, the dump trucks, the forklift and the
+/// semi-tractor: each finished model made into a vehicle that drives, with its body, wheel colliders, hull and tuning.
+/// Their names are those that the catalogue gives as `templateName`. Their working parts (bed panels, cargo, a dump
+/// truck's tub) come with the machines' own code; until then those drive as plain vehicles.
 namespace bw::fleet {
 
 void BuildPickupVehicle(Object& root);
