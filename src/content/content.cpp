@@ -3,6 +3,7 @@
 #include "content/fleet/concrete_machines.h"
 #include "content/fleet/excavators/excavators.h"
 #include "content/fleet/trucks.h"
+#include "content/goods/product_pieces.h"
 #include "content/level/level_start.h"
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
     fleet::RegisterTrucks();
     fleet::RegisterExcavators();
     fleet::RegisterConcreteMachines();
+    goods::RegisterProductPieces();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
     // Before the session's own objects, which look for the services when they wake.
