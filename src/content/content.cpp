@@ -2,6 +2,7 @@
 
 #include "content/fleet/concrete_machines.h"
 #include "content/fleet/excavators/excavators.h"
+#include "content/fleet/loaders.h"
 #include "content/fleet/trucks.h"
 #include "content/level/level_start.h"
 #include "content/menu_scenes.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
     fleet::RegisterTrucks();
     fleet::RegisterExcavators();
     fleet::RegisterConcreteMachines();
+    fleet::RegisterLoaders();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
     // Before the session's own objects, which look for the services when they wake.

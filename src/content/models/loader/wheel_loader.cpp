@@ -14,7 +14,7 @@ using namespace palette;
 constexpr float kCoarseShare = 0.25f, kFineHeight = 0.08f, kCoarseHeight = 0.005f;
 /// The arms' pivot on the front half, and their length to the bucket's hinge.
 constexpr Vec3 kArmPivot{0, 2.25f, 0.85f};
-constexpr Vec3 kArmTip{0, 0.62f, 3.55f};
+constexpr Vec3 kArmTip{0, 0.8f, 3.55f};
 constexpr float kArmSpread = 0.62f; ///< Of each arm from the middle.
 
 /// The engine, the counterweight and the cab, behind the joint.
