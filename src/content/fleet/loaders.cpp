@@ -92,10 +92,11 @@ void BuildRoadRollerVehicle(Object& root) {
     WheeledFrame frame = Frame("road_roller", r, model::kDrumAxle + 0.4f);
     // The drum stands on two wheels of its own size at its ends, which steer.
     const float end = model::kDrumWidth / 2 - 0.3f;
-    frame.wheels = {{.mesh = std::string(model::kDrum), .hub = {-end, drum, model::kDrumAxle}, .radius = drum, .steer = true},
-                    {.mesh = std::string(model::kDrum), .hub = {end, drum, model::kDrumAxle}, .radius = drum, .steer = true},
-                    Wheel(2, r, {-x, r, model::kRollerRearAxle}, false),
-                    Wheel(3, r, {x, r, model::kRollerRearAxle}, false)};
+    frame.wheels = {
+        {.mesh = std::string(model::kDrum), .hub = {-end, drum, model::kDrumAxle}, .radius = drum, .steer = true},
+        {.mesh = std::string(model::kDrum), .hub = {end, drum, model::kDrumAxle}, .radius = drum, .steer = true},
+        Wheel(2, r, {-x, r, model::kRollerRearAxle}, false),
+        Wheel(3, r, {x, r, model::kRollerRearAxle}, false)};
     MakeWheeledVehicle(root, roller, frame);
     roller.steeringLimitAngles = 0;
     roller.minFrameAngle = roller.maxFrameAngle = 0;
