@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/fleet/breaker.h"
 #include "content/fleet/concrete_machines.h"
 #include "content/fleet/excavators/excavators.h"
 #include "content/fleet/loaders.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
     fleet::RegisterExcavators();
     fleet::RegisterConcreteMachines();
     fleet::RegisterLoaders();
+    fleet::RegisterBreaker();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
     // Before the session's own objects, which look for the services when they wake.

@@ -12,7 +12,7 @@ std::span<const Page> Pages() {
         {"crane", "The mobile crane from all round, in sun and shadow", BuildMobileCranePage},
         {"boxtruck", "The box truck shut and open, from all round", BuildBoxTruckPage},
         {"mixers", "The concrete mixer, and the big one with its chute out, from all round", BuildMixersPage},
-        {"loaders", "The wheel loader lowered and raised, and the road roller, from all round", BuildLoadersPage},
+        {"loaders", "The wheel loader lowered and raised, the road roller and the breaker, from all round", BuildLoadersPage},
         {"kit", "The shared machine parts side by side", BuildKitPage},
         {"town", "The town from its base, its yards and its roads", BuildTownPage},
         {"controls-boxtruck", "The box truck's controls", BuildControlsPage<0>},
