@@ -4,6 +4,7 @@
 #include "content/fleet/truck_frames.h"
 #include "content/models/mixer/concrete_mixer.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/product.h"
@@ -62,6 +63,7 @@ void AddChute(Object& root, ConcreteMixer& mixer) {
     mixer.chuteControl = control;
     mixer.cementOffsetPerChute = {0, 0.55f, 1};
     mixer.cementExpansionSpeed = kStreamSpeed;
+    mixer.concreteMesh = root.FindDescendant(model::kStream)->Get<MeshRenderer>();
 
     Object& troughLip = *root.FindDescendant(model::kTroughLip);
     mixer.defaultDropperParent = troughLip.transform();

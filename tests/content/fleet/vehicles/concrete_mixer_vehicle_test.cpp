@@ -67,6 +67,7 @@ TEST_F(FleetTest, TheMixerUnfoldsItsChuteByItsControlsAndPoursItsDrumOntoASlab) 
     Send("Cargo", 0);
     Wait(3);
     EXPECT_TRUE(mixer.unloading);
+    EXPECT_TRUE(mixer.concreteMesh->enabled()) << "concrete is seen on the chute";
     EXPECT_LT(mixer.cargo(), 600);
     EXPECT_GT(slab.GetPercent(), 0);
     EXPECT_GT(slab.GetPointPerent(lip), 0);
