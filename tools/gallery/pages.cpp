@@ -13,6 +13,7 @@ std::span<const Page> Pages() {
         {"boxtruck", "The box truck shut and open, from all round", BuildBoxTruckPage},
         {"mixers", "The concrete mixer, and the big one with its chute out, from all round", BuildMixersPage},
         {"loaders", "The wheel loader lowered and raised, the road roller and the breaker, from all round", BuildLoadersPage},
+        {"pump", "The concrete pump folded for the road and at work, from all round", BuildPumpPage},
         {"kit", "The shared machine parts side by side", BuildKitPage},
         {"town", "The town from its base, its yards and its roads", BuildTownPage},
         {"controls-boxtruck", "The box truck's controls", BuildControlsPage<0>},

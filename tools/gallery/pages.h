@@ -27,6 +27,7 @@ void BuildMobileCranePage(Stage& stage);
 void BuildBoxTruckPage(Stage& stage);
 void BuildMixersPage(Stage& stage);
 void BuildLoadersPage(Stage& stage);
+void BuildPumpPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);
 /// The HUD's control set of one kind of machine, by its place in the page's own list.

@@ -123,6 +123,7 @@ void RegisterConcreteMachines() {
         Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle), entry.buildVehicle);
         Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.vehicle), entry.buildModel);
     }
+    RegisterConcretePump();
 }
 
 } // namespace bw::fleet

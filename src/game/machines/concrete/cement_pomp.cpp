@@ -239,6 +239,7 @@ void CementPomp::TurnTower(float dt) {
 void CementPomp::SetTowerAngle(float degrees) {
     currentTowerRotation = degrees;
     if (turret) turret->SetTargetPosition(degrees);
+    else if (tower) tower->SetLocalEuler({0, degrees, 0});
 }
 
 void CementPomp::MoveBoom2(float dt) {

@@ -25,6 +25,7 @@ public:
     Ref<Transform> boom6;   ///< The end hose.
     Ref<Rigidbody> boom6RB; ///< Swings freely once boom 5 is half out.
     Ref<HingeJoint> turret;
+    Ref<Transform> tower; ///< Turned directly when no hinge turns it.
     float chassisSpeed = 20;   ///< Degrees a second that the tower turns.
     float downingSpeed = 0.2f; ///< Share of a section's travel that it folds in a second.
     Ref<HingeJoint> cup;       ///< The hopper.
