@@ -3,11 +3,15 @@
 #include "content/fleet/wheeled_vehicle.h"
 #include "content/models/loader/wheel_loader.h"
 #include "content/models/machine/cabs.h"
+#include "content/models/palette.h"
+#include "engine/modelling/model.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/ground/materials/dirt_dropper.h"
+#include "game/ground/materials/mesh_mixer.h"
 #include "game/layers.h"
 #include "game/machines/loader/loader.h"
 #include "game/machines/loader/rolling_tool.h"
@@ -34,6 +38,24 @@ WheeledFrame Frame(std::string_view tuning, float wheelRadius, float front) {
 
 WheelSpot Wheel(int index, float radius, Vec3 hub, bool steer) {
     return {.mesh = std::string(model::kWheels[index]), .hub = hub, .radius = radius, .steer = steer, .drive = true};
+}
+
+/// Soil heaped in the bucket, and the same pressed flat on its floor, between which the load is shown.
+void AddBucketLoad(Object& bucket, RollingTool& tool) {
+    const float floor = -model::kBucketHeight + 0.22f;
+    Model full;
+    full.Ellipsoid({0, floor + 0.1f, model::kBucketDepth * 0.5f},
+                   {model::kBucketWidth * 0.45f, 0.45f, model::kBucketDepth * 0.45f}, palette::kSoil, 10);
+    const auto heaped = full.Build("loader bucket load");
+    auto flat = std::make_shared<Mesh>(*heaped);
+    for (Vec3& vertex : flat->vertices) vertex.y = floor + (vertex.y - floor) * 0.05f;
+    flat->Changed();
+    Object& load = bucket.Child("Load");
+    auto& renderer = load.Add<MeshRenderer>(flat);
+    auto& mixer = load.Add<MeshMixer>();
+    mixer.meshFilter = renderer;
+    mixer.SetMeshes(heaped, flat);
+    tool.groundMesh = mixer;
 }
 
 /// The tool's up axis points to the rear while it is level, as its rolling expects.
@@ -76,6 +98,7 @@ void BuildWheelLoaderVehicle(Object& root) {
     tool.minDropXAngle = 40;
     tool.bounds = {{0, 0.5f, 0.3f}, {model::kBucketWidth / 2, 0.6f, 0.5f}};
     tool.loader = loader;
+    AddBucketLoad(*shape.FindDescendant(model::kBucket), tool);
     auto& dropper = edge.Child("Dropper").At({0, 0.3f, -0.5f}).Add<DirtDropper>();
     dropper.targetLayer = LayerMask{layers::kBuilding, layers::kDefault};
     dropper.product = Resources::Load<Product>("Products/Dirt");

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/construction/building/building.h"
 #include "game/ground/clearing/rolling_ground.h"
+#include "game/ground/materials/mesh_mixer.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/layers.h"
 #include "game/machines/loader/loader.h"
@@ -72,6 +73,11 @@ TEST_F(FleetTest, TheWheelLoaderStandsOnItsWheelsAndRaisesItsBucketByItsControls
     Wait(1);
     Send("RollerShovelRotation", 0);
     EXPECT_GT(loader.currentShovelAngle, 30) << "tipped";
+
+    RollingTool& bucket = *loader.rollingTool;
+    bucket.SetQuantity(bucket.capacity / 2);
+    ASSERT_TRUE(bucket.groundMesh);
+    EXPECT_FLOAT_EQ(bucket.groundMesh->quantity, 0.5f) << "the load shows in the bucket";
 }
 
 } // namespace
