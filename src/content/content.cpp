@@ -1,7 +1,9 @@
 #include "content/content.h"
 
+#include "content/fleet/breaker.h"
 #include "content/fleet/concrete_machines.h"
 #include "content/fleet/excavators/excavators.h"
+#include "content/fleet/loaders.h"
 #include "content/fleet/trucks.h"
 #include "content/goods/product_pieces.h"
 #include "content/level/level_start.h"
@@ -33,6 +35,8 @@ void RegisterContent() {
     fleet::RegisterExcavators();
     fleet::RegisterConcreteMachines();
     goods::RegisterProductPieces();
+    fleet::RegisterLoaders();
+    fleet::RegisterBreaker();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
     // Before the session's own objects, which look for the services when they wake.

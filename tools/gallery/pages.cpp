@@ -19,6 +19,8 @@ std::span<const Page> Pages() {
         {"forklift", "The forklift with its forks down, and lifting a pallet", BuildForkliftPage},
         {"dumper", "The articulated dumper straight and turning with its tub up", BuildDumperPage},
         {"products", "The building materials as the yards lay them out", BuildProductsPage},
+        {"loaders", "The wheel loader lowered and raised, the road roller and the breaker, from all round", BuildLoadersPage},
+        {"pump", "The concrete pump folded for the road and at work, from all round", BuildPumpPage},
         {"kit", "The shared machine parts side by side", BuildKitPage},
         {"town", "The town from its base, its yards and its roads", BuildTownPage},
         {"controls-boxtruck", "The box truck's controls", BuildControlsPage<0>},
