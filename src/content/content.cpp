@@ -1,8 +1,11 @@
 #include "content/content.h"
 
+#include "content/fleet/breaker.h"
 #include "content/fleet/concrete_machines.h"
 #include "content/fleet/excavators/excavators.h"
+#include "content/fleet/loaders.h"
 #include "content/fleet/trucks.h"
+#include "content/goods/product_pieces.h"
 #include "content/level/level_start.h"
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
@@ -32,6 +35,9 @@ void RegisterContent() {
     fleet::RegisterTrucks();
     fleet::RegisterExcavators();
     fleet::RegisterConcreteMachines();
+    goods::RegisterProductPieces();
+    fleet::RegisterLoaders();
+    fleet::RegisterBreaker();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
     workshop::DefineWorkshop();

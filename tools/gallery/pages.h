@@ -27,6 +27,13 @@ void BuildMobileCranePage(Stage& stage);
 void BuildBoxTruckPage(Stage& stage);
 void BuildMixersPage(Stage& stage);
 void BuildLoadersPage(Stage& stage);
+void BuildDumpTruckPage(Stage& stage);
+void BuildDumperPage(Stage& stage);
+void BuildForkliftPage(Stage& stage);
+void BuildSemiTractorPage(Stage& stage);
+void BuildTrailersPage(Stage& stage);
+void BuildProductsPage(Stage& stage);
+void BuildPumpPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);
 /// The HUD's control set of one kind of machine, by its place in the page's own list.

@@ -8,8 +8,10 @@ namespace bw::fleet {
 
 void BuildConcreteMixerVehicle(Object& root);
 void BuildBigConcreteMixerVehicle(Object& root);
+void BuildConcretePumpVehicle(Object& root);
 
 /// Adds them under the catalogue's folder of vehicle templates, and their models under its folder of models.
 void RegisterConcreteMachines();
+void RegisterConcretePump();
 
 } // namespace bw::fleet

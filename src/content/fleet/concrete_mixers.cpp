@@ -4,6 +4,7 @@
 #include "content/fleet/truck_frames.h"
 #include "content/models/mixer/concrete_mixer.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/product.h"
@@ -28,7 +29,7 @@ constexpr float kStreamSpeed = 0.8f;         ///< Shares of the chute a second: 
 constexpr float kWeightMargin = 1.2f;        ///< The drum's weight limit over a full load's.
 constexpr Vec3 kLoaderBox{1.2f, 0.4f, 1.2f}; ///< Over the hopper, where the plant's spout finds it.
 
-struct MixerSpec {
+struct MixerKind {
     std::string_view tuning;
     model::MixerShape shape;
     float litres;
@@ -62,6 +63,7 @@ void AddChute(Object& root, ConcreteMixer& mixer) {
     mixer.chuteControl = control;
     mixer.cementOffsetPerChute = {0, 0.55f, 1};
     mixer.cementExpansionSpeed = kStreamSpeed;
+    mixer.concreteMesh = root.FindDescendant(model::kStream)->Get<MeshRenderer>();
 
     Object& troughLip = *root.FindDescendant(model::kTroughLip);
     mixer.defaultDropperParent = troughLip.transform();
@@ -80,21 +82,21 @@ void AddChute(Object& root, ConcreteMixer& mixer) {
     mixer.unloadingParticleSystem = falling;
 }
 
-void BuildMixerVehicle(Object& root, const MixerSpec& spec) {
+void BuildMixerVehicle(Object& root, const MixerKind& kind) {
     Object& shape = ModelOf(root);
-    model::BuildMixer(shape, spec.shape);
+    model::BuildMixer(shape, kind.shape);
     auto& mixer = root.Add<ConcreteMixer>();
-    WheeledFrame frame = TruckFrame(spec.tuning, spec.shape.truck, spec.steeringAxles);
+    WheeledFrame frame = TruckFrame(kind.tuning, kind.shape.truck, kind.steeringAxles);
     frame.solidParts = {std::string(model::kDrum)};
     MakeWheeledVehicle(root, mixer, frame);
     mixer.type = Vehicle::VehicleType::CementMixer;
     mixer.workingSpeed = kWorkingSpeed;
-    mixer.maxCargo = spec.litres;
+    mixer.maxCargo = kind.litres;
     mixer.maxUnloadingSpeed = kPourRate;
     if (const Ref<Product> concrete = Resources::Load<Product>(std::string(kConcrete))) {
         mixer.availableProducts = {concrete};
         mixer.currentProductType = concrete;
-        mixer.maxCargoWeight = spec.litres * concrete->productWeightPerUnit * kWeightMargin;
+        mixer.maxCargoWeight = kind.litres * concrete->productWeightPerUnit * kWeightMargin;
     }
     AddChute(root, mixer);
     Object& loader = root.FindDescendant(model::kHopper)->Child("CementLoader").OnLayer(layers::kVehicle);
@@ -121,6 +123,7 @@ void RegisterConcreteMachines() {
         Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle), entry.buildVehicle);
         Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.vehicle), entry.buildModel);
     }
+    RegisterConcretePump();
 }
 
 } // namespace bw::fleet

@@ -2,6 +2,7 @@
 
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
 #include "content/models/machine/cabs.h"
 #include "content/models/machine/truck_wheels.h"
@@ -99,6 +100,14 @@ WheeledFrame BoxTruckFrame() {
     frame.solids.push_back(Bounds::FromMinMax(space.low.WithZ(space.high.z), space.high + Vec3{0, 0, kBoxFrontDepth}));
     frame.solidParts = {std::string(boxtruck::kLeftDoor), std::string(boxtruck::kRightDoor),
                         std::string(boxtruck::kBackDoor)};
+    return frame;
+}
+
+WheeledFrame DumpTruckFrame() {
+    namespace dumptruck = models::dumptruck;
+    // Both rear axles carry the load; the kit drives the last.
+    WheeledFrame frame = TruckFrame("dump_truck", dumptruck::Shape());
+    frame.solidParts = {std::string(dumptruck::kTipper), std::string(dumptruck::kTailgate)};
     return frame;
 }
 

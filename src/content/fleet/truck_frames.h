@@ -19,5 +19,9 @@ WheeledFrame FlatbedTruckFrame();
 /// The upper and the boom are solid where they stand.
 WheeledFrame MobileCraneFrame();
 WheeledFrame BoxTruckFrame();
+WheeledFrame DumpTruckFrame();
+WheeledFrame ArticulatedDumperFrame();
+WheeledFrame ForkliftFrame();
+WheeledFrame SemiTractorFrame();
 
 } // namespace bw::fleet

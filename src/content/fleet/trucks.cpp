@@ -3,9 +3,16 @@
 #include "content/fleet/fleet_templates.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/articulated_dumper.h"
+#include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
+#include "content/models/forklift/forklift.h"
 #include "content/models/pickup/pickup.h"
+#include "content/models/semitractor/semi_tractor.h"
 #include "content/models/tower_crane/tower_crane.h"
+#include "content/models/trailers/trailers.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/vehicle_object.h"
 
 namespace bw::fleet {
 namespace {
@@ -24,8 +31,17 @@ void RegisterTrucks() {
         {"MobileCrane", BuildMobileCraneVehicle, models::crane::BuildMobileCrane},
         {"BoxTruck", BuildBoxTruckVehicle, models::boxtruck::BuildBoxTruck},
         {"TowerCrane", BuildTowerCraneVehicle, models::tower_crane::BuildTowerCrane},
+        {"DumpTruck", BuildDumpTruckVehicle, models::dumptruck::BuildDumpTruck},
+        {"ArticulatedDumper", BuildArticulatedDumperVehicle, models::dumptruck::BuildArticulatedDumper},
+        {"Forklift", BuildForkliftVehicle, models::forklift::BuildForklift},
+        {"SemiTractor", BuildSemiTractorVehicle, models::semitractor::BuildSemiTractor},
     };
     for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
+    // The trailers are shown by the dealer already; they are pulled once their couplings are wired.
+    Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append("FlatbedTrailer"),
+                           models::trailers::BuildFlatbedTrailer);
+    Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append("LowbedTrailer"),
+                           models::trailers::BuildLowbedTrailer);
 }
 
 } // namespace bw::fleet

@@ -45,6 +45,9 @@ Ref<Vehicle> Park(Object& fleet, std::string_view name, Pose pose) {
     return vehicle;
 }
 
+/// In the base's own space.
+constexpr Vec3 kToolSpot{-20, 0, 8};
+
 Object& AddBase(Scene& scene, const Place& place, const std::vector<Pose>& bays) {
     Object& base = scene.Root("MainBase");
     auto& spots = base.Add<VehicleSpawnpoints>();
@@ -62,6 +65,10 @@ Object& AddBase(Scene& scene, const Place& place, const std::vector<Pose>& bays)
     Object& marked = base.Child("Place").At(place.position);
     screens::AddMapIcon(marked, MapIconPoint::MapIconType::BASE, {.priority = kBaseIconPriority, .markers = false})
         .mainBase = yard;
+    // Where the machines' spare tools wait, in the open corner left of the front bays.
+    const Vec3 toolSpot = place.ToWorld(kToolSpot);
+    yard.toolsSpawnPoints.push_back(
+        &base.Child("ToolSpot").At({toolSpot.x, town::kGroundHeight + kSpotLift, toolSpot.z}).transform());
     return base;
 }
 

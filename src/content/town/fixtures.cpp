@@ -4,6 +4,7 @@
 #include "content/models/palette.h"
 #include "content/town/layout.h"
 #include "content/town/town_models.h"
+#include "content/town/yard_stores.h"
 #include "engine/modelling/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -217,9 +218,19 @@ void BuildFixtures(Scene& scene, const Layout& layout) {
         return root.Child(place.name).At(place.position).Turned({0, place.yaw, 0});
     };
     BuildBase(at("Base"));
-    BuildStore(at("Products Store"));
-    BuildGravelPit(at("Gravel Pit"));
-    BuildSawmill(at("Sawmill"));
+    Object& store = at("Products Store");
+    BuildStore(store);
+    AddStoreYard(store, {.store = "ProductsStore", .firstSpot = {-18, 0, 18}, .spots = 10, .contractSpots = 6,
+                         .borders = {70, 0, 60}, .rental = "StoreForklift", .rentalAt = {24, 0, 16}});
+    Object& pit = at("Gravel Pit");
+    BuildGravelPit(pit);
+    AddStoreYard(pit, {.store = "GravelPit", .borders = {90, 0, 76}, .rental = "GravelPitForklift",
+                       .rentalAt = {-20, 0, 6}});
+    AddDirtDump(*pit.Find("Dirt dump"));
+    Object& mill = at("Sawmill");
+    BuildSawmill(mill);
+    AddStoreYard(mill, {.store = "Sawmill", .firstSpot = {-12, 0, 24}, .spots = 7, .contractSpots = 4,
+                        .borders = {70, 0, 64}, .rental = "SawmillForklift", .rentalAt = {18, 0, 24}});
 }
 
 } // namespace bw::town

@@ -1,8 +1,12 @@
 #include "content/fleet/truck_frames.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/articulated_dumper.h"
+#include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
+#include "content/models/forklift/forklift.h"
 #include "content/models/pickup/pickup.h"
+#include "content/models/semitractor/semi_tractor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
@@ -31,6 +35,7 @@ void BuildPickupChassis(Object& root) {
 struct ChassisCase {
     const char* name;
     Template::Builder build;
+    float pullAwayKmh = 25; ///< Reached within 6 s from rest; it covers as many metres meanwhile.
 };
 
 const ChassisCase kChassis[]{
@@ -38,6 +43,10 @@ const ChassisCase kChassis[]{
     {"FlatbedTruck", BuildChassis<models::flatbed::BuildFlatbedTruck, fleet::FlatbedTruckFrame>},
     {"MobileCrane", BuildChassis<models::crane::BuildMobileCrane, fleet::MobileCraneFrame>},
     {"BoxTruck", BuildChassis<models::boxtruck::BuildBoxTruck, fleet::BoxTruckFrame>},
+    {"DumpTruck", BuildChassis<models::dumptruck::BuildDumpTruck, fleet::DumpTruckFrame>},
+    {"ArticulatedDumper", BuildChassis<models::dumptruck::BuildArticulatedDumper, fleet::ArticulatedDumperFrame>},
+    {"Forklift", BuildChassis<models::forklift::BuildForklift, fleet::ForkliftFrame>, 15},
+    {"SemiTractor", BuildChassis<models::semitractor::BuildSemiTractor, fleet::SemiTractorFrame>},
 };
 
 bool IsWithin(const Object& thing, const Object& ancestor) {
@@ -94,8 +103,8 @@ TEST_P(ChassisTest, DrivesStraightOnFlatGroundAndStandsStillWhenLeft) {
     Send("SteerY", 1);
     Wait(6);
     const Vec3 travelled = vehicle.transform().position() - start;
-    EXPECT_GT(SpeedOf(vehicle), 25 * kKmh);
-    EXPECT_GT(travelled.z, 25);
+    EXPECT_GT(SpeedOf(vehicle), GetParam().pullAwayKmh * kKmh);
+    EXPECT_GT(travelled.z, GetParam().pullAwayKmh);
     EXPECT_NEAR(travelled.x, 0, 0.3f);
     const Vec3 heading = vehicle.transform().forward();
     EXPECT_NEAR(Atan2Deg(heading.x, heading.z), 0, 0.5f) << "Degrees of yaw";

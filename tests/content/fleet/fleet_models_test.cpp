@@ -1,7 +1,12 @@
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
+#include "content/models/dumptruck/articulated_dumper.h"
+#include "content/models/dumptruck/dump_truck.h"
 #include "content/models/flatbed/flatbed_truck.h"
+#include "content/models/forklift/forklift.h"
 #include "content/models/machine/truck_wheels.h"
+#include "content/models/semitractor/semi_tractor.h"
+#include "content/models/trailers/trailers.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -43,6 +48,12 @@ TEST_F(FleetModelsTest, FinishedTrucksKeepToTheTriangleBudgetAndNameTheirMovingP
          PartsOf(2, {crane::kUpper, crane::kBoom, crane::kTelescope, crane::kBoomHead, crane::kRope, crane::kHook,
                      crane::kOutriggers[0], crane::kOutriggers[1], crane::kOutriggers[2], crane::kOutriggers[3]})},
         {boxtruck::BoxTruck(), PartsOf(2, {boxtruck::kLeftDoor, boxtruck::kRightDoor, boxtruck::kBackDoor})},
+        {dumptruck::DumpTruck(), PartsOf(3, {dumptruck::kTipper, dumptruck::kTailgate, "TipperRamBarrel", "TipperRamRod"})},
+        {dumptruck::ArticulatedDumper(), PartsOf(3, {dumptruck::kFrontHalf, dumptruck::kRearHalf, dumptruck::kDumperTub})},
+        {semitractor::SemiTractor(), PartsOf(2, {semitractor::kFifthWheel})},
+        {trailers::FlatbedTrailer(), PartsOf(3, {trailers::kLegs})},
+        {trailers::LowbedTrailer(), PartsOf(2, {trailers::kLegs, trailers::kRamps})},
+        {forklift::Forklift(), PartsOf(0, {forklift::kMast, forklift::kCarriage, forklift::kWheels[0], forklift::kWheels[3]})},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.model.name());

@@ -1,3 +1,4 @@
+#include "content/fleet/breaker.h"
 #include "content/models/loader/wheel_loader.h"
 #include "gallery/pages.h"
 #include "gallery/stage.h"
@@ -20,6 +21,11 @@ void BuildLoadersPage(Stage& stage) {
     Object& roller = stage.Place("Road roller", {-24, 0, 0});
     BuildRoadRoller(roller);
     stage.LookAround("roller-", roller);
+
+    // The excavators' breaker, hanging from its pins as the arm holds it.
+    Object& breaker = stage.Place("Breaker", {-32, 1.5f, 0});
+    fleet::BuildBreaker(breaker);
+    stage.LookAround("breaker-", breaker);
 }
 
 } // namespace bw::gallery

@@ -129,6 +129,8 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     machine.scoop = scoop;
     machine.jointConnector = bucket.GetInChildren<JointConnector>(Inactive::Include);
     machine.toolParent = arm.transform();
+    // Another tool takes the bucket's place on the arm.
+    machine.connectionOffset = bucket.transform().localPosition();
     machine.defaultTool = scoop;
     tuning.ApplyTo(machine);
     scoop.veh = machine;

@@ -14,7 +14,7 @@ using namespace palette;
 constexpr float kCoarseShare = 0.25f, kFineHeight = 0.08f, kCoarseHeight = 0.005f;
 /// The arms' pivot on the front half, and their length to the bucket's hinge.
 constexpr Vec3 kArmPivot{0, 2.25f, 0.85f};
-constexpr Vec3 kArmTip{0, 0.62f, 3.55f};
+constexpr Vec3 kArmTip{0, 0.8f, 3.55f};
 constexpr float kArmSpread = 0.62f; ///< Of each arm from the middle.
 
 /// The engine, the counterweight and the cab, behind the joint.
@@ -25,12 +25,14 @@ void AddRearHalf(Model& m, float wheelRadius, float track, float axle, Color pai
     AddGrille(m, {0, wheelRadius + 0.3f, -3.56f}, kBack, {track - 0.9f, 0.5f}, 6);
     AddExhaust(m, {half - 0.2f, wheelRadius + 0.95f, -2.7f}, 0.8f);
     m.Mirrored([&] {
-        AddMudguard(m, {track / 2 - 0.1f, wheelRadius, axle}, {track / 2 - 0.1f, wheelRadius, axle}, wheelRadius,
-                    0.55f, paint);
+        AddMudguard(m, {track / 2 - 0.1f, wheelRadius, axle}, {track / 2 - 0.1f, wheelRadius, axle}, wheelRadius, 0.55f,
+                    paint);
         AddTailLamps(m, {half - 0.15f, wheelRadius + 0.6f, -3.57f});
     });
     AddAxle(m, {track / 2 - 0.3f, wheelRadius, axle});
-    m.At({0, kCabFloor, kCabZ}, [&] { AddOperatorCab(m, {.size = {1.25f, 1.7f, 1.55f}, .color = paint, .steeringWheel = true}); });
+    m.At({0, kCabFloor, kCabZ}, [&] {
+        AddOperatorCab(m, {.size = {1.25f, 1.7f, 1.55f}, .color = paint, .steeringWheel = true});
+    });
     AddSteps(m, {-half - 0.1f, kCabFloor - 0.05f, kCabZ}, 3);
     AddBeacon(m, {0, kCabFloor + 1.72f, kCabZ - 0.3f});
     AddHazardStripes(m, {0, wheelRadius * 0.75f, -3.56f}, kBack, {track - 0.6f, 0.14f});
@@ -51,8 +53,8 @@ MeshPtr LoaderFront() {
         m.Mirrored([&] {
             m.Block({kArmSpread - 0.12f, r + 0.2f, 0.55f}, {kArmSpread + 0.12f, kArmPivot.y + 0.15f, 1.15f}, kYellow,
                     0.04f);
-            AddMudguard(m, {kLoaderTrack / 2 - 0.1f, r, kLoaderAxle}, {kLoaderTrack / 2 - 0.1f, r, kLoaderAxle}, r, 0.55f,
-                        kYellow);
+            AddMudguard(m, {kLoaderTrack / 2 - 0.1f, r, kLoaderAxle}, {kLoaderTrack / 2 - 0.1f, r, kLoaderAxle}, r,
+                        0.55f, kYellow);
             AddLamp(m, {kArmSpread + 0.15f, kArmPivot.y - 0.1f, 1.16f}, kForward, {0.18f, 0.12f});
         });
         AddAxle(m, {kLoaderTrack / 2 - 0.3f, r, kLoaderAxle});
@@ -82,7 +84,7 @@ MeshPtr Bucket() {
     return Cached("loader bucket", [](Model& m) {
         // The side outline, from the hinge at the origin: a curved back down to a flat floor ending in the edge.
         const float d = kBucketDepth, h = kBucketHeight;
-        const Profile side{{0, 0.2f},       {0.05f, -0.25f}, {0.18f, -0.55f}, {0.4f, -h + 0.25f},
+        const Profile side{{0, 0.2f},         {0.05f, -0.25f}, {0.18f, -0.55f},         {0.4f, -h + 0.25f},
                            {0.7f, -h + 0.2f}, {d, -h + 0.18f}, {d + 0.05f, -h + 0.22f}, {0.35f, 0.28f}};
         m.ExtrudeX(side, -kBucketWidth / 2, kBucketWidth / 2, kCharcoal, 0.02f);
         // Its inside shows the wear of the soil.
@@ -125,11 +127,14 @@ MeshPtr RollerYoke() {
 MeshPtr DrumMesh() {
     return Cached("roller drum", [](Model& m) {
         m.Cylinder({-kDrumWidth / 2, 0, 0}, {kDrumWidth / 2, 0, 0}, kDrumRadius, kSteel, 24);
-        m.Mirrored([&] { m.Cylinder({kDrumWidth / 2 - 0.02f, 0, 0}, {kDrumWidth / 2 + 0.05f, 0, 0}, 0.3f, kCharcoal, 12); });
+        m.Mirrored([&] {
+            m.Cylinder({kDrumWidth / 2 - 0.02f, 0, 0}, {kDrumWidth / 2 + 0.05f, 0, 0}, 0.3f, kCharcoal, 12);
+        });
     });
 }
 
-void AddWheels(Object& front, Object& rear, float radius, float track, float frontAxle, float rearAxle, bool withFront) {
+void AddWheels(Object& front, Object& rear, float radius, float track, float frontAxle, float rearAxle,
+               bool withFront) {
     const MeshPtr wheel = Wheel(radius, 0.6f, Tread::OffRoad, kYellow);
     for (int i = 0; i < 4; ++i) {
         const bool isFront = i < 2, left = i % 2 == 0;

@@ -136,6 +136,14 @@ MeshPtr TroughMesh() {
     });
 }
 
+/// The wet concrete that runs along the trough's floor while the mixer pours.
+MeshPtr StreamMesh() {
+    return Cached("mixer chute stream", [](Model& m) {
+        m.Block({-kTroughWidth / 2 + 0.05f, 0, 0.005f}, {kTroughWidth / 2 - 0.05f, kTroughLength, 0.06f},
+                kWetConcrete, 0.02f);
+    });
+}
+
 MeshPtr SegmentMesh() {
     // Built as it lies folded: back over the trough along -y, upside down.
     return Cached("mixer chute segment", [](Model& m) {
@@ -158,6 +166,7 @@ void BuildMixer(Object& root, const MixerShape& shape) {
     Object& base = root.Child(std::string(kChuteBase)).At(ChuteBasePosition(shape)).Turned({-90, 0, 0});
     Object& trough = base.Child(std::string(kTrough));
     trough.Add<MeshRenderer>(TroughMesh());
+    trough.Child(std::string(kStream)).Add<MeshRenderer>(StreamMesh()).SetEnabled(false);
     trough.Child(std::string(kTroughLip)).At({0, kTroughLength, 0.05f});
     Object& segment = base.Child(std::string(kSegment)).At({0, kTroughLength, 0});
     segment.Add<MeshRenderer>(SegmentMesh());

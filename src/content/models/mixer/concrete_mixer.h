@@ -18,6 +18,7 @@ inline constexpr std::string_view kDrum = "Drum";
 inline constexpr std::string_view kChuteBase = "ChuteBase", kTrough = "Trough", kSegment = "ChuteSegment";
 inline constexpr std::string_view kTroughLip = "TroughLip", kSegmentLip = "SegmentLip";
 inline constexpr std::string_view kHopper = "Hopper";
+inline constexpr std::string_view kStream = "Stream"; ///< The wet concrete in the trough, hidden until it pours.
 
 /// What differs between the two.
 struct MixerShape {

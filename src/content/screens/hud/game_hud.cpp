@@ -5,6 +5,7 @@
 #include "content/screens/kit/theme.h"
 #include "content/screens/menus/dialog.h"
 #include "content/screens/settings/settings_screens.h"
+#include "content/screens/store/store_screens.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/graphics/image.h"
 #include "game/hud/fade_in_out.h"
@@ -75,6 +76,8 @@ void BuildGameHud(Scene& /*scene*/) {
     BuildVehicleSwitcher({root, "VehicleSwitcher"});
     BuildHudMap(root);
     BuildHudPanels(root, topBar);
+    BuildHudStore(root);
+    BuildPurchaseConfirm(root);
     BuildFade(root);
     BuildSeasonScreens({root, "Season"});
     BuildModalWindow(root);

@@ -3,6 +3,7 @@
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/dirt_delivery_mono_task.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/session/game_controller.h"
@@ -58,6 +59,10 @@ void BuildingSaveData::GatherData(Building& building, PlotData& record) {
         record.groundVerts = HeightsOf(*building.ground);
         record.amountOfDirtDug = building.ground->currentDugAmount;
     }
+    // What has reached the dump, so that a restart does not ask for a load of dirt twice.
+    for (const Ref<MonoTask> slot : building.allTasks)
+        if (const Ref<DirtDeliveryMonoTask> haul = slot.As<DirtDeliveryMonoTask>())
+            record.amountOfDirtDelivered = haul->deliveredDirtAmount;
     // The time spent is booked into the building's own record at every save, so that none counts twice.
     building.BookRunningStats();
     record.stats = *building.stats;

@@ -5,6 +5,7 @@
 #include "game/construction/sites/vehicle_counter.h"
 #include "game/construction/tasks/finish_construction.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/machines/forklift/forklift.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/places/vehicle_spawnpoints.h"
@@ -24,7 +25,8 @@ Ref<Transform> OnMapArea::DeliveVehicleFree(Vehicle& vehicle, bool instant) {
 }
 
 Ref<Transform> OnMapArea::DeliverVehiclePaid(Vehicle& vehicle, int cost) {
-    if (!vsp) return nullptr;
+    // A forklift belongs to its yard and only ever goes home: there is no trip to a site to pay for.
+    if (!vsp || dynamic_cast<const Forklift*>(&vehicle)) return nullptr;
     const Ref<Transform> spot = vsp->DeliverVehicle(vehicle, false);
     if (!spot) return nullptr;  // No spot, no charge.
     QLPaymentSystem::AddCoins(-std::abs(cost));

@@ -7,7 +7,6 @@ namespace bw {
 class Animator;
 class CementPompActivator;
 class ConcreteMixer;
-class CranesArm;
 class HingeJoint;
 class JointConnector;
 
@@ -26,12 +25,12 @@ public:
     Ref<Transform> boom6;   ///< The end hose.
     Ref<Rigidbody> boom6RB; ///< Swings freely once boom 5 is half out.
     Ref<HingeJoint> turret;
+    Ref<Transform> tower; ///< Turned directly when no hinge turns it.
     float chassisSpeed = 20;   ///< Degrees a second that the tower turns.
     float downingSpeed = 0.2f; ///< Share of a section's travel that it folds in a second.
     Ref<HingeJoint> cup;       ///< The hopper.
     Ref<Collider> cupTrigger;
     float CupSpeedbase = 45; ///< Degrees a second.
-    Ref<CranesArm> currentArm;
     Ref<JointConnector> connector;
 
     Ref<ConcreteMixer> connectedCementMixer;
@@ -70,22 +69,21 @@ private:
     void ChangeWorkMode(float value);
     void EnterWork();
     void LeaveWork();
+    /// Everything is folded: back to driving.
     void StowForDriving();
-    void ApplyMode(bool working);
     Routine ClosingBooms();
-    void FoldBooms(float step);
     bool AreBoomsFolded() const;
-    bool AreOuterBoomsFolded() const;
 
-    void MoveCup();
+    void MoveCup(float dt);
     void WatchBoom1();
-    void MoveBoom2(float rise);
-    void MoveBoom5(float rise);
+    void TurnTower(float dt);
+    void MoveBoom2(float dt);
+    void MoveOuterBooms(float dt);
     void ShowBooms();
     void SetTowerAngle(float degrees);
-    void RestHose();
-    /// Runs `move`, and then puts a hooked load at the offset from `anchor` that it had from the pump.
-    void KeepLoadDuring(const std::function<void()>& move, const Transform& anchor);
+    void RestHose(float dt);
+    void FreeHose();
+    Ref<Rigidbody> TowerBody() const;
 
     Ref<CementPompActivator> cementPompActivator;
     float chasisRot = 0, arm2Rot = 0, arm34Rot = 0, arm5Rot = 0; ///< The controls, negated.

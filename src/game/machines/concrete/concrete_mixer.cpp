@@ -125,6 +125,8 @@ void ConcreteMixer::OnFrame() {
     } else if (projector) {
         projector->SetActive(false);
     }
+    // The wet concrete shows on the chute while any of the stream is on it.
+    if (concreteMesh) concreteMesh->SetEnabled(stream.head() > stream.tail());
     CargoVehicle::OnFrame();
 }
 

@@ -26,7 +26,9 @@ void RollingImplement::OnStart() {
         if (const Ref<MeshRenderer> shape = Get<MeshRenderer>(); shape && shape->mesh)
             bounds = {shape->mesh->bounds().center, shape->mesh->bounds().extents * kBoundsMargin};
     }
+    // A tool without a body of its own moves with the one that carries it.
     rootRigidbody = Get<Rigidbody>();
+    if (!rootRigidbody) rootRigidbody = GetInParents<Rigidbody>(Inactive::Include);
 }
 
 void RollingImplement::SetQuantity(float amount) {

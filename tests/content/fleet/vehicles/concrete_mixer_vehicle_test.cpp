@@ -7,6 +7,7 @@
 #include "game/ground/concrete/concrete_ground.h"
 #include "game/ground/materials/cement_dropper.h"
 #include "game/layers.h"
+#include "game/machines/concrete/cement_pomp.h"
 #include "game/machines/concrete/chute.h"
 #include "game/machines/concrete/concrete_mixer.h"
 #include "game/session/game_controller.h"
@@ -15,11 +16,12 @@
 namespace bw {
 namespace {
 
-/// A flat slab 8 m square at the town's height, centred on a point, inside a foundation box tall enough for a chute.
+/// A flat slab 8 m square at the town's height, centred on a point, inside a foundation box tall enough for a pump's
+/// hose.
 ConcreteGround& Slab(Vec3 at) {
-    Object& foundation = Object::Create("Foundation").At(at + Vec3{0, 2, 0}).OnLayer(layers::kIgnoreRaycast);
+    Object& foundation = Object::Create("Foundation").At(at + Vec3{0, 6, 0}).OnLayer(layers::kIgnoreRaycast);
     foundation.tag = "ConcreteFoundation";
-    foundation.Add<BoxCollider>(Vec3{8, 4, 8}).SetTrigger(true);
+    foundation.Add<BoxCollider>(Vec3{8, 12, 8}).SetTrigger(true); // Tall enough for a pump's hose.
     auto mesh = std::make_shared<Mesh>();
     constexpr int kSide = 9;
     for (int j = 0; j < kSide; ++j)
@@ -67,9 +69,52 @@ TEST_F(FleetTest, TheMixerUnfoldsItsChuteByItsControlsAndPoursItsDrumOntoASlab) 
     Send("Cargo", 0);
     Wait(3);
     EXPECT_TRUE(mixer.unloading);
+    EXPECT_TRUE(mixer.concreteMesh->enabled()) << "concrete is seen on the chute";
     EXPECT_LT(mixer.cargo(), 600);
     EXPECT_GT(slab.GetPercent(), 0);
     EXPECT_GT(slab.GetPointPerent(lip), 0);
+}
+
+} // namespace
+} // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(FleetTest, AMixerBackedUpToThePumpPoursThroughTheEndOfItsHose) {
+    auto& concrete = Resources::Add<Product>("Products/Concrete");
+    concrete.productWeightPerUnit = 2.4f;
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& pumpTruck = Place({"ConcretePump", fleet::BuildConcretePumpVehicle});
+    CementPomp& pump = *pumpTruck.Get<CementPomp>();
+    Object& mixerTruck = Place({"ConcreteMixer", fleet::BuildConcreteMixerVehicle}, kTown + Vec3{0, 0, -16});
+    mixerTruck.transform().SetRotation(Quat::Yaw(180));
+    ConcreteMixer& mixer = *mixerTruck.Get<ConcreteMixer>();
+    mixer.ReceiveLoad(600);
+    session.currentVehicle = pump;
+    Drive(pumpTruck);
+    Send("ChangeMode", 1);
+    Wait(2); // The hopper rises, and its trigger wakes.
+
+    // The mixer backs up until its chute reaches over the hopper.
+    const Transform& chute = mixer.chuteControl->transform();
+    const Vec3 reach = chute.position() + chute.TransformDirection(kUp) * 2;
+    const Vec3 hopper = pump.cupTrigger->transform().position();
+    mixerTruck.transform().SetPosition(mixerTruck.transform().position() + (hopper - reach).WithY(0));
+    Wait(0.5f);
+    ASSERT_TRUE(mixer.isConnectedToPomp);
+    EXPECT_EQ(pump.connectedCementMixer, Ref<ConcreteMixer>(mixer));
+
+    const Vec3 hose = mixer.dropper->transform().position();
+    ConcreteGround& slab = Slab({hose.x, kTown.y, hose.z});
+    Wait(0.5f);
+    ASSERT_TRUE(mixer.dropper->isOnConstructionSite);
+    Send("Cargo", 1);
+    Send("Cargo", 0);
+    Wait(3);
+    EXPECT_TRUE(mixer.unloading) << "the pump's driver pours the mixer's concrete";
+    EXPECT_LT(mixer.cargo(), 600);
+    EXPECT_GT(slab.GetPointPerent(hose), 0) << "under the hose";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "content/screens/shop/dealer_layout.h"
 #include "content/screens/shop/projects_layout.h"
 #include "content/screens/shop/summary_layout.h"
+#include "content/screens/store/store_screens.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/resources.h"
@@ -17,7 +18,15 @@
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/catalogue_loader.h"
 #include "game/construction/catalogue/construction_task.h"
+#include "game/construction/catalogue/product.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/session/events/events_manager.h"
+#include "game/session/game_controller.h"
+#include "game/session/records/profile.h"
+#include "game/ui/store/ui_delivery_crane.h"
+#include "game/ui/store/ui_delivery_place.h"
+#include "game/ui/store/ui_purchase_confirm.h"
+#include "game/ui/store/ui_store.h"
 #include "game/ui/projects/summary/summary_figures.h"
 #include "game/ui/widgets/ui_text.h"
 #include "support/engine_test.h"
@@ -149,6 +158,53 @@ protected:
         Tick(3);
     }
 
+    /// The store at the chosen entry, for a company that holds a stack of every product at the warehouse.
+    UIStore& ShowStore(int entry) {
+        GameController& session = Object::Create("Session").Add<GameController>();
+        session.currentProfile = std::make_shared<Profile>();
+        session.currentProfile->profileData.coins = 2'000'000'000;
+        for (const Ref<Product> product : Resources::LoadAll<Product>("Products/"))
+            session.currentProfile->products.push_back(
+                std::make_shared<ProductData>(product, 9999, ProductData::ProductLocation::WAREHOUSE));
+        Object& canvas = Object::Create("Screens");
+        screens::AddCanvas(canvas);
+        UIStore& store = screens::BuildStore(canvas, Resources::Load<StoresList>(StoresList::kPath));
+        store.selectedStoreIndex = entry;
+        store.object().SetActive(true);
+        Tick(3);
+        return store;
+    }
+
+    void ShowDelivery() {
+        UIStore& store = ShowStore(0);
+        store.ShowDeliverPanel(Profile::Current()->products.front());
+        Tick(3);
+    }
+
+    void ShowCraneDelivery() {
+        Object& canvas = Object::Create("Screens");
+        screens::AddCanvas(canvas);
+        UIDeliveryCrane& panel = screens::BuildCraneDelivery(canvas);
+        panel.Build();
+        panel.object().SetActive(true);
+        Tick(3);
+    }
+
+    void ShowPurchaseNotices() {
+        Object& canvas = Object::Create("Screens");
+        screens::AddCanvas(canvas);
+        UIPurchaseConfirm& notice = screens::BuildPurchaseConfirm(canvas);
+        Tick();
+        const RefList<Product> products = Resources::LoadAll<Product>("Products/");
+        Product& longest = **std::ranges::max_element(products, {}, [](Ref<Product> p) {
+            return Localization::TranslateName("STORE_PRODUCT_", p->productName).size();
+        });
+        EventsManager::ProductSpawned(longest, "Products Store");
+        EventsManager::NoSpaceInStore(longest, "Sawmill");
+        Tick(2);
+        EXPECT_TRUE(notice.spawnContainer->activeSelf() && notice.noSpaceCotainer->activeSelf());
+    }
+
     void ExpectFits(std::string_view screen, const ScreenSize& size) {
         const std::string where = fmt::format("{} at {} in {}", screen, size.name, Localization::CurrentLanguage());
         int controls = 0;
@@ -173,6 +229,11 @@ TEST_F(ShopScreensFitTest, EveryPanelFitsEveryScreenInEveryLanguage) {
         {"the projects", [this] { ShowProjects(); }},
         {"the summary", [this] { ShowSummary(false); }},
         {"the summary's details", [this] { ShowSummary(true); }},
+        {"the store", [this] { ShowStore(0); }},
+        {"the company's stock", [this] { ShowStore(3); }},
+        {"the delivery panel", [this] { ShowDelivery(); }},
+        {"the crane's delivery", [this] { ShowCraneDelivery(); }},
+        {"the purchase notices", [this] { ShowPurchaseNotices(); }},
     };
     // A copy: each round starts a new engine, and with it new tables of texts.
     const std::vector<std::string> languages = Localization::Languages();

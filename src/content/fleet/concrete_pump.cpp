@@ -1,0 +1,86 @@
+// The concrete pump as a vehicle: its boom's sections posed by an animator from the pump's figures, its tower, and the
+// hopper that takes a mixer's chute.
+#include "content/models/pump/concrete_pump.h"
+#include "content/fleet/concrete_machines.h"
+#include "content/fleet/truck_frames.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/vehicle_object.h"
+#include "game/layers.h"
+#include "game/machines/concrete/cement_pomp.h"
+#include "game/machines/concrete/cement_pomp_activator.h"
+
+namespace bw::fleet {
+namespace {
+
+namespace model = models::pump;
+
+constexpr float kBoom1Seconds = 2.5f;
+constexpr Vec3 kBoom1Rest{0, 0, 270}, kBoom1Up{0, 0, 180};
+constexpr Vec3 kFolded{0, 0, 180}, kStraight{0, 0, 0};
+constexpr float kHoseLength = 2.2f;
+
+/// Boom 1 rises while "Prepare" is set, and lies down again when it is cleared.
+void AnimateBoom1(Animator& animator, Ref<Transform> boom) {
+    animator.AddState("Down").clip.Turn(boom, kBoom1Rest, kBoom1Rest);
+    animator.AddState("Raise", kBoom1Seconds).clip.Turn(boom, kBoom1Rest, kBoom1Up);
+    animator.AddState("Up").clip.Turn(boom, kBoom1Up, kBoom1Up);
+    animator.AddState("Lower", kBoom1Seconds).clip.Turn(boom, kBoom1Up, kBoom1Rest);
+    animator.State("Down").To("Raise").If("Prepare");
+    animator.State("Raise").To("Up").AtEnd();
+    animator.State("Up").To("Lower").If("Prepare", false);
+    animator.State("Lower").To("Down").AtEnd();
+}
+
+/// Each later section unfolds as its figure goes from 0 to 1.
+void AnimateSections(Animator& animator, Object& shape) {
+    for (const std::string_view name : model::kBooms) {
+        const int layer = animator.AddLayer(std::string(name));
+        AnimatorState& state = animator.AddState(std::string(name), 1, layer);
+        state.timeParameter = std::string(name);
+        state.clip.Turn(shape.FindDescendant(name)->transform(), kFolded, kStraight);
+    }
+}
+
+} // namespace
+
+void BuildConcretePumpVehicle(Object& root) {
+    Object& shape = ModelOf(root);
+    model::BuildConcretePump(shape);
+    auto& pump = root.Add<CementPomp>();
+    WheeledFrame frame = TruckFrame("concrete_pump", model::Shape());
+    MakeWheeledVehicle(root, pump, frame);
+    pump.type = Vehicle::VehicleType::CementPomp;
+    pump.workingSpeed = 0;
+    pump.chassisSpeed = 20;
+    pump.downingSpeed = 0.2f;
+    pump.CupSpeedbase = 45;
+
+    pump.tower = shape.FindDescendant(model::kTower)->transform();
+    pump.boom1 = shape.FindDescendant(model::kBoom1)->transform();
+    pump.boom6 = shape.FindDescendant(model::kHoseEnd)->transform();
+    Object& mount = *shape.FindDescendant("BoomMount");
+    auto& raising = mount.Add<Animator>();
+    AnimateBoom1(raising, pump.boom1);
+    pump.animatorBoom1 = raising;
+    auto& sections = shape.Add<Animator>();
+    AnimateSections(sections, shape);
+    pump.animatorBoom2 = pump.animatorBoom3 = pump.animatorBoom4 = pump.animatorBoom5 = {sections};
+
+    // The hopper's trigger sees a mixer's chute; the mixer's pour point then hangs from the end of the hose.
+    Object& hopper = shape.FindDescendant(model::kHopper)->Child("Trigger").OnLayer(layers::kIgnoreRaycast);
+    auto& trigger = hopper.Add<BoxCollider>(Vec3{1.6f, 1.4f, 1.4f}, Vec3{0, 0.3f, 0});
+    trigger.SetTrigger(true);
+    trigger.SetEnabled(false);
+    pump.cupTrigger = trigger;
+    auto& activator = hopper.Add<CementPompActivator>();
+    activator.targetToDir = pump.boom6->object().Child("PourMount").At({0, -kHoseLength, 0});
+}
+
+void RegisterConcretePump() {
+    Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder) + "ConcretePump", BuildConcretePumpVehicle);
+    Resources::AddTemplate(std::string(VehicleObject::kModelFolder) + "ConcretePump", model::BuildConcretePump);
+}
+
+} // namespace bw::fleet

@@ -1,0 +1,35 @@
+#include "content/models/semitractor/semi_tractor.h"
+#include "content/fleet/truck_frames.h"
+#include "content/fleet/trucks.h"
+#include "engine/physics/collider.h"
+#include "game/machines/trailers/semi_tractor.h"
+
+namespace bw::fleet {
+namespace {
+
+namespace model = models::semitractor;
+
+/// What a trailer's connector looks for: the plate under its kingpin.
+constexpr std::string_view kCouplingTag = "TrailerConector";
+constexpr Vec3 kPlate{0.9f, 0.08f, 0.9f};
+/// A trailer's weight bears on the fifth wheel, so the tractor's balance moves back over its drive axle.
+constexpr Vec3 kCoupledCenterOfMass{0, 1.1f, -1.6f};
+
+} // namespace
+
+WheeledFrame SemiTractorFrame() { return TruckFrame("semi_tractor", model::Shape()); }
+
+void BuildSemiTractorVehicle(Object& root) {
+    Object& model = ModelOf(root);
+    model::BuildSemiTractor(model);
+    Object& plate = *model.FindDescendant(model::kFifthWheel);
+    plate.tag = std::string(kCouplingTag);
+    plate.Add<BoxCollider>(kPlate, Vec3{0, -kPlate.y / 2, 0});
+    auto& tractor = root.Add<SemiTractor>();
+    tractor.coMWhenConnected = model.Child("CoupledCenterOfMass").At(kCoupledCenterOfMass).transform();
+    MakeWheeledVehicle(root, tractor, SemiTractorFrame());
+}
+
+Template SemiTractorVehicle() { return {"SemiTractor", BuildSemiTractorVehicle}; }
+
+} // namespace bw::fleet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/models/machine/truck.h"
+#include "engine/scene/template.h"
+
+#include <array>
+#include <string_view>
+
+/// The concrete pump: a three-axle truck with a hopper at its rear and, behind the cab, a tower that carries a boom
+/// of five sections, folded forward over the cab for the road.
+///
+/// It faces +z with its wheels on the ground at y = 0. Every section hinges about its own z, which points across the
+/// truck, and reaches along its own -y. Boom 1 lies forward at a roll of 270 degrees and stands up at 180; each later
+/// section lies folded back along the one before at 180, and carries straight on at 0.
+namespace bw::models::pump {
+
+inline constexpr std::string_view kTower = "Tower", kBoom1 = "Boom1", kHoseEnd = "HoseEnd", kHopper = "Hopper";
+/// Booms 2 to 5.
+inline constexpr std::array<std::string_view, 4> kBooms{"Boom2", "Boom3", "Boom4", "Boom5"};
+inline constexpr std::array<float, 5> kLengths{3.2f, 3.4f, 3.2f, 3.0f, 2.6f};
+
+TruckShape Shape();
+/// Of the hopper's mouth, in the model's space.
+Vec3 HopperMouth();
+
+void BuildConcretePump(Object& root);
+
+} // namespace bw::models::pump

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/vector.h"
+#include "engine/scene/template.h"
+
+#include <string_view>
+
+/// The semi-trailers that the tractor pulls: a flatbed for pallets and bundles, and a lowbed whose ramps let a
+/// machine climb on. Each faces +z with its kingpin at the origin's height over the tractor's fifth wheel and its
+/// wheels on the ground at y = 0, named as a truck's are. The landing legs stand at the front, a little behind the kingpin.
+namespace bw::models::trailers {
+
+inline constexpr std::string_view kBody = "Body", kLegs = "LandingLegs", kRamps = "Ramps";
+inline constexpr float kWheelRadius = 0.45f;
+/// The kingpin's foot, which rests on the fifth wheel's plate: 2.05 m up for the flatbed and 2.3 m for the lowbed,
+/// as the tractor's coupling places it.
+inline constexpr Vec3 kFlatbedKingpin{0, 2.05f, 0}, kLowbedKingpin{0, 2.3f, 0};
+/// The axles, from the kingpin backwards.
+inline constexpr float kFlatbedAxles[] = {-9.0f, -10.3f, -11.6f};
+inline constexpr float kLowbedAxles[] = {-10.0f, -11.3f};
+
+void BuildFlatbedTrailer(Object& root);
+/// Its ramps are a child hinged at the deck's rear end, folded up; they come down as it turns positively about x.
+void BuildLowbedTrailer(Object& root);
+Template FlatbedTrailer();
+Template LowbedTrailer();
+
+} // namespace bw::models::trailers

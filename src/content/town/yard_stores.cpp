@@ -1,0 +1,89 @@
+#include "content/town/yard_stores.h"
+
+#include "content/screens/map/map_icons.h"
+#include "content/town/layout.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/catalogue/vehicle_object.h"
+#include "game/construction/stores/dirt_factory.h"
+#include "game/construction/stores/place.h"
+#include "game/construction/stores/store_borders.h"
+#include "game/hud/map/map_icon_point.h"
+#include "game/vehicles/places/spawn_point.h"
+#include "game/vehicles/vehicle.h"
+
+namespace bw::town {
+namespace {
+
+constexpr float kSpotSpacing = 4; ///< Metres between spots: a bundle is 1.1 m wide and its forks need room.
+/// A spot's trigger. It ends below 2.5 m, for a sale lifts the piece 3 m to free the spot at once, and starts above
+/// the ground, which would otherwise fill it.
+constexpr Vec3 kSpotSize{3, 2, 5};
+constexpr float kSpotFloor = 0.2f;
+constexpr float kBordersHeight = 6;
+constexpr int kStoreIconPriority = 3; ///< Listed after the base.
+constexpr float kParkLift = 0.3f; ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
+
+Object& Spot(Object& root, std::string name, Vec3 at) {
+    Object& spot = root.Child(std::move(name)).At(at);
+    spot.Add<BoxCollider>(kSpotSize, Vec3{0, kSpotFloor + kSpotSize.y / 2, 0}).SetTrigger(true);
+    return spot;
+}
+
+/// The yard's own vehicle, standing on the ground; none when the catalogue lacks it.
+Ref<Vehicle> Rental(Object& place, const StoreYard& yard) {
+    if (yard.rental.empty()) return nullptr;
+    const Ref<VehicleObject> asset =
+        Resources::Load<VehicleObject>(std::string(Folders::kVehicles).append(yard.rental));
+    const Template model = asset ? asset->GetTemplate() : Template{};
+    if (!model) return nullptr;
+    Vec3 at = place.transform().TransformPoint(yard.rentalAt);
+    at.y = kGroundHeight + kParkLift;
+    const Ref<Vehicle> vehicle =
+        model.Instantiate(Pose{at, place.transform().rotation()}, &place).GetInChildren<Vehicle>(Inactive::Include);
+    if (!vehicle) return nullptr;
+    vehicle->vehicleObject = asset;
+    // Lent only while something waits in the yard: the borders make it available then.
+    vehicle->isAvailable = false;
+    return vehicle;
+}
+
+} // namespace
+
+void AddStoreYard(Object& place, const StoreYard& yard) {
+    Object& root = place.Child("Yard");
+    root.SetActive(false);
+    auto& store = root.Add<bw::Place>();
+    store.productsStore = Resources::Load<ProductsStore>(std::string(Folders::kStores) + std::string(yard.store));
+    const RefList<Product> sold = store.productsStore ? store.productsStore->products : RefList<Product>{};
+    for (int i = 0; i < yard.spots; ++i)
+        Spot(root, "Spot " + std::to_string(i + 1), yard.firstSpot + Vec3{kSpotSpacing * float(i), 0, 0})
+            .Add<StoreSpawnPoint>()
+            .products = sold;
+    // Contract supplies lie in a row of their own behind the store's, so that the two never take each other's room.
+    for (int i = 0; i < yard.contractSpots; ++i)
+        store.spawnPoints.push_back(Spot(root, "Supply " + std::to_string(i + 1),
+                                         yard.firstSpot + Vec3{kSpotSpacing * float(i), 0, -kSpotSize.z - 2})
+                                        .Add<SpawnPoint>());
+    Object& borders = root.Child("Borders");
+    borders.Add<BoxCollider>(Vec3{yard.borders.x, kBordersHeight, yard.borders.z}, Vec3{0, kBordersHeight / 2, 0})
+        .SetTrigger(true);
+    borders.Add<StoreBorders>().rentalVehicle = Rental(place, yard);
+    // On the map, from which the player opens the store.
+    screens::AddMapIcon(root, MapIconPoint::MapIconType::STORE, {.priority = kStoreIconPriority, .markers = false}).store =
+        store;
+    root.SetActive(true);
+}
+
+void AddDirtDump(Object& heap) {
+    auto& dump = heap.Add<DirtFactory>();
+    const Ref<Product> dirt = Resources::Load<Product>(std::string(Folders::kProducts) + "Dirt");
+    if (!dirt) return;
+    dump.product = {dirt};
+    dump.exchangeRate = float(dirt->coinPrice);
+}
+
+} // namespace bw::town

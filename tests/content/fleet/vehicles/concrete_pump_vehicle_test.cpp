@@ -1,0 +1,47 @@
+#include "../fleet_fixture.h"
+#include "content/fleet/concrete_machines.h"
+#include "game/machines/concrete/cement_pomp.h"
+#include "game/session/game_controller.h"
+
+namespace bw {
+namespace {
+
+TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsItAllBeforeItDrives) {
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& truck = Place({"ConcretePump", fleet::BuildConcretePumpVehicle});
+    CementPomp& pump = *truck.Get<CementPomp>();
+    session.currentVehicle = pump;
+    Drive(truck);
+    Wait(1);
+    const float restRoll = pump.boom1->localEuler().z;
+
+    Send("ChangeMode", 1);
+    Wait(4);
+    EXPECT_TRUE(pump.isWorking);
+    EXPECT_NEAR(pump.boom1->localEuler().z, 180, 0.5f) << "boom 1 stands up";
+    EXPECT_TRUE(pump.canUse2AxisOnFirstJoy);
+
+    Send("Boom2Move", 1);
+    Wait(6);
+    Send("Boom2Move", 0);
+    Send("TowerRotation", 1);
+    Wait(1);
+    Send("TowerRotation", 0);
+    EXPECT_GT(pump.tempBoom2Rot, 0.5f);
+    EXPECT_NE(pump.currentTowerRotation, 0);
+    Send("Boom5Move", 1);
+    Wait(2);
+    Send("Boom5Move", 0);
+    EXPECT_GT(pump.tempBoom5Rot, 0.1f);
+
+    Send("ChangeMode", -1);
+    EXPECT_TRUE(WaitUntil([&] { return !pump.isWorking; }, 20));
+    EXPECT_EQ(pump.tempBoom2Rot, 0);
+    EXPECT_EQ(pump.tempBoom5Rot, 0);
+    EXPECT_EQ(pump.currentTowerRotation, 0);
+    Wait(4);
+    EXPECT_NEAR(pump.boom1->localEuler().z, restRoll, 0.5f) << "boom 1 lies down again";
+}
+
+} // namespace
+} // namespace bw

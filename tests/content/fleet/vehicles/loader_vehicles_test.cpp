@@ -1,0 +1,84 @@
+#include "../fleet_fixture.h"
+#include "content/fleet/loaders.h"
+#include "content/fleet/wheeled_vehicle.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/construction/building/building.h"
+#include "game/ground/clearing/rolling_ground.h"
+#include "game/ground/materials/mesh_mixer.h"
+#include "game/ground/pit/building_ground.h"
+#include "game/layers.h"
+#include "game/machines/loader/loader.h"
+#include "game/machines/loader/rolling_tool.h"
+
+namespace bw {
+namespace {
+
+/// A site at the town whose pit, 20 m square with a metre between vertices, is roughened for rolling in its middle.
+RollingGround& RollingSite() {
+    // A little over the town's ground, so that a ray from above meets the pit first.
+    Object& site = Object::Create("Site").At(kTown + Vec3{0, 0.02f, 0}).Hidden();
+    site.Add<Building>().size = 5;
+    auto mesh = std::make_shared<Mesh>();
+    constexpr int kSide = 21;
+    for (int j = 0; j < kSide; ++j)
+        for (int i = 0; i < kSide; ++i) mesh->vertices.push_back({float(i) - 10, float(j) - 10, 0});
+    for (int j = 0; j + 1 < kSide; ++j)
+        for (int i = 0; i + 1 < kSide; ++i) {
+            const int c = j * kSide + i;
+            mesh->triangles.insert(mesh->triangles.end(), {c, c + kSide + 1, c + kSide, c, c + 1, c + kSide + 1});
+        }
+    Object& pitObject = site.Child("Pit").Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
+    pitObject.Add<MeshRenderer>(mesh);
+    auto& pit = pitObject.Add<BuildingGround>();
+    pit.usePartingSystem = true;
+    pit.rotateGroundForDigging = false;
+    pit.defaultLayer = layers::kBuilding;
+    auto& rolling = site.Child("Rolling").Add<RollingGround>();
+    site.SetActive(true);
+    return rolling;
+}
+
+TEST_F(FleetTest, TheRoadRollerFlattensTheBumpsThatItDrivesOver) {
+    RollingGround& rolling = RollingSite();
+    Tick(10);
+    rolling.ground->Init();
+    rolling.Init();
+    ASSERT_GT(rolling.changedVerts, 0);
+
+    Object& roller = Place({"RoadRoller", fleet::BuildRoadRollerVehicle}, kTown + Vec3{0, 0, -12});
+    Drive(roller);
+    Wait(0.5f);
+    Send("SteerY", 1);
+    Wait(12);
+    Send("SteerY", 0);
+    EXPECT_GT(roller.transform().position().z, kTown.z) << "it has crossed the middle of the site";
+    EXPECT_GT(rolling.rolled, 0);
+    EXPECT_GT(rolling.rolledQuantity, 0);
+    EXPECT_EQ(roller.Get<Loader>()->rollingTool->quantity(), 0) << "a drum carries nothing away";
+}
+
+TEST_F(FleetTest, TheWheelLoaderStandsOnItsWheelsAndRaisesItsBucketByItsControls) {
+    Object& machine = Place({"WheelLoader", fleet::BuildWheelLoaderVehicle});
+    Drive(machine);
+    Wait(1);
+    const float height = machine.transform().position().y;
+    EXPECT_NEAR(height, kTown.y + fleet::kPivotHeight, 0.3f);
+    Loader& loader = *machine.Get<Loader>();
+    Send("RollerShovelMovement", 1);
+    Wait(1);
+    Send("RollerShovelMovement", 0);
+    EXPECT_LT(loader.currentFrameAngle, -20) << "raised";
+    Send("RollerShovelRotation", 1);
+    Wait(1);
+    Send("RollerShovelRotation", 0);
+    EXPECT_GT(loader.currentShovelAngle, 30) << "tipped";
+
+    RollingTool& bucket = *loader.rollingTool;
+    bucket.SetQuantity(bucket.capacity / 2);
+    ASSERT_TRUE(bucket.groundMesh);
+    EXPECT_FLOAT_EQ(bucket.groundMesh->quantity, 0.5f) << "the load shows in the bucket";
+}
+
+} // namespace
+} // namespace bw
