@@ -5,6 +5,7 @@
 #include "content/screens/kit/controls.h"
 #include "content/town/layout.h"
 #include "engine/core/text.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "game/developer/debug_mode_activator.h"
@@ -26,13 +27,15 @@ constexpr int kOverAll = 900; ///< The canvas' order: above the HUD and its pane
 /// The cheats, behind a button that shows them; each one is a button that calls the activator.
 void BuildCheats(Object& canvas, UIManager& panels, UIMapOld& map) {
     Image& card = Panel({canvas, "Cheats"});
-    Floating(card.rect()).Pin(anchor::kTopLeft, {kL, -kL}, {kCheatsWidth, 0}).FitContent(false, true);
+    // A column down the left edge, whose buttons scroll on a short screen.
+    Floating(card.rect()).Span(anchor::kBottomLeft, anchor::kTopLeft, {kL, kL, -(kL + kCheatsWidth), kL});
     VerticalLayout& column = Column(card, kS, Insets::All(kM));
     auto& activator = card.object().Add<DebugModeActivator>();
     TextButton({column, "Debug"}, "WORKSHOP_CHEATS", Look::Primary, "wrench")
         .onClick.authored.Add(&activator, &DebugModeActivator::DebugMode);
-    VerticalLayout& buttons = Column({column, "Buttons"}, kS);
-    activator.buttons = buttons.object();
+    ScrollView& list = Grow(ScrollList({column, "Buttons"}, kS));
+    Object& buttons = list.content->object();
+    activator.buttons = list.object();
     const auto cheat = [&](std::string name, std::string term, std::function<void()> action) {
         TextButton({buttons, std::move(name)}, std::move(term)).onClick.authored.Add(&activator, std::move(action));
     };

@@ -25,6 +25,7 @@ using namespace screens;
 using namespace theme;
 
 constexpr Vec2 kPanelSize{760, 560};
+constexpr float kCheatsRoom = 300 + 2 * theme::kL; ///< The cheats' column and its margins.
 constexpr float kRowHeight = 56;
 constexpr float kPicture = UIMapOld::kPictureSize;
 constexpr float kMarker = 18, kIcon = 14;
@@ -204,7 +205,7 @@ void BuildListPrefabs(UIMapOld& map) {
 
 void BuildSideLists(UIMapOld& map, const Component& side) {
     VerticalLayout& column = Column(Cover({side, "Column"}), kS, Insets::All(kM));
-    HorizontalLayout& tabs = Row({column, "Tabs"}, kS);
+    HorizontalLayout& tabs = Row({column, "Tabs"}, kS, {.right = kTouchSize + kS}); // Clear of the close button.
     for (const char* tab : {"projects", "vehicles", "other"})
         TextButton({tabs, tab}, "WORKSHOP_LIST_" + std::string(tab)).onClick.authored.Add(&map, [&map, type = std::string(tab)] {
             map.ShowItems(type);
@@ -228,7 +229,8 @@ UIMapOld& BuildOlderMap(Object& ui) {
     Object& holder = ui.Child("MapOldPanel");
     Cover(holder);
     Image& card = Panel({holder, "Page"});
-    Cover(card, Insets::All(kL));
+    // Right of the cheats, which stay at hand.
+    Cover(card, {kCheatsRoom, kL, kL, kL});
     auto& map = holder.Add<UIMapOld>();
     map.scriptName = "MapOld";
     HorizontalLayout& row = Row(Cover({card, "Row"}, Insets::All(kM)), kM);
@@ -252,7 +254,7 @@ UIMapOld& BuildOlderMap(Object& ui) {
     map.trackingSign = Icon({*view.content, "Tracking"}, "crosshairs-gps", 26, kAccent).object();
     map.destinationSign = Icon({*view.content, "Destination"}, "flag", 22, kAccent).rect();
 
-    Object& pivot = view.content->object().Child("ZoomPivot");
+    Object& pivot = viewObject.Child("ZoomPivot"); // Beside the content, which hangs from it while it scales.
     auto& zoom = viewObject.Add<ScrollViewZoom>();
     zoom.toCompare = view.rect();
     zoom.objectToScale = pivot;
@@ -263,11 +265,13 @@ UIMapOld& BuildOlderMap(Object& ui) {
     zoom.scrollRectUpRight = Marker(view, "UpRight", anchor::kTopRight);
 
     Image& side = Panel({row, "Lists"}, kCard);
-    side.rect().SetWidth(320);
+    side.rect().SetWidth(440);
     BuildSideLists(map, side);
     BuildPlotPrefab(map);
     BuildListPrefabs(map);
-    IconButton({card, "Close"}, "close").onClick.authored.Add(&map, [&map] { map.Close(); });
+    UIButton& close = IconButton({side, "Close"}, "close");
+    Floating(close.rect()).Pin(anchor::kTopRight, {-kM, -kM}, {kTouchSize, kTouchSize});
+    close.onClick.authored.Add(&map, [&map] { map.Close(); });
     card.object().SetActive(false);
     return map;
 }
