@@ -20,6 +20,7 @@
 #include "content/town/town_scenes.h"
 #include "engine/platform/services/services.h"
 #include "engine/scene/scenes.h"
+#include "content/development/workshop.h"
 #include "game/construction/catalogue/catalogue_loader.h"
 #include "game/layers.h"
 #include "game/session/scene_names.h"
@@ -39,6 +40,7 @@ void RegisterContent() {
     fleet::RegisterBreaker();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
+    workshop::DefineWorkshop();
     // Before the session's own objects, which look for the services when they wake.
     Scenes::Define(SceneNames::kPreMenu, services::BuildServiceObjects);
     DefineMenuScenes();

@@ -33,6 +33,8 @@ std::span<const Page> Pages() {
         {"controls-loader", "The loader's controls", BuildControlsPage<7>},
         {"traffic", "The town's four cars in a row, in the traffic's colours", BuildTrafficPage},
         {"tower-crane", "The tower crane erected, its head, and its parts as they are delivered", BuildTowerCranePage},
+        {"workshop", "The developers' cheats and the older map", BuildWorkshopPage},
+        {"workshop-panels", "The developers' older panels", BuildWorkshopPanelsPage},
     };
     return kPages;
 }

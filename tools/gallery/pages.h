@@ -44,5 +44,7 @@ void BuildControlsPage(Stage& stage) {
 }
 void BuildTrafficPage(Stage& stage);
 void BuildTowerCranePage(Stage& stage);
+void BuildWorkshopPage(Stage& stage);
+void BuildWorkshopPanelsPage(Stage& stage);
 
 } // namespace bw::gallery
