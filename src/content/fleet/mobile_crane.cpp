@@ -1,6 +1,7 @@
 // The mobile crane as a machine: its upper slews on a hinge, the boom luffs and telescopes, the hook hangs on a rope
 // from the boom's head and is wound onto a stowing point for the road, and two pairs of outriggers go out before it
 // lifts.
+#include "content/fleet/crane_rigging.h"
 #include "content/fleet/truck_frames.h"
 #include "content/fleet/trucks.h"
 #include "content/models/crane/dimensions.h"
@@ -28,12 +29,19 @@ namespace {
 
 namespace crane = models::crane;
 
-constexpr float kUpperMass = 9000, kHookMass = 120; ///< Kilograms.
+constexpr float kUpperMass = 9000; ///< Kilograms.
 constexpr float kHighestBoom = 72;                  ///< Degrees above its rest.
 constexpr float kTelescopeReach = 7.8f;             ///< Metres that the inner section slides out.
 constexpr float kLongestRope = 24, kShortestRope = 0.75f;
 constexpr float kLegTravel = 0.6f; ///< Of the clip, over which the beams slide out; the jacks come down after.
-constexpr Vec3 kHookBox{0.5f, 0.7f, 0.4f};
+constexpr HookRigging kHook{.mass = 120,
+                            .drag = 1.5f, // Enough to settle its swing on the stowing spring.
+                            .box = {0.5f, 0.7f, 0.4f},
+                            .boxCentre = {0, -0.1f, 0},
+                            .eye = {0, -0.5f, 0},
+                            .ropeLength = crane::kStowedRope,
+                            .ropeWidth = 0.04f,
+                            .markSize = 1.6f};
 constexpr Vec3 kCabEyes{-crane::kUpperWidth / 2 + 0.55f, 1.75f, crane::kUpperFront - 0.6f}; ///< On the upper.
 constexpr std::array<std::string_view, 2> kLegGroups{"LegsFront", "LegsRear"};
 
@@ -55,46 +63,6 @@ void MakeTelescope(Object& boom, Crane& machine) {
     section.lowerLimit = boom.Child("TelescopeIn").At(in).transform();
     section.upperLimit = boom.Child("TelescopeOut").At(in + Vec3{0, 0, kTelescopeReach}).transform();
     machine.currentArm = section;
-}
-
-/// The hook block hangs on its own body, beside the boom rather than in it, so that the rope alone carries it.
-Object& MakeHook(Object& root, Object& head, Crane& machine) {
-    Object& hook = *head.Find(crane::kHook);
-    hook.SetParent(root);
-    hook.SetLayerOfTree(layers::kTool);
-    auto& body = hook.Add<Rigidbody>(kHookMass);
-    body.drag = 1.5f; // Enough to settle its swing on the stowing spring.
-    body.angularDrag = 2;
-    hook.Add<BoxCollider>(kHookBox, Vec3{0, -0.1f, 0});
-
-    Object& eye = hook.Child("Connector").At({0, -kHookBox.y / 2 - 0.15f, 0});
-    eye.Add<SphereCollider>(0.35f).SetTrigger(true);
-    auto& sling = eye.Add<LineRenderer>();
-    sling.width = 0.035f;
-    sling.color = palette::kCharcoal;
-    auto& connector = eye.Add<JointConnector>();
-    connector.lRenderer = sling;
-
-    auto& rope = head.Add<ConfigurableJoint>();
-    rope.SetLinearMotion(JointMotion::Limited);
-    rope.SetLinearLimit(crane::kStowedRope);
-    rope.autoConfigureConnectedAnchor = false;
-    rope.connectedAnchor = {};
-    rope.SetConnectedBody(body);
-    // The rope is drawn from the head to the hook, whatever its length.
-    Object& line = *head.Find(crane::kRope);
-    line.Get<MeshRenderer>()->DestroyComponent();
-    auto& drawn = line.Add<LineRenderer>();
-    drawn.width = 0.04f;
-    drawn.color = palette::kCharcoal;
-    auto& ends = line.Add<LineRendererConnector>();
-    ends.points = {head.transform(), hook.transform()};
-    ends.SwitchRenderer(true);
-
-    machine.hooksRigidbody = body;
-    machine.craneHookJoint = rope;
-    machine.connector = connector;
-    return hook;
 }
 
 /// On the carrier, just under the boom's head as the boom lies on its rest: a spring winds the hook in to it.
@@ -152,17 +120,6 @@ void MakeWorkView(Object& upper, Crane& machine) {
     machine.workCameras = {view};
 }
 
-void MakeGroundMarker(Object& head, Crane& machine) {
-    Object& marker = head.Child("HookMark").Turned({90, 0, 0});
-    auto& decal = marker.Add<Decal>();
-    decal.shape = Decal::Shape::Target;
-    decal.color = palette::kYellow.WithAlpha(0.7f);
-    decal.size = {1.6f, 1.6f};
-    decal.ignoreLayers = LayerMask{layers::kVehicle, layers::kTool, layers::kProduct};
-    marker.SetActive(false);
-    machine.proj = decal;
-}
-
 void MakeCraneWork(Object& root, Crane& machine) {
     Object& upper = *root.FindDescendant(crane::kUpper);
     Object& boom = *root.FindDescendant(crane::kBoom);
@@ -181,18 +138,11 @@ void MakeCraneWork(Object& root, Crane& machine) {
     machine.hookMovLowerLimit = kShortestRope;
     MakeTelescope(boom, machine);
 
-    Object& probe = head.Child("TipProbe").At({0, 0, 0.6f});
-    probe.Add<SphereCollider>(0.45f).SetTrigger(true);
-    machine.forwardDetection = probe.Add<CollisionDirections>();
-
-    Object& hook = MakeHook(root, head, machine);
+    Object& hook = RigHook(root, *head.Find(crane::kHook), head, *head.Find(crane::kRope), machine, kHook);
     MakeStowingPoint(root, head, hook, machine);
     MakeOutriggers(root, machine);
     MakeWorkView(upper, machine);
-    MakeGroundMarker(hook, machine);
-    // The probe at the boom's tip must not take the crane itself for an obstacle.
-    for (const Ref<Collider>& own : root.GetAllInChildren<Collider>(Inactive::Include))
-        if (own->object().name != "TipProbe") machine.forwardDetection->ignoreColliders.push_back(own);
+    AddTipProbe(head, root, machine, "TipProbe", 0.45f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The tower crane as a machine: packed at the base, erected on a site's crane slot, where its head slews, its trolley
 // runs along the jib and its hook hangs on a rope from the trolley.
+#include "content/fleet/crane_rigging.h"
 #include "content/fleet/trucks.h"
 #include "content/models/palette.h"
 #include "content/models/tower_crane/tower_crane.h"
@@ -24,9 +25,16 @@ namespace {
 
 namespace tower = models::tower_crane;
 
-constexpr float kHeadMass = 20000, kHookMass = 150, kBaseMass = 60000; ///< Kilograms.
+constexpr float kHeadMass = 20000, kBaseMass = 60000; ///< Kilograms.
 constexpr float kFarthestTrolley = tower::kJibLength - 1.5f;
-constexpr Vec3 kHookBox{0.5f, 0.6f, 0.35f};
+constexpr HookRigging kHook{.mass = 150,
+                            .drag = 0.6f,
+                            .box = {0.5f, 0.6f, 0.35f},
+                            .boxCentre = {0, -0.3f, 0},
+                            .eye = {0, -0.9f, 0},
+                            .ropeLength = tower::kStowedRope,
+                            .ropeWidth = 0.05f,
+                            .markSize = 1.8f};
 
 void MakeTrolley(Object& jib, StaticCrane& crane) {
     Object& trolley = *jib.Find(tower::kTrolley);
@@ -35,53 +43,11 @@ void MakeTrolley(Object& jib, StaticCrane& crane) {
     run.lowerLimit = jib.Child("TrolleyIn").At(near).transform();
     run.upperLimit = jib.Child("TrolleyOut").At(near.WithZ(kFarthestTrolley)).transform();
     crane.currentArm = run;
-    Object& probe = trolley.Child("TrolleyProbe").At({0, 0, 0.8f});
-    probe.Add<SphereCollider>(0.3f).SetTrigger(true);
-    crane.forwardDetection = probe.Add<CollisionDirections>();
 }
 
 void MakeHook(Object& erected, Object& trolley, StaticCrane& crane) {
-    Object& hook = *trolley.Find(tower::kHook);
-    hook.SetParent(erected);
-    hook.SetLayerOfTree(layers::kTool);
-    auto& body = hook.Add<Rigidbody>(kHookMass);
-    body.drag = 0.6f;
-    body.angularDrag = 2;
-    hook.Add<BoxCollider>(kHookBox, Vec3{0, -0.3f, 0});
-    Object& eye = hook.Child("Connector").At({0, -0.9f, 0});
-    eye.Add<SphereCollider>(0.35f).SetTrigger(true);
-    auto& sling = eye.Add<LineRenderer>();
-    sling.width = 0.035f;
-    sling.color = palette::kCharcoal;
-    auto& connector = eye.Add<JointConnector>();
-    connector.lRenderer = sling;
-
     Object& anchor = trolley.Child("RopeAnchor").At({0, -0.3f, 0});
-    auto& rope = anchor.Add<ConfigurableJoint>();
-    rope.SetLinearMotion(JointMotion::Limited);
-    rope.SetLinearLimit(tower::kStowedRope);
-    rope.autoConfigureConnectedAnchor = false;
-    rope.connectedAnchor = {};
-    rope.SetConnectedBody(body);
-    Object& line = *trolley.Find(tower::kRope);
-    line.Get<MeshRenderer>()->DestroyComponent();
-    auto& drawn = line.Add<LineRenderer>();
-    drawn.width = 0.05f;
-    drawn.color = palette::kCharcoal;
-    auto& ends = line.Add<LineRendererConnector>();
-    ends.points = {anchor.transform(), hook.transform()};
-    ends.SwitchRenderer(true);
-
-    Object& mark = hook.Child("HookMark").Turned({90, 0, 0});
-    auto& decal = mark.Add<Decal>();
-    decal.shape = Decal::Shape::Target;
-    decal.color = palette::kYellow.WithAlpha(0.7f);
-    decal.size = {1.8f, 1.8f};
-    decal.ignoreLayers = LayerMask{layers::kVehicle, layers::kTool, layers::kProduct};
-    crane.proj = decal;
-    crane.hooksRigidbody = body;
-    crane.craneHookJoint = rope;
-    crane.connector = connector;
+    RigHook(erected, *trolley.Find(tower::kHook), anchor, *trolley.Find(tower::kRope), crane, kHook);
 }
 
 void MakeViews(Object& root, Object& head, StaticCrane& crane) {
@@ -144,8 +110,7 @@ void BuildTowerCraneVehicle(Object& root) {
     MakeHook(erected, trolley, crane);
     MakeViews(root, head, crane);
     root.Child("Ground").Add<MoveToGround>();
-    for (const Ref<Collider>& own : root.GetAllInChildren<Collider>(Inactive::Include))
-        if (own->object().name != "TrolleyProbe") crane.forwardDetection->ignoreColliders.push_back(own);
+    AddTipProbe(trolley, root, crane, "TrolleyProbe", 0.3f);
     sounds::AddMachineSounds(root, {});
 }
 
