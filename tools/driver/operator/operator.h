@@ -51,4 +51,11 @@ using StepPlayer = void (*)(Operator& op, Building& building);
 /// By the class of the step's task. Null when the operator cannot play that kind.
 StepPlayer PlayerOfKind(std::string_view kind);
 
+// Each in its own file.
+
+/// Drives the excavator to the pit, digs the hole and heaps the dirt beside it.
+StepPlayer DigPlayer();
+/// Drives every vehicle off the site.
+StepPlayer CleanupPlayer();
+
 } // namespace bw::driver
