@@ -21,7 +21,7 @@
 namespace bw::buildings {
 namespace {
 
-constexpr float kReportedShare = 0.9f;    ///< Of the hole, dug out, at which the step is done.
+constexpr float kReportedShare = 0.65f; ///< Of the hole, dug out, at which the step is done: its edges slope.
 constexpr float kSiteHalfSide = 14;       ///< Metres from the middle to the edge of what the clean-up watches.
 constexpr float kWatchedHeight = 8;       ///< Metres above the surface that the triggers reach.
 constexpr float kMarkerMargin = kPitSpacing / 4; ///< So that rounding leaves no vertex of the hole out.

@@ -2,6 +2,7 @@
 #include "driver/operator/excavator_hands.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
+#include "engine/core/log.h"
 #include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/mono_task.h"
@@ -13,11 +14,12 @@ namespace bw::driver {
 namespace {
 
 constexpr float kCompactCapacity = 700; ///< Units in the compact excavator's bucket, against which others are sized.
-constexpr float kStandBack = 2.3f;      ///< Metres from the hole's near edge to the compact machine's middle.
+constexpr float kStandBack = 1.9f;      ///< Metres from the hole's near edge to the compact machine's middle.
 constexpr float kEdge = 0.5f;           ///< Metres inside the hole's edge that the teeth aim at.
-constexpr float kRowStep = 0.8f;        ///< Metres between the rows of bites.
 constexpr float kFloorMargin = 0.1f;    ///< Metres above the hole's floor that the teeth go to.
-constexpr int kPasses = 4;              ///< Over every spot, each a little deeper.
+constexpr int kMostLoads = 40;          ///< Before it gives up on a pit.
+constexpr float kNearlyEmpty = 0.15f;   ///< Of a full bucket.
+constexpr float kBiteBeyondTeeth = 0.5f; ///< Metres by which the bucket's bite lies beyond where its teeth go in.
 
 /// The hole as the operator sees it: the marked area, in the site's frame.
 struct Hole {
@@ -34,16 +36,40 @@ Hole HoleOf(const BuildingGround& pit, const Transform& site) {
     return {most, pit.maxHoleDepth};
 }
 
-/// Where to bite, as swing and reach from a machine that stands `standOff` behind the hole's middle: the far row
-/// first, so that the bucket never drags through what it has dug.
-std::vector<std::pair<float, float>> Bites(const Hole& hole, float standOff) {
-    std::vector<std::pair<float, float>> bites;
-    const float nearest = standOff - hole.half.y + kEdge, farthest = standOff + hole.half.y - kEdge;
-    for (float reach = farthest; reach >= nearest - 0.01f; reach -= kRowStep) {
-        const float side = Atan2Deg(std::max(hole.half.x - kEdge, 0.0f), reach);
-        for (const float swing : {0.0f, -side, side}) bites.emplace_back(swing, reach);
+/// A bite as the machine aims it: swing in degrees to the right, and reach in metres from the slewing ring.
+struct Bite {
+    float swing = 0, reach = 0;
+    float soil = 0; ///< Metres of soil above the hole's floor that it would take, summed over the vertices near it.
+    Vec3 aim;       ///< Where the teeth go in.
+};
+
+/// Where the most soil is left within the bucket's width, as a player sees it from the cab. None when nothing is left
+/// within reach.
+///
+/// It aims inside the hole's edge, since the bucket bites a little beyond where the teeth go in, and passes over the
+/// places where a bite came up nearly empty.
+std::optional<Bite> BestBite(const BuildingGround& pit, const Excavator& machine, const Transform& site,
+                             const Hole& hole, const std::vector<Vec3>& spent) {
+    constexpr float kBucketHalfWidth = 0.75f, kLeft = 0.05f, kSpentRadius = 0.9f; // Metres.
+    const float floorHeight = pit.transform().position().y - hole.depth + kFloorMargin;
+    const Vec3 ring = machine.body->position(), ahead = machine.transform().forward();
+    const Vec3 right{ahead.z, 0, -ahead.x};
+    std::optional<Bite> best;
+    for (const VertexIndex vertex : pit.diggableVerts) {
+        const Vec3 world = pit.WorldVertex(vertex), local = site.InverseTransformPoint(world);
+        if (std::abs(local.x) > hole.half.x - kEdge || std::abs(local.z) > hole.half.y - kEdge) continue;
+        const auto isSpent = [&](Vec3 place) { return std::hypot(place.x - world.x, place.z - world.z) < kSpentRadius; };
+        if (std::ranges::any_of(spent, isSpent)) continue;
+        const Vec3 at = world - ring;
+        Bite bite{Atan2Deg(Dot(at, right), Dot(at, ahead)), std::hypot(at.x, at.z), 0, world};
+        for (const VertexIndex other : pit.diggableVerts) {
+            const Vec3 near = pit.WorldVertex(other);
+            if (std::hypot(near.x - ring.x - at.x, near.z - ring.z - at.z) <= kBucketHalfWidth)
+                bite.soil += std::max(0.0f, near.y - floorHeight);
+        }
+        if (bite.soil > kLeft && (!best || bite.soil > best->soil)) best = bite;
     }
-    return bites;
+    return best;
 }
 
 void PlayDig(Operator& op, Building& building) {
@@ -68,19 +94,22 @@ void PlayDig(Operator& op, Building& building) {
 
     op.Doing("digging");
     arm.Work(true);
-    const auto bites = Bites(hole, standOff);
+    std::vector<Vec3> spent;
     float heap = 95;
-    for (int pass = 1; pass <= kPasses && !done(); ++pass) {
-        const float depth = (hole.depth - kFloorMargin) * std::min(1.0f, 0.6f + 0.4f * float(pass - 1));
-        for (const auto& [swing, reach] : bites) {
-            if (done()) break;
-            arm.SwingTo(swing);
-            arm.ReachTo(reach);
-            arm.DigOneLoad(depth);
-            // Heaps to the right and behind, beyond the hole, turn by turn a little further round.
-            arm.DumpOneLoad(heap);
-            heap = heap >= 150 ? 95 : heap + 11;
-        }
+    for (int load = 0; load < kMostLoads && !done(); ++load) {
+        const std::optional<Bite> bite = BestBite(*pit, *machine, site.transform(), hole, spent);
+        if (!bite) break;
+        const float before = pit->GetPercent();
+        arm.SwingTo(bite->swing);
+        arm.ReachTo(bite->reach - kBiteBeyondTeeth);
+        arm.DigOneLoad(hole.depth - kFloorMargin);
+        Log::Debug("operator: a bite at {:.0f} degrees and {:.1f} m takes {:.0f} units; {:.0f}% dug", bite->swing,
+                   bite->reach, machine->scoop->curQuantity(), 100 * pit->GetPercent());
+        if (machine->scoop->curQuantity() < kNearlyEmpty * machine->scoop->capacity || pit->GetPercent() < before + 0.005f)
+            spent.push_back(bite->aim);
+        // Heaps to the right and behind, beyond the hole, turn by turn a little further round.
+        arm.DumpOneLoad(heap);
+        heap = heap >= 150 ? 95 : heap + 11;
     }
     arm.Stow();
     op.Doing("waiting for the dig to be paid");

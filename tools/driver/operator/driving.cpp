@@ -35,6 +35,35 @@ int NearestNode(const town::Layout& layout, Vec3 point) {
     return best;
 }
 
+/// Out through the gate of the place that it stands in, if any: places are fenced.
+std::vector<Vec3> WayOut(Vec3 from) {
+    for (const town::Place& place : town::Layout::Get().places)
+        if (place.Contains(from))
+            return {place.ToWorld({0, 0, place.size.y / 2 - 6}), place.ToWorld({0, 0, place.size.y / 2 + 6})};
+    return {};
+}
+
+/// Which way D turns it, as a player finds out with a short press: a machine on tracks may turn against the key.
+/// A car, which cannot turn on the spot, is taken at its word.
+float SteeringSense(Operator& op, Vehicle& vehicle) {
+    const std::string path = vehicle.object().Path();
+    if (const float* known = op.steering.Find(path)) return *known;
+    constexpr float kNoticeable = 2; // Degrees.
+    const float before = Yaw(vehicle.transform().forward());
+    op.hands.Key("D", true);
+    op.Wait(0.4f);
+    op.hands.Key("D", false);
+    op.Wait(0.4f);
+    const float turned = WrapDegrees(Yaw(vehicle.transform().forward()) - before);
+    const float sense = turned < -kNoticeable ? -1.0f : 1.0f;
+    op.steering[path] = sense;
+    return sense;
+}
+
+void Steer(Operator& op, float sense, float degreesRight, float deadZone) {
+    op.hands.Keys("A", "D", sense * degreesRight, deadZone);
+}
+
 } // namespace
 
 float BearingTo(const Vehicle& vehicle, Vec3 point) {
@@ -80,20 +109,30 @@ std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to) {
 }
 
 void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance) {
+    constexpr float kNear = 20; // Degrees within which it turns in short presses, as the tracks run on a little.
     op.hands.Key("W", false);
     op.hands.Key("S", false);
-    op.WaitUntil(
+    const float sense = SteeringSense(op, vehicle);
+    const bool faced = op.WaitUntil(
         [&] {
             const float off = BearingTo(vehicle, point);
-            op.hands.Keys("A", "D", off, tolerance);
-            return std::abs(off) <= tolerance;
+            if (std::abs(off) <= tolerance) return true;
+            Steer(op, sense, off, 0);
+            if (std::abs(off) < kNear) {
+                op.Wait(0.1f);
+                Steer(op, sense, 0, 0);
+                op.Wait(0.3f);
+            }
+            return false;
         },
         kLegSeconds);
-    op.hands.Keys("A", "D", 0);
+    Steer(op, sense, 0, 0);
     op.Wait(0.5f); // The tracks stop.
+    if (!faced) throw CommandError(fmt::format("the {} cannot turn to face its goal", vehicle.object().name));
 }
 
 void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, float arrival) {
+    const float sense = SteeringSense(op, vehicle);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[i];
         const bool last = i + 1 == points.size();
@@ -106,7 +145,7 @@ void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& point
                 // Near the end it goes on and off the throttle, so that it does not overshoot.
                 const bool creep = last && distance < kSlowDownAt && vehicle.GetSpeed() > 1;
                 op.hands.Key("W", !pivot && !creep);
-                op.hands.Keys("A", "D", off, kSteerDeadZone);
+                Steer(op, sense, off, kSteerDeadZone);
                 return false;
             },
             kLegSeconds);
@@ -123,16 +162,20 @@ void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 l
     // The gate faces the road along the site's own +z.
     const Vec3 outside = frame.TransformPoint({0, 0, depth + 8}), gate = frame.TransformPoint({0, 0, depth - 2});
     const Vec3 target = frame.TransformPoint(localTarget);
-    std::vector<Vec3> points;
-    if (PlanDistance(vehicle, gate) > depth + 10) {
-        points = RoadRoute(vehicle.transform().position(), outside);
-        points.push_back(outside);
-    }
-    points.push_back(gate);
-    points.push_back(frame.TransformPoint({localTarget.x, 0, localTarget.z + 6}));
-    points.push_back(target);
     op.Doing("driving the " + vehicle.object().name + " to " + site.object().name);
-    DriveThrough(op, vehicle, points, 1);
+    if (PlanDistance(vehicle, gate) > depth + 10) {
+        std::vector<Vec3> points = WayOut(vehicle.transform().position());
+        const Vec3 onTheRoad = points.empty() ? vehicle.transform().position() : points.back();
+        std::ranges::copy(RoadRoute(onTheRoad, outside), std::back_inserter(points));
+        points.push_back(outside);
+        DriveThrough(op, vehicle, points);
+    }
+    const Vec3 approach = frame.TransformPoint({localTarget.x, 0, localTarget.z + 6});
+    if (PlanDistance(vehicle, target) > 1) {
+        if (PlanDistance(vehicle, gate) < PlanDistance(vehicle, target)) DriveThrough(op, vehicle, {gate}, 1.5f);
+        DriveThrough(op, vehicle, {approach}, 1.5f);
+        DriveThrough(op, vehicle, {target}, 0.5f);
+    }
 }
 
 } // namespace bw::driver

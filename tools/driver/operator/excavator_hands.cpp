@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kTeethDown = 125; ///< Degrees of the bucket's tilt at which it enters the soil.
 constexpr float kClear = 2;       ///< Metres of the teeth over the surface, to swing with a load.
+constexpr float kEmpty = 0.1f;    ///< Units left in a bucket that is empty.
 
 } // namespace
 
@@ -66,7 +67,8 @@ void ExcavatorHands::DumpOneLoad(float heapAngle) {
     const float digAngle = machine_.chasisRotation;
     SwingTo(heapAngle);
     HoldUntil(kBucket, 1, [&] { return machine_.angleShovel <= machine_.bucketMinAngle + 1; }, 6);
-    op_.WaitUntil([&] { return bucket.curQuantity() < 0.1f * bucket.capacity; }, 3);
+    // To the last crumb: the site counts the bucket as emptied only then.
+    op_.WaitUntil([&] { return bucket.curQuantity() < kEmpty; }, 4);
     HoldUntil(kBucket, -1, [&] { return machine_.angleShovel >= 0; }, 4);
     SwingTo(digAngle);
 }

@@ -33,6 +33,9 @@ public:
     /// Says what it is at, for the log and for the message if the time runs out.
     void Doing(std::string activity);
 
+    /// Which way the key D turns each vehicle that has been tried, by its path: +1 to the right, -1 to the left.
+    OrderedMap<std::string, float> steering;
+
     /// By the key for the next vehicle.
     void SwitchTo(Vehicle& vehicle);
     /// The company's vehicle of that category ("Excavator"): the driven one if it fits, else the first.
