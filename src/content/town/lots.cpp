@@ -56,8 +56,9 @@ VehicleCounter& AddCounter(Object& site) {
 } // namespace
 
 void AddLotSite(Object& placeObject, const Place& place) {
+    // A town built without its catalogue, as its scenery alone, has no sites.
     const Ref<PlotObject> entry = Folders::Find<PlotObject>(place.name, Folders::kPlots);
-    if (!entry) throw std::runtime_error(fmt::format("the catalogue has no lot \"{}\"", place.name));
+    if (!entry) return;
     // What a sale clears: the whole lot, parking spots and all.
     placeObject.Add<BoxCollider>(Vec3{place.size.x, kWatchedHeight, place.size.y}, Vec3{0, kWatchedHeight / 2, 0})
         .SetTrigger(true);
