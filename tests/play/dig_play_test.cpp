@@ -44,16 +44,21 @@ TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnc
     EXPECT_EQ(Coins() - start, kDigPrice - penalty) << "the dig's whole price, less the dirt";
     Shot("dig-during");
 
+    SaveAndRestart();
+    EXPECT_EQ(Coins() - start, kDigPrice - penalty) << "nothing is paid twice";
+    EXPECT_EQ(KindOfTask(*Lot().building->CurrentWork()), "FinishConstruction");
+
     Do("operate");
-    EXPECT_TRUE(lot->finished);
-    const int bonus = Booked(lot->stats()->tasksIncome, "Construction Bonus");
+    const Ref<Plot> restored = Lot();
+    EXPECT_TRUE(restored->finished);
+    const int bonus = Booked(restored->stats()->tasksIncome, "Construction Bonus");
     EXPECT_GT(bonus, 0);
     EXPECT_EQ(Coins() - start, kDigPrice - penalty + kCleanupPrice + bonus);
-    EXPECT_GT(PlanDistance(Machine(), lot->transform().position()), 14) << "it left the site";
+    EXPECT_GT(PlanDistance(Machine(), restored->transform().position()), 14) << "it left the site";
     Shot("dig-after");
 }
 
-TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDigKeepsItAllAndPaysOnce) {
+TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDigKeepsHeightsLoadProgressAndCoins) {
     {
         Operator op(game, 900);
         Excavator& machine = Machine();
@@ -99,9 +104,8 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
     for (std::size_t i = 0; i < heights.size(); ++i) most = std::max(most, std::abs(restored[i] - heights[i]));
     EXPECT_LT(most, 0.001f) << "metres that a vertex moved";
 
-    Do("operate");
-    const int penalty = Booked(Lot().stats()->moneySpent, "Dirt left on site");
-    EXPECT_EQ(Coins() - coins, kDigPrice - penalty) << "the dig is paid once, after the restart";
+    Do("wait 10");
+    EXPECT_EQ(Coins(), coins) << "a restart pays nothing";
 }
 
 } // namespace

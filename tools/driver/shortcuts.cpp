@@ -1,6 +1,5 @@
 #include "driver/shortcuts.h"
 
-#include "content/buildings/projects.h"
 #include "content/town/layout.h"
 #include "driver/world.h"
 #include "engine/physics/rigidbody.h"
@@ -56,7 +55,6 @@ Plot& LotNamed(std::string_view name) {
 }
 
 BuildingProject& ProjectNamed(std::string_view name) {
-    if (name == "DigOnly") return buildings::AddDigOnlyProject();
     if (const auto project = Folders::Find<BuildingProject>(name, Folders::kProjects)) return *project;
     for (const Ref<BuildingProject> project : Resources::LoadAll<BuildingProject>(Folders::kProjects))
         if (project->projectName == name) return *project;
