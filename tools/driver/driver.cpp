@@ -104,7 +104,7 @@ std::vector<std::int16_t> Driver::Record(float seconds) {
 }
 
 Driver::TickStats Driver::TakeTickStats() {
-    std::vector<float> times = std::exchange(tickMilliseconds_, {});
+    std::vector<float> times = TakeTickTimes();
     if (times.empty()) return {};
     std::ranges::sort(times);
     return {Count(times), times[times.size() / 2], times[times.size() * 99 / 100], times.back()};

@@ -35,11 +35,15 @@ int NearestNode(const town::Layout& layout, Vec3 point) {
     return best;
 }
 
-/// Out through the gate of the place that it stands in, if any: places are fenced.
-std::vector<Vec3> WayOut(Vec3 from) {
+/// Out of its parking bay the way that it faces, and through the gate of the place that it stands in, if any: places
+/// are fenced.
+std::vector<Vec3> WayOut(const Vehicle& vehicle) {
+    constexpr float kOutOfTheBay = 8; // Metres.
+    const Vec3 from = vehicle.transform().position();
     for (const town::Place& place : town::Layout::Get().places)
         if (place.Contains(from))
-            return {place.ToWorld({0, 0, place.size.y / 2 - 6}), place.ToWorld({0, 0, place.size.y / 2 + 6})};
+            return {from + vehicle.transform().forward() * kOutOfTheBay, place.ToWorld({0, 0, place.size.y / 2 - 6}),
+                    place.ToWorld({0, 0, place.size.y / 2 + 6})};
     return {};
 }
 
@@ -164,7 +168,7 @@ void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 l
     const Vec3 target = frame.TransformPoint(localTarget);
     op.Doing("driving the " + vehicle.object().name + " to " + site.object().name);
     if (PlanDistance(vehicle, gate) > depth + 10) {
-        std::vector<Vec3> points = WayOut(vehicle.transform().position());
+        std::vector<Vec3> points = WayOut(vehicle);
         const Vec3 onTheRoad = points.empty() ? vehicle.transform().position() : points.back();
         std::ranges::copy(RoadRoute(onTheRoad, outside), std::back_inserter(points));
         points.push_back(outside);
