@@ -1,10 +1,12 @@
 #include "driver/operator/driving.h"
+#include "driver/operator/excavator_hands.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/finish_construction.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/machines/excavator/excavator.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw::driver {
@@ -26,14 +28,21 @@ void PlayCleanup(Operator& op, Building& building) {
         const Ref<Vehicle> vehicle = inTheWay ? inTheWay->object().GetInParents<Vehicle>() : nullptr;
         if (!vehicle) break;
         op.SwitchTo(*vehicle);
-        if (vehicle->isWorking) {
+        if (Excavator* machine = dynamic_cast<Excavator*>(vehicle.get()); machine && machine->scoop) {
+            // The arm up and straight ahead first, so that the bucket catches on nothing as the machine turns.
+            ExcavatorHands arm(op, *machine, site.transform().position().y);
+            arm.Work(true);
+            arm.Stow();
+            arm.Work(false);
+        } else if (vehicle->isWorking) {
             op.hands.Press("Space");
             op.WaitUntil([&] { return !vehicle->isWorking; }, 3);
         }
         op.Doing("driving the " + vehicle->object().name + " off the site");
         const Vec3 front = site.transform().TransformPoint({0, 0, site.fieldBounds - kOffTheSite});
         TurnToFace(op, *vehicle, front, 10);
-        DriveThrough(op, *vehicle, {front}, 1.5f);
+        // The finish moves whatever is near the site to its parking spots, and this one with it.
+        DriveThrough(op, *vehicle, {front}, 1.5f, done);
         op.WaitUntil([&] { return done() || finish->GetQuestTarget() != inTheWay; }, 3);
     }
     op.Doing("waiting for the clean-up to end");

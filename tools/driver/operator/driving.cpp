@@ -135,7 +135,8 @@ void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance) {
     if (!faced) throw CommandError(fmt::format("the {} cannot turn to face its goal", vehicle.object().name));
 }
 
-void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, float arrival) {
+void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, float arrival,
+                  const std::function<bool()>& enough) {
     const float sense = SteeringSense(op, vehicle);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[i];
@@ -143,7 +144,7 @@ void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& point
         const bool arrived = op.WaitUntil(
             [&] {
                 const float distance = PlanDistance(vehicle, point);
-                if (distance <= arrival) return true;
+                if (distance <= arrival || (enough && enough())) return true;
                 const float off = BearingTo(vehicle, point);
                 const bool pivot = std::abs(off) > kPivotAngle;
                 // Near the end it goes on and off the throttle, so that it does not overshoot.

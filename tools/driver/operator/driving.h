@@ -2,6 +2,7 @@
 
 #include "engine/core/geometry.h"
 
+#include <functional>
 #include <vector>
 
 namespace bw {
@@ -18,8 +19,9 @@ class Operator;
 std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to);
 
 /// Drives through the points in turn, as a player steers: towards the next point, turning on the spot first when it
-/// lies far off to the side. In drive mode; the keys are released at the end.
-void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, float arrival = 2.5f);
+/// lies far off to the side. In drive mode; the keys are released at the end. It stops early once `enough` holds.
+void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, float arrival = 2.5f,
+                  const std::function<bool()>& enough = {});
 /// Turns on the spot until it faces the point.
 void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance = 3);
 /// Along the roads to the site's gate, and onto the site to a point in the site's own frame.
