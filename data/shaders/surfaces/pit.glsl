@@ -20,7 +20,7 @@ void surface(inout Surface s) {
     // A faint grid of pegged lines over the area still to dig.
     vec2 cell = abs(fract(worldPosition().xz / 1.5) - 0.5);
     float line = 1.0 - smoothstep(0.46, 0.49, max(cell.x, cell.y));
-    float marking = marked * (1.0 - dug) * (1.0 - line) * 0.25;
+    float marking = marked * (1.0 - dug) * (1.0 - line) * 0.4;
 
     vec3 soil = mix(_Soil.rgb, _ToDig.rgb, marked * (1.0 - dug));
     soil = mix(soil, _Dug.rgb, max(dug, heaped * 0.7));

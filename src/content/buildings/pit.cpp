@@ -49,8 +49,8 @@ MeshPtr PitMesh() {
 MaterialPtr PitMaterial(float depth) {
     MaterialPtr material = Material::Make(Shader{"pit"});
     material->name = "pit soil";
-    material->colors["_Soil"] = Lerp(palette::kSand, palette::kSoil, 0.35f);
-    material->colors["_ToDig"] = Lerp(palette::kSand, palette::kSoil, 0.15f).Shaded(1.12f);
+    material->colors["_Soil"] = Lerp(palette::kSand, palette::kSoil, 0.55f);
+    material->colors["_ToDig"] = Lerp(palette::kSand, palette::kYellow, 0.3f);
     material->colors["_Dug"] = palette::kDarkSoil;
     material->SetFloat("_Surface", town::kGroundHeight + town::kAsphaltLift);
     material->SetFloat("_Depth", depth);
