@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/buildings/projects.h"
 #include "content/fleet/breaker.h"
 #include "content/fleet/concrete_machines.h"
 #include "content/fleet/excavators/excavators.h"
@@ -38,6 +39,7 @@ void RegisterContent() {
     goods::RegisterProductPieces();
     fleet::RegisterLoaders();
     fleet::RegisterBreaker();
+    buildings::RegisterLotProjects();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
     workshop::DefineWorkshop();

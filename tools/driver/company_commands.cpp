@@ -21,6 +21,8 @@ constexpr Command kCompanyCommands[] = {
     {"grant vehicle NAME", [](Call& c) { shortcuts::GrantVehicle(c.driver, c.args.Word(0)); }},
     {"grant fleet", [](Call& c) { shortcuts::GrantFleet(c.driver); }},
     {"drive NAME", [](Call& c) { shortcuts::Drive(c.driver, c.args.Word(0)); }},
+    {"begin SITE PROJECT", [](Call& c) { shortcuts::Begin(c.driver, c.args.Word(0), c.args.Word(1)); }},
+    {"skip", [](Call& c) { shortcuts::Skip(c.driver); }},
     {"place X Z YAW",
      [](Call& c) { shortcuts::PlaceAt(c.driver, c.args.Number(0), c.args.Number(1), c.args.Number(2)); }},
 };

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include "app/application.h"
+#include "content/buildings/projects.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/failures.h"
 #include "engine/platform/screen.h"
@@ -43,6 +44,8 @@ void Driver::Start() {
         Application::Settings{.engine = {.dataDir = settings_.dataDir, .seed = settings_.seed, .date = settings_.date},
                               .scriptedServices = settings_.scriptedServices});
     Screen::SetSize(settings_.width, settings_.height);
+    // The game never offers it, but a driven company may build it, and find it again after a restart.
+    buildings::AddDigOnlyProject();
     // Scenes change at the end of a tick, and the first command is to find the boot scene there.
     Tick();
 }
@@ -101,7 +104,7 @@ std::vector<std::int16_t> Driver::Record(float seconds) {
 }
 
 Driver::TickStats Driver::TakeTickStats() {
-    std::vector<float> times = std::exchange(tickMilliseconds_, {});
+    std::vector<float> times = TakeTickTimes();
     if (times.empty()) return {};
     std::ranges::sort(times);
     return {Count(times), times[times.size() / 2], times[times.size() * 99 / 100], times.back()};

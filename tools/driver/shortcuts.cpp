@@ -6,7 +6,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/construction/catalogue/folders.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/construction/sites/plot.h"
+#include "game/hud/map/map_icon_point.h"
 #include "game/construction/economy/ql_payment_system.h"
 #include "game/session/game_controller.h"
 #include "game/session/scene_names.h"
@@ -40,6 +44,29 @@ void EnterTown(Driver& driver, std::shared_ptr<Profile> company) {
 void FinishTutorial() {
     Preferences::SetInt(TutorialManager::kPreference, TutorialManager::kPageCount);
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) tutorial->Load();
+}
+
+Plot& LotNamed(std::string_view name) {
+    for (const Ref<Plot> lot : Session().parcelsList)
+        if (lot && (lot->object().name == name || (lot->plotObj && lot->plotObj->name == name))) return *lot;
+    for (const Ref<OnMapArea> site : Session().onMapAreaList)
+        if (site && site->object().name == name) throw CommandError(fmt::format("\"{}\" is not a lot", name));
+    throw CommandError(fmt::format("there is no site \"{}\"", name));
+}
+
+BuildingProject& ProjectNamed(std::string_view name) {
+    if (const auto project = Folders::Find<BuildingProject>(name, Folders::kProjects)) return *project;
+    for (const Ref<BuildingProject> project : Resources::LoadAll<BuildingProject>(Folders::kProjects))
+        if (project->projectName == name) return *project;
+    throw CommandError(fmt::format("there is no project \"{}\"", name));
+}
+
+/// As a purchase does: the company's record of the lot says that it is owned.
+void Own(Plot& lot) {
+    Profile& company = Company();
+    const auto record = std::ranges::find_if(company.plots, [&](const PlotData& r) { return r.plotObject == lot.plotObj; });
+    (record != company.plots.end() ? *record : company.plots.emplace_back(lot.plotObj)).owned = true;
+    lot.owned = true;
 }
 
 } // namespace
@@ -107,6 +134,34 @@ void PlaceAt(Driver& driver, float x, float z, float yaw) {
     Vehicle& vehicle = DrivenVehicle();
     vehicle._rigidbody->Stop();
     vehicle.MoveToPosition({x, town::kGroundHeight + 2, z}, Quat::Yaw(yaw));
+    Settle(driver);
+}
+
+} // namespace bw::driver::shortcuts
+
+namespace bw::driver::shortcuts {
+
+void Begin(Driver& driver, std::string_view site, std::string_view projectName) {
+    Plot& lot = LotNamed(site);
+    BuildingProject& project = ProjectNamed(projectName);
+    if (lot.building) throw CommandError(fmt::format("\"{}\" is being built on already", site));
+    Own(lot);
+    lot.Init(project, Company().profileData.constructionsStarted++, false);
+    if (!lot.building) throw CommandError(fmt::format("\"{}\" has nothing to build on this lot", projectName));
+    Session().SelectConstruction(lot);
+    if (const Ref<MapIconPoint> icon = lot.IconPoint()) icon->LightTargetMarker(true);
+    driver.Await("the first step", [&] { return !lot.building || (lot.building->currentTask && !lot.building->nextTaskTriggered); });
+    Settle(driver);
+}
+
+void Skip(Driver& driver) {
+    const Ref<Building> building = TrackedSite().building;
+    if (!building || !building->currentTask) throw CommandError("the tracked site has no current step");
+    const Ref<MonoTask> skipped = building->currentTask;
+    building->SkipTask();
+    driver.Await("the next step", [&] {
+        return !building || building->finished || (building->currentTask != skipped && !building->nextTaskTriggered);
+    });
     Settle(driver);
 }
 

@@ -22,4 +22,10 @@ void Drive(Driver& driver, std::string_view vehicleName);
 /// Puts the driven vehicle there.
 void PlaceAt(Driver& driver, float x, float z, float yaw);
 
+/// Takes a lot (by its name in the town's plan, such as "Lot1"), starts the project on it and tracks it. Besides the
+/// catalogue's projects, the driver's game has "DigOnly": one dig and the clean-up.
+void Begin(Driver& driver, std::string_view site, std::string_view project);
+/// Skips the tracked site's current step, and waits until the next has begun.
+void Skip(Driver& driver);
+
 } // namespace bw::driver::shortcuts

@@ -2,6 +2,7 @@
 
 #include "content/models/palette.h"
 #include "content/town/layout.h"
+#include "content/town/lots.h"
 #include "content/town/road_geometry.h"
 #include "engine/core/random.h"
 #include "engine/modelling/model.h"
@@ -170,6 +171,7 @@ void BuildPlaces(Scene& scene, const Layout& layout) {
             .castsShadow = false;
         AddDriveway(object, place, layout);
         if (place.HasOpening()) AddSoilCover(object, place);
+        if (place.kind == Kind::Lot) AddLotSite(object, place);
         if (place.kind == Kind::Base)
             object.Child("Bays").Add<MeshRenderer>(BayMarkings(place.size), Painted("markings", 2)).castsShadow = false;
         else if (place.name == "Products Store")

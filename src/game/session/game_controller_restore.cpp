@@ -10,6 +10,7 @@
 #include "game/session/game_controller_poses.h"
 #include "game/vehicles/places/main_base.h"
 #include "game/vehicles/tools/tool.h"
+#include "game/vehicles/tools/tool_vehicle.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw {
@@ -146,7 +147,14 @@ void GameController::LoadTools() {
 void GameController::LoadTool(const PlacedObjectData& record) {
     const std::string* name = record.variables.Find("name");
     if (!name) return;
-    const auto isNamed = [&](Ref<Tool> tool) { return tool && tool->toolObject && tool->toolObject->name == *name; };
+    const std::string carrier = record.variables.Get("connected");
+    const auto isNamed = [&](Ref<Tool> tool) {
+        if (!tool) return false;
+        if (!name->empty()) return tool->toolObject && tool->toolObject->name == *name;
+        // A tool that comes with its vehicle, as a bucket does, has no catalogue entry: its carrier tells which it is.
+        return !tool->toolObject && !carrier.empty() && tool->veh && tool->veh->vehicleObject &&
+               tool->veh->vehicleObject->name == carrier;
+    };
     if (const auto found = std::ranges::find_if(tools, isNamed); found != tools.end()) {
         (*found)->LoadData(record);
         return;

@@ -33,6 +33,9 @@ public:
     /// Says what it is at, for the log and for the message if the time runs out.
     void Doing(std::string activity);
 
+    /// Which way the key D turns each vehicle that has been tried, by its path: +1 to the right, -1 to the left.
+    OrderedMap<std::string, float> steering;
+
     /// By the key for the next vehicle.
     void SwitchTo(Vehicle& vehicle);
     /// The company's vehicle of that category ("Excavator"): the driven one if it fits, else the first.
@@ -50,5 +53,12 @@ private:
 using StepPlayer = void (*)(Operator& op, Building& building);
 /// By the class of the step's task. Null when the operator cannot play that kind.
 StepPlayer PlayerOfKind(std::string_view kind);
+
+// Each in its own file.
+
+/// Drives the excavator to the pit, digs the hole and heaps the dirt beside it.
+StepPlayer DigPlayer();
+/// Drives every vehicle off the site.
+StepPlayer CleanupPlayer();
 
 } // namespace bw::driver

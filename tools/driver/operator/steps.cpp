@@ -3,7 +3,10 @@
 namespace bw::driver {
 
 StepPlayer PlayerOfKind(std::string_view kind) {
-    static const OrderedMap<std::string_view, StepPlayer> players{};
+    static const OrderedMap<std::string_view, StepPlayer> players{
+        {"BuildingGround", DigPlayer()},
+        {"FinishConstruction", CleanupPlayer()},
+    };
     return players.Get(kind);
 }
 

@@ -1,0 +1,28 @@
+// A site's pit. Its vertex colours are the state of the ground, not its look: white is untouched soil, green is soil
+// still to be dug out, and green with some red, ploughed, is marked more faintly. The look comes from the material: the marked area
+// is light, and darkens towards fresh soil as it nears the hole's floor, so that what is left to dig shows at a
+// glance.
+uniform vec4 _Soil;
+uniform vec4 _ToDig;
+uniform vec4 _Dug;
+uniform float _Surface; // World height of the untouched surface.
+uniform float _Depth;   // Metres of the hole.
+
+void surface(inout Surface s) {
+    vec3 state = s.color;
+    float marked = clamp((state.g - state.r) * (1.0 - state.b), 0.0, 1.0);
+    float y = worldPosition().y;
+    float dug = clamp((_Surface - y) / max(_Depth, 0.01), 0.0, 1.0);
+    float heaped = clamp((y - _Surface) / 0.6, 0.0, 1.0);
+
+    vec3 blotches = noise(worldPosition().xz / 7.0).rgb - 0.5;
+    float mottle = dot(blotches, vec3(0.5, 0.4, 0.6)) * 0.35;
+    // A faint grid of pegged lines over the area still to dig.
+    vec2 cell = abs(fract(worldPosition().xz / 1.5) - 0.5);
+    float line = 1.0 - smoothstep(0.46, 0.49, max(cell.x, cell.y));
+    float marking = marked * (1.0 - dug) * (1.0 - line) * 0.4;
+
+    vec3 soil = mix(_Soil.rgb, _ToDig.rgb, marked * (1.0 - dug));
+    soil = mix(soil, _Dug.rgb, max(dug, heaped * 0.7));
+    s.color = soil * (1.0 + mottle + marking) * vTint.rgb;
+}

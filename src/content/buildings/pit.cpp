@@ -1,0 +1,135 @@
+#include "content/buildings/pit.h"
+
+#include "content/models/palette.h"
+#include "content/town/layout.h"
+#include "content/town/road_geometry.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/construction_task.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/tasks/finish_construction.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/ground/ground_data.h"
+#include "game/ground/hole_bounds.h"
+#include "game/ground/pit/building_ground.h"
+#include "game/ground/pit/digging_finish_trigger.h"
+#include "game/layers.h"
+
+namespace bw::buildings {
+namespace {
+
+constexpr float kReportedShare = 0.65f; ///< Of the hole, dug out, at which the step is done: its edges slope.
+constexpr float kSiteHalfSide = 14;       ///< Metres from the middle to the edge of what the clean-up watches.
+constexpr float kWatchedHeight = 8;       ///< Metres above the surface that the triggers reach.
+constexpr float kMarkerMargin = kPitSpacing / 4; ///< So that rounding leaves no vertex of the hole out.
+
+/// A regular grid at scale 1, centred, in the plan of local x and y, whose front faces look along local z. Each pit
+/// gets its own, since the ground writes its heights into the mesh.
+MeshPtr PitMesh() {
+    const int side = int(std::lround(kPitSide / kPitSpacing)) + 1;
+    auto mesh = std::make_shared<Mesh>();
+    const float half = float(side - 1) / 2;
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i)
+            mesh->vertices.push_back({(float(i) - half) * kPitSpacing, (float(j) - half) * kPitSpacing, 0});
+    mesh->colors.assign(mesh->vertices.size(), kWhite);
+    for (int j = 0; j + 1 < side; ++j)
+        for (int i = 0; i + 1 < side; ++i) {
+            const int corner = j * side + i;
+            mesh->triangles.insert(mesh->triangles.end(),
+                                   {corner, corner + side + 1, corner + side, corner, corner + 1, corner + side + 1});
+        }
+    return mesh;
+}
+
+/// Soil whose shade tells the player how much of the marked hole is still to dig.
+MaterialPtr PitMaterial(float depth) {
+    MaterialPtr material = Material::Make(Shader{"pit"});
+    material->name = "pit soil";
+    material->colors["_Soil"] = Lerp(palette::kSand, palette::kSoil, 0.55f);
+    material->colors["_ToDig"] = Lerp(palette::kSand, palette::kYellow, 0.3f);
+    material->colors["_Dug"] = palette::kDarkSoil;
+    material->SetFloat("_Surface", town::kGroundHeight + town::kAsphaltLift);
+    material->SetFloat("_Depth", depth);
+    return material;
+}
+
+/// Every pit has the same grid, so they share what the first one works out about it.
+GroundData& SharedGroundData() {
+    constexpr std::string_view kPath = "Grounds/Pit";
+    if (const Ref<GroundData> found = Resources::Load<GroundData>(kPath)) return *found;
+    return Resources::Add<GroundData>(kPath);
+}
+
+/// Only the bounds of its mesh matter, so it draws nothing.
+MeshPtr MarkerBox(Vec3 half) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {-half, half};
+    return mesh;
+}
+
+/// The hole's marker. It lies in the plan of the pit, so that its box cuts the surface.
+void AddHoleMarker(Object& bounds, PitShape shape) {
+    Object& marker = bounds.Child("Hole").OnLayer(layers::kIgnoreRaycast);
+    marker.Add<BoxCollider>().SetTrigger(true);
+    const Vec3 half{shape.hole.x / 2 + kMarkerMargin, shape.depth + 1, shape.hole.y / 2 + kMarkerMargin};
+    marker.Add<MeshRenderer>(MarkerBox(half)).SetEnabled(false);
+    marker.Add<HoleBounds>();
+}
+
+/// Must be empty before the hole takes its final shape. A static trigger meets only bodies, and on this layer neither
+/// the soil nor a bucket in it.
+DiggingFinishTrigger& AddFinishTrigger(Object& slot, PitShape shape) {
+    Object& volume = slot.Child("HoleClear").OnLayer(layers::kBuilding);
+    const Vec3 size{shape.hole.x + 1, shape.depth + kWatchedHeight, shape.hole.y + 1};
+    volume.Add<BoxCollider>(size, Vec3{0, (kWatchedHeight - shape.depth) / 2, 0}).SetTrigger(true);
+    return volume.Add<DiggingFinishTrigger>();
+}
+
+} // namespace
+
+BuildingGround& AddDigSlot(Object& building, ConstructionTask& step, int queue, PitShape shape) {
+    Object& slotObject = building.Child(step.taskName + std::to_string(queue));
+    auto& slot = slotObject.Add<GroundMonoTask>();
+    slot.taskAsset = step;
+    slot.queue = queue;
+    slot.minRequiredPercent = kReportedShare;
+    slot.disableAfterCompletion = false;
+
+    // Its own parent of markers, so that no other ground's marker marks it.
+    Object& bounds = slotObject.Child("HoleBounds");
+    AddHoleMarker(bounds, shape);
+
+    Object& pitObject = slotObject.Child("Pit").At({0, town::kAsphaltLift, 0}).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
+    pitObject.Add<MeshRenderer>(PitMesh(), PitMaterial(shape.depth)).castsShadow = false;
+    Object& colliders = pitObject.Child("Colliders").OnLayer(layers::kBuilding).Tagged("DiggingGround");
+    auto& pit = pitObject.Add<BuildingGround>();
+    pit.usePartingSystem = true;
+    pit.initGround = true;
+    pit.readGroundSO = false;
+    pit.linkOnlyDiggable = false;
+    pit.rotateGroundForDigging = false;
+    pit.groundData = SharedGroundData();
+    pit.maxHoleDepth = shape.depth;
+    pit.boundsParent = bounds;
+    pit.colliderContainer = colliders;
+    pit.product = Folders::Find<Product>("Dirt", Folders::kProducts);
+    pit.dft = AddFinishTrigger(slotObject, shape);
+    return pit;
+}
+
+void AddCleanupSlot(Object& building, ConstructionTask& step, int queue, BuildingGround& pit) {
+    Object& slotObject = building.Child(step.taskName + std::to_string(queue));
+    auto& slot = slotObject.Add<MonoTask>();
+    slot.taskAsset = step;
+    slot.queue = queue;
+    Object& volume = slotObject.Child("Site").OnLayer(layers::kBuilding);
+    volume.Add<BoxCollider>(Vec3{2 * kSiteHalfSide, kWatchedHeight, 2 * kSiteHalfSide}, Vec3{0, kWatchedHeight / 2, 0})
+        .SetTrigger(true);
+    volume.Add<FinishConstruction>().digingGround = pit;
+}
+
+} // namespace bw::buildings

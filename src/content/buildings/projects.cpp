@@ -1,0 +1,95 @@
+#include "content/buildings/projects.h"
+
+#include "content/buildings/pit.h"
+#include "engine/scene/object.h"
+#include "game/construction/building/building.h"
+#include "game/construction/building/building_save_data.h"
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/ground/pit/building_ground.h"
+
+namespace bw::buildings {
+namespace {
+
+using Size = BuildingProject::ProjectSize;
+
+constexpr std::string_view kDigOnly = "DigOnly";
+
+PitShape PitFor(Size size) {
+    switch (size) {
+    case Size::XSMALL:
+    case Size::SMALL: return kSmallPit;
+    case Size::MEDIUM: return kMediumPit;
+    default: return kLargePit;
+    }
+}
+
+bool Digs(const ConstructionTask& step) { return step.taskName.starts_with("Dig"); }
+bool CleansUp(const ConstructionTask& step) { return step.taskName == "Cleanup"; }
+
+/// The project's steps in order, each with the number of times that it came before.
+std::vector<std::pair<Ref<ConstructionTask>, int>> StepsOf(const BuildingProject& project) {
+    std::vector<std::pair<Ref<ConstructionTask>, int>> steps;
+    OrderedMap<const ConstructionTask*, int> seen;
+    for (const Ref<ConstructionPhase> phase : project.phases)
+        for (const Ref<ConstructionTask> step : phase->tasks)
+            if (step) steps.emplace_back(step, seen[step.get()]++);
+    return steps;
+}
+
+void BuildProject(Object& root, std::string_view projectName) {
+    const Ref<BuildingProject> project = Folders::Find<BuildingProject>(projectName, Folders::kProjects);
+    if (!project) throw std::runtime_error(fmt::format("there is no project \"{}\"", projectName));
+    root.Add<Building>();
+    root.Add<BuildingSaveData>();
+    // Every project has the pit: its soil covers the site's opening while the building stands.
+    Ref<BuildingGround> pit;
+    const auto steps = StepsOf(*project);
+    for (const auto& [step, queue] : steps)
+        if (Digs(*step)) pit = AddDigSlot(root, *step, queue, PitFor(project->size));
+    if (!pit) throw std::runtime_error(fmt::format("the project \"{}\" digs no pit", projectName));
+    for (const auto& [step, queue] : steps)
+        if (CleansUp(*step)) AddCleanupSlot(root, *step, queue, *pit);
+}
+
+Template Register(const BuildingProject& project) {
+    return Resources::AddTemplate(std::string(BuildingProject::kTemplateFolder).append(project.templateName),
+                                  [name = project.name](Object& root) { BuildProject(root, name); });
+}
+
+} // namespace
+
+void RegisterLotProjects() {
+    const Ref<BuildingProjectsList> offered = Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath);
+    if (!offered) return;
+    for (const Ref<BuildingProject> project : offered->list)
+        if (project && !Resources::LoadTemplate(std::string(BuildingProject::kTemplateFolder) + project->templateName))
+            Register(*project);
+}
+
+BuildingProject& AddDigOnlyProject() {
+    const std::string path = std::string(Folders::kProjects).append(kDigOnly);
+    if (const Ref<BuildingProject> made = Resources::Load<BuildingProject>(path)) return *made;
+    const Ref<ConstructionTask> dig = Folders::Find<ConstructionTask>("Dig", Folders::kWorkTasks);
+    const Ref<ConstructionTask> cleanup = Folders::Find<ConstructionTask>("Cleanup", Folders::kWorkTasks);
+    if (!dig || !cleanup) throw std::runtime_error("the catalogue has no dig or clean-up step");
+
+    const auto phase = [](std::string_view name, ConstructionTask& step, float price) -> ConstructionPhase& {
+        auto& made = Resources::Add<ConstructionPhase>(std::string(Folders::kPhases).append(name));
+        made.tasks.push_back(step);
+        made.price = price;
+        made.description = "A phase of the test project.";
+        return made;
+    };
+    auto& project = Resources::Add<BuildingProject>(path);
+    project.missionName = project.projectName = std::string(kDigOnly);
+    project.templateName = std::string(kDigOnly);
+    project.size = Size::XSMALL;
+    project.parcelType = PlotObject::ParcelType::Standard | PlotObject::ParcelType::Marshy | PlotObject::ParcelType::Rocky;
+    project.phases.push_back(phase("DigOnlyDig", *dig, 1000));
+    project.phases.push_back(phase("DigOnlyCleanup", *cleanup, 200));
+    Register(project);
+    return project;
+}
+
+} // namespace bw::buildings

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace bw {
+class BuildingProject;
+} // namespace bw
+
+/// The templates of what is built on the sites.
+namespace bw::buildings {
+
+/// A template for each project that lots offer, under the catalogue's folder of templates. Each holds the pit and
+/// the slots of those of the project's steps that it has works for; the queue passes over the others.
+void RegisterLotProjects();
+
+/// "DigOnly": one dig of the small pit, then the clean-up. No list offers it; tests start it by name.
+BuildingProject& AddDigOnlyProject();
+
+} // namespace bw::buildings

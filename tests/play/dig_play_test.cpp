@@ -1,0 +1,112 @@
+#include "driver/operator/driving.h"
+#include "driver/operator/excavator_hands.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/plot.h"
+#include "game/ground/pit/building_ground.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/machines/excavator/excavator_scoop.h"
+#include "game/session/game_controller.h"
+#include "game/session/records/building_stats.h"
+#include "play/play_test.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr int kDigPrice = 1000, kCleanupPrice = 200; // Coins of the two phases of the dig-only project.
+
+class DigPlayTest : public PlayTest {
+protected:
+    void SetUp() override { Do("company Diggers\nbegin Lot1 DigOnly"); }
+
+    static Plot& Lot() {
+        for (const Ref<Plot> lot : Session().parcelsList)
+            if (lot && lot->object().name == "Lot1") return *lot;
+        throw CommandError("no Lot1");
+    }
+    static BuildingGround& Pit() { return *Lot().building->ground; }
+    static Excavator& Machine() { return dynamic_cast<Excavator&>(Operator::VehicleOfCategory("Excavator")); }
+    static int Booked(const BuildingStats::Tally& tally, const char* entry) {
+        const int* coins = tally.Find(entry);
+        return coins ? *coins : 0;
+    }
+};
+
+TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnceTheSiteIsClear) {
+    Shot("dig-before");
+    const int start = Coins();
+    Do("operate");
+    const Ref<Plot> lot = Lot();
+    const std::shared_ptr<BuildingStats> stats = lot->stats();
+    ASSERT_TRUE(stats);
+    const int penalty = Booked(stats->moneySpent, "Dirt left on site");
+    EXPECT_GT(penalty, 0) << "the heaps beside the pit cost something";
+    EXPECT_LE(penalty, kDigPrice / 2);
+    EXPECT_EQ(Coins() - start, kDigPrice - penalty) << "the dig's whole price, less the dirt";
+    Shot("dig-during");
+
+    SaveAndRestart();
+    EXPECT_EQ(Coins() - start, kDigPrice - penalty) << "nothing is paid twice";
+    EXPECT_EQ(KindOfTask(*Lot().building->CurrentWork()), "FinishConstruction");
+
+    Do("operate");
+    const Ref<Plot> restored = Lot();
+    EXPECT_TRUE(restored->finished);
+    const int bonus = Booked(restored->stats()->tasksIncome, "Construction Bonus");
+    EXPECT_GT(bonus, 0);
+    EXPECT_EQ(Coins() - start, kDigPrice - penalty + kCleanupPrice + bonus);
+    EXPECT_GT(PlanDistance(Machine(), restored->transform().position()), 14) << "it left the site";
+    Shot("dig-after");
+}
+
+TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDigKeepsHeightsLoadProgressAndCoins) {
+    {
+        Operator op(game, 900);
+        Excavator& machine = Machine();
+        op.SwitchTo(machine);
+        const Transform& site = Lot().transform();
+        DriveOntoSite(op, machine, Lot(), {0, 0, 3.4f});
+        TurnToFace(op, machine, site.position());
+        ExcavatorHands arm(op, machine, Pit().transform().position().y);
+        arm.Work(true);
+        ExcavatorScoop& bucket = *machine.scoop;
+        // Degrees to the right and metres of reach, along the near and the far edge.
+        const float places[][2] = {{0, 4.2f}, {-15, 3.6f}, {15, 3.6f}};
+        float heap = 100;
+        for (const auto& [swing, reach] : places) {
+            SCOPED_TRACE(testing::Message() << swing << " degrees, " << reach << " m");
+            arm.SwingTo(swing);
+            arm.ReachTo(reach);
+            arm.DigOneLoad(0.9f);
+            EXPECT_GT(bucket.curQuantity(), 0.3f * bucket.capacity) << "a real bite";
+            arm.DumpOneLoad(heap += 15);
+            EXPECT_LT(bucket.curQuantity(), 0.1f * bucket.capacity) << "tipped out";
+        }
+        arm.SwingTo(-8);
+        arm.ReachTo(4);
+        arm.DigOneLoad(0.9f); // And kept in the bucket.
+    }
+    const float progress = Pit().GetPercent(), load = Machine().scoop->curQuantity();
+    const std::vector<float> heights = Pit().Heights();
+    const int coins = Coins();
+    ASSERT_GT(progress, 0.2f);
+    ASSERT_LT(progress, 0.65f) << "still digging";
+    ASSERT_GT(load, 0);
+
+    SaveAndRestart();
+    Do("wait 3");
+    ASSERT_TRUE(Lot().building);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_NEAR(Pit().GetPercent(), progress, 0.01f);
+    EXPECT_NEAR(Machine().scoop->curQuantity(), load, 1);
+    const std::vector<float> restored = Pit().Heights();
+    ASSERT_EQ(restored.size(), heights.size());
+    float most = 0;
+    for (std::size_t i = 0; i < heights.size(); ++i) most = std::max(most, std::abs(restored[i] - heights[i]));
+    EXPECT_LT(most, 0.001f) << "metres that a vertex moved";
+
+    Do("wait 10");
+    EXPECT_EQ(Coins(), coins) << "a restart pays nothing";
+}
+
+} // namespace
+} // namespace bw::driver

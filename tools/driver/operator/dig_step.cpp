@@ -1,0 +1,123 @@
+#include "driver/operator/driving.h"
+#include "driver/operator/excavator_hands.h"
+#include "driver/operator/operator.h"
+#include "driver/world.h"
+#include "engine/core/log.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/ground/pit/building_ground.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/machines/excavator/excavator_scoop.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr float kCompactCapacity = 700; ///< Units in the compact excavator's bucket, against which others are sized.
+constexpr float kStandBack = 1.9f;      ///< Metres from the hole's near edge to the compact machine's middle.
+constexpr float kEdge = 0.5f;           ///< Metres inside the hole's edge that the teeth aim at.
+constexpr float kFloorMargin = 0.1f;    ///< Metres above the hole's floor that the teeth go to.
+constexpr int kMostLoads = 40;          ///< Before it gives up on a pit.
+constexpr float kNearlyEmpty = 0.15f;   ///< Of a full bucket.
+constexpr float kBiteBeyondTeeth = 0.5f; ///< Metres by which the bucket's bite lies beyond where its teeth go in.
+
+/// The hole as the operator sees it: the marked area, in the site's frame.
+struct Hole {
+    Vec2 half; ///< Along the site's x and z.
+    float depth = 0;
+};
+
+Hole HoleOf(const BuildingGround& pit, const Transform& site) {
+    Vec2 most;
+    for (const VertexIndex vertex : pit.diggableVerts) {
+        const Vec3 local = site.InverseTransformPoint(pit.WorldVertex(vertex));
+        most = {std::max(most.x, std::abs(local.x)), std::max(most.y, std::abs(local.z))};
+    }
+    return {most, pit.maxHoleDepth};
+}
+
+/// A bite as the machine aims it: swing in degrees to the right, and reach in metres from the slewing ring.
+struct Bite {
+    float swing = 0, reach = 0;
+    float soil = 0; ///< Metres of soil above the hole's floor that it would take, summed over the vertices near it.
+    Vec3 aim;       ///< Where the teeth go in.
+};
+
+/// Where the most soil is left within the bucket's width, as a player sees it from the cab. None when nothing is left
+/// within reach.
+///
+/// It aims inside the hole's edge, since the bucket bites a little beyond where the teeth go in, and passes over the
+/// places where a bite came up nearly empty.
+std::optional<Bite> BestBite(const BuildingGround& pit, const Excavator& machine, const Transform& site,
+                             const Hole& hole, const std::vector<Vec3>& spent) {
+    constexpr float kBucketHalfWidth = 0.75f, kLeft = 0.05f, kSpentRadius = 0.9f; // Metres.
+    const float floorHeight = pit.transform().position().y - hole.depth + kFloorMargin;
+    const Vec3 ring = machine.body->position(), ahead = machine.transform().forward();
+    const Vec3 right{ahead.z, 0, -ahead.x};
+    std::optional<Bite> best;
+    for (const VertexIndex vertex : pit.diggableVerts) {
+        const Vec3 world = pit.WorldVertex(vertex), local = site.InverseTransformPoint(world);
+        if (std::abs(local.x) > hole.half.x - kEdge || std::abs(local.z) > hole.half.y - kEdge) continue;
+        const auto isSpent = [&](Vec3 place) { return std::hypot(place.x - world.x, place.z - world.z) < kSpentRadius; };
+        if (std::ranges::any_of(spent, isSpent)) continue;
+        const Vec3 at = world - ring;
+        Bite bite{Atan2Deg(Dot(at, right), Dot(at, ahead)), std::hypot(at.x, at.z), 0, world};
+        for (const VertexIndex other : pit.diggableVerts) {
+            const Vec3 near = pit.WorldVertex(other);
+            if (std::hypot(near.x - ring.x - at.x, near.z - ring.z - at.z) <= kBucketHalfWidth)
+                bite.soil += std::max(0.0f, near.y - floorHeight);
+        }
+        if (bite.soil > kLeft && (!best || bite.soil > best->soil)) best = bite;
+    }
+    return best;
+}
+
+void PlayDig(Operator& op, Building& building) {
+    const Ref<MonoTask> step = building.currentTask;
+    const Ref<BuildingGround> pit = building.CurrentWork().As<BuildingGround>();
+    if (!pit) throw CommandError("the step has no pit");
+    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+
+    Vehicle& vehicle = Operator::VehicleOfCategory("Excavator");
+    Excavator* machine = dynamic_cast<Excavator*>(&vehicle);
+    if (!machine || !machine->scoop) throw CommandError("the excavator has no bucket");
+    op.SwitchTo(vehicle);
+
+    OnMapArea& site = TrackedSite();
+    const Hole hole = HoleOf(*pit, site.transform());
+    const float size = std::cbrt(machine->scoop->capacity / kCompactCapacity);
+    const float standOff = hole.half.y + kStandBack * size;
+    ExcavatorHands arm(op, *machine, pit->transform().position().y);
+    if (machine->isWorking) arm.Work(false);
+    DriveOntoSite(op, vehicle, site, {0, 0, standOff});
+    TurnToFace(op, vehicle, site.transform().position());
+
+    op.Doing("digging");
+    arm.Work(true);
+    std::vector<Vec3> spent;
+    float heap = 95;
+    for (int load = 0; load < kMostLoads && !done(); ++load) {
+        const std::optional<Bite> bite = BestBite(*pit, *machine, site.transform(), hole, spent);
+        if (!bite) break;
+        const float before = pit->GetPercent();
+        arm.SwingTo(bite->swing);
+        arm.ReachTo(bite->reach - kBiteBeyondTeeth);
+        arm.DigOneLoad(hole.depth - kFloorMargin);
+        Log::Debug("operator: a bite at {:.0f} degrees and {:.1f} m takes {:.0f} units; {:.0f}% dug", bite->swing,
+                   bite->reach, machine->scoop->curQuantity(), 100 * pit->GetPercent());
+        if (machine->scoop->curQuantity() < kNearlyEmpty * machine->scoop->capacity || pit->GetPercent() < before + 0.005f)
+            spent.push_back(bite->aim);
+        // Heaps to the right and behind, beyond the hole, turn by turn a little further round.
+        arm.DumpOneLoad(heap);
+        heap = heap >= 150 ? 95 : heap + 11;
+    }
+    arm.Stow();
+    op.Doing("waiting for the dig to be paid");
+    if (!op.WaitUntil(done, 20)) throw CommandError(fmt::format("the pit is only {:.0f}% dug", 100 * pit->GetPercent()));
+}
+
+} // namespace
+
+StepPlayer DigPlayer() { return PlayDig; }
+
+} // namespace bw::driver

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+#include <functional>
+#include <vector>
+
+namespace bw {
+class OnMapArea;
+class Vehicle;
+} // namespace bw
+
+namespace bw::driver {
+
+class Operator;
+
+/// The road nodes from the one nearest `from` to the one nearest `to`, by the shortest way that the town's streets
+/// allow, one-way streets taken only their way. Empty when no way leads there.
+std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to);
+
+/// Drives through the points in turn, as a player steers: towards the next point, turning on the spot first when it
+/// lies far off to the side. In drive mode; the keys are released at the end. It stops early once `enough` holds.
+void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, float arrival = 2.5f,
+                  const std::function<bool()>& enough = {});
+/// Turns on the spot until it faces the point.
+void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance = 3);
+/// Along the roads to the site's gate, and onto the site to a point in the site's own frame.
+void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget);
+
+/// The ground plane's angle from the vehicle's heading to the point, in degrees to the right.
+float BearingTo(const Vehicle& vehicle, Vec3 point);
+float PlanDistance(const Vehicle& vehicle, Vec3 point);
+
+} // namespace bw::driver

@@ -1,0 +1,82 @@
+#include "driver/operator/excavator_hands.h"
+
+#include "driver/operator/operator.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/machines/excavator/excavator_scoop.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr float kTeethDown = 125; ///< Degrees of the bucket's tilt at which it enters the soil.
+constexpr float kClear = 2;       ///< Metres of the teeth over the surface, to swing with a load.
+constexpr float kEmpty = 0.1f;    ///< Units left in a bucket that is empty.
+
+} // namespace
+
+ExcavatorHands::ExcavatorHands(Operator& op, Excavator& machine, float groundHeight)
+    : op_(op), machine_(machine), ground_(groundHeight) {}
+
+void ExcavatorHands::Work(bool working) {
+    op_.hands.ReleaseAll();
+    for (int tries = 0; machine_.isWorking != working && tries < 4; ++tries) {
+        op_.hands.Press("Space");
+        op_.WaitUntil([&] { return machine_.isWorking == working; }, 2);
+    }
+    if (machine_.isWorking != working) throw CommandError("the excavator does not change its mode");
+    op_.Wait(0.5f);
+}
+
+bool ExcavatorHands::HoldUntil(Motion motion, float direction, const std::function<bool()>& done, float seconds) {
+    op_.hands.Keys(motion.less, motion.more, direction);
+    const bool reached = op_.WaitUntil(done, seconds);
+    op_.hands.Keys(motion.less, motion.more, 0);
+    return reached;
+}
+
+float ExcavatorHands::Reach() const {
+    const Vec3 ring = machine_.body->position(), teeth = machine_.scoop->endOfScoop->position();
+    return Distance(Vec2{ring.x, ring.z}, Vec2{teeth.x, teeth.z});
+}
+
+float ExcavatorHands::TeethHeight() const { return machine_.scoop->endOfScoop->position().y - ground_; }
+
+void ExcavatorHands::SwingTo(float degrees) {
+    const float sign = degrees > machine_.chasisRotation ? 1.0f : -1.0f;
+    HoldUntil(kSlew, sign, [&] { return sign * (machine_.chasisRotation - degrees) >= 0; });
+    op_.Wait(0.3f); // The body catches up with its target.
+}
+
+void ExcavatorHands::ReachTo(float metres) {
+    constexpr float kClose = 0.1f;
+    if (std::abs(Reach() - metres) < kClose) return;
+    const float sign = Reach() < metres ? 1.0f : -1.0f;
+    HoldUntil(kArm, sign, [&] { return sign * (Reach() - metres) >= 0; }, 4);
+}
+
+void ExcavatorHands::DigOneLoad(float depth) {
+    ExcavatorScoop& bucket = *machine_.scoop;
+    HoldUntil(kBucket, 1, [&] { return bucket.lastAngle >= kTeethDown; }, 4);
+    HoldUntil(kBoom, 1, [&] { return bucket.IsInGround(); }, 4);
+    HoldUntil(kBoom, 1, [&] { return TeethHeight() < -depth; }, 3);
+    HoldUntil(kBucket, -1, [&] { return machine_.angleShovel >= machine_.bucketMaxAngle - 1; }, 6);
+    HoldUntil(kBoom, -1, [&] { return !bucket.IsInGround() && TeethHeight() > kClear; }, 6);
+}
+
+void ExcavatorHands::DumpOneLoad(float heapAngle) {
+    ExcavatorScoop& bucket = *machine_.scoop;
+    const float digAngle = machine_.chasisRotation;
+    SwingTo(heapAngle);
+    HoldUntil(kBucket, 1, [&] { return machine_.angleShovel <= machine_.bucketMinAngle + 1; }, 6);
+    // To the last crumb: the site counts the bucket as emptied only then.
+    op_.WaitUntil([&] { return bucket.curQuantity() < kEmpty; }, 4);
+    HoldUntil(kBucket, -1, [&] { return machine_.angleShovel >= 0; }, 4);
+    SwingTo(digAngle);
+}
+
+void ExcavatorHands::Stow() {
+    HoldUntil(kBoom, -1, [&] { return TeethHeight() > kClear + 1; }, 4);
+    SwingTo(0);
+    ReachTo(3.5f);
+}
+
+} // namespace bw::driver

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+#include <functional>
+
+namespace bw {
+class Excavator;
+} // namespace bw
+
+namespace bw::driver {
+
+class Operator;
+
+/// Works an excavator's arm in work mode as a player does on the keys of the default layout: one motion at a time,
+/// by what can be seen of the machine.
+class ExcavatorHands {
+public:
+    ExcavatorHands(Operator& op, Excavator& machine, float groundHeight);
+
+    /// Into work mode, or back into drive mode.
+    void Work(bool working);
+    /// Swings the body to an angle from straight ahead, in degrees to the right.
+    void SwingTo(float degrees);
+    /// Reaches the arm out or in, until the teeth lie so far ahead of the slewing ring, in metres.
+    void ReachTo(float metres);
+    /// Tips the teeth down, lowers them to a depth below the surface, curls the bucket full and lifts it clear.
+    void DigOneLoad(float depth);
+    /// Swings to an angle, tips the bucket out, and swings back.
+    void DumpOneLoad(float heapAngle);
+    /// Lifts the arm high and swings straight ahead, clear of the hole.
+    void Stow();
+
+    /// Metres from the slewing ring to the teeth, in the plan.
+    float Reach() const;
+    /// Of the teeth above the untouched surface, in metres.
+    float TeethHeight() const;
+
+private:
+    /// The keys that take one of the machine's controls towards -1 and +1.
+    struct Motion {
+        const char* less;
+        const char* more;
+    };
+    static constexpr Motion kSlew{"A", "D"};        ///< "Rotation": to the right on +1.
+    static constexpr Motion kBoom{"W", "S"};        ///< "BigArm": up on -1.
+    static constexpr Motion kArm{"Down", "Up"};     ///< "SmallArm": out on +1.
+    static constexpr Motion kBucket{"Right", "Left"}; ///< "Bucket": curls on -1, tips out on +1.
+
+    /// Holds a motion one way until the condition holds, for at most so many seconds. False when the time ran out.
+    bool HoldUntil(Motion motion, float direction, const std::function<bool()>& done, float seconds = 8);
+
+    Operator& op_;
+    Excavator& machine_;
+    float ground_;
+};
+
+} // namespace bw::driver
