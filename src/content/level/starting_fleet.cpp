@@ -9,7 +9,6 @@
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/vehicles/places/main_base.h"
 #include "game/vehicles/places/vehicle_spawnpoints.h"
-#include "game/vehicles/vehicle.h"
 
 #include <algorithm>
 #include <string>
@@ -33,16 +32,13 @@ const Place* PlaceNamed(std::string_view name, Place::Kind kind) {
     return found == places.end() ? nullptr : &*found;
 }
 
-/// Puts the catalogue's vehicle of that name down, standing on the ground; none when the catalogue lacks it.
-Ref<Vehicle> Park(Object& fleet, std::string_view name, Pose pose) {
+/// Puts the catalogue's vehicle of that name down, standing on the ground; nothing when the catalogue lacks it.
+void Park(Object& fleet, std::string_view name, Pose pose) {
     const Ref<VehicleObject> asset = Resources::Load<VehicleObject>(std::string(Folders::kVehicles).append(name));
     const Template model = asset ? asset->GetTemplate() : Template{};
-    if (!model) return nullptr;
+    if (!model) return;
     pose.position.y = town::kGroundHeight + kParkLift;
-    const Ref<Vehicle> vehicle = model.Instantiate(pose, &fleet).GetInChildren<Vehicle>(Inactive::Include);
-    // The session matches a company's records to its vehicles by this asset.
-    if (vehicle) vehicle->vehicleObject = asset;
-    return vehicle;
+    model.Instantiate(pose, &fleet);
 }
 
 /// In the base's own space.
