@@ -13,10 +13,13 @@
 #include "game/session/events/ql_event.h"
 #include "game/session/game_controller.h"
 #include "game/ui/startup/ui_pause.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <nlohmann/json.hpp>
 
 namespace bw::driver {
@@ -44,8 +47,60 @@ int LastingListeners() {
     return count;
 }
 
+/// A point of a route through the town, and how fast to pass it.
+struct Waypoint {
+    Vec2 at;       ///< x and z.
+    float speed;   ///< m/s.
+};
+
+/// Out of the base's gate, once round its block on the streets that bound it, and back in through the gate.
+constexpr Waypoint kRoundTheBlock[] = {
+    {{4385, 2505}, 4}, {{4402, 2522}, 4}, {{4402, 2575}, 9}, {{4388, 2591}, 4}, {{4255, 2591}, 9},
+    {{4239, 2576}, 4}, {{4239, 2445}, 9}, {{4254, 2429}, 4}, {{4386, 2429}, 9}, {{4401, 2444}, 4},
+    {{4401, 2488}, 6}, {{4386, 2504}, 3}, {{4362, 2506}, 3},
+};
+
+/// Degrees about the vertical, 0 along +z and positive to the right, as the wheel turns.
+float HeadingTowards(Vec3 from, Vec2 to) { return Atan2Deg(to.x - from.x, to.y - from.z); }
+
 class TownSessionTest : public PlayTest {
 protected:
+    /// Follows the route with the wheel and the pedals, as a player would, a tenth of a second at a time. Answers how
+    /// upright the vehicle stayed at its worst, as the cosine of its lean; fails when the route takes too long.
+    float Follow(Vehicle& vehicle, std::span<const Waypoint> route, float seconds) {
+        float leastUpright = 1;
+        std::size_t next = 0;
+        for (float time = 0; next < route.size(); time += 0.1f) {
+            if (time > seconds) {
+                ADD_FAILURE() << "The route took too long; point " << next << " not reached.";
+                return leastUpright;
+            }
+            const Vec3 at = vehicle.transform().position();
+            const Waypoint& target = route[next];
+            if (Distance(Vec2{at.x, at.z}, target.at) < 6) {
+                ++next;
+                continue;
+            }
+            const float error = DeltaAngle(vehicle.transform().euler().y, HeadingTowards(at, target.at));
+            const float speed = vehicle.controller->speed();
+            Steer("SteerX", Clamp(error / 25, -1.0f, 1.0f));
+            Steer("SteerY", speed < target.speed ? 1.0f : speed > target.speed + 1.5f ? -0.6f : 0.0f);
+            game.Tick(Time::kTicksPerSecond / 10);
+            leastUpright = std::min(leastUpright, Dot(vehicle.transform().up(), kUp));
+        }
+        return leastUpright;
+    }
+
+    /// The gear lever's two places.
+    static void ShiftGear(Vehicle& vehicle, bool reverse) { vehicle.Get<VehicleStandardInput>()->reverse = reverse; }
+
+    void Brake(float seconds) {
+        Steer("SteerX", 0);
+        Steer("SteerY", -1);
+        Do(fmt::format("wait {}", seconds));
+        Steer("SteerY", 0);
+    }
+
     /// Pulls away from the parking spot, turns right and stops: a few seconds of the pedals and the wheel.
     void DriveOffAndStop() {
         Steer("SteerY", 1);
@@ -68,20 +123,35 @@ TEST_F(TownSessionTest, ANewCompanyStartsInThePickupWithCoinsThatBuyNoVehicle) {
         if (model->coinPrice > 0) cheapest = std::min(cheapest, model->coinPrice); // Rentals and grants are free.
     EXPECT_GT(Coins(), 0);
     EXPECT_LT(Coins(), cheapest);
-    // Each vehicle of the level knows its model, by which its record is found again.
+    // Each vehicle, parked in the level or bought, knows its model, by which its record is found again.
+    Do("grant vehicle BoxTruck");
+    EXPECT_TRUE(Session().HasVehicle(VehicleModel("BoxTruck")));
     for (const Ref<Vehicle> vehicle : Session().vehiclesList) EXPECT_TRUE(vehicle->vehicleObject);
+    EXPECT_EQ(Company().vehicles.size(), Session().ownedVehicles.size());
 }
 
-TEST_F(TownSessionTest, TheFirstVehicleDrivesOffTurnsAndStops) {
+TEST_F(TownSessionTest, TheFirstVehicleGoesRoundTheBlockAndParksAgain) {
     Do("company Works");
     Vehicle& pickup = DrivenVehicle();
+    EXPECT_GT(Follow(pickup, kRoundTheBlock, 180), CosDeg(10)) << "It leans too far in an ordinary corner.";
+    Brake(3);
+    EXPECT_LT(std::abs(pickup.controller->speed()), 0.1f);
+
+    // Backs into the middle of the yard, brakes and is left standing.
+    const Vec3 stopped = pickup.transform().position();
+    ShiftGear(pickup, true);
+    Steer("SteerY", 1);
+    Do("wait 3");
+    Brake(3);
+    ShiftGear(pickup, false);
     const Vec3 parked = pickup.transform().position();
-    const float heading = pickup.transform().euler().y;
-    DriveOffAndStop();
-    EXPECT_GT(Distance(pickup.transform().position(), parked), 15) << "It pulls away briskly.";
-    EXPECT_GT(std::abs(DeltaAngle(heading, pickup.transform().euler().y)), 20) << "It turns when steered.";
-    EXPECT_LT(Length(pickup._rigidbody->velocity()), 0.1f) << "It stands when braked and left.";
-    EXPECT_GT(Dot(pickup.transform().up(), kUp), CosDeg(5));
+    EXPECT_GT(Distance(parked, stopped), 3);
+    EXPECT_LT(Dot(parked - stopped, pickup.transform().forward()), 0) << "It went backwards, away from where it faces.";
+    Do("wait 10");
+    EXPECT_THAT(pickup.transform().position(), IsNear(parked, 0.05f)) << "It stands still when left.";
+    const Vec3 base{4346, 55, 2506};
+    EXPECT_LT(std::abs(parked.x - base.x), 40);
+    EXPECT_LT(std::abs(parked.z - base.z), 42);
 }
 
 TEST_F(TownSessionTest, OneSeedAndOneInputGiveOneHash) {
