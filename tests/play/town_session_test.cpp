@@ -154,6 +154,31 @@ TEST_F(TownSessionTest, TheFirstVehicleGoesRoundTheBlockAndParksAgain) {
     EXPECT_LT(std::abs(parked.z - base.z), 42);
 }
 
+TEST_F(TownSessionTest, TheExcavatorDrivesStraightAndPivotsOnItsTracks) {
+    Do("company Works\ndrive CompactExcavator");
+    Vehicle& excavator = DrivenVehicle();
+    const Vec3 start = excavator.transform().position(), ahead = excavator.transform().forward();
+    const float heading = excavator.transform().euler().y;
+    Steer("SteerY", 1);
+    Do("wait 4");
+    Steer("SteerY", 0);
+    Do("wait 1");
+    const Vec3 travelled = excavator.transform().position() - start;
+    EXPECT_GT(Dot(travelled, ahead), 4);
+    EXPECT_LT(Length(travelled - ahead * Dot(travelled, ahead)), 0.3f) << "It drifts off its line.";
+    EXPECT_LT(std::abs(DeltaAngle(heading, excavator.transform().euler().y)), 2);
+
+    const Vec3 pivot = excavator.transform().position();
+    const float before = excavator.transform().euler().y;
+    Steer("SteerX", 1);
+    Do("wait 2");
+    Steer("SteerX", 0);
+    Do("wait 1");
+    EXPECT_GT(std::abs(DeltaAngle(before, excavator.transform().euler().y)), 30);
+    EXPECT_LT(Distance(excavator.transform().position(), pivot), 1) << "It turns on the spot.";
+    EXPECT_GT(Dot(excavator.transform().up(), kUp), CosDeg(5));
+}
+
 TEST_F(TownSessionTest, OneSeedAndOneInputGiveOneHash) {
     int runs = 0;
     const auto play = [&](float steer) {

@@ -16,7 +16,10 @@ void ConfigureCompanyStart(EnvironmentConfiguration& configuration) {
     if (configuration.startCoinsValue < 0) table["startCoins"].Fail("must not be negative");
     const std::string first = table.Get<std::string>("firstVehicle");
     configuration.firstVehicle = Resources::Load<VehicleObject>(std::string(Folders::kVehicles).append(first));
-    if (!configuration.firstVehicle) table["firstVehicle"].Fail("names no vehicle of the catalogue");
+    // Screens built alone, without the catalogue, have no vehicle to start in.
+    const bool catalogueHasVehicles = !Resources::LoadAll<VehicleObject>(Folders::kVehicles).empty();
+    if (!configuration.firstVehicle && catalogueHasVehicles)
+        table["firstVehicle"].Fail("names no vehicle of the catalogue");
     table.RejectUnknownKeys();
 }
 
