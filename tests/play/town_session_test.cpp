@@ -1,6 +1,7 @@
 // Playing a company in the town: the first vehicle, driving it, leaving and coming back.
 #include "play/play_test.h"
 
+#include "content/fleet/wheeled_vehicle.h"
 #include "engine/core/event.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/core/per_app.h"
@@ -261,19 +262,25 @@ TEST_F(TownSessionTest, AVehicleWithANonFinitePoseOrBelowTheWorldComesBack) {
 
 TEST_F(TownSessionTest, AnOverturnedVehicleIsSetUprightOnTheRoad) {
     Do("company Works");
-    Vehicle& pickup = DrivenVehicle();
-    DriveOffAndStop();
-    const Vec3 at = pickup.transform().position();
-    pickup.transform().SetPose({at + Vec3{0, 1, 0}, Quat::Euler(0, 30, 180)});
-    Do("wait 2");
-    ASSERT_LT(Dot(pickup.transform().up(), kUp), 0) << "It lies on its roof.";
+    for (const char* name : {"Pickup", "CompactExcavator"}) {
+        SCOPED_TRACE(name);
+        Do(fmt::format("drive {}", name));
+        Vehicle& vehicle = DrivenVehicle();
+        const Vec3 at = vehicle.transform().position();
+        vehicle.transform().SetPose({at + Vec3{0, 1.5f, 0}, Quat::Euler(0, 30, 180)});
+        Do("wait 2");
+        ASSERT_LT(Dot(vehicle.transform().up(), kUp), 0) << "It lies on its roof.";
 
-    ASSERT_TRUE(pickup.ResetVehicleToNearestRoadPoint());
-    Do("wait 2");
-    EXPECT_GT(Dot(pickup.transform().up(), kUp), CosDeg(5));
-    const Ref<QLNode> node = QLRoadManager::GetInstance()->GetClosestNode(pickup.transform().position());
-    ASSERT_TRUE(node);
-    EXPECT_LT(Distance(node->transform().position(), pickup.transform().position()), 30);
+        ASSERT_TRUE(vehicle.ResetVehicleToNearestRoadPoint());
+        Do("wait 2");
+        const Vec3 righted = vehicle.transform().position();
+        EXPECT_GT(Dot(vehicle.transform().up(), kUp), CosDeg(5));
+        EXPECT_NEAR(righted.y - fleet::kPivotHeight, 55, 0.2f) << "It stands on the road, not in it or above it.";
+        const Ref<QLNode> node = QLRoadManager::GetInstance()->GetClosestNode(righted);
+        ASSERT_TRUE(node);
+        EXPECT_LT(Distance(node->transform().position(), righted), 30);
+        EXPECT_LT(Length(vehicle._rigidbody->velocity()), 0.1f);
+    }
 }
 
 } // namespace

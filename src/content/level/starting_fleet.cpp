@@ -9,6 +9,7 @@
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/vehicles/places/main_base.h"
 #include "game/vehicles/places/vehicle_spawnpoints.h"
+#include "game/vehicles/vehicle.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +21,7 @@ using town::Place;
 
 constexpr float kSpotHeight = 4;   ///< Metres: the height of a parking spot's box, which holds a parked body.
 constexpr float kSpotLift = 0.3f;  ///< Metres between the ground and the bottom of a spot's box.
-constexpr float kParkLift = 0.3f;  ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
+constexpr float kParkLift = 0.05f; ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
 constexpr Vec3 kExcavatorBeside{22, 0, -9}; ///< In the bus station's frame: on its plate, clear of the pit.
 constexpr Vec3 kCraneBeside{22, 0, 10};
 constexpr int kBaseIconPriority = 2; ///< Its row follows those of the sites and the vehicles.
@@ -32,13 +33,16 @@ const Place* PlaceNamed(std::string_view name, Place::Kind kind) {
     return found == places.end() ? nullptr : &*found;
 }
 
-/// Puts the catalogue's vehicle of that name down, standing on the ground; nothing when the catalogue lacks it.
+/// Puts the catalogue's vehicle of that name down, just above the ground; nothing when the catalogue lacks it.
 void Park(Object& fleet, std::string_view name, Pose pose) {
     const Ref<VehicleObject> asset = Resources::Load<VehicleObject>(std::string(Folders::kVehicles).append(name));
     const Template model = asset ? asset->GetTemplate() : Template{};
     if (!model) return;
-    pose.position.y = town::kGroundHeight + kParkLift;
-    model.Instantiate(pose, &fleet);
+    Object& parked = model.Instantiate(pose, &fleet);
+    // From the bottom of its tyres or tracks, wherever its pivot stands.
+    const Ref<Vehicle> vehicle = parked.GetInChildren<Vehicle>(Inactive::Include);
+    const float bottom = vehicle ? vehicle->collisionCheckBounds.min().y : 0;
+    parked.transform().SetPosition(pose.position.WithY(town::kGroundHeight + kParkLift - bottom));
 }
 
 /// In the base's own space.
