@@ -3,8 +3,8 @@
 
 #include "content/fleet/wheeled_vehicle.h"
 #include "engine/core/event.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/core/per_app.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/folders.h"
@@ -20,8 +20,8 @@
 
 #include <filesystem>
 #include <map>
-#include <span>
 #include <nlohmann/json.hpp>
+#include <span>
 
 namespace bw::driver {
 namespace {
@@ -50,8 +50,8 @@ int LastingListeners() {
 
 /// A point of a route through the town, and how fast to pass it.
 struct Waypoint {
-    Vec2 at;       ///< x and z.
-    float speed;   ///< m/s.
+    Vec2 at;     ///< x and z.
+    float speed; ///< m/s.
 };
 
 /// Out of the base's gate, once round its block on the streets that bound it, and back in through the gate.
@@ -69,9 +69,9 @@ protected:
     /// Follows the route with the wheel and the pedals, as a player would, a tenth of a second at a time. Answers how
     /// upright the vehicle stayed at its worst, as the cosine of its lean; fails when the route takes too long.
     float Follow(Vehicle& vehicle, std::span<const Waypoint> route, float seconds) {
-        float leastUpright = 1;
+        float leastUpright = 1, time = 0;
         std::size_t next = 0;
-        for (float time = 0; next < route.size(); time += 0.1f) {
+        while (next < route.size()) {
             if (time > seconds) {
                 ADD_FAILURE() << "The route took too long; point " << next << " not reached.";
                 return leastUpright;
@@ -82,6 +82,7 @@ protected:
                 ++next;
                 continue;
             }
+            time += 0.1f;
             const float error = DeltaAngle(vehicle.transform().euler().y, HeadingTowards(at, target.at));
             const float speed = vehicle.controller->speed();
             Steer("SteerX", Clamp(error / 25, -1.0f, 1.0f));

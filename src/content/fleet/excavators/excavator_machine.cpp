@@ -24,7 +24,7 @@ namespace parts = models::excavator;
 
 constexpr int kRollersPerTrack = 4;
 constexpr float kRollerShare = 0.3f, kTravelShare = 0.2f; ///< Of the track's height: the rollers' radius and travel.
-constexpr float kExcavatorFiringHertz = 26;                ///< A big, slow diesel.
+constexpr float kExcavatorFiringHertz = 26;               ///< A big, slow diesel.
 
 /// The chassis rides on sprung rollers, which the controller drives track by track.
 void AddTrackRollers(Object& root, VehicleController& controller, const MachineFrame& frame) {

@@ -36,7 +36,7 @@ constexpr MachineFrame kHeavy{
     .boomSize = Vec3{0.2f, 0.5f, 2.3f} * k * model::kHeavyBoomStretch,
     .armSize = Vec3{0.17f, 1.4f, 0.3f} * k * model::kHeavyBoomStretch,
     // The big cab stands further forward and a tenth larger.
-    .eyes = Vec3{model::kCabCenter.x * k - 0.1f, model::kDeck * k, model::kCabCenter.z * k + 0.55f} +
+    .eyes = Vec3{model::kCabCenter.x * k - 0.1f, model::kDeck* k, model::kCabCenter.z* k + 0.55f} +
             Vec3{0, kSeatedEyes, kEyesForward} * 1.1f,
 };
 

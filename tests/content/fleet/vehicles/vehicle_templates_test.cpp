@@ -1,8 +1,8 @@
 #include "../fleet_fixture.h"
 #include "content/fleet/excavators/excavators.h"
 #include "content/fleet/trucks.h"
-#include "game/vehicles/cameras/camera_point.h"
 #include "game/layers.h"
+#include "game/vehicles/cameras/camera_point.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw {
