@@ -10,26 +10,22 @@
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/roads/ql_road_manager.h"
-#include "game/session/events/named_events.h"
 #include "game/session/events/ql_event.h"
 #include "game/session/game_controller.h"
 #include "game/ui/startup/ui_pause.h"
 #include "game/vehicles/driving/vehicle_controller.h"
-#include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <span>
 
 namespace bw::driver {
 namespace {
 
 using nlohmann::json;
-
-/// The driving controls, as they reach the driven vehicle until the HUD's pedals are on the screen.
-void Steer(std::string_view action, float value) { Named::SteeringEvent.Run(std::string(action), value); }
 
 std::string HashOf(const std::string& state) { return json::parse(state)["hash"]; }
 
@@ -69,7 +65,7 @@ protected:
     /// Follows the route with the wheel and the pedals, as a player would, a tenth of a second at a time. Answers how
     /// upright the vehicle stayed at its worst, as the cosine of its lean; fails when the route takes too long.
     float Follow(Vehicle& vehicle, std::span<const Waypoint> route, float seconds) {
-        float leastUpright = 1, time = 0;
+        float leastUpright = 1, time = 0, heading = vehicle.transform().euler().y;
         std::size_t next = 0;
         while (next < route.size()) {
             if (time > seconds) {
@@ -82,39 +78,54 @@ protected:
                 ++next;
                 continue;
             }
-            time += 0.1f;
-            const float error = DeltaAngle(vehicle.transform().euler().y, HeadingTowards(at, target.at));
+            time += kStep;
+            // Steering takes a moment to come on and off, so the key is let go ahead of the line, as a driver does.
+            const float now = vehicle.transform().euler().y, turning = DeltaAngle(heading, now) / kStep;
+            heading = now;
+            const float error = DeltaAngle(now, HeadingTowards(at, target.at)) - turning * kSteeringLag;
             const float speed = vehicle.controller->speed();
-            Steer("SteerX", Clamp(error / 25, -1.0f, 1.0f));
-            Steer("SteerY", speed < target.speed ? 1.0f : speed > target.speed + 1.5f ? -0.6f : 0.0f);
-            game.Tick(Time::kTicksPerSecond / 10);
+            Hold("D", error > kOnCourse);
+            Hold("A", error < -kOnCourse);
+            Hold("W", speed < target.speed);
+            Hold("S", speed > target.speed + 1.5f);
+            game.Tick(RoundToInt(kStep * Time::kTicksPerSecond));
             leastUpright = std::min(leastUpright, Dot(vehicle.transform().up(), kUp));
         }
+        ReleaseKeys();
         return leastUpright;
     }
 
-    /// The gear lever's two places.
-    static void ShiftGear(Vehicle& vehicle, bool reverse) { vehicle.Get<VehicleStandardInput>()->reverse = reverse; }
-
-    void Brake(float seconds) {
-        Steer("SteerX", 0);
-        Steer("SteerY", -1);
+    /// Keeps a key down or up, as a finger would: it goes down and comes up once, however often it is asked for.
+    void Hold(std::string_view key, bool down) {
+        if (held_.contains(key) == down) return;
+        Do(fmt::format("key {} {}", down ? "down" : "up", key));
+        if (down) held_.emplace(key);
+        else held_.erase(held_.find(key));
+    }
+    void ReleaseKeys() {
+        for (const std::string& key : std::set(held_)) Hold(key, false);
+    }
+    /// Holds the keys together for that long, then lets them go.
+    void Press(std::initializer_list<std::string_view> keys, float seconds) {
+        for (const std::string_view key : keys) Hold(key, true);
         Do(fmt::format("wait {}", seconds));
-        Steer("SteerY", 0);
+        ReleaseKeys();
     }
 
     /// Pulls away from the parking spot, turns right and stops: a few seconds of the pedals and the wheel.
     void DriveOffAndStop() {
-        Steer("SteerY", 1);
-        Do("wait 3");
-        Steer("SteerX", 0.6f);
-        Do("wait 2");
-        Steer("SteerX", 0);
-        Steer("SteerY", -1);
-        Do("wait 4");
-        Steer("SteerY", 0);
+        Press({"W"}, 3);
+        Press({"W", "D"}, 1.5f);
+        Press({"S"}, 4);
         Do("wait 2");
     }
+
+private:
+    static constexpr float kOnCourse = 3;       ///< Degrees off the way to the next point that need no steering.
+    static constexpr float kStep = 0.1f;        ///< Seconds between looks at the road.
+    static constexpr float kSteeringLag = 0.4f; ///< Seconds.
+
+    std::set<std::string, std::less<>> held_;
 };
 
 TEST_F(TownSessionTest, ANewCompanyStartsInThePickupWithCoinsThatBuyNoVehicle) {
@@ -136,16 +147,15 @@ TEST_F(TownSessionTest, TheFirstVehicleGoesRoundTheBlockAndParksAgain) {
     Do("company Works");
     Vehicle& pickup = DrivenVehicle();
     EXPECT_GT(Follow(pickup, kRoundTheBlock, 180), CosDeg(10)) << "It leans too far in an ordinary corner.";
-    Brake(3);
+    Press({"S"}, 3);
     EXPECT_LT(std::abs(pickup.controller->speed()), 0.1f);
 
-    // Backs into the middle of the yard, brakes and is left standing.
+    // Backs into the middle of the yard on the reverse gear, brakes and is left standing.
     const Vec3 stopped = pickup.transform().position();
-    ShiftGear(pickup, true);
-    Steer("SteerY", 1);
-    Do("wait 3");
-    Brake(3);
-    ShiftGear(pickup, false);
+    Do("key press R");
+    Press({"W"}, 3);
+    Press({"S"}, 3);
+    Do("key press R");
     const Vec3 parked = pickup.transform().position();
     EXPECT_GT(Distance(parked, stopped), 3);
     EXPECT_LT(Dot(parked - stopped, pickup.transform().forward()), 0) << "It went backwards, away from where it faces.";
@@ -161,9 +171,7 @@ TEST_F(TownSessionTest, TheExcavatorDrivesStraightAndPivotsOnItsTracks) {
     Vehicle& excavator = DrivenVehicle();
     const Vec3 start = excavator.transform().position(), ahead = excavator.transform().forward();
     const float heading = excavator.transform().euler().y;
-    Steer("SteerY", 1);
-    Do("wait 4");
-    Steer("SteerY", 0);
+    Press({"W"}, 4);
     Do("wait 1");
     const Vec3 travelled = excavator.transform().position() - start;
     EXPECT_GT(Dot(travelled, ahead), 4);
@@ -172,22 +180,18 @@ TEST_F(TownSessionTest, TheExcavatorDrivesStraightAndPivotsOnItsTracks) {
 
     const Vec3 pivot = excavator.transform().position();
     const float before = excavator.transform().euler().y;
-    Steer("SteerX", 1);
-    Do("wait 2");
-    Steer("SteerX", 0);
+    Press({"D"}, 2);
     Do("wait 1");
-    EXPECT_GT(std::abs(DeltaAngle(before, excavator.transform().euler().y)), 30);
+    EXPECT_GT(DeltaAngle(before, excavator.transform().euler().y), 30) << "It turns to the right when steered so.";
     EXPECT_LT(Distance(excavator.transform().position(), pivot), 1) << "It turns on the spot.";
     EXPECT_GT(Dot(excavator.transform().up(), kUp), CosDeg(5));
 }
 
 TEST_F(TownSessionTest, OneSeedAndOneInputGiveOneHash) {
     int runs = 0;
-    const auto play = [&](float steer) {
+    const auto play = [&](std::string_view steer) {
         Do("company Works");
-        Steer("SteerY", 1);
-        Steer("SteerX", steer);
-        Do("wait 4");
+        Press({"W", steer}, 4);
         const std::string hash = HashOf(Do("state"));
         // The next run starts afresh, in a data folder of its own.
         const std::filesystem::path folder = std::filesystem::path(dataDir.path()) / std::to_string(++runs);
@@ -196,9 +200,9 @@ TEST_F(TownSessionTest, OneSeedAndOneInputGiveOneHash) {
         running.emplace(Driver::Settings{.dataDir = folder.string()});
         return hash;
     };
-    const std::string first = play(0.5f);
-    EXPECT_EQ(play(0.5f), first);
-    EXPECT_NE(play(-0.5f), first) << "The hash sees where the bodies are.";
+    const std::string first = play("D");
+    EXPECT_EQ(play("D"), first);
+    EXPECT_NE(play("A"), first) << "The hash sees where the bodies are.";
 }
 
 TEST_F(TownSessionTest, EveryOwnedVehicleStandsWhereItStoodAfterSaveAndResume) {
@@ -206,13 +210,9 @@ TEST_F(TownSessionTest, EveryOwnedVehicleStandsWhereItStoodAfterSaveAndResume) {
     DriveOffAndStop();
     Do("drive CompactExcavator");
     const Vec3 dug = DrivenVehicle().transform().position();
-    // Its one stick drives both tracks.
-    Steer("SteerY", 1);
-    Steer("SteerX", 0.5f);
-    Do("wait 3");
-    Steer("SteerY", 0);
-    Steer("SteerX", 0);
-    Do("wait 3");
+    Press({"W"}, 3);
+    Press({"D"}, 1);
+    Do("wait 2");
     ASSERT_GT(Distance(DrivenVehicle().transform().position(), dug), 2) << "The excavator has moved off its spot.";
     const std::map<std::string, Pose> before = OwnedPoses();
     ASSERT_GE(before.size(), 4u);
