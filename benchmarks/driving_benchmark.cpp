@@ -1,8 +1,8 @@
 #include "driver/commands.h"
-#include "driver/world.h"
-#include "game/vehicles/vehicle.h"
 #include "driver/driver.h"
 #include "driver/shortcuts.h"
+#include "driver/world.h"
+#include "game/vehicles/vehicle.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -28,8 +28,8 @@ double PeakMegabytes() {
 }
 
 /// The whole game with no drawing: a new company's pickup driven up the avenue and braked, again and again, with
-/// traffic, sites and sounds as they run in play. How many times faster than real time it goes, and the most memory the process
-/// has held.
+/// traffic, sites and sounds as they run in play. How many times faster than real time it goes, and the most memory
+/// the process has held.
 void DriveThroughTheTown(benchmark::State& state) {
     const TempFolder dataDir;
     driver::Driver game({.dataDir = dataDir.path()});
