@@ -2,6 +2,7 @@
 
 #include "content/fleet/excavators/machine_frame.h"
 #include "content/fleet/fleet_templates.h"
+#include "content/fleet/wheeled_vehicle.h"
 #include "content/models/excavator/dimensions.h"
 #include "content/models/excavator/heavy_excavator.h"
 #include "content/screens/tutorial/tutorial_world.h"
@@ -44,7 +45,8 @@ void BuildCompactMachine(Object& root) {
     model::BuildCompactExcavator(root);
     MakeExcavatorMachine(root, kCompact);
     // The tutorial's area at the first pit hears the starting excavator by this box.
-    screens::AddTutorialCollider(root, kCompact.upperSize, kCompact.upperCenter);
+    // In the machine's space, whose pivot stands above the bottom of the tracks.
+    screens::AddTutorialCollider(root, kCompact.upperSize, kCompact.upperCenter + kModelOffset);
 }
 
 void BuildHeavyMachine(Object& root) {
