@@ -136,9 +136,20 @@ TEST_F(TownSessionTest, ANewCompanyStartsInThePickupWithCoinsThatBuyNoVehicle) {
         if (model->coinPrice > 0) cheapest = std::min(cheapest, model->coinPrice); // Rentals and grants are free.
     EXPECT_GT(Coins(), 0);
     EXPECT_LT(Coins(), cheapest);
+}
+
+TEST_F(TownSessionTest, ABoughtVehicleParksInAFreeSpotAndEveryVehicleKnowsItsModel) {
+    Do("company Works");
     // Each vehicle, parked in the level or bought, knows its model, by which its record is found again.
     Do("grant vehicle BoxTruck");
     EXPECT_TRUE(Session().HasVehicle(VehicleModel("BoxTruck")));
+    // It is parked in a free spot at the base, on the ground and clear of the vehicles parked there already.
+    const Vec3 delivered = VehicleNamed("BoxTruck").transform().position();
+    EXPECT_NEAR(delivered.y - fleet::kPivotHeight, 55, 0.2f);
+    for (const Ref<Vehicle> other : Session().vehiclesList) {
+        if (other->vehicleObject->name == "BoxTruck") continue;
+        EXPECT_GT(Distance(other->transform().position(), delivered), 3) << other->vehicleObject->name;
+    }
     for (const Ref<Vehicle> vehicle : Session().vehiclesList) EXPECT_TRUE(vehicle->vehicleObject);
     EXPECT_EQ(Company().vehicles.size(), Session().ownedVehicles.size());
 }

@@ -1,14 +1,16 @@
-#include "content/level/company_start.h"
+#include "content/level/session_setup.h"
 
 #include "engine/core/data_table.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
-#include "game/session/environment_configuration.h"
+#include "game/layers.h"
+#include "game/session/game_controller.h"
 
 #include <string>
 
 namespace bw::level {
+namespace {
 
 void ConfigureCompanyStart(EnvironmentConfiguration& configuration) {
     const DataTable table = DataTable::Load("company.toml");
@@ -21,6 +23,16 @@ void ConfigureCompanyStart(EnvironmentConfiguration& configuration) {
     if (!configuration.firstVehicle && catalogueHasVehicles)
         table["firstVehicle"].Fail("names no vehicle of the catalogue");
     table.RejectUnknownKeys();
+}
+
+} // namespace
+
+void ConfigureSession(GameController& session) {
+    ConfigureCompanyStart(session.environmentConfiguration);
+    // Parking spots find the ground under them past these, and count a place as taken when one of them stands in it.
+    using namespace layers;
+    session.vehiclesMask =
+        LayerMask{kVehicle, kWheel, kWorkingWheels, kTrailer, kTraffic, kTool, kDiggingTool, kProduct};
 }
 
 } // namespace bw::level
