@@ -4,11 +4,13 @@
 #include "content/fleet/wheeled_vehicle.h"
 #include "engine/core/event.h"
 #include "engine/core/per_app.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/layers.h"
 #include "game/roads/ql_road_manager.h"
 #include "game/session/events/ql_event.h"
 #include "game/session/game_controller.h"
@@ -50,12 +52,21 @@ struct Waypoint {
     float speed; ///< m/s.
 };
 
-/// Out of the base's gate, once round its block on the streets that bound it, and back in through the gate.
+/// Out of the base's gate, once round its block on the streets that bound it, keeping to the right-hand lane and
+/// turning wide through each crossing, and back in through the gate.
 constexpr Waypoint kRoundTheBlock[] = {
-    {{4385, 2505}, 4}, {{4402, 2522}, 4}, {{4402, 2575}, 9}, {{4388, 2591}, 4}, {{4255, 2591}, 9},
-    {{4239, 2576}, 4}, {{4239, 2445}, 9}, {{4254, 2429}, 4}, {{4386, 2429}, 9}, {{4401, 2444}, 4},
-    {{4401, 2488}, 6}, {{4386, 2504}, 3}, {{4362, 2506}, 3},
+    {{4385, 2505}, 4},    {{4402, 2522}, 4},    {{4402, 2582}, 9},    {{4394, 2592.5f}, 4}, {{4250, 2592.5f}, 9},
+    {{4237.5f, 2582}, 4}, {{4237.5f, 2440}, 9}, {{4248, 2427.5f}, 4}, {{4390, 2427.5f}, 9}, {{4402.5f, 2440}, 4},
+    {{4402.5f, 2488}, 6}, {{4386, 2504}, 3},    {{4362, 2506}, 3},
 };
+
+/// Whether the town's traffic stands in the way within the distance that the vehicle needs to stop.
+bool CarAhead(const Vehicle& vehicle, float speed) {
+    const Vec3 bumper = vehicle.transform().position() + kUp * 0.3f; // Below the roof of the lowest car.
+    const float reach = 6 + 1.5f * std::max(speed, 0.0f);
+    return Physics::Raycast(bumper, vehicle.transform().forward(), reach, LayerMask{layers::kTraffic}, Triggers::Ignore)
+        .has_value();
+}
 
 /// Degrees about the vertical, 0 along +z and positive to the right, as the wheel turns.
 float HeadingTowards(Vec3 from, Vec2 to) { return Atan2Deg(to.x - from.x, to.y - from.z); }
@@ -65,7 +76,7 @@ protected:
     /// Follows the route with the wheel and the pedals, as a player would, a tenth of a second at a time. Answers how
     /// upright the vehicle stayed at its worst, as the cosine of its lean; fails when the route takes too long.
     float Follow(Vehicle& vehicle, std::span<const Waypoint> route, float seconds) {
-        float leastUpright = 1, time = 0, heading = vehicle.transform().euler().y;
+        float leastUpright = 1, time = 0, waited = 0, heading = vehicle.transform().euler().y;
         std::size_t next = 0;
         while (next < route.size()) {
             if (time > seconds) {
@@ -84,12 +95,17 @@ protected:
             heading = now;
             const float error = DeltaAngle(now, HeadingTowards(at, target.at)) - turning * kSteeringLag;
             const float speed = vehicle.controller->speed();
+            // A car ahead is waited for a while, as a driver would, and then passed.
+            waited = CarAhead(vehicle, speed) ? waited + kStep : 0;
+            const bool blocked = waited > 0 && waited < kMostWait;
             Hold("D", error > kOnCourse);
             Hold("A", error < -kOnCourse);
-            Hold("W", speed < target.speed);
-            Hold("S", speed > target.speed + 1.5f);
+            Hold("W", speed < target.speed && !blocked);
+            Hold("S", speed > target.speed + 1.5f || (blocked && speed > 0.5f));
             game.Tick(RoundToInt(kStep * Time::kTicksPerSecond));
             leastUpright = std::min(leastUpright, Dot(vehicle.transform().up(), kUp));
+            fmt::print("t {:.1f} next {} at {:.1f} {:.1f} v {:.1f} err {:.0f} w {:.1f}\n", time, next, at.x, at.z,
+                       speed, error, waited);
         }
         ReleaseKeys();
         return leastUpright;
@@ -124,6 +140,7 @@ private:
     static constexpr float kOnCourse = 3;       ///< Degrees off the way to the next point that need no steering.
     static constexpr float kStep = 0.1f;        ///< Seconds between looks at the road.
     static constexpr float kSteeringLag = 0.4f; ///< Seconds.
+    static constexpr float kMostWait = 5;       ///< Seconds behind a car that does not move on.
 
     std::set<std::string, std::less<>> held_;
 };
