@@ -1,5 +1,6 @@
 #include "content/menu_scenes.h"
 
+#include "content/level/session_setup.h"
 #include "content/screens/kit/basics.h"
 #include "content/screens/menus/avatars.h"
 #include "content/screens/menus/dialog.h"
@@ -28,7 +29,7 @@ void BuildPreMenu(Scene& scene) {
     // These outlive every scene after this one; an earlier scene may have made them already.
     if (!QlEventSystem::Instance()) BuildEventSystem(scene.Root("EventSystem"));
     if (!QLInputManager::GetInstance()) scene.Root(std::string(QLInputManager::managerName)).Add<QLInputManager>();
-    scene.Root("GameController").Add<GameController>();
+    level::ConfigureSession(scene.Root("GameController").Add<GameController>());
     if (!TutorialManager::Instance()) scene.Root("TutorialManager").Add<TutorialManager>();
 
     Object& canvas = scene.Root("Splash");

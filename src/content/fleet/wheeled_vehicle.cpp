@@ -22,7 +22,6 @@ namespace {
 /// controller sets the real rest from the spring and the load, which tuning keeps near the middle.
 constexpr float kRestExtension = 0.5f;
 constexpr std::string_view kModelName = "Model";
-constexpr Vec2 kDriverLookLeft{-100, -40}, kDriverLookRight{100, 40}; ///< Yaw and pitch, in degrees.
 
 /// Each wheel's collider object is a sibling of its mesh, since sleep switches the collider's object off.
 void AddWheels(Object& root, VehicleController& controller, const WheeledFrame& frame, float travel) {
@@ -60,14 +59,6 @@ void AddSolids(Object& root, const WheeledFrame& frame) {
         const Bounds box = part.Get<MeshRenderer>()->mesh->bounds();
         part.Child("Solid").OnLayer(layers::kVehicle).Add<BoxCollider>(box.size(), box.center);
     }
-}
-
-void AddDriverView(Object& root, Vehicle& vehicle, Vec3 eyes) {
-    auto& view = root.Child("DriverCamera").At(eyes + kModelOffset).Add<CameraPoint>();
-    view.isDriverView = view.isStatic = true;
-    view.minFixedRotationAngles = kDriverLookLeft;
-    view.maxFixedRotationAngles = kDriverLookRight;
-    vehicle.driverCam = view;
 }
 
 /// A pair of glowing lenses, one each side, that is switched off until the vehicle lights it.
@@ -142,10 +133,19 @@ void MakeWheeledChassis(Object& root, const WheeledFrame& frame) {
     input.exponentialSteer = false;
 }
 
+void AddDriverView(Object& seat, Vehicle& vehicle, Vec3 eyes) {
+    constexpr Vec2 kLookLeft{-100, -40}, kLookRight{100, 40}; // Yaw and pitch, in degrees.
+    auto& view = seat.Child("DriverCamera").At(eyes).Add<CameraPoint>();
+    view.isDriverView = view.isStatic = true;
+    view.minFixedRotationAngles = kLookLeft;
+    view.maxFixedRotationAngles = kLookRight;
+    vehicle.driverCam = view;
+}
+
 void DescribeVehicle(Object& root, Vehicle& vehicle, const WheeledFrame& frame) {
     vehicle.mask = LayerMask{layers::kGround, layers::kBuilding};
     vehicle.collisionCheckBounds = Envelope(root, frame);
-    AddDriverView(root, vehicle, frame.driverEyes);
+    AddDriverView(root, vehicle, frame.driverEyes + kModelOffset);
     AddLights(root, vehicle, frame);
     sounds::AddMachineSounds(root, {});
     sounds::AddImpactFeedback(root);

@@ -47,6 +47,10 @@ struct WheeledFrame {
     Vec3 tailLamps;
 };
 
+/// Gives the vehicle its driver's view from `eyes`, in the space of `seat`: the vehicle's root, or the part that
+/// carries the cab and turns with it.
+void AddDriverView(Object& seat, Vehicle& vehicle, Vec3 eyes);
+
 /// Gives a vehicle whose model is built on `ModelOf(root)` its body, its wheel colliders (the first colliders of the
 /// tree, each at the top of its travel), a hull, and the driving physics and input.
 void MakeWheeledChassis(Object& root, const WheeledFrame& frame);

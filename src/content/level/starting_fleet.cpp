@@ -21,7 +21,7 @@ using town::Place;
 
 constexpr float kSpotHeight = 4;   ///< Metres: the height of a parking spot's box, which holds a parked body.
 constexpr float kSpotLift = 0.3f;  ///< Metres between the ground and the bottom of a spot's box.
-constexpr float kParkLift = 0.3f;  ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
+constexpr float kParkLift = 0.05f; ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
 constexpr Vec3 kExcavatorBeside{22, 0, -9}; ///< In the bus station's frame: on its plate, clear of the pit.
 constexpr Vec3 kCraneBeside{22, 0, 10};
 constexpr int kBaseIconPriority = 2; ///< Its row follows those of the sites and the vehicles.
@@ -33,16 +33,16 @@ const Place* PlaceNamed(std::string_view name, Place::Kind kind) {
     return found == places.end() ? nullptr : &*found;
 }
 
-/// Puts the catalogue's vehicle of that name down, standing on the ground; none when the catalogue lacks it.
-Ref<Vehicle> Park(Object& fleet, std::string_view name, Pose pose) {
+/// Puts the catalogue's vehicle of that name down, just above the ground; nothing when the catalogue lacks it.
+void Park(Object& fleet, std::string_view name, Pose pose) {
     const Ref<VehicleObject> asset = Resources::Load<VehicleObject>(std::string(Folders::kVehicles).append(name));
     const Template model = asset ? asset->GetTemplate() : Template{};
-    if (!model) return nullptr;
-    pose.position.y = town::kGroundHeight + kParkLift;
-    const Ref<Vehicle> vehicle = model.Instantiate(pose, &fleet).GetInChildren<Vehicle>(Inactive::Include);
-    // The session matches a company's records to its vehicles by this asset.
-    if (vehicle) vehicle->vehicleObject = asset;
-    return vehicle;
+    if (!model) return;
+    Object& parked = model.Instantiate(pose, &fleet);
+    // From the bottom of its tyres or tracks, wherever its pivot stands.
+    const Ref<Vehicle> vehicle = parked.GetInChildren<Vehicle>(Inactive::Include);
+    const float bottom = vehicle ? vehicle->collisionCheckBounds.min().y : 0;
+    parked.transform().SetPosition(pose.position.WithY(town::kGroundHeight + kParkLift - bottom));
 }
 
 /// In the base's own space.

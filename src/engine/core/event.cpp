@@ -46,4 +46,10 @@ void EventBase::RemoveLast(const Tracked* owner, MethodKey method) {
 
 int EventBase::ListenerCount() const { return int(std::ranges::count_if(listeners_, &Listener::Callable)); }
 
+int EventBase::StaticListenerCount() {
+    int count = 0;
+    for (const Ref<EventBase> event : PerApp<StaticEvents>().events.Alive()) count += event->ListenerCount();
+    return count;
+}
+
 } // namespace bw

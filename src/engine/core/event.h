@@ -22,6 +22,9 @@ public:
     void Clear() { listeners_.clear(); }
     /// Listeners whose owner is gone do not count.
     int ListenerCount() const;
+    /// The listeners of every static event of this application, by the same count: a number that grows as scenes come
+    /// and go shows a subscription that is never taken out.
+    static int StaticListenerCount();
 
 protected:
     /// The bytes of a pointer to a member function; zeros for any other callable.

@@ -1,4 +1,5 @@
 #include "content/fleet/excavators/excavators.h"
+#include "content/fleet/wheeled_vehicle.h"
 #include "content/models/excavator/heavy_excavator.h"
 #include "engine/physics/rigidbody.h"
 #include "excavator_fixture.h"
@@ -84,8 +85,9 @@ TEST_F(ExcavatorTest, TheMachineSinksWithThePitUnderItAndNeverFallsThrough) {
     BuildingGround& ground = MakePit();
     MakeExcavator(kTown);
     excavator->ReceiveInput("ChangeMode", -1); // Free to move, with its own weight.
-    const float standing = excavator->transform().position().y;
-    EXPECT_NEAR(standing, kTown.y, kTolerance);
+    // The bottom of its tracks, below the pivot.
+    const auto bottom = [&] { return excavator->transform().position().y - fleet::kPivotHeight; };
+    EXPECT_NEAR(bottom(), kTown.y, kTolerance);
     // The hole is dug out from under its tracks, a bite at a time, as a machine that digs in front of itself would.
     Object& tooth = Object::Create("Tooth");
     for (int layer = 1; layer <= 4; ++layer)
@@ -96,7 +98,7 @@ TEST_F(ExcavatorTest, TheMachineSinksWithThePitUnderItAndNeverFallsThrough) {
                 Tick();
             }
     Wait(2);
-    const float height = excavator->transform().position().y - kTown.y;
+    const float height = bottom() - kTown.y;
     EXPECT_GT(height, -kDepth - kTolerance) << "never below the floor of the hole";
     EXPECT_LT(height, -kDepth * 0.5f) << "it sank with the soil";
     EXPECT_TRUE(IsFinite(excavator->transform().position()));
@@ -124,11 +126,13 @@ TEST_F(ExcavatorTest, TheMachineDrivesDownARampIntoItsPitAndBackOutOnItsTracks) 
     excavator->input->SetEnabled(true);
     excavator->controller->isActive = true;
     float lowest = kInfinity;
+    // The bottom of its tracks, below the pivot, against the ground's height.
+    const auto height = [&] { return excavator->transform().position().y - fleet::kPivotHeight - kTown.y; };
     const auto drive = [&](float throttle, const std::function<bool()>& until) {
         Named::SteeringEvent.Run("SteerY", throttle);
         const bool arrived = WaitUntil(
             [&] {
-                lowest = std::min(lowest, excavator->transform().position().y - kTown.y);
+                lowest = std::min(lowest, height());
                 return until();
             },
             20);
@@ -138,9 +142,9 @@ TEST_F(ExcavatorTest, TheMachineDrivesDownARampIntoItsPitAndBackOutOnItsTracks) 
     };
     const auto along = [&] { return excavator->transform().position().z - kTown.z; };
     ASSERT_TRUE(drive(1, [&] { return along() > kRampEnd - 0.5f; })) << "down the ramp";
-    EXPECT_NEAR(excavator->transform().position().y - kTown.y, kFloor, kTolerance) << "on the floor of the pit";
+    EXPECT_NEAR(height(), kFloor, kTolerance) << "on the floor of the pit";
     ASSERT_TRUE(drive(-1, [&] { return along() < kRampStart - 2; })) << "and back up";
-    EXPECT_NEAR(excavator->transform().position().y - kTown.y, 0, kTolerance);
+    EXPECT_NEAR(height(), 0, kTolerance);
     EXPECT_GT(lowest, kFloor - kTolerance) << "never below the ground";
 }
 

@@ -1,6 +1,7 @@
 #include "excavator_fixture.h"
 
 #include "content/fleet/excavators/excavators.h"
+#include "content/fleet/wheeled_vehicle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/ground/hole_bounds.h"
@@ -71,7 +72,7 @@ Excavator& ExcavatorTest::MakeExcavator(Vec3 at, const Template& machine, float 
     size = machineSize;
     if (!pit) Object::Create("Slab").At(at + kDown).OnLayer(layers::kGround).Add<BoxCollider>(Vec3{60, 2, 60});
     const Template& made = machine ? machine : fleet::CompactExcavatorMachine();
-    excavator = made.Instantiate(Pose{at, {}}).Get<Excavator>();
+    excavator = made.Instantiate(Pose{at + Vec3{0, fleet::kPivotHeight, 0}, {}}).Get<Excavator>();
     bucket = excavator->scoop;
     Wait(1); // Settles on its tracks.
     excavator->ReceiveInput("ChangeMode", 1);

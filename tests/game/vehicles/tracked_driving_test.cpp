@@ -86,7 +86,7 @@ TEST_F(TrackedDrivingTest, OneStickMixesTheTracksWhenSetTo) {
     Send("SteerX", 1);
     Run(2);
     EXPECT_GT(SpeedOf(machine), 1);
-    EXPECT_LT(DeltaAngle(heading, HeadingOf(machine)), -20) << "A positive steer turns a tracked machine left.";
+    EXPECT_GT(DeltaAngle(heading, HeadingOf(machine)), 20) << "Steered right, it turns right, as a wheeled vehicle does.";
 
     // Held back, the stick asks for full reverse and no more, however long it is held.
     Send("SteerX", 0);

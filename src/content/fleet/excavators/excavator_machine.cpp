@@ -1,6 +1,8 @@
 #include "content/fleet/excavators/excavator_tuning.h"
 #include "content/fleet/excavators/machine_frame.h"
+#include "content/fleet/wheeled_vehicle.h"
 #include "content/models/excavator/compact_excavator.h"
+#include "content/models/excavator/dimensions.h"
 #include "content/sounds/machine_audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -22,7 +24,7 @@ namespace parts = models::excavator;
 
 constexpr int kRollersPerTrack = 4;
 constexpr float kRollerShare = 0.3f, kTravelShare = 0.2f; ///< Of the track's height: the rollers' radius and travel.
-constexpr float kExcavatorFiringHertz = 26;                ///< A big, slow diesel.
+constexpr float kExcavatorFiringHertz = 26;               ///< A big, slow diesel.
 
 /// The chassis rides on sprung rollers, which the controller drives track by track.
 void AddTrackRollers(Object& root, VehicleController& controller, const MachineFrame& frame) {
@@ -85,6 +87,23 @@ void AddBeltDrive(Object& root, Rigidbody& chassis, const MachineFrame& frame) {
     belts.trackAngleFactor = -frame.gauge / 2;
 }
 
+/// The box that the machine's teleports and free-place checks use: both tracks and the revolving body, from the
+/// bottom of the tracks, in the model's space.
+Bounds Envelope(const MachineFrame& frame) {
+    const float halfWidth = std::max(frame.gauge / 2 + frame.track.width / 2, frame.upperSize.x / 2);
+    const float halfLength = std::max(frame.track.length / 2, frame.upperSize.z / 2 + std::abs(frame.upperCenter.z));
+    const float top = parts::kSlewPivot.y * frame.scale + frame.upperCenter.y + frame.upperSize.y / 2;
+    return Bounds::FromMinMax({-halfWidth, 0, -halfLength}, {halfWidth, top, halfLength});
+}
+
+/// Lowers every part from the model's space into the machine's, whose pivot stands as high above the bottom of the
+/// tracks as a wheeled vehicle's stands above its tyres: the rays that set the machine down then start clear of the
+/// ground.
+void LowerFromThePivot(Object& root) {
+    for (const Ref<Object> part : root.children())
+        part->transform().SetLocalPosition(part->transform().localPosition() + kModelOffset);
+}
+
 } // namespace
 
 void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
@@ -95,7 +114,7 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
 
     auto& chassis = root.Add<Rigidbody>(tuning.chassisMass);
     AddTrackShoes(root, frame);
-    chassis.SetCenterOfMass({0, frame.track.height * 0.5f, 0});
+    chassis.SetCenterOfMass(Vec3{0, frame.track.height * 0.5f, 0} + kModelOffset);
     auto& controller = root.Add<VehicleController>();
     AddTrackRollers(root, controller, frame);
     tuning.driving.ApplyTo(controller, chassis);
@@ -137,6 +156,11 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     scoop.excavator = machine;
     scoop.connected = true;
 
+    AddDriverView(upper, machine, frame.eyes);
+    machine.mask = LayerMask{layers::kGround, layers::kBuilding};
+    const Bounds envelope = Envelope(frame);
+    machine.collisionCheckBounds = {envelope.center + kModelOffset, envelope.extents};
+    LowerFromThePivot(root);
     sounds::AddMachineSounds(root, {.firingHertz = kExcavatorFiringHertz});
     sounds::AddImpactFeedback(root);
     for (Object* part : {&upper, &boom, &arm}) sounds::AddHydraulicSound(*part, sounds::Motion::Turning);

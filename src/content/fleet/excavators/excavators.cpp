@@ -2,6 +2,7 @@
 
 #include "content/fleet/excavators/machine_frame.h"
 #include "content/fleet/fleet_templates.h"
+#include "content/fleet/wheeled_vehicle.h"
 #include "content/models/excavator/dimensions.h"
 #include "content/models/excavator/heavy_excavator.h"
 #include "content/screens/tutorial/tutorial_world.h"
@@ -12,6 +13,7 @@ namespace {
 namespace model = models::excavator;
 
 constexpr float k = model::kHeavyScale;
+constexpr float kSeatedEyes = 1.15f, kEyesForward = 0.1f; ///< Metres above the cab's floor and ahead of its middle.
 
 constexpr MachineFrame kCompact{
     .tuning = "compact",
@@ -22,6 +24,7 @@ constexpr MachineFrame kCompact{
     .upperCenter = {0, 0.95f, -0.05f},
     .boomSize = {0.2f, 0.5f, 2.3f},
     .armSize = {0.17f, 1.4f, 0.3f},
+    .eyes = model::kCabCenter + Vec3{0, kSeatedEyes, kEyesForward},
 };
 
 constexpr MachineFrame kHeavy{
@@ -33,13 +36,17 @@ constexpr MachineFrame kHeavy{
     .upperCenter = {0, (1.0f * k + 1.3f) / 2, -0.05f * k},
     .boomSize = Vec3{0.2f, 0.5f, 2.3f} * k * model::kHeavyBoomStretch,
     .armSize = Vec3{0.17f, 1.4f, 0.3f} * k * model::kHeavyBoomStretch,
+    // The big cab stands further forward and a tenth larger.
+    .eyes = Vec3{model::kCabCenter.x * k - 0.1f, model::kDeck* k, model::kCabCenter.z* k + 0.55f} +
+            Vec3{0, kSeatedEyes, kEyesForward} * 1.1f,
 };
 
 void BuildCompactMachine(Object& root) {
     model::BuildCompactExcavator(root);
     MakeExcavatorMachine(root, kCompact);
     // The tutorial's area at the first pit hears the starting excavator by this box.
-    screens::AddTutorialCollider(root, kCompact.upperSize, kCompact.upperCenter);
+    // In the machine's space, whose pivot stands above the bottom of the tracks.
+    screens::AddTutorialCollider(root, kCompact.upperSize, kCompact.upperCenter + kModelOffset);
 }
 
 void BuildHeavyMachine(Object& root) {

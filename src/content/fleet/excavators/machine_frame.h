@@ -18,6 +18,7 @@ struct MachineFrame {
     float gauge = 0;             ///< Between the middles of the tracks.
     Vec3 upperSize, upperCenter; ///< The box of the revolving body, in its own space.
     Vec3 boomSize, armSize;      ///< Boxes of like inertia.
+    Vec3 eyes;                   ///< The operator's, on the revolving body, so that the view slews with the cab.
 };
 
 /// Gives a built excavator model its bodies, joints, colliders and the machine's own components.

@@ -106,10 +106,12 @@ void VehicleStandardInput::HoldStill() const {
 void VehicleStandardInput::DriveTracks() const {
     if (useSingleAxis) {
         // Mixed from the forward axis and the steering. The difference is not kept, or it would fall every step.
+        // Steering right, as on a wheeled vehicle, drives the left track harder: the machine turns the way it is
+        // steered.
         const float drive = forwardInput - reverseInput;
         target->throttleInput = drive;
-        target->throttleInputLeft = drive - steerInput * turningRadious;
-        target->throttleInputRight = drive + steerInput * turningRadious;
+        target->throttleInputLeft = drive + steerInput * turningRadious;
+        target->throttleInputRight = drive - steerInput * turningRadious;
     } else {
         target->throttleInputLeft = forwardLeftInput;
         target->throttleInputRight = forwardRightInput;

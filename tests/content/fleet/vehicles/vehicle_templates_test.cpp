@@ -1,6 +1,8 @@
 #include "../fleet_fixture.h"
+#include "content/fleet/excavators/excavators.h"
 #include "content/fleet/trucks.h"
 #include "game/layers.h"
+#include "game/vehicles/cameras/camera_point.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw {
@@ -13,7 +15,9 @@ TEST_F(FleetTest, VehicleTemplatesBearTheCataloguesNamesAndAreSetDownFromAbove) 
     } cases[]{{"Pickup", fleet::PickupVehicle()},
               {"FlatbedTruck", fleet::FlatbedTruckVehicle()},
               {"MobileCrane", fleet::MobileCraneVehicle()},
-              {"BoxTruck", fleet::BoxTruckVehicle()}};
+              {"BoxTruck", fleet::BoxTruckVehicle()},
+              {"CompactExcavator", fleet::CompactExcavatorMachine()},
+              {"HeavyExcavator", fleet::HeavyExcavatorMachine()}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         Object& vehicle = Place(test.vehicle);
@@ -24,7 +28,11 @@ TEST_F(FleetTest, VehicleTemplatesBearTheCataloguesNamesAndAreSetDownFromAbove) 
         EXPECT_TRUE(base.mask.Has(layers::kGround));
         for (const Layer vehicles : {layers::kVehicle, layers::kWheel, layers::kTrailer})
             EXPECT_FALSE(base.mask.Has(vehicles));
-        EXPECT_TRUE(base.driverCam);
+        // The driver's view looks out of the cab, not from the pivot between the wheels or tracks.
+        ASSERT_TRUE(base.driverCam);
+        const float eyes = base.driverCam->transform().position().y - kTown.y;
+        EXPECT_GT(eyes, 1.2f);
+        EXPECT_LT(eyes, 4);
         vehicle.Destroy();
     }
 }
