@@ -23,6 +23,7 @@
 #include "engine/scene/scenes.h"
 #include "content/development/workshop.h"
 #include "game/construction/catalogue/catalogue_loader.h"
+#include "game/hud/notifications/notification_assets.h"
 #include "game/layers.h"
 #include "game/session/scene_names.h"
 
@@ -30,6 +31,7 @@ namespace bw {
 
 void RegisterContent() {
     LoadCatalogue();
+    BuildNotificationAssets(); // What each message that the game sends says, and how often it may repeat.
     services::LoadAchievements();
     services::Settings();
     DefineLayers();

@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "engine/scene/resources.h"
+#include "game/hud/notifications/ql_notifications2.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/ql_analytics.h"
 #include "game/services/social/achievements_manager.h"
@@ -56,6 +58,21 @@ TEST_F(ServiceContentTest, AchievementsUseTheElevenIdsAndThoseCheckedWithOneNeed
             EXPECT_EQ(each->requiredValue, 1) << each->achievementID;
         }
     }
+}
+
+} // namespace
+} // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(ServiceContentTest, EveryMessageThatTheGameSendsHasItsAsset) {
+    // Without one a message reads "Undefined" and is never kept from repeating.
+    for (const NotificationTypes type : {NotificationTypes::GAMESAVED, NotificationTypes::MATERIALS_WAS_BOUGHT,
+                                         NotificationTypes::CRANE_TO_WORKING_MODE, NotificationTypes::LOT_WAS_BOUGHT})
+        EXPECT_TRUE(Resources::Load<NotificationObject>(std::string(NotificationObject::kFolder) + "/" +
+                                                       std::string(NameOf(type))))
+            << NameOf(type);
 }
 
 } // namespace
