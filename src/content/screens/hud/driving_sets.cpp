@@ -1,11 +1,15 @@
 #include "content/screens/hud/driving_sets.h"
 
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/hud/driving/gear_shift.h"
 #include "game/hud/driving/hud_buttons.h"
 #include "game/hud/driving/machine_indicators.h"
 #include "game/hud/driving/machine_steering_switch.h"
 #include "game/hud/driving/steering_layouts.h"
 #include "game/hud/driving/ui_steerings.h"
+#include "game/ui/store/ui_delivery_crane.h"
 #include "game/vehicles/input/steering_bus.h"
 #include "game/vehicles/input/tilt_steering.h"
 
@@ -174,6 +178,19 @@ void BuildGeneralButtons(Slot slot) {
     // The camera reads its key itself, so the button only shows it.
     KeyCap({camera, "KeyHint"}, "Camera").SetAnchors(anchor::kBottom, anchor::kBottom);
     PinAt(camera, anchor::kTopRight, {-kM - kGeneralSide - kS, -kM});
+}
+
+void BuildCraneDeliveryButton(Slot slot, UIDeliveryCrane& delivery) {
+    // Below the camera's button; it shows only while the tower crane is driven, packed or erected.
+    slot.rect().Fill();
+    auto& send = slot.object().Add<SpawnStaticVehicle>();
+    send.vehObj = Resources::Load<VehicleObject>(std::string(Folders::kVehicles).append("TowerCrane"));
+    send.delCrane = delivery;
+    UIButton& button = RoundButton({slot.object(), "SendCrane"}, "crane-send", kGeneralSide);
+    PinAt(button, anchor::kTopRight, {-kM - kGeneralSide - kS, -kM - kGeneralSide - kL});
+    send.isOn = Icon({button, "Packed"}, "package-variant-closed", 18, kAccent).object();
+    send.isOff = Icon({button, "Erected"}, "map-marker-radius", 18, kAccent).object();
+    for (const Ref<Object>& mark : {send.isOn, send.isOff}) mark->Get<WidgetRect>()->SetAnchors(anchor::kTopRight, anchor::kTopRight);
 }
 
 } // namespace bw::screens

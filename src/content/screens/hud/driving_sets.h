@@ -5,6 +5,7 @@
 namespace bw {
 class GearShift;
 class MachineSteeringSwitch;
+class UIDeliveryCrane;
 class UISteerings;
 } // namespace bw
 
@@ -74,6 +75,8 @@ void BuildFlatbedControls(UISteerings& steerings);
 void BuildExcavatorControls(UISteerings& steerings);
 void BuildCraneControls(UISteerings& steerings);
 void BuildStaticCraneControls(UISteerings& steerings);
+/// The button that sends the tower crane to a site or home, and the panel where its place is chosen.
+void BuildCraneDeliveryButton(Slot slot, UIDeliveryCrane& delivery);
 void BuildSemiTractorControls(UISteerings& steerings);
 void BuildForkliftControls(UISteerings& steerings);
 void BuildDumperControls(UISteerings& steerings);

@@ -78,6 +78,7 @@ void BuildGameHud(Scene& /*scene*/) {
     BuildHudPanels(root, topBar);
     BuildHudStore(root);
     BuildPurchaseConfirm(root);
+    BuildCraneDeliveryButton({root, "CraneDelivery"}, BuildCraneDelivery(root));
     BuildFade(root);
     BuildSeasonScreens({root, "Season"});
     BuildModalWindow(root);

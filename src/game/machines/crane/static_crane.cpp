@@ -16,6 +16,8 @@ constexpr std::string_view kUnpackedKey = "isAvailable", kAreaKey = "currArea";
 
 void StaticCrane::OnStart() {
     Crane::OnStart();
+    // Away from a site it is a stack of parts: at the base, as bought or sent home.
+    if (!currentArea && isUnpacked) Convert(false);
     moveToGround = GetInChildren<MoveToGround>(Inactive::Include);
     if (moveToGround) moveToGround->Move(transform().position());
 }

@@ -15,7 +15,10 @@ TEST_F(FleetTest, TheTowerCraneSlewsRunsItsTrolleyAndWindsItsHookAndPacksAway) {
     auto& crane = *root.Get<StaticCrane>();
     session.currentVehicle = crane;
     Wait(1);
-    EXPECT_TRUE(crane.isWorking) << "It is always at work";
+    EXPECT_FALSE(crane.isUnpacked) << "Away from a site it is packed";
+    EXPECT_TRUE(crane.parts->activeSelf());
+    crane.Convert(true); // As a site's slot erects it.
+    EXPECT_TRUE(crane.isWorking) << "Erected, it is always at work";
     EXPECT_TRUE(crane.fullCrane->activeSelf());
     EXPECT_FALSE(crane.parts->activeSelf());
 
