@@ -26,12 +26,14 @@ public:
 private:
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override { vehicles_.Enter(other); }
+    void OnTriggerStay(Collider& other) override { vehicles_.Enter(other); }
     void OnTriggerExit(Collider& other) override;
 
     Routine InitRoutine();
     Routine FinishRoutine();
 
     TriggerOccupants<Vehicle> vehicles_;
+    int loopsCount_ = 0; ///< Frames that the finish has waited.
     bool canFinish_ = false;
     bool firstCall_ = true;
 };
