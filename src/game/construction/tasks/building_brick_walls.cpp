@@ -130,11 +130,13 @@ bool BuildingBrickWalls::GrowOnePass() {
         const float next = Clamp(cutoff - speedFactor, TargetCutoff(), 1);
         if (cutoff <= 0 || cutoff <= next) return false;
         SetSharedCutoff(next);
-        PlaceColliders(progress_);
+        // The colliders stand as high as the bricks now shown, so that nothing passes through the top course.
+        PlaceColliders(Progress(next));
         return true;
     }
     // Walls start a little apart, so the pass goes on while any of them still has some way to go.
     bool moved = false;
+    float shown = 0;
     for (std::size_t i = 0; i < wallMaterials_.size(); ++i) {
         Material& material = *wallMaterials_[i];
         const float cutoff = material.GetFloat(kCutoff);
@@ -144,8 +146,9 @@ bool BuildingBrickWalls::GrowOnePass() {
             moved = true;
         }
         progress_ = Progress(cutoff);
+        shown = Progress(material.GetFloat(kCutoff));
     }
-    PlaceColliders(progress_);
+    PlaceColliders(shown);
     return moved;
 }
 
