@@ -32,6 +32,8 @@ std::span<const Page> Pages() {
         {"controls-pump", "The concrete pump's controls at work", BuildControlsPage<6>},
         {"controls-loader", "The loader's controls", BuildControlsPage<7>},
         {"traffic", "The town's four cars in a row, in the traffic's colours", BuildTrafficPage},
+        {"projects", "The six lot projects finished, from all round", BuildProjectsPage},
+        {"project-stages", "The cabin, the family house and the warehouse as their steps leave them", BuildProjectStagesPage},
         {"tower-crane", "The tower crane erected, its head, and its parts as they are delivered", BuildTowerCranePage},
         {"workshop", "The developers' cheats and the older map", BuildWorkshopPage},
         {"workshop-panels", "The developers' older panels", BuildWorkshopPanelsPage},
