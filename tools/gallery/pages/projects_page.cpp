@@ -16,7 +16,7 @@ constexpr float kSpacing = 45; ///< Metres between the projects' lots.
 
 Object& OnSlab(Stage& stage, const std::string& name, const ProjectLook& look, Vec3 at) {
     Object& lot = stage.Place(name, at);
-    lot.Child("Slab").At({0, -0.15f, 0}).Add<MeshRenderer>(Cached(
+    lot.Child("Slab").At({0, -0.1f, 0}).Add<MeshRenderer>(Cached(
         MeshKey("gallery slab", look.footprint),
         [&](Model& m) { m.Box({}, {look.footprint.x, 0.3f, look.footprint.y}, palette::kConcrete, Model::kSharp); }));
     return lot;
@@ -75,6 +75,7 @@ void BuildProjectStagesPage(Stage& stage) {
                                Storeys(lot, house, 2, 1);
                                lot.Child("Roof").Add<MeshRenderer>(house.roof);
                            }});
+    stage.Look({"FamilyHouse-walls", Stage::kCenter + Vec3{-8, 6, 12}, Stage::kCenter + Vec3{-22, 1, 0}, 40});
     const ProjectLook& hall = LookOf("Warehouse");
     row("Warehouse", 60, {[&](Object& lot) { Pieces(lot, hall.kit, 0); }, [&](Object& lot) { Pieces(lot, hall.kit, 1); },
                           [&](Object& lot) { Pieces(lot, hall.kit, 2); }});
