@@ -1,0 +1,144 @@
+#include "content/buildings/lifted_works.h"
+#include "content/goods/product_pieces.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/resources.h"
+#include "game/construction/building/building.h"
+#include "game/construction/building/building_save_data.h"
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/catalogue/catalogue_loader.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/plot_object.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/sites/plot.h"
+#include "game/construction/tasks/building_bricks_trigger.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/construction/tasks/product_delivery_task.h"
+#include "game/construction/tasks/roof_building.h"
+#include "game/layers.h"
+#include "game/machines/loose/dragable_product.h"
+#include "game/session/events/named_events.h"
+#include "game/session/events/ql_event_system.h"
+#include "game/session/game_controller.h"
+#include "game/session/records/profile.h"
+#include "game/vehicles/connecting_vehicle.h"
+#include "support/engine_test.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec3 kLot{4600, 56, 2700};
+constexpr float kStepChangeSeconds = 2.5f;
+
+/// The shipped garage on a lot of its own, with only its lifting steps in the template: the queue passes over the
+/// dig, the slab and the clean-up. A crane that never drives carries what the test gives it.
+class BrickGarageTest : public EngineTest {
+protected:
+    BrickGarageTest() {
+        DefineLayers();
+        LoadCatalogue();
+        goods::RegisterProductPieces();
+        Object::Create("Registry").Add<QlEventSystem>().eventsList = &Named::AllEvents();
+        GameController& session = Object::Create("Session").Add<GameController>();
+        session.currentProfile = std::make_shared<Profile>();
+        Object& ground = Object::Create("Ground").At(kLot).OnLayer(layers::kGround);
+        ground.Child("Slab").At({0, -1, 0}).Add<BoxCollider>(Vec3{200, 2, 200});
+        Object& craneObject = Object::Create("Crane");
+        craneObject.SetActive(false);
+        crane = craneObject.Add<ConnectingVehicle>();
+        session.currentVehicle = crane;
+
+        project = Folders::Find<BuildingProject>("Garage", Folders::kProjects);
+        const Ref<BuildingProject> built = project;
+        Resources::AddTemplate(std::string(BuildingProject::kTemplateFolder) + project->templateName, [built](Object& root) {
+            root.Add<Building>();
+            root.Add<BuildingSaveData>();
+            std::map<const ConstructionTask*, int> seen;
+            for (const Ref<ConstructionPhase>& phase : built->phases)
+                for (const Ref<ConstructionTask>& step : phase->tasks)
+                    buildings::AddLiftedWork(root, *built, *step, seen[step.get()]++);
+        });
+        auto& lot = Resources::Add<PlotObject>("Plots/GarageLot");
+        lot.parcelType = lot.parcelName.empty() ? PlotObject::ParcelType::Standard : lot.parcelType;
+        lot.parcelName = "GarageLot";
+        Object& root = Object::Create("Lot").At(kLot);
+        root.SetActive(false);
+        Plot& plot = root.Add<Plot>();
+        plot.plotObj = lot;
+        plot.terrainType = PlotObject::ParcelType::Standard;
+        plot.spawnBuildingInStart = false;
+        root.SetActive(true);
+        Tick();
+        plot.Init(project, -1, false);
+        Tick();
+        building = plot.building;
+    }
+
+    std::string Current() const {
+        return building->currentTask ? building->currentTask->taskAsset->taskName : std::string("finished");
+    }
+
+    /// Bought pieces, set down in the current delivery's zone.
+    void DeliverInto(std::string_view product, int amount) {
+        const Ref<ProductDeliveryTask> zone = building->currentTask->GetInChildren<ProductDeliveryTask>();
+        ASSERT_TRUE(zone);
+        const Template piece = Folders::Find<Product>(product, Folders::kProducts)->GetTemplate();
+        for (int i = 0; i < amount; ++i)
+            piece.Instantiate({zone->transform().position() + Vec3{-1.5f + 1.5f * float(i % 3), -1, float(i / 3) * 1.5f - 0.8f}, {}});
+        Wait(1);
+    }
+
+    /// Lifts a piece lying in the zones to a ready slot of the current step and lets it go there.
+    void LiftOntoSlot(std::string_view product) {
+        const Ref<Product> wanted = Folders::Find<Product>(product, Folders::kProducts);
+        Ref<DragableProduct> piece;
+        for (const Ref<DragableProduct>& loose : GameController::Instance()->productsList)
+            if (loose && loose->product == wanted && !loose->connectedVehicle) piece = loose;
+        ASSERT_TRUE(piece) << "no " << product << " left";
+        Ref<BuildingBricksTrigger> slot;
+        for (const Ref<BuildingBricksTrigger>& each :
+             building->currentTask->GetAllInChildren<BuildingBricksTrigger>())
+            if (each->enabled() && each->brickObject) slot = each;
+        ASSERT_TRUE(slot) << "no free slot";
+        piece->Get<Rigidbody>()->SetKinematic(true);
+        ASSERT_TRUE(crane->SetUpConnection(piece));
+        piece->transform().SetPosition(slot->brickObject->transform().position() + Vec3{0, 0.5f, 0});
+        Tick(2);
+        ASSERT_EQ(slot->state, BuildingBricksTrigger::State::Ready) << product;
+        crane->ResolveDisconnection(piece);
+        Tick(2);
+        EXPECT_FALSE(piece) << "taken into the building";
+    }
+
+    Ref<BuildingProject> project;
+    Ref<Building> building;
+    Ref<ConnectingVehicle> crane;
+};
+
+TEST_F(BrickGarageTest, BricksAndRoofPiecesLiftedOntoTheirSlotsRaiseTheGarage) {
+    ASSERT_TRUE(building);
+    ASSERT_EQ(Current(), "BrickDelivery");
+    DeliverInto("Bricks", 3);
+    Wait(kStepChangeSeconds);
+    ASSERT_EQ(Current(), "BrickWalls");
+
+    for (int i = 0; i < 3; ++i) LiftOntoSlot("Bricks");
+    Wait(3 + kStepChangeSeconds);
+    ASSERT_EQ(Current(), "RoofDelivery") << "the walls stand";
+
+    DeliverInto("RoofBeams", 2);
+    DeliverInto("RoofTiles", 3);
+    Wait(kStepChangeSeconds);
+    ASSERT_EQ(Current(), "Roof");
+    const Ref<RoofBuilding> roof = building->currentTask->GetInChildren<RoofBuilding>(Inactive::Include);
+    ASSERT_TRUE(roof);
+    EXPECT_TRUE(roof->object().activeInHierarchy());
+    for (int i = 0; i < 2; ++i) LiftOntoSlot("RoofBeams");
+    for (int i = 0; i < 3; ++i) LiftOntoSlot("RoofTiles");
+    EXPECT_EQ(roof->deliveredProductsAmounts, (std::vector<int>{2, 3}));
+    Wait(1 + kStepChangeSeconds);
+    EXPECT_TRUE(!building || building->finished) << "the garage is done: its clean-up is not in this template";
+}
+
+} // namespace
+} // namespace bw
