@@ -16,7 +16,10 @@
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/construction/tasks/roof_building.h"
 #include "game/layers.h"
+#include "game/construction/tasks/snappable_target.h"
 #include "game/machines/loose/dragable_product.h"
+#include "game/machines/loose/joint_connector.h"
+#include "game/machines/loose/snappable_object.h"
 #include "game/session/events/named_events.h"
 #include "game/session/events/ql_event_system.h"
 #include "game/session/game_controller.h"
@@ -30,11 +33,12 @@ namespace {
 constexpr Vec3 kLot{4600, 56, 2700};
 constexpr float kStepChangeSeconds = 2.5f;
 
-/// The shipped garage on a lot of its own, with only its lifting steps in the template: the queue passes over the
-/// dig, the slab and the clean-up. A crane that never drives carries what the test gives it.
-class BrickGarageTest : public EngineTest {
+/// A shipped lot project on a lot of its own, with only its lifting steps in the template: the queue passes over the
+/// dig, the slab and the clean-up. A crane that never drives carries what the test gives it, and a hook that stays
+/// where it is hangs the elements.
+class LotProjectTest : public EngineTest {
 protected:
-    BrickGarageTest() {
+    void Start(std::string_view projectName) {
         DefineLayers();
         LoadCatalogue();
         goods::RegisterProductPieces();
@@ -47,8 +51,11 @@ protected:
         craneObject.SetActive(false);
         crane = craneObject.Add<ConnectingVehicle>();
         session.currentVehicle = crane;
+        Object& hookObject = Object::Create("Hook").At(kLot + Vec3{0, 20, 0});
+        hookObject.Add<Rigidbody>(50).SetKinematic(true);
+        hook = hookObject.Add<JointConnector>();
 
-        project = Folders::Find<BuildingProject>("Garage", Folders::kProjects);
+        project = Folders::Find<BuildingProject>(projectName, Folders::kProjects);
         const Ref<BuildingProject> built = project;
         Resources::AddTemplate(std::string(BuildingProject::kTemplateFolder) + project->templateName, [built](Object& root) {
             root.Add<Building>();
@@ -58,9 +65,9 @@ protected:
                 for (const Ref<ConstructionTask>& step : phase->tasks)
                     buildings::AddLiftedWork(root, *built, *step, seen[step.get()]++);
         });
-        auto& lot = Resources::Add<PlotObject>("Plots/GarageLot");
-        lot.parcelType = lot.parcelName.empty() ? PlotObject::ParcelType::Standard : lot.parcelType;
-        lot.parcelName = "GarageLot";
+        auto& lot = Resources::Add<PlotObject>("Plots/TestLot");
+        lot.parcelType = PlotObject::ParcelType::Standard;
+        lot.parcelName = "TestLot";
         Object& root = Object::Create("Lot").At(kLot);
         root.SetActive(false);
         Plot& plot = root.Add<Plot>();
@@ -110,12 +117,70 @@ protected:
         EXPECT_FALSE(piece) << "taken into the building";
     }
 
+    /// Hangs each loose element of the current step on the hook, carries it into its ghost and lets it go there.
+    void SetEveryElement() {
+        const Ref<SnappableTarget> step = building->currentTask->GetInChildren<SnappableTarget>();
+        ASSERT_TRUE(step);
+        for (const Ref<SnappableObject>& element : step->snappableObjects) {
+            ASSERT_TRUE(element->object().activeInHierarchy()) << element->object().name;
+            const Vec3 slings = element->toConnect->transform().position() + Vec3{0, 1, 0};
+            hook->transform().SetPosition(slings);
+            ASSERT_TRUE(hook->Connect(*element, *element->toConnect));
+            element->rc = hook;
+            Tick();
+            ASSERT_FALSE(element->targetPostions.empty()) << element->object().name << " fits no ghost";
+            const Ref<Object> ghost = element->targetPostions.front();
+            // Hook and load go over together, as a crane's boom would swing them; held still, as the test moves them.
+            element->_rigidbody->SetKinematic(true);
+            element->toConnect->SetKinematic(true);
+            element->transform().SetPose(ghost->transform().pose());
+            hook->transform().SetPosition(element->toConnect->transform().position() + Vec3{0, 1, 0});
+            Tick(2);
+            ASSERT_TRUE(element->canSnapp) << element->object().name << " off by "
+                                           << Distance(element->transform().position(), ghost->transform().position())
+                                           << " m and " << element->currAngle << " degrees, " << element->isActive;
+            hook->DisconnectAll();
+            Tick();
+            EXPECT_TRUE(step->IsFilled(ghost)) << element->object().name;
+        }
+    }
+
+    void PutTheRoofOn() {
+        DeliverInto("RoofBeams", project->GetProductRequiredAmount(Folders::Find<Product>("RoofBeams", Folders::kProducts)));
+        DeliverInto("RoofTiles", project->GetProductRequiredAmount(Folders::Find<Product>("RoofTiles", Folders::kProducts)));
+        Wait(kStepChangeSeconds);
+        ASSERT_EQ(Current(), "Roof");
+        const Ref<RoofBuilding> roof = building->currentTask->GetInChildren<RoofBuilding>();
+        ASSERT_TRUE(roof);
+        for (const RequiredProducts& need : std::vector<RequiredProducts>(roof->requiredProducts))
+            for (int i = 0; i < need.amount; ++i) LiftOntoSlot(need.product->name);
+        Wait(1 + kStepChangeSeconds);
+        EXPECT_TRUE(!building || building->finished) << "done: the clean-up is not in this template";
+    }
+
     Ref<BuildingProject> project;
     Ref<Building> building;
     Ref<ConnectingVehicle> crane;
+    Ref<JointConnector> hook;
 };
 
-TEST_F(BrickGarageTest, BricksAndRoofPiecesLiftedOntoTheirSlotsRaiseTheGarage) {
+TEST_F(LotProjectTest, TheTimberCabinsPanelsAreLiftedIntoTheirGhostsAndTheRoofGoesOn) {
+    Start("TimberCabin");
+    ASSERT_TRUE(building);
+    ASSERT_EQ(Current(), "SawmillDelivery");
+    DeliverInto("Timber", 3);
+    Wait(kStepChangeSeconds);
+    ASSERT_EQ(Current(), "WoodenWalls");
+    Tick(2);
+    EXPECT_EQ(Count(GameController::Instance()->productsList), 0) << "the timber went into the panels";
+    SetEveryElement();
+    Wait(kStepChangeSeconds);
+    ASSERT_EQ(Current(), "RoofDelivery") << "the walls stand";
+    PutTheRoofOn();
+}
+
+TEST_F(LotProjectTest, BricksAndRoofPiecesLiftedOntoTheirSlotsRaiseTheGarage) {
+    Start("Garage");
     ASSERT_TRUE(building);
     ASSERT_EQ(Current(), "BrickDelivery");
     DeliverInto("Bricks", 3);
@@ -126,18 +191,7 @@ TEST_F(BrickGarageTest, BricksAndRoofPiecesLiftedOntoTheirSlotsRaiseTheGarage) {
     Wait(3 + kStepChangeSeconds);
     ASSERT_EQ(Current(), "RoofDelivery") << "the walls stand";
 
-    DeliverInto("RoofBeams", 2);
-    DeliverInto("RoofTiles", 3);
-    Wait(kStepChangeSeconds);
-    ASSERT_EQ(Current(), "Roof");
-    const Ref<RoofBuilding> roof = building->currentTask->GetInChildren<RoofBuilding>(Inactive::Include);
-    ASSERT_TRUE(roof);
-    EXPECT_TRUE(roof->object().activeInHierarchy());
-    for (int i = 0; i < 2; ++i) LiftOntoSlot("RoofBeams");
-    for (int i = 0; i < 3; ++i) LiftOntoSlot("RoofTiles");
-    EXPECT_EQ(roof->deliveredProductsAmounts, (std::vector<int>{2, 3}));
-    Wait(1 + kStepChangeSeconds);
-    EXPECT_TRUE(!building || building->finished) << "the garage is done: its clean-up is not in this template";
+    PutTheRoofOn();
 }
 
 } // namespace
