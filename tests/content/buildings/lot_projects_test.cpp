@@ -12,6 +12,7 @@
 #include "game/construction/catalogue/product.h"
 #include "game/construction/sites/plot.h"
 #include "game/construction/tasks/building_bricks_trigger.h"
+#include "game/construction/tasks/building_with_templates.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/construction/tasks/roof_building.h"
@@ -192,6 +193,39 @@ TEST_F(LotProjectTest, BricksAndRoofPiecesLiftedOntoTheirSlotsRaiseTheGarage) {
     ASSERT_EQ(Current(), "RoofDelivery") << "the walls stand";
 
     PutTheRoofOn();
+}
+
+} // namespace
+} // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(LotProjectTest, EachKitIsSetStageByStageIntoItsFinishedBuilding) {
+    const struct {
+        const char* project;
+        int steel; ///< Pieces that its delivery brings first.
+        const char* kitStep;
+    } kits[]{{"Workshop", 4, "SteelKit"}, {"Warehouse", 8, "StagedSteelKit"}, {"ApartmentBlock", 0, "TowerCraneKit"}};
+    for (const auto& kit : kits) {
+        Start(kit.project);
+        ASSERT_TRUE(building) << kit.project;
+        if (kit.steel > 0) {
+            ASSERT_EQ(Current(), "SteelDelivery") << kit.project;
+            DeliverInto("Steel", kit.steel);
+            Wait(kStepChangeSeconds);
+        }
+        ASSERT_EQ(Current(), kit.kitStep) << kit.project;
+        Tick(2);
+        const Ref<BuildingWithTemplates> step = building->currentTask->GetInChildren<BuildingWithTemplates>();
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->snappableObjects.size(), step->targets.size()) << kit.project;
+        SetEveryElement();
+        EXPECT_FLOAT_EQ(step->percentage, 1) << kit.project;
+        Wait(kStepChangeSeconds);
+        EXPECT_TRUE(!building || building->finished) << kit.project;
+        Restart();
+    }
 }
 
 } // namespace
