@@ -196,7 +196,8 @@ void AddRoof(Object& building, const BuildingProject& project, const Constructio
     Object& work = slot.object().Child("Roof");
     auto& roof = work.Add<RoofBuilding>();
     for (const char* product : {"RoofBeams", "RoofTiles"})
-        if (const int amount = Amount(project, product)) roof.requiredProducts.push_back({ProductNamed(product), amount});
+        if (const int amount = Amount(project, product))
+            roof.requiredProducts.push_back({ProductNamed(product), amount});
     int units = 0;
     for (const RequiredProducts& need : roof.requiredProducts) units += need.amount;
     AddPalletSlots(work, look.footprint - Vec2{2, 2}, units, top + 0.3f);
@@ -261,9 +262,8 @@ bool AddLiftedWork(Object& building, const BuildingProject& project, const Const
 
 void RegisterProjectModels() {
     for (const std::string_view name : models::projects::ProjectNames())
-        Resources::AddTemplate(std::string(BuildingProject::kModelFolder).append(name), [name](Object& root) {
-            root.Add<MeshRenderer>(LookOf(name).finished);
-        });
+        Resources::AddTemplate(std::string(BuildingProject::kModelFolder).append(name),
+                               [name](Object& root) { root.Add<MeshRenderer>(LookOf(name).finished); });
 }
 
 } // namespace bw::buildings

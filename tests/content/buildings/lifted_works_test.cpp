@@ -71,7 +71,8 @@ protected:
         for (const Ref<SnappableObject>& element : elements) {
             elementNames.insert(element->object().name);
             ASSERT_TRUE(element->matchReference) << where;
-            EXPECT_TRUE(targetMeshes.contains(element->matchReference->mesh.get())) << where << " " << element->object().name;
+            EXPECT_TRUE(targetMeshes.contains(element->matchReference->mesh.get()))
+                << where << " " << element->object().name;
             EXPECT_GE(element->minDistToSnap, 1.4f) << where;
             EXPECT_LT(element->minDistToSnap, element->minDistToRotate) << where;
         }
@@ -96,10 +97,12 @@ TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectB
     for (const Built& built : all) {
         const BuildingProject& project = *built.project;
         const std::string& name = project.name;
-        EXPECT_TRUE(built.unhandled.empty()) << name << " lacks " << (built.unhandled.empty() ? "" : built.unhandled[0]);
+        EXPECT_TRUE(built.unhandled.empty())
+            << name << " lacks " << (built.unhandled.empty() ? "" : built.unhandled[0]);
 
         float bricks = 0;
-        for (const Ref<BuildingBrickWalls>& wall : built.root->GetAllInChildren<BuildingBrickWalls>(Inactive::Include)) {
+        for (const Ref<BuildingBrickWalls>& wall :
+             built.root->GetAllInChildren<BuildingBrickWalls>(Inactive::Include)) {
             bricks += wall->requiredBricksAmount;
             EXPECT_EQ(float(Count(wall->GetAllInChildren<BuildingBricksTrigger>(Inactive::Include))),
                       wall->requiredBricksAmount)
@@ -115,17 +118,20 @@ TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectB
             for (const Ref<Object>& complete : roof->completeRoof) EXPECT_FALSE(complete->activeSelf()) << name;
         }
 
-        for (const Ref<BuildingWoodenWalls>& walls : built.root->GetAllInChildren<BuildingWoodenWalls>(Inactive::Include)) {
+        for (const Ref<BuildingWoodenWalls>& walls :
+             built.root->GetAllInChildren<BuildingWoodenWalls>(Inactive::Include)) {
             ASSERT_EQ(walls->requiredProducts.size(), 1u);
             EXPECT_EQ(walls->requiredProducts[0].amount, Needs(project, "Timber")) << name;
             EXPECT_TRUE(walls->finishedObject) << name;
             ExpectPairs(name, walls->targets, walls->snappableObjects);
         }
 
-        for (const Ref<BuildingWithTemplates>& kit : built.root->GetAllInChildren<BuildingWithTemplates>(Inactive::Include)) {
+        for (const Ref<BuildingWithTemplates>& kit :
+             built.root->GetAllInChildren<BuildingWithTemplates>(Inactive::Include)) {
             EXPECT_TRUE(kit->finishedObject) << name;
             EXPECT_EQ(kit->spawnpoint, GameController::Spawnpoints::CUSTOM_POINT) << name;
-            ExpectPairs(name, kit->targets, kit->templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include));
+            ExpectPairs(name, kit->targets,
+                        kit->templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include));
         }
 
         // A stray piece in another step's zone would hold up the walls, so no two zones share ground.
@@ -134,7 +140,8 @@ TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectB
             for (std::size_t j = i + 1; j < zones.size(); ++j) {
                 const Vec3 a = zones[i]->transform().position(), b = zones[j]->transform().position();
                 const Vec3 size = zones[i]->Get<BoxCollider>()->size();
-                EXPECT_TRUE(std::abs(a.x - b.x) >= size.x || std::abs(a.z - b.z) >= size.z) << name << ": zones overlap";
+                EXPECT_TRUE(std::abs(a.x - b.x) >= size.x || std::abs(a.z - b.z) >= size.z)
+                    << name << ": zones overlap";
             }
     }
 }

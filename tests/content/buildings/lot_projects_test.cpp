@@ -16,8 +16,8 @@
 #include "game/construction/tasks/mono_task.h"
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/construction/tasks/roof_building.h"
-#include "game/layers.h"
 #include "game/construction/tasks/snappable_target.h"
+#include "game/layers.h"
 #include "game/machines/loose/dragable_product.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/loose/snappable_object.h"
@@ -58,14 +58,15 @@ protected:
 
         project = Folders::Find<BuildingProject>(projectName, Folders::kProjects);
         const Ref<BuildingProject> built = project;
-        Resources::AddTemplate(std::string(BuildingProject::kTemplateFolder) + project->templateName, [built](Object& root) {
-            root.Add<Building>();
-            root.Add<BuildingSaveData>();
-            std::map<const ConstructionTask*, int> seen;
-            for (const Ref<ConstructionPhase>& phase : built->phases)
-                for (const Ref<ConstructionTask>& step : phase->tasks)
-                    buildings::AddLiftedWork(root, *built, *step, seen[step.get()]++);
-        });
+        Resources::AddTemplate(std::string(BuildingProject::kTemplateFolder) + project->templateName,
+                               [built](Object& root) {
+                                   root.Add<Building>();
+                                   root.Add<BuildingSaveData>();
+                                   std::map<const ConstructionTask*, int> seen;
+                                   for (const Ref<ConstructionPhase>& phase : built->phases)
+                                       for (const Ref<ConstructionTask>& step : phase->tasks)
+                                           buildings::AddLiftedWork(root, *built, *step, seen[step.get()]++);
+                               });
         auto& lot = Resources::Add<PlotObject>("Plots/TestLot");
         lot.parcelType = PlotObject::ParcelType::Standard;
         lot.parcelName = "TestLot";
@@ -92,7 +93,8 @@ protected:
         ASSERT_TRUE(zone);
         const Template piece = Folders::Find<Product>(product, Folders::kProducts)->GetTemplate();
         for (int i = 0; i < amount; ++i)
-            piece.Instantiate({zone->transform().position() + Vec3{-1.5f + 1.5f * float(i % 3), -1, float(i / 3) * 1.5f - 0.8f}, {}});
+            piece.Instantiate(
+                {zone->transform().position() + Vec3{-1.5f + 1.5f * float(i % 3), -1, float(i / 3) * 1.5f - 0.8f}, {}});
         Wait(1);
     }
 
@@ -104,8 +106,7 @@ protected:
             if (loose && loose->product == wanted && !loose->connectedVehicle) piece = loose;
         ASSERT_TRUE(piece) << "no " << product << " left";
         Ref<BuildingBricksTrigger> slot;
-        for (const Ref<BuildingBricksTrigger>& each :
-             building->currentTask->GetAllInChildren<BuildingBricksTrigger>())
+        for (const Ref<BuildingBricksTrigger>& each : building->currentTask->GetAllInChildren<BuildingBricksTrigger>())
             if (each->enabled() && each->brickObject) slot = each;
         ASSERT_TRUE(slot) << "no free slot";
         piece->Get<Rigidbody>()->SetKinematic(true);
@@ -147,8 +148,10 @@ protected:
     }
 
     void PutTheRoofOn() {
-        DeliverInto("RoofBeams", project->GetProductRequiredAmount(Folders::Find<Product>("RoofBeams", Folders::kProducts)));
-        DeliverInto("RoofTiles", project->GetProductRequiredAmount(Folders::Find<Product>("RoofTiles", Folders::kProducts)));
+        DeliverInto("RoofBeams",
+                    project->GetProductRequiredAmount(Folders::Find<Product>("RoofBeams", Folders::kProducts)));
+        DeliverInto("RoofTiles",
+                    project->GetProductRequiredAmount(Folders::Find<Product>("RoofTiles", Folders::kProducts)));
         Wait(kStepChangeSeconds);
         ASSERT_EQ(Current(), "Roof");
         const Ref<RoofBuilding> roof = building->currentTask->GetInChildren<RoofBuilding>();

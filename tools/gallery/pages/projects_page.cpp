@@ -16,9 +16,11 @@ constexpr float kSpacing = 45; ///< Metres between the projects' lots.
 
 Object& OnSlab(Stage& stage, const std::string& name, const ProjectLook& look, Vec3 at) {
     Object& lot = stage.Place(name, at);
-    lot.Child("Slab").At({0, -0.1f, 0}).Add<MeshRenderer>(Cached(
-        MeshKey("gallery slab", look.footprint),
-        [&](Model& m) { m.Box({}, {look.footprint.x, 0.3f, look.footprint.y}, palette::kConcrete, Model::kSharp); }));
+    lot.Child("Slab")
+        .At({0, -0.1f, 0})
+        .Add<MeshRenderer>(Cached(MeshKey("gallery slab", look.footprint), [&](Model& m) {
+            m.Box({}, {look.footprint.x, 0.3f, look.footprint.y}, palette::kConcrete, Model::kSharp);
+        }));
     return lot;
 }
 
@@ -37,7 +39,9 @@ void Storeys(Object& lot, const ProjectLook& look, int count, float share) {
         auto material = Material::Make(Shader::Cutout());
         const bool top = i == count - 1;
         material->SetFloat("_Cutoff", top ? models::projects::kUnbuiltCutoff * (1 - share) : 0);
-        lot.Child("Storey").At({0, float(i) * look.storeyHeight, 0}).Add<MeshRenderer>(look.storeys[std::size_t(i)], material);
+        lot.Child("Storey")
+            .At({0, float(i) * look.storeyHeight, 0})
+            .Add<MeshRenderer>(look.storeys[std::size_t(i)], material);
     }
 }
 
@@ -47,7 +51,8 @@ void BuildProjectsPage(Stage& stage) {
     const auto& names = models::projects::ProjectNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const ProjectLook& look = LookOf(names[i]);
-        Object& lot = OnSlab(stage, std::string(names[i]), look, {float(i % 3) * kSpacing - kSpacing, 0, float(i / 3) * kSpacing});
+        Object& lot = OnSlab(stage, std::string(names[i]), look,
+                             {float(i % 3) * kSpacing - kSpacing, 0, float(i / 3) * kSpacing});
         lot.Child("Finished").Add<MeshRenderer>(look.finished);
         stage.LookAround(std::string(names[i]) + "-", lot);
     }
@@ -62,23 +67,27 @@ void BuildProjectStagesPage(Stage& stage) {
         stage.Look({std::string(name), Stage::kCenter + Vec3{0, 22, z + 48}, Stage::kCenter + Vec3{0, 2, z}, 40});
     };
     const ProjectLook& cabin = LookOf("TimberCabin");
-    row("TimberCabin", -60, {[&](Object& lot) { Pieces(lot, {cabin.woodenWalls[0], cabin.woodenWalls[2]}, 0); },
-                             [&](Object& lot) { Pieces(lot, cabin.woodenWalls, 0); },
-                             [&](Object& lot) {
-                                 Pieces(lot, cabin.woodenWalls, 0);
-                                 lot.Child("Roof").Add<MeshRenderer>(cabin.roof);
-                             }});
+    row("TimberCabin", -60,
+        {[&](Object& lot) {
+             Pieces(lot, {cabin.woodenWalls[0], cabin.woodenWalls[2]}, 0);
+         },
+         [&](Object& lot) { Pieces(lot, cabin.woodenWalls, 0); },
+         [&](Object& lot) {
+             Pieces(lot, cabin.woodenWalls, 0);
+             lot.Child("Roof").Add<MeshRenderer>(cabin.roof);
+         }});
     const ProjectLook& house = LookOf("FamilyHouse");
-    row("FamilyHouse", 0, {[&](Object& lot) { Storeys(lot, house, 1, 0.5f); },
-                           [&](Object& lot) { Storeys(lot, house, 2, 0.4f); },
-                           [&](Object& lot) {
-                               Storeys(lot, house, 2, 1);
-                               lot.Child("Roof").Add<MeshRenderer>(house.roof);
-                           }});
+    row("FamilyHouse", 0,
+        {[&](Object& lot) { Storeys(lot, house, 1, 0.5f); }, [&](Object& lot) { Storeys(lot, house, 2, 0.4f); },
+         [&](Object& lot) {
+             Storeys(lot, house, 2, 1);
+             lot.Child("Roof").Add<MeshRenderer>(house.roof);
+         }});
     stage.Look({"FamilyHouse-walls", Stage::kCenter + Vec3{-8, 6, 12}, Stage::kCenter + Vec3{-22, 1, 0}, 40});
     const ProjectLook& hall = LookOf("Warehouse");
-    row("Warehouse", 60, {[&](Object& lot) { Pieces(lot, hall.kit, 0); }, [&](Object& lot) { Pieces(lot, hall.kit, 1); },
-                          [&](Object& lot) { Pieces(lot, hall.kit, 2); }});
+    row("Warehouse", 60,
+        {[&](Object& lot) { Pieces(lot, hall.kit, 0); }, [&](Object& lot) { Pieces(lot, hall.kit, 1); },
+         [&](Object& lot) { Pieces(lot, hall.kit, 2); }});
 }
 
 } // namespace bw::gallery

@@ -64,7 +64,9 @@ void GableRoof(Model& m, float width, float depth, float top, float pitch, Color
                                   {-halfWidth, top + rise, 0.04f}};
     m.Loft(eaves, crest, roofing);
     m.Mirrored([&] {
-        m.Face({{width / 2, top, -depth / 2}, {width / 2, top, depth / 2}, {width / 2, top + rise * depth / (2 * halfDepth), 0}},
+        m.Face({{width / 2, top, -depth / 2},
+                {width / 2, top, depth / 2},
+                {width / 2, top + rise * depth / (2 * halfDepth), 0}},
                kRight, gable);
     });
     m.Box({0, top + rise + 0.05f, 0}, {width + 2 * kEaves + 0.1f, 0.14f, 0.22f}, roofing.Shaded(0.75f), Model::kSharp);
@@ -97,11 +99,15 @@ std::vector<Piece> FourWalls(const std::string& prefix, float width, float depth
                              const std::function<void(Model&, float length, int side)>& wall) {
     const float inset = kWallThickness / 2;
     std::vector<Piece> pieces;
-    pieces.push_back(MakePiece(prefix + " front", {0, 0, depth / 2 - inset}, 0, stage, [&](Model& m) { wall(m, width, 0); }));
-    pieces.push_back(MakePiece(prefix + " back", {0, 0, -depth / 2 + inset}, 180, stage, [&](Model& m) { wall(m, width, 1); }));
+    pieces.push_back(
+        MakePiece(prefix + " front", {0, 0, depth / 2 - inset}, 0, stage, [&](Model& m) { wall(m, width, 0); }));
+    pieces.push_back(
+        MakePiece(prefix + " back", {0, 0, -depth / 2 + inset}, 180, stage, [&](Model& m) { wall(m, width, 1); }));
     const float side = depth - 2 * kWallThickness;
-    pieces.push_back(MakePiece(prefix + " left", {-width / 2 + inset, 0, 0}, -90, stage, [&](Model& m) { wall(m, side, 2); }));
-    pieces.push_back(MakePiece(prefix + " right", {width / 2 - inset, 0, 0}, 90, stage, [&](Model& m) { wall(m, side, 3); }));
+    pieces.push_back(
+        MakePiece(prefix + " left", {-width / 2 + inset, 0, 0}, -90, stage, [&](Model& m) { wall(m, side, 2); }));
+    pieces.push_back(
+        MakePiece(prefix + " right", {width / 2 - inset, 0, 0}, 90, stage, [&](Model& m) { wall(m, side, 3); }));
     return pieces;
 }
 
@@ -131,9 +137,8 @@ ProjectLook TimberCabin() {
             m.Box({0, y, 0}, {length + 0.01f, 0.025f, kWallThickness + 0.01f}, kWood, Model::kSharp);
         m.Box({length / 2 - 0.08f, kHeight / 2, 0}, {0.16f, kHeight, kWallThickness + 0.04f}, kDarkWood, Model::kSharp);
     });
-    look.roof = Cached("project roof cabin", [](Model& m) {
-        GableRoof(m, 5.4f, 4.4f, kHeight, 0.6f, kRoofTile, kTimber);
-    });
+    look.roof =
+        Cached("project roof cabin", [](Model& m) { GableRoof(m, 5.4f, 4.4f, kHeight, 0.6f, kRoofTile, kTimber); });
     return look;
 }
 
@@ -206,12 +211,10 @@ ProjectLook Workshop() {
     ProjectLook look;
     look.footprint = {11, 9};
     constexpr float kHeight = 4.2f;
-    look.kit = FourWalls("Workshop wall", 10, 8, 0, [](Model& m, float length, int side) {
-        SteelWall(m, length, kHeight, kBlue, side == 0);
-    });
-    look.kit.push_back(MakePiece("Workshop roof", {0, kHeight, 0}, 0, 1, [](Model& m) {
-        GableRoof(m, 10, 8, 0, 0.2f, kSteel, kBlue);
-    }));
+    look.kit = FourWalls("Workshop wall", 10, 8, 0,
+                         [](Model& m, float length, int side) { SteelWall(m, length, kHeight, kBlue, side == 0); });
+    look.kit.push_back(MakePiece("Workshop roof", {0, kHeight, 0}, 0, 1,
+                                 [](Model& m) { GableRoof(m, 10, 8, 0, 0.2f, kSteel, kBlue); }));
     return look;
 }
 
@@ -223,8 +226,10 @@ ProjectLook Warehouse() {
     for (int i = 0; i < 3; ++i)
         for (const float z : {-kDepth / 2, kDepth / 2}) {
             const float x = (float(i) - 1) * kWidth / 2;
-            look.kit.push_back(MakePiece(fmt::format("Warehouse column {}{}", i, z > 0 ? 'f' : 'b'), {x, 0, z}, 0, 0,
-                                         [](Model& m) { m.Box({0, kHeight / 2, 0}, {0.4f, kHeight, 0.4f}, kOrange); }));
+            look.kit.push_back(
+                MakePiece(fmt::format("Warehouse column {}{}", i, z > 0 ? 'f' : 'b'), {x, 0, z}, 0, 0, [](Model& m) {
+                    m.Box({0, kHeight / 2, 0}, {0.4f, kHeight, 0.4f}, kOrange);
+                }));
         }
     for (int i = 0; i < 3; ++i) {
         const float x = (float(i) - 1) * kWidth / 2;
@@ -232,7 +237,7 @@ ProjectLook Warehouse() {
             m.Lattice({0, 0.5f, -kDepth / 2}, {0, 0.5f, kDepth / 2}, {0.3f, 1}, 6, 0.06f, kOrange);
         }));
     }
-    for (Piece& wall : FourWalls("Warehouse wall", kWidth, kDepth, 2, [](Model& m, float length, int side) {
+    for (Piece& wall : FourWalls("Warehouse wall", kWidth, kDepth, 2, [](Model&m, float length, int side) {
              SteelWall(m, length, kHeight, kGreen.Shaded(0.9f), side <= 1);
          }))
         look.kit.push_back(std::move(wall));
@@ -248,29 +253,29 @@ ProjectLook ApartmentBlock() {
     constexpr float kWidth = 12, kDepth = 10, kHeight = 3;
     constexpr int kStoreys = 5;
     for (int storey = 0; storey < kStoreys; ++storey)
-        look.kit.push_back(MakePiece(fmt::format("Apartment storey {}", storey + 1), {0, float(storey) * kHeight, 0}, 0,
-                                     storey, [storey](Model& m) {
-                                         const Color plaster = storey % 2 == 0 ? kPlaster : kCream;
-                                         m.Box({0, kHeight / 2, 0}, {kWidth, kHeight, kDepth}, plaster, Model::kSharp);
-                                         for (const float side : {1.0f, -1.0f})
-                                             for (int i = 0; i < 4; ++i) {
-                                                 const Vec3 facing = side > 0 ? kForward : kBack;
-                                                 const Vec3 at{(float(i) - 1.5f) * 2.8f, 1.5f, side * (kDepth / 2 + 0.02f)};
-                                                 const bool door = storey == 0 && side > 0 && i == 1;
-                                                 m.Panel(at, facing, door ? Vec2{1.4f, 2.6f} : Vec2{1.5f, 1.4f}, kOffWhite);
-                                                 m.Panel(at + facing * 0.01f, facing, door ? Vec2{1.2f, 2.4f} : Vec2{1.3f, 1.2f},
-                                                         Glossy(kDarkGlass));
-                                             }
-                                         for (const float side : {1.0f, -1.0f})
-                                             for (int i = 0; i < 3; ++i) {
-                                                 const Vec3 facing = side > 0 ? kRight : kLeft;
-                                                 const Vec3 at{side * (kWidth / 2 + 0.02f), 1.5f, (float(i) - 1) * 2.8f};
-                                                 m.Panel(at, facing, {1.5f, 1.4f}, kOffWhite);
-                                                 m.Panel(at + facing * 0.01f, facing, {1.3f, 1.2f}, Glossy(kDarkGlass));
-                                             }
-                                         m.Box({0, kHeight - 0.1f, 0}, {kWidth + 0.3f, 0.2f, kDepth + 0.3f}, kConcrete,
-                                               Model::kSharp);
-                                     }));
+        look.kit.push_back(
+            MakePiece(fmt::format("Apartment storey {}", storey + 1), {0, float(storey) * kHeight, 0}, 0, storey,
+                      [storey](Model& m) {
+                          const Color plaster = storey % 2 == 0 ? kPlaster : kCream;
+                          m.Box({0, kHeight / 2, 0}, {kWidth, kHeight, kDepth}, plaster, Model::kSharp);
+                          for (const float side : {1.0f, -1.0f})
+                              for (int i = 0; i < 4; ++i) {
+                                  const Vec3 facing = side > 0 ? kForward : kBack;
+                                  const Vec3 at{(float(i) - 1.5f) * 2.8f, 1.5f, side * (kDepth / 2 + 0.02f)};
+                                  const bool door = storey == 0 && side > 0 && i == 1;
+                                  m.Panel(at, facing, door ? Vec2{1.4f, 2.6f} : Vec2{1.5f, 1.4f}, kOffWhite);
+                                  m.Panel(at + facing * 0.01f, facing, door ? Vec2{1.2f, 2.4f} : Vec2{1.3f, 1.2f},
+                                          Glossy(kDarkGlass));
+                              }
+                          for (const float side : {1.0f, -1.0f})
+                              for (int i = 0; i < 3; ++i) {
+                                  const Vec3 facing = side > 0 ? kRight : kLeft;
+                                  const Vec3 at{side * (kWidth / 2 + 0.02f), 1.5f, (float(i) - 1) * 2.8f};
+                                  m.Panel(at, facing, {1.5f, 1.4f}, kOffWhite);
+                                  m.Panel(at + facing * 0.01f, facing, {1.3f, 1.2f}, Glossy(kDarkGlass));
+                              }
+                          m.Box({0, kHeight - 0.1f, 0}, {kWidth + 0.3f, 0.2f, kDepth + 0.3f}, kConcrete, Model::kSharp);
+                      }));
     look.kit.push_back(MakePiece("Apartment roof", {0, float(kStoreys) * kHeight, 0}, kStoreys, kStoreys, [](Model& m) {
         m.Box({0, 0.25f, 0}, {kWidth + 0.4f, 0.5f, kDepth + 0.4f}, kConcrete.Shaded(0.9f), Model::kSharp);
         m.Box({2, 1.1f, -1}, {3, 1.6f, 2.4f}, kConcrete.Shaded(0.8f), Model::kSharp);
@@ -293,13 +298,14 @@ const std::vector<std::string_view>& ProjectNames() {
 const ProjectLook& LookOf(std::string_view project) {
     Looks& looks = PerApp<Looks>();
     if (const auto found = looks.byName.find(project); found != looks.byName.end()) return found->second;
-    ProjectLook look = project == "TimberCabin"      ? TimberCabin()
-                       : project == "Garage"         ? Garage()
-                       : project == "FamilyHouse"    ? FamilyHouse()
-                       : project == "Workshop"       ? Workshop()
-                       : project == "Warehouse"      ? Warehouse()
-                       : project == "ApartmentBlock" ? ApartmentBlock()
-                                                     : throw std::invalid_argument(fmt::format("no look for \"{}\"", project));
+    ProjectLook look = project == "TimberCabin"   ? TimberCabin()
+                       : project == "Garage"      ? Garage()
+                       : project == "FamilyHouse" ? FamilyHouse()
+                       : project == "Workshop"    ? Workshop()
+                       : project == "Warehouse"   ? Warehouse()
+                       : project == "ApartmentBlock"
+                           ? ApartmentBlock()
+                           : throw std::invalid_argument(fmt::format("no look for \"{}\"", project));
     look.finished = Assemble(std::string(project), look);
     return looks.byName.emplace(std::string(project), std::move(look)).first->second;
 }

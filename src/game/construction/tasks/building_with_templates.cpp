@@ -6,8 +6,8 @@
 #include "game/construction/stores/place.h"
 #include "game/hud/notifications/ql_notifications2.h"
 #include "game/machines/loose/snappable_object.h"
-#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/session/records/plot_data.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/vehicles/places/main_base.h"
 
 #include <algorithm>

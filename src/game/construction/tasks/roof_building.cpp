@@ -52,7 +52,8 @@ void RoofBuilding::Init() {
     EnableColliders(*this, true);
     HideRenderers(*this);
     if (build)
-        for (const RequiredProducts& required : requiredProducts) build->ShowProducts(required.product, required.amount);
+        for (const RequiredProducts& required : requiredProducts)
+            build->ShowProducts(required.product, required.amount);
     TriggersSetActive(true);
     ShowMeshes();
 }
@@ -86,7 +87,8 @@ RefList<Product> RoofBuilding::MissingPieces() const {
     RefList<Product> missing;
     for (std::size_t j = 0; j < requiredProducts.size(); ++j) {
         const int delivered = j < deliveredProductsAmounts.size() ? deliveredProductsAmounts[j] : 0;
-        for (int unit = delivered; unit < requiredProducts[j].amount; ++unit) missing.push_back(requiredProducts[j].product);
+        for (int unit = delivered; unit < requiredProducts[j].amount; ++unit)
+            missing.push_back(requiredProducts[j].product);
     }
     return missing;
 }

@@ -99,7 +99,8 @@ protected:
         const char* shape;
         int stage;
     };
-    static constexpr PartSpec kParts[]{{"Wall 1", "Wall", 0}, {"Wall 2", "Wall", 0}, {"Wall 3", "Wall", 1}, {"Gable", "Gable", 1}};
+    static constexpr PartSpec kParts[]{
+        {"Wall 1", "Wall", 0}, {"Wall 2", "Wall", 0}, {"Wall 3", "Wall", 1}, {"Gable", "Gable", 1}};
 
     Ref<BuildingWithTemplates> step;
 };

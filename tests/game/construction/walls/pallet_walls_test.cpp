@@ -65,7 +65,8 @@ protected:
     /// `count` slots a metre apart along x, below `step`.
     static RefList<BuildingBricksTrigger> Slots(Object& step, int count) {
         RefList<BuildingBricksTrigger> made;
-        for (int i = 0; i < count; ++i) made.push_back(step.Child("Slot").At({float(i), 3, 0}).Add<BuildingBricksTrigger>());
+        for (int i = 0; i < count; ++i)
+            made.push_back(step.Child("Slot").At({float(i), 3, 0}).Add<BuildingBricksTrigger>());
         return made;
     }
 
@@ -119,7 +120,8 @@ TEST_F(BrickWallTest, TheSlotsInUseAreSpreadEvenlyOverTheWall) {
         float pallets;
         int slots;
         std::vector<int> active;
-    } cases[]{{3, 7, {0, 3, 6}}, {20, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, {10, 20, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}}};
+    } cases[]{
+        {3, 7, {0, 3, 6}}, {20, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, {10, 20, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}}};
     for (const auto& wallCase : cases) {
         BuildingBrickWalls& wall = Wall(wallCase.pallets, wallCase.slots);
         EXPECT_TRUE(Active(slots).empty()) << "hidden until the step starts";
@@ -140,8 +142,8 @@ TEST_F(BrickWallTest, ACarriedPalletIsReadyInsideTheReachAndGoesBackOnlyWellOuts
     const struct {
         float metres;
         State state;
-    } path[]{{10, State::Active}, {2.9f, State::Active}, {2.8f, State::Ready}, {3.1f, State::Ready},
-             {3.2f, State::Active}, {2.8f, State::Ready}};
+    } path[]{{10, State::Active},  {2.9f, State::Active}, {2.8f, State::Ready},
+             {3.1f, State::Ready}, {3.2f, State::Active}, {2.8f, State::Ready}};
     for (const auto& at : path) {
         pallet.transform().SetPosition(ghost + Vec3{0, 0, at.metres});
         Tick();
@@ -184,7 +186,8 @@ TEST_F(BrickWallTest, ARestoreRaisesTheWallsAndMarksTheLaidPalletsOnTheSlotsInUs
         std::optional<int> laid; ///< None: the record has no entry for this wall.
         float cutoff;
         std::vector<bool> delivered;
-    } cases[]{{3, 0.65f * 0.25f, {true, false, true, false, false}}, {std::nullopt, 0.65f, {false, false, false, false, false}}};
+    } cases[]{{3, 0.65f * 0.25f, {true, false, true, false, false}},
+              {std::nullopt, 0.65f, {false, false, false, false, false}}};
     for (const auto& restore : cases) {
         BuildingBrickWalls& wall = Wall(4, 8);
         wall.Init();
