@@ -80,6 +80,25 @@ protected:
         Tick();
         plot.Init(project, -1, false);
         Tick();
+        site = plot;
+        building = plot.building;
+    }
+
+    /// Saves the lot, and builds it again from the record on a fresh lot of the same entry. Loose pieces stay.
+    void SaveAndRestore() {
+        const PlotData record = site->SaveData();
+        Object& root = Object::Create("Lot again").At(kLot);
+        root.SetActive(false);
+        Plot& plot = root.Add<Plot>();
+        plot.plotObj = site->plotObj;
+        plot.terrainType = site->terrainType;
+        plot.spawnBuildingInStart = false;
+        site->object().Destroy();
+        root.SetActive(true);
+        Tick();
+        plot.LoadData(record);
+        Wait(1);
+        site = plot;
         building = plot.building;
     }
 
@@ -119,11 +138,15 @@ protected:
         EXPECT_FALSE(piece) << "taken into the building";
     }
 
-    /// Hangs each loose element of the current step on the hook, carries it into its ghost and lets it go there.
-    void SetEveryElement() {
+    /// Hangs each loose element of the current step on the hook, carries it into its ghost and lets it go there; so
+    /// many of them, or all.
+    void SetEveryElement(std::optional<int> count = std::nullopt) {
         const Ref<SnappableTarget> step = building->currentTask->GetInChildren<SnappableTarget>();
         ASSERT_TRUE(step);
+        int set = 0;
         for (const Ref<SnappableObject>& element : step->snappableObjects) {
+            if (!element->object().activeSelf()) continue; // In place already.
+            if (count && set++ == *count) return;
             ASSERT_TRUE(element->object().activeInHierarchy()) << element->object().name;
             const Vec3 slings = element->toConnect->transform().position() + Vec3{0, 1, 0};
             hook->transform().SetPosition(slings);
@@ -163,6 +186,7 @@ protected:
     }
 
     Ref<BuildingProject> project;
+    Ref<Plot> site;
     Ref<Building> building;
     Ref<ConnectingVehicle> crane;
     Ref<JointConnector> hook;
@@ -181,6 +205,51 @@ TEST_F(LotProjectTest, TheTimberCabinsPanelsAreLiftedIntoTheirGhostsAndTheRoofGo
     Wait(kStepChangeSeconds);
     ASSERT_EQ(Current(), "RoofDelivery") << "the walls stand";
     PutTheRoofOn();
+}
+
+TEST_F(LotProjectTest, ASaveInTheMiddleOfEachLiftingStepComesBackToTheSameStepAndShare) {
+    Start("TimberCabin");
+    DeliverInto("Timber", 3);
+    Wait(kStepChangeSeconds);
+    ASSERT_EQ(Current(), "WoodenWalls");
+    SetEveryElement(2);
+    SaveAndRestore();
+    ASSERT_EQ(Current(), "WoodenWalls");
+    EXPECT_NEAR(building->currentTaskDonePercentage(), 0.5f, 0.02f);
+    SetEveryElement();
+    Wait(kStepChangeSeconds);
+    ASSERT_EQ(Current(), "RoofDelivery");
+    DeliverInto("RoofBeams", 2);
+    DeliverInto("RoofTiles", 2);
+    Wait(kStepChangeSeconds);
+    ASSERT_EQ(Current(), "Roof");
+    LiftOntoSlot("RoofBeams");
+    LiftOntoSlot("RoofTiles");
+    Wait(0.5f);
+    SaveAndRestore();
+    ASSERT_EQ(Current(), "Roof");
+    EXPECT_NEAR(building->currentTaskDonePercentage(), 0.5f, 0.02f);
+    const Ref<RoofBuilding> roof = building->currentTask->GetInChildren<RoofBuilding>();
+    EXPECT_EQ(roof->deliveredProductsAmounts, (std::vector<int>{1, 1}));
+    LiftOntoSlot("RoofBeams");
+    LiftOntoSlot("RoofTiles");
+    Wait(1 + kStepChangeSeconds);
+    EXPECT_TRUE(!building || building->finished);
+
+    Restart();
+    Start("Garage");
+    DeliverInto("Bricks", 3);
+    Wait(kStepChangeSeconds);
+    ASSERT_EQ(Current(), "BrickWalls");
+    LiftOntoSlot("Bricks");
+    LiftOntoSlot("Bricks");
+    Wait(3);
+    SaveAndRestore();
+    ASSERT_EQ(Current(), "BrickWalls");
+    EXPECT_NEAR(building->currentTaskDonePercentage(), 0.667f, 0.02f);
+    LiftOntoSlot("Bricks");
+    Wait(3 + kStepChangeSeconds);
+    EXPECT_EQ(Current(), "RoofDelivery");
 }
 
 TEST_F(LotProjectTest, BricksAndRoofPiecesLiftedOntoTheirSlotsRaiseTheGarage) {
