@@ -13,6 +13,7 @@
 #include "game/construction/sites/plot.h"
 #include "game/construction/tasks/building_bricks_trigger.h"
 #include "game/construction/tasks/building_with_templates.h"
+#include "game/construction/tasks/building_wooden_walls.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/construction/tasks/roof_building.h"
@@ -250,6 +251,22 @@ TEST_F(LotProjectTest, ASaveInTheMiddleOfEachLiftingStepComesBackToTheSameStepAn
     LiftOntoSlot("Bricks");
     Wait(3 + kStepChangeSeconds);
     EXPECT_EQ(Current(), "RoofDelivery");
+}
+
+TEST_F(LotProjectTest, AStrayBundleInAFinishedZoneKeepsTheWoodenWallsFromStartingUntilItIsTakenAway) {
+    Start("TimberCabin");
+    DeliverInto("Timber", 4);
+    Wait(kStepChangeSeconds);
+    const Ref<BuildingWoodenWalls> walls = building->GetInChildren<BuildingWoodenWalls>(Inactive::Include);
+    ASSERT_TRUE(walls);
+    ASSERT_EQ(building->GetUnwantedProductsList().size(), 1u) << "one bundle more than the cabin takes";
+    EXPECT_FALSE(walls->CanStart(false));
+    const Ref<DragableProduct> stray = building->GetUnwantedProductsList()[0];
+    EXPECT_TRUE(stray->object().activeSelf()) << "shown again, for the player to take away";
+    // Sent back to the warehouse.
+    stray->object().Destroy();
+    Tick();
+    EXPECT_TRUE(walls->CanStart(false));
 }
 
 TEST_F(LotProjectTest, BricksAndRoofPiecesLiftedOntoTheirSlotsRaiseTheGarage) {

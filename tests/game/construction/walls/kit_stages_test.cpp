@@ -116,6 +116,8 @@ TEST_F(KitStagesTest, TheKitAppearsAtItsPlaceAndOnlyTheLowestStageTakesParts) {
     QLNotifications2::Instance().ClearNotifications();
     EXPECT_TRUE(step->FindMatchingTargets(Part("Gable")).empty());
     EXPECT_TRUE(QLNotifications2::Instance().Exists(NotificationTypes::TOO_HIGH_PREFAB_QUEUE));
+    step->SwitchRenderer(true); // As a released part shows the ghosts again.
+    EXPECT_FALSE(Ghost("Gable")->activeSelf()) << "a later stage stays hidden";
 
     step->SnappedObject(Part("Wall 1"), Ghost("Wall 1"));
     EXPECT_EQ(step->currentQueue, 0);
