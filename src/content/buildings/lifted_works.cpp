@@ -1,6 +1,7 @@
 #include "content/buildings/lifted_works.h"
 
 #include "content/models/projects/projects.h"
+#include "engine/core/per_app.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,6 +19,7 @@
 #include "game/construction/tasks/roof_building.h"
 #include "game/layers.h"
 #include "game/machines/loose/snappable_object.h"
+#include "game/ui/widgets/model_viewer_camera_position.h"
 
 #include <fmt/core.h>
 
@@ -56,10 +58,12 @@ MonoTask& AddSlot(Object& building, const ConstructionTask& step, int queue) {
     return slot;
 }
 
-std::shared_ptr<Material> GhostMaterial() {
-    static const auto ghost = Material::Make(Shader::Ghost(), Color{1, 1, 1, 0.55f});
-    return ghost;
-}
+/// Shared by every ghost, which its renderer's colour tints.
+struct GhostLook {
+    MaterialPtr material = Material::Make(Shader::Ghost(), Color{1, 1, 1, 0.55f});
+};
+
+const MaterialPtr& GhostMaterial() { return PerApp<GhostLook>().material; }
 
 void Place(Object& shown, const Piece& piece) {
     shown.transform().SetLocalPose({piece.position, Quat::Euler({0, piece.yaw, 0})});

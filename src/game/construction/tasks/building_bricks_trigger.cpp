@@ -1,5 +1,6 @@
 #include "game/construction/tasks/building_bricks_trigger.h"
 
+#include "engine/core/per_app.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/tasks/building_brick_walls.h"
@@ -18,6 +19,11 @@ namespace {
 // Hysteresis around `maxDist`, so that a swinging load does not flicker between the two looks.
 constexpr float kReadyShare = 0.95f;
 constexpr float kUnreadyShare = 1.05f;
+
+/// Every slot's ghost is drawn see-through, in the colour of its state.
+struct GhostLook {
+    MaterialPtr material = Material::Make(Shader::Ghost(), Color{1, 1, 1, 0.6f});
+};
 
 } // namespace
 
@@ -53,7 +59,7 @@ void BuildingBricksTrigger::ShowModelOf(Ref<Product> prod) {
         part.transform().SetLocalPose(
             {root.InverseTransformPoint(at.position()), Inverse(root.rotation()) * at.rotation()});
         part.transform().SetLocalScale(at.worldScale());
-        auto& shown = part.Add<MeshRenderer>(source->mesh, source->material);
+        auto& shown = part.Add<MeshRenderer>(source->mesh, PerApp<GhostLook>().material);
         shown.castsShadow = false;
     }
     brickObject = ghost;
