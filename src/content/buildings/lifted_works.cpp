@@ -214,30 +214,69 @@ void AddRoof(Object& building, const BuildingProject& project, const Constructio
     slot.minRequiredPercent = kRequiredShare;
 }
 
+/// Where a kit's pieces wait: in rows behind the slab, from its place backwards (towards -z), so that none lies on the
+/// slab or beyond the lot. Slender pieces lie on their backs, or they would topple; pieces as wide as a storey are
+/// stacked, the first stage on top.
+std::vector<Pose> KitLayout(const std::vector<Piece>& pieces) {
+    constexpr float kHalfRow = 18, kGap = 1, kLift = 0.05f;
+    const auto wide = [](const Bounds& shape) { return shape.size().x > 8 && shape.size().z > 8; };
+    std::vector<Pose> poses(pieces.size());
+    float x = -kHalfRow, z = 0, rowDepth = 0;
+    // Answers the middle of the next free place of that extent, on the ground.
+    const auto take = [&](Vec2 extent) {
+        if (x + extent.x > kHalfRow && x > -kHalfRow) {
+            x = -kHalfRow;
+            z -= rowDepth + kGap;
+            rowDepth = 0;
+        }
+        const Vec3 middle{x + extent.x / 2, 0, z - extent.y / 2};
+        x += extent.x + kGap;
+        rowDepth = std::max(rowDepth, extent.y);
+        return middle;
+    };
+    Vec2 stackExtent;
+    for (const Piece& piece : pieces)
+        if (wide(piece.mesh->bounds()))
+            stackExtent = {std::max(stackExtent.x, piece.mesh->bounds().size().x),
+                           std::max(stackExtent.y, piece.mesh->bounds().size().z)};
+    if (stackExtent.x > 0) {
+        const Vec3 base = take(stackExtent);
+        float height = kLift;
+        for (std::size_t i = pieces.size(); i-- > 0;) {
+            const Bounds& shape = pieces[i].mesh->bounds();
+            if (!wide(shape)) continue;
+            poses[i] = {base + Vec3{-shape.center.x, height - shape.min().y, -shape.center.z}, {}};
+            height += shape.size().y + kLift;
+        }
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Bounds& shape = pieces[i].mesh->bounds();
+        if (wide(shape)) continue;
+        const Vec3 size = shape.size();
+        // Tipped over about its longer side: a wall onto its face, a girder onto its flank.
+        const bool slender = size.y > 2 * std::min(size.x, size.z);
+        const bool thinAlongZ = size.z <= size.x;
+        const Quat lying = !slender ? Quat{} : thinAlongZ ? Quat::Euler({90, 0, 0}) : Quat::Euler({0, 0, 90});
+        const Vec3 extent = !slender ? size : thinAlongZ ? Vec3{size.x, size.z, size.y} : Vec3{size.y, size.x, size.z};
+        const Vec3 middle = take({extent.x, extent.z}) + Vec3{0, extent.y / 2 + kLift, 0};
+        poses[i] = {middle - lying * shape.center, lying};
+    }
+    return poses;
+}
+
 void AddKit(Object& building, const ConstructionTask& step, int queue, const ProjectLook& look) {
     MonoTask& slot = AddSlot(building, step, queue);
     Object& work = slot.object().Child("Kit");
     auto& kit = work.Add<BuildingWithTemplates>();
     kit.spawnpoint = GameController::Spawnpoints::CUSTOM_POINT;
-    // Beside the lot's slab, in reach of a crane on the lot and clear of its parking places.
-    kit.customSpawnPoint = work.Child("Kit place").At({-look.footprint.x / 2 - 6, 0, 0});
+    // Behind the pit, in reach of a crane on the lot, and clear of its parking places and delivery zones.
+    kit.customSpawnPoint = work.Child("Kit place").At({0, 0, -look.footprint.y / 2 - 1.5f});
     kit.showOnlyCurrentStage = true;
     for (const Piece& piece : look.kit) kit.targets.push_back(Ghost(work, piece));
     const std::vector<Piece> pieces = look.kit;
     kit.templates = Template(fmt::format("Kit {}", step.taskName), [pieces](Object& root) {
-        // In rows along the place, the pieces of the first stage nearest.
-        float x = 0, z = 0, rowDepth = 0;
-        for (const Piece& piece : pieces) {
-            const Vec3 size = piece.mesh->bounds().size();
-            if (x > 16) {
-                x = 0;
-                z -= rowDepth + 1;
-                rowDepth = 0;
-            }
-            Element(root, piece, {{x + size.x / 2, 0.05f, z - size.z / 2}, {}});
-            x += size.x + 1;
-            rowDepth = std::max(rowDepth, size.z);
-        }
+        const std::vector<Pose> poses = KitLayout(pieces);
+        for (std::size_t i = 0; i < pieces.size(); ++i) Element(root, pieces[i], poses[i]);
     });
     kit.finishedObject = Finished(work, "Finished kit", look.kit);
     slot.minRequiredPercent = kRequiredShare;
