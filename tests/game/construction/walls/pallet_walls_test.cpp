@@ -5,6 +5,7 @@
 #include "game/construction/catalogue/product.h"
 #include "game/construction/tasks/building_brick_walls.h"
 #include "game/construction/tasks/building_bricks_trigger.h"
+#include "game/construction/tasks/product_delivery_task.h"
 #include "game/construction/tasks/roof_building.h"
 #include "game/hud/notifications/ql_notifications2.h"
 #include "game/machines/loose/dragable_product.h"
@@ -277,6 +278,30 @@ TEST_F(RoofTest, ARestoreMarksTheDeliveredPiecesOnTheFirstSlotsByKind) {
             EXPECT_EQ(delivered ? Shows(*slots[i]) : "", restore.delivered[i]) << "slot " << i;
         }
     }
+}
+
+} // namespace
+} // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(BrickWallTest, TheGuidancePointsAtWhateverCarriesAPalletAndElseAtThePallet) {
+    BuildingBrickWalls& wall = Wall(2, 2);
+    wall.Init();
+    Object& zoneObject = Object::Create("Zone").At(kSite + Vec3{10, 0, 0});
+    zoneObject.SetActive(false); // Only so that the walls know where their bricks come from.
+    wall.prodDelTask = zoneObject.Add<ProductDeliveryTask>();
+    Object& truckObject = Object::Create("Truck").At(kSite + Vec3{40, 0, 0});
+    truckObject.SetActive(false);
+    auto& truck = truckObject.Add<ConnectingVehicle>();
+    truck.isTransportVehicle = true;
+
+    DragableProduct& pallet = Carried(bricks, kSite + Vec3{5, 0, 0});
+    EXPECT_EQ(wall.GetQuestTarget(), Ref<Transform>(wall.transform())) << "on the driven crane: to the walls";
+    crane->ResolveDisconnection(pallet);
+    ASSERT_TRUE(truck.SetUpConnection(pallet));
+    EXPECT_EQ(wall.GetQuestTarget(), Ref<Transform>(truck.transform())) << "on another vehicle: to that one";
 }
 
 } // namespace
