@@ -185,8 +185,9 @@ void AddBrickWalls(Object& building, const BuildingProject& project, const Const
     walls.targetColliderHeight = look.storeyHeight / 2;
     walls.targetColliderSize = look.storeyHeight;
     AddPalletSlots(work, look.footprint - Vec2{1, 1}, pallets, 0);
-    // Above the pallets on the floor and off the delivery zones: a vehicle inside the walls stops them growing.
-    Object& counted = work.Child("Vehicles inside").At({0, 1.8f, 0});
+    // Low, where a vehicle's body is and a pallet only when it is put down loose; inside the walls, so off the
+    // delivery zones and the crane's place.
+    Object& counted = work.Child("Vehicles inside").At({0, 0.6f, 0});
     counted.transform().SetLocalScale({look.footprint.x - 2, 0.6f, look.footprint.y - 2});
     counted.Add<BoxCollider>().SetTrigger(true);
     counted.Add<VehicleCounter>();
