@@ -209,6 +209,10 @@ protected:
         auto& roof = root.Add<RoofBuilding>();
         roof.requiredProducts = std::move(needs);
         slots = Slots(root, slotCount);
+        root.Add<BoxCollider>(Vec3{8, 3, 8}, Vec3{0, 1.5f, 0}).SetTrigger(true);
+        Object& complete = root.Child("Complete roof");
+        complete.SetActive(false);
+        roof.completeRoof = {complete};
         root.SetActive(true);
         return roof;
     }
@@ -253,6 +257,26 @@ TEST_F(RoofTest, APieceThatTheRoofDoesNotTakeStaysWhereItWasLetGo) {
     EXPECT_TRUE(Ref<DragableProduct>(piece));
     EXPECT_EQ(roof.deliveredProductsAmounts, (std::vector<int>{0}));
     EXPECT_TRUE(slots[0]->enabled());
+}
+
+TEST_F(RoofTest, TheFinishedRoofWaitsForTheVehiclesOnTheRoofAreaToLeave) {
+    RoofBuilding& roof = Roof({{tiles, 1}}, 1);
+    roof.Init();
+    Object& van = Object::Create("Van").At(kSite + Vec3{0, 0, 1});
+    van.SetActive(false);
+    van.Add<Rigidbody>(1000).SetKinematic(true);
+    van.Add<BoxCollider>(Vec3{2, 2, 4}, Vec3{0, 1, 0});
+    van.Add<Vehicle>();
+    van.SetActive(true);
+    Tick(3);
+    QLNotifications2::Instance().ClearNotifications();
+    roof.Finish(false);
+    Wait(2);
+    EXPECT_FALSE(roof.completeRoof[0]->activeSelf());
+    EXPECT_TRUE(QLNotifications2::Instance().Exists(NotificationTypes::MOVE_VEHICLES));
+    van.transform().SetPosition(kSite + Vec3{0, 0, 30});
+    Tick(3);
+    EXPECT_TRUE(roof.completeRoof[0]->activeSelf());
 }
 
 TEST_F(RoofTest, TooFewSlotsByStrideAreFilledFromTheFront) {
