@@ -11,6 +11,7 @@
 #include "game/construction/tasks/building_wooden_walls.h"
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/construction/tasks/roof_building.h"
+#include "game/construction/tasks/snappable_target_shapes.h"
 #include "game/layers.h"
 #include "game/machines/loose/snappable_object.h"
 #include "support/engine_test.h"
@@ -79,6 +80,11 @@ protected:
         EXPECT_EQ(targetNames.size(), targets.size()) << where;
         EXPECT_EQ(elementNames.size(), elements.size()) << where;
         EXPECT_EQ(targetMeshes.size(), targets.size()) << where << ": each shape is its own";
+        // Otherwise an element would be offered the ghosts of another piece.
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            for (std::size_t j = i + 1; j < targets.size(); ++j)
+                EXPECT_FALSE(SameShape(*targets[i]->Get<MeshRenderer>()->mesh, *targets[j]->Get<MeshRenderer>()->mesh))
+                    << where << ": " << targets[i]->name << " and " << targets[j]->name;
     }
 };
 
