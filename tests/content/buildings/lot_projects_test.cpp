@@ -306,6 +306,9 @@ TEST_F(LotProjectTest, EachKitIsSetStageByStageIntoItsFinishedBuilding) {
         }
         ASSERT_EQ(Current(), kit.kitStep) << kit.project;
         Tick(2);
+        EXPECT_EQ(Count(GameController::Instance()->productsList), kit.steel) << kit.project;
+        for (const Ref<DragableProduct>& steel : GameController::Instance()->productsList)
+            EXPECT_FALSE(steel && steel->object().activeSelf()) << kit.project << ": the parts stand for the steel";
         const Ref<BuildingWithTemplates> step = building->currentTask->GetInChildren<BuildingWithTemplates>();
         ASSERT_TRUE(step);
         EXPECT_EQ(step->snappableObjects.size(), step->targets.size()) << kit.project;

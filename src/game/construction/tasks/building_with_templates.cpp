@@ -23,6 +23,9 @@ void TellTooHigh() { QLNotifications2::Instance().SendNotification(NotificationT
 
 void BuildingWithTemplates::Init() {
     SnappableTarget::Init();
+    // The kit's parts stand for the material delivered for them, which is put away as they appear. It stays
+    // counted, so the delivery keeps its share through a save.
+    if (build) build->HideAllProducts();
     StartRoutine(SpawnTemplates());
 }
 
