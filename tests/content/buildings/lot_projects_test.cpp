@@ -269,6 +269,42 @@ TEST_F(LotProjectTest, AStrayBundleInAFinishedZoneKeepsTheWoodenWallsFromStartin
     EXPECT_TRUE(walls->CanStart(false));
 }
 
+TEST_F(LotProjectTest, AKitSavedInItsSecondStageComesBackWithItsFirstStageInPlace) {
+    Start("Warehouse");
+    DeliverInto("Steel", 8);
+    Wait(kStepChangeSeconds);
+    ASSERT_EQ(Current(), "StagedSteelKit");
+    Tick(2);
+    SetEveryElement(6); // The columns.
+    const Ref<BuildingWithTemplates> before = building->currentTask->GetInChildren<BuildingWithTemplates>();
+    ASSERT_EQ(before->currentQueue, 1);
+    // One girder lies elsewhere, where it was left.
+    const Ref<SnappableObject> girder = before->notDone.front();
+    girder->transform().SetPosition(girder->transform().position() + Vec3{0, 0, -3});
+    const Vec3 left = girder->transform().position();
+    const std::string girderName = girder->object().name;
+    Wait(0.5f);
+
+    SaveAndRestore();
+    ASSERT_EQ(Current(), "StagedSteelKit");
+    const Ref<BuildingWithTemplates> kit = building->currentTask->GetInChildren<BuildingWithTemplates>();
+    ASSERT_TRUE(kit);
+    EXPECT_EQ(kit->currentQueue, 1);
+    EXPECT_EQ(Count(kit->snappedObjectsSet), 6);
+    EXPECT_EQ(Count(kit->notDone), Count(kit->targets) - 6);
+    EXPECT_NEAR(building->currentTaskDonePercentage(), 6.0f / float(Count(kit->targets)) / 0.99f, 0.02f);
+    bool found = false;
+    for (const Ref<SnappableObject>& part : kit->notDone)
+        if (part->object().name == girderName) {
+            found = true;
+            EXPECT_THAT(part->transform().position(), IsNear(left, 0.5f)) << "where it was left";
+        }
+    EXPECT_TRUE(found);
+    SetEveryElement();
+    Wait(kStepChangeSeconds);
+    EXPECT_TRUE(!building || building->finished);
+}
+
 TEST_F(LotProjectTest, BricksAndRoofPiecesLiftedOntoTheirSlotsRaiseTheGarage) {
     Start("Garage");
     ASSERT_TRUE(building);
