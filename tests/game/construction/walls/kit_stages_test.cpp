@@ -94,12 +94,12 @@ protected:
         return shown;
     }
 
-    struct PartSpec {
+    struct KitPart {
         const char* name;
         const char* shape;
         int stage;
     };
-    static constexpr PartSpec kParts[]{
+    static constexpr KitPart kParts[]{
         {"Wall 1", "Wall", 0}, {"Wall 2", "Wall", 0}, {"Wall 3", "Wall", 1}, {"Gable", "Gable", 1}};
 
     Ref<BuildingWithTemplates> step;
