@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/buildings/lifted_works.h"
 #include "content/buildings/projects.h"
 #include "content/fleet/breaker.h"
 #include "content/fleet/concrete_machines.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
     fleet::RegisterLoaders();
     fleet::RegisterBreaker();
     buildings::RegisterLotProjects();
+    buildings::RegisterProjectModels();
     Scenes::Define(SceneNames::kBoot, screens::BuildBoot);
     Scenes::Define(SceneNames::kHud, screens::BuildGameHud);
     workshop::DefineWorkshop();

@@ -19,6 +19,8 @@ std::span<const Page> Pages();
 
 // The pages, one file each.
 void BuildExcavatorPage(Stage& stage);
+void BuildProjectsPage(Stage& stage);
+void BuildProjectStagesPage(Stage& stage);
 void BuildHeavyExcavatorPage(Stage& stage);
 void BuildExcavatorsPage(Stage& stage);
 void BuildPickupPage(Stage& stage);

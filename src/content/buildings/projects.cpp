@@ -1,5 +1,6 @@
 #include "content/buildings/projects.h"
 
+#include "content/buildings/lifted_works.h"
 #include "content/buildings/pit.h"
 #include "engine/scene/object.h"
 #include "game/construction/building/building.h"
@@ -48,8 +49,10 @@ void BuildProject(Object& root, std::string_view projectName) {
     for (const auto& [step, queue] : steps)
         if (Digs(*step)) pit = AddDigSlot(root, *step, queue, PitFor(project->size));
     if (!pit) throw std::runtime_error(fmt::format("the project \"{}\" digs no pit", projectName));
-    for (const auto& [step, queue] : steps)
+    for (const auto& [step, queue] : steps) {
         if (CleansUp(*step)) AddCleanupSlot(root, *step, queue, *pit);
+        else if (!Digs(*step)) AddLiftedWork(root, *project, *step, queue);
+    }
 }
 
 Template Register(const BuildingProject& project) {

@@ -1,6 +1,7 @@
 #include "game/construction/building/building_save_data.h"
 
 #include "game/construction/building/building.h"
+#include "game/construction/building/built_parts_record.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/dirt_delivery_mono_task.h"
@@ -63,6 +64,7 @@ void BuildingSaveData::GatherData(Building& building, PlotData& record) {
     for (const Ref<MonoTask> slot : building.allTasks)
         if (const Ref<DirtDeliveryMonoTask> haul = slot.As<DirtDeliveryMonoTask>())
             record.amountOfDirtDelivered = haul->deliveredDirtAmount;
+    GatherBuiltParts(building, record);
     // The time spent is booked into the building's own record at every save, so that none counts twice.
     building.BookRunningStats();
     record.stats = *building.stats;

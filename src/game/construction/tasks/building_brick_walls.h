@@ -61,19 +61,25 @@ private:
     void OnCreate() override;
 
     Routine Grow();
+    /// Lowers the cutoff by one pass, and answers whether anything moved.
     bool GrowOnePass();
     float TargetCutoff() const { return finishedWallMark * (1 - deliveredAmount / requiredBricksAmount); }
-    float Height() const;
-    void SetCutoff(float cutoff);
-    void PlaceColliders(float height) const;
+    /// The share built, as the cutoff shows it.
+    float Progress(float cutoff) const { return Clamp01(finishedWallMark - cutoff) / finishedWallMark; }
+    void SetSharedCutoff(float cutoff) const;
+    void PlaceColliders(float progress) const;
+    void ShowWalls(bool shown) const;
     void FindDelivery();
     void SettleSkippedBricks();
     Ref<Transform> TargetForPallet(DragableProduct& pallet);
     Ref<Transform> TargetForFetching();
 
-    std::vector<std::shared_ptr<Material>> wallMaterials_; ///< Those that grow. The last one tells the height.
+    std::vector<std::shared_ptr<Material>> wallMaterials_; ///< Per-wall mode: one of each wall's own.
+    std::vector<float> offsets_;                           ///< Cutoff that each pallet takes off each wall.
     Ref<VehicleCounter> vehicles_;
     int bricksProductIndex_ = 0;
+    float progress_ = 0; ///< The share last computed by the growth.
+    bool run_ = false;   ///< The growth must do another pass.
     bool isRunning_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "game/construction/tasks/required_products.h"
 #include "game/construction/tasks/snappable_target.h"
 #include "game/construction/trigger_occupants.h"
+#include "game/vehicles/vehicle.h"
 
 namespace bw {
 
@@ -26,12 +27,14 @@ public:
 private:
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override { vehicles_.Enter(other); }
+    void OnTriggerStay(Collider& other) override { vehicles_.Enter(other); }
     void OnTriggerExit(Collider& other) override;
 
     Routine InitRoutine();
     Routine FinishRoutine();
 
     TriggerOccupants<Vehicle> vehicles_;
+    int loopsCount_ = 0; ///< Frames that the finish has waited.
     bool canFinish_ = false;
     bool firstCall_ = true;
 };

@@ -3,6 +3,7 @@
 #include "game/construction/tasks/building_task.h"
 #include "game/construction/tasks/required_products.h"
 #include "game/construction/trigger_occupants.h"
+#include "game/vehicles/vehicle.h"
 
 namespace bw {
 

@@ -1,0 +1,313 @@
+#include "content/buildings/lifted_works.h"
+
+#include "content/models/projects/projects.h"
+#include "engine/core/per_app.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/sites/vehicle_counter.h"
+#include "game/construction/tasks/building_brick_walls.h"
+#include "game/construction/tasks/building_bricks_trigger.h"
+#include "game/construction/tasks/building_with_templates.h"
+#include "game/construction/tasks/building_wooden_walls.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/construction/tasks/product_delivery_task.h"
+#include "game/construction/tasks/roof_building.h"
+#include "game/layers.h"
+#include "game/machines/loose/snappable_object.h"
+#include "game/ui/widgets/model_viewer_camera_position.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace bw::buildings {
+namespace {
+
+using models::projects::LookOf;
+using models::projects::Piece;
+using models::projects::ProjectLook;
+
+constexpr float kRequiredShare = 0.99f; ///< The last pallet's share can fall just short of 1.
+constexpr float kSnapDistance = 1.5f;   ///< Metres: a crane's load swings, so a ghost takes it from a little off.
+constexpr float kZoneHeight = 3;        ///< Metres of a delivery zone's box.
+constexpr Vec3 kZoneSize{5, kZoneHeight, 4};
+constexpr float kSlotInset = 0.9f; ///< Metres from a wall's face to the pallets set along it.
+
+/// Where each kind of delivery lays its zone, on the lot's front edge and clear of the slab: zones never overlap.
+Vec3 ZonePlace(std::string_view step) {
+    if (step == "RoofDelivery") return {7, 0, 9};
+    return {-7, 0, 9};
+}
+
+Ref<Product> ProductNamed(std::string_view name) { return Folders::Find<Product>(name, Folders::kProducts); }
+
+int Amount(const BuildingProject& project, std::string_view product) {
+    return project.GetProductRequiredAmount(ProductNamed(product));
+}
+
+MonoTask& AddSlot(Object& building, const ConstructionTask& step, int queue) {
+    Object& slotObject = building.Child(fmt::format("{} {}", step.taskName, queue));
+    MonoTask& slot = slotObject.Add<MonoTask>();
+    slot.taskAsset = const_cast<ConstructionTask&>(step);
+    slot.queue = queue;
+    return slot;
+}
+
+/// Shared by every ghost, which its renderer's colour tints.
+struct GhostLook {
+    MaterialPtr material = Material::Make(Shader::Ghost(), Color{1, 1, 1, 0.55f});
+};
+
+const MaterialPtr& GhostMaterial() { return PerApp<GhostLook>().material; }
+
+void Place(Object& shown, const Piece& piece) {
+    shown.transform().SetLocalPose({piece.position, Quat::Euler({0, piece.yaw, 0})});
+}
+
+/// A ghost of the piece, solid once it is filled.
+Object& Ghost(Object& step, const Piece& piece) {
+    Object& ghost = step.Child(piece.name + " place").OnLayer(layers::kBuilding);
+    Place(ghost, piece);
+    ghost.Add<MeshRenderer>(piece.mesh, GhostMaterial());
+    const Bounds& shape = piece.mesh->bounds();
+    ghost.Add<BoxCollider>(shape.size(), shape.center);
+    return ghost;
+}
+
+/// A loose piece, which the hook takes by its own eye above it.
+SnappableObject& Element(Object& parent, const Piece& piece, Pose at) {
+    Object& element = parent.Child(piece.name).OnLayer(layers::kBuilding);
+    element.transform().SetLocalPose(at);
+    element.Child("Shape").Add<MeshRenderer>(piece.mesh);
+    const Bounds& shape = piece.mesh->bounds();
+    element.Add<BoxCollider>(shape.size(), shape.center);
+    element.Add<Rigidbody>(600);
+    element.Child("Eye").At({shape.center.x, shape.max().y + 0.3f, shape.center.z}).Add<Rigidbody>(30);
+    SnappableObject& snappable = element.Add<SnappableObject>();
+    snappable.minDistToSnap = kSnapDistance;
+    snappable.queue = piece.stage;
+    snappable.SetUp();
+    return snappable;
+}
+
+Object& Finished(Object& parent, const std::string& name, const std::vector<Piece>& pieces) {
+    Object& finished = parent.Child(name);
+    for (const Piece& piece : pieces) {
+        Object& shown = finished.Child(piece.name);
+        Place(shown, piece);
+        shown.Add<MeshRenderer>(piece.mesh);
+        const Bounds& shape = piece.mesh->bounds();
+        shown.Add<BoxCollider>(shape.size(), shape.center);
+    }
+    finished.SetActive(false);
+    return finished;
+}
+
+void AddDelivery(Object& building, const ConstructionTask& step, int queue) {
+    MonoTask& slot = AddSlot(building, step, queue);
+    Object& zone = slot.object().Child("Zone").At(ZonePlace(step.taskName) + Vec3{0, kZoneHeight / 2, 0});
+    zone.Add<BoxCollider>(kZoneSize).SetTrigger(true);
+    zone.Add<ProductDeliveryTask>();
+}
+
+void AddWoodenWalls(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue,
+                    const ProjectLook& look) {
+    MonoTask& slot = AddSlot(building, step, queue);
+    Object& work = slot.object().Child("Walls");
+    auto& walls = work.Add<BuildingWoodenWalls>();
+    walls.requiredProducts = {{ProductNamed("Timber"), Amount(project, "Timber")}};
+    const Vec3 area{look.footprint.x, 3, look.footprint.y};
+    walls.startTrigger = work.Add<BoxCollider>(area, Vec3{0, 1.5f, 0});
+    walls.startTrigger->SetTrigger(true);
+    auto& end = work.Add<BoxCollider>(area, Vec3{0, 1.5f, 0});
+    end.SetTrigger(true);
+    walls.endTrigger = {end};
+    // The panels are made on the site: they lie flat in a stack behind the slab until they are lifted.
+    const float behind = -look.footprint.y / 2 - 3;
+    for (std::size_t i = 0; i < look.woodenWalls.size(); ++i) {
+        const Piece& piece = look.woodenWalls[i];
+        walls.targets.push_back(Ghost(work, piece));
+        const Pose lying{{0, 0.15f + 0.3f * float(i), behind - 0.5f * float(i)}, Quat::Euler({-90, 0, 0})};
+        walls.snappableObjects.push_back(Element(work, piece, lying));
+    }
+    walls.finishedObject = Finished(work, "Finished walls", look.woodenWalls);
+    slot.minRequiredPercent = kRequiredShare;
+}
+
+/// Pallet slots along the inside of the walls, spread evenly round them.
+void AddPalletSlots(Object& parent, Vec2 footprint, int count, float height) {
+    const float halfX = footprint.x / 2 - kSlotInset, halfZ = footprint.y / 2 - kSlotInset;
+    const float perimeter = 4 * (halfX + halfZ);
+    for (int i = 0; i < count; ++i) {
+        float along = perimeter * (float(i) + 0.5f) / float(count);
+        Vec3 at;
+        if (along < 2 * halfX) at = {-halfX + along, height, halfZ};
+        else if ((along -= 2 * halfX) < 2 * halfZ) at = {halfX, height, halfZ - along};
+        else if ((along -= 2 * halfZ) < 2 * halfX) at = {halfX - along, height, -halfZ};
+        else at = {-halfX, height, -halfZ + (along - 2 * halfX)};
+        parent.Child(fmt::format("Pallet slot {}", i + 1)).At(at).Add<BuildingBricksTrigger>();
+    }
+}
+
+void AddBrickWalls(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue,
+                   const ProjectLook& look) {
+    MonoTask& slot = AddSlot(building, step, queue);
+    const int storey = std::min(queue, int(look.storeys.size()) - 1);
+    Object& work = slot.object().Child("Walls").At({0, float(storey) * look.storeyHeight, 0});
+    auto& walls = work.Add<BuildingBrickWalls>();
+    walls.bricksSO = ProductNamed("Bricks");
+    const int pallets = std::max(1, Amount(project, "Bricks") / std::max(1, int(look.storeys.size())));
+    walls.requiredBricksAmount = float(pallets);
+    walls.singleMat = true;
+    // Each wall step of each building grows by itself, so each has materials of its own.
+    walls.bricksMaterial = Material::Make(Shader::Cutout());
+    walls.lintelMaterial = Material::Make(Shader::Cutout());
+    const MeshPtr& shape = look.storeys[std::size_t(storey)];
+    Object& growing = work.Child("Growing walls");
+    growing.Add<MeshRenderer>(shape, walls.bricksMaterial);
+    walls.walls = {growing};
+    Object& complete = work.Child("Complete walls");
+    complete.Add<MeshRenderer>(shape);
+    complete.SetActive(false);
+    walls.completeWalls = complete;
+    Object& solid = work.Child("Wall colliders").OnLayer(layers::kBuilding);
+    const float halfX = look.footprint.x / 2 - 0.5f, halfZ = look.footprint.y / 2 - 0.5f;
+    for (const auto& [center, size] : {std::pair{Vec3{0, 0, halfZ}, Vec3{2 * halfX, 1, 0.3f}},
+                                       std::pair{Vec3{0, 0, -halfZ}, Vec3{2 * halfX, 1, 0.3f}},
+                                       std::pair{Vec3{halfX, 0, 0}, Vec3{0.3f, 1, 2 * halfZ}},
+                                       std::pair{Vec3{-halfX, 0, 0}, Vec3{0.3f, 1, 2 * halfZ}}})
+        walls.wallColliders.push_back(solid.Add<BoxCollider>(size, center));
+    walls.targetColliderHeight = look.storeyHeight / 2;
+    walls.targetColliderSize = look.storeyHeight;
+    AddPalletSlots(work, look.footprint - Vec2{1, 1}, pallets, 0);
+    // Low, where a vehicle's body is and a pallet only when it is put down loose; inside the walls, so off the
+    // delivery zones and the crane's place.
+    Object& counted = work.Child("Vehicles inside").At({0, 0.6f, 0});
+    counted.transform().SetLocalScale({look.footprint.x - 2, 0.6f, look.footprint.y - 2});
+    counted.Add<BoxCollider>().SetTrigger(true);
+    counted.Add<VehicleCounter>();
+    slot.minRequiredPercent = kRequiredShare;
+}
+
+void AddRoof(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue,
+             const ProjectLook& look) {
+    MonoTask& slot = AddSlot(building, step, queue);
+    const float top = look.storeys.empty() ? 2.6f : float(look.storeys.size()) * look.storeyHeight;
+    Object& work = slot.object().Child("Roof");
+    auto& roof = work.Add<RoofBuilding>();
+    for (const char* product : {"RoofBeams", "RoofTiles"})
+        if (const int amount = Amount(project, product))
+            roof.requiredProducts.push_back({ProductNamed(product), amount});
+    int units = 0;
+    for (const RequiredProducts& need : roof.requiredProducts) units += need.amount;
+    AddPalletSlots(work, look.footprint - Vec2{2, 2}, units, top + 0.3f);
+    Object& complete = work.Child("Complete roof");
+    complete.Add<MeshRenderer>(look.roof);
+    complete.SetActive(false);
+    roof.completeRoof = {complete};
+    // Whatever stands on the walls' top when the roof goes on.
+    work.Add<BoxCollider>(Vec3{look.footprint.x, 2, look.footprint.y}, Vec3{0, top + 1, 0}).SetTrigger(true);
+    slot.minRequiredPercent = kRequiredShare;
+}
+
+/// Where a kit's pieces wait: in rows behind the slab, from its place backwards (towards -z), so that none lies on the
+/// slab or beyond the lot. Slender pieces lie on their backs, or they would topple; pieces as wide as a storey are
+/// stacked, the first stage on top.
+std::vector<Pose> KitLayout(const std::vector<Piece>& pieces) {
+    constexpr float kHalfRow = 18, kGap = 1, kLift = 0.05f;
+    const auto wide = [](const Bounds& shape) { return shape.size().x > 8 && shape.size().z > 8; };
+    std::vector<Pose> poses(pieces.size());
+    float x = -kHalfRow, z = 0, rowDepth = 0;
+    // Answers the middle of the next free place of that extent, on the ground.
+    const auto take = [&](Vec2 extent) {
+        if (x + extent.x > kHalfRow && x > -kHalfRow) {
+            x = -kHalfRow;
+            z -= rowDepth + kGap;
+            rowDepth = 0;
+        }
+        const Vec3 middle{x + extent.x / 2, 0, z - extent.y / 2};
+        x += extent.x + kGap;
+        rowDepth = std::max(rowDepth, extent.y);
+        return middle;
+    };
+    Vec2 stackExtent;
+    for (const Piece& piece : pieces)
+        if (wide(piece.mesh->bounds()))
+            stackExtent = {std::max(stackExtent.x, piece.mesh->bounds().size().x),
+                           std::max(stackExtent.y, piece.mesh->bounds().size().z)};
+    if (stackExtent.x > 0) {
+        const Vec3 base = take(stackExtent);
+        float height = kLift;
+        for (std::size_t i = pieces.size(); i-- > 0;) {
+            const Bounds& shape = pieces[i].mesh->bounds();
+            if (!wide(shape)) continue;
+            poses[i] = {base + Vec3{-shape.center.x, height - shape.min().y, -shape.center.z}, {}};
+            height += shape.size().y + kLift;
+        }
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Bounds& shape = pieces[i].mesh->bounds();
+        if (wide(shape)) continue;
+        const Vec3 size = shape.size();
+        // Tipped over about its longer side: a wall onto its face, a girder onto its flank.
+        const bool slender = size.y > 2 * std::min(size.x, size.z);
+        const bool thinAlongZ = size.z <= size.x;
+        const Quat lying = !slender ? Quat{} : thinAlongZ ? Quat::Euler({90, 0, 0}) : Quat::Euler({0, 0, 90});
+        const Vec3 extent = !slender ? size : thinAlongZ ? Vec3{size.x, size.z, size.y} : Vec3{size.y, size.x, size.z};
+        const Vec3 middle = take({extent.x, extent.z}) + Vec3{0, extent.y / 2 + kLift, 0};
+        poses[i] = {middle - lying * shape.center, lying};
+    }
+    return poses;
+}
+
+void AddKit(Object& building, const ConstructionTask& step, int queue, const ProjectLook& look) {
+    MonoTask& slot = AddSlot(building, step, queue);
+    Object& work = slot.object().Child("Kit");
+    auto& kit = work.Add<BuildingWithTemplates>();
+    kit.spawnpoint = GameController::Spawnpoints::CUSTOM_POINT;
+    // Behind the pit, in reach of a crane on the lot, and clear of its parking places and delivery zones.
+    kit.customSpawnPoint = work.Child("Kit place").At({0, 0, -look.footprint.y / 2 - 1.5f});
+    kit.showOnlyCurrentStage = true;
+    for (const Piece& piece : look.kit) kit.targets.push_back(Ghost(work, piece));
+    const std::vector<Piece> pieces = look.kit;
+    kit.templates = Template(fmt::format("Kit {}", step.taskName), [pieces](Object& root) {
+        const std::vector<Pose> poses = KitLayout(pieces);
+        for (std::size_t i = 0; i < pieces.size(); ++i) Element(root, pieces[i], poses[i]);
+    });
+    kit.finishedObject = Finished(work, "Finished kit", look.kit);
+    slot.minRequiredPercent = kRequiredShare;
+}
+
+} // namespace
+
+bool AddLiftedWork(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue) {
+    const std::string_view name = step.taskName;
+    if (dynamic_cast<const ConstructionDeliveryTask*>(&step)) {
+        if (name == "HaulDirt") return false;
+        AddDelivery(building, step, queue);
+        return true;
+    }
+    const ProjectLook* look = nullptr;
+    for (const std::string_view known : models::projects::ProjectNames())
+        if (known == project.templateName) look = &LookOf(known);
+    if (!look) return false;
+    if (name == "WoodenWalls" && !look->woodenWalls.empty()) AddWoodenWalls(building, project, step, queue, *look);
+    else if (name == "BrickWalls" && !look->storeys.empty()) AddBrickWalls(building, project, step, queue, *look);
+    else if (name == "Roof" && look->roof) AddRoof(building, project, step, queue, *look);
+    else if (name.ends_with("Kit") && !look->kit.empty()) AddKit(building, step, queue, *look);
+    else return false;
+    return true;
+}
+
+void RegisterProjectModels() {
+    for (const std::string_view name : models::projects::ProjectNames())
+        Resources::AddTemplate(std::string(BuildingProject::kModelFolder).append(name),
+                               [name](Object& root) { root.Add<MeshRenderer>(LookOf(name).finished); });
+}
+
+} // namespace bw::buildings

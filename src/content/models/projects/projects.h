@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/render/mesh.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The buildings that a company raises on its lots, as the pieces that their steps put up. Each stands on its slab
+/// at y = 0, faces +z and is made once.
+namespace bw::models::projects {
+
+/// One piece that a crane sets, or one ghost of it: both show this very mesh, which is what pairs them.
+struct Piece {
+    std::string name; ///< Unique within its step.
+    MeshPtr mesh;
+    Vec3 position; ///< Of its pivot, on the slab.
+    float yaw = 0; ///< Degrees.
+    int stage = 0; ///< Of a kit: what must stand before it can be set.
+};
+
+/// What each step of a project puts up, from the slab to the finished building.
+struct ProjectLook {
+    Vec2 footprint;                 ///< Metres of slab, along x and z.
+    std::vector<Piece> woodenWalls; ///< Panels made on the site and lifted into place.
+    std::vector<MeshPtr> storeys;   ///< Brick storeys, whose first texture coordinate falls from foot to top.
+    float storeyHeight = 3;         ///< Metres.
+    MeshPtr roof;                   ///< On top of the walls or the frame.
+    std::vector<Piece> kit;         ///< The elements of a kit, by stage.
+    MeshPtr finished;               ///< The whole building, as the catalogue shows it.
+};
+
+/// Of "TimberCabin", "Garage", "FamilyHouse", "Workshop", "Warehouse" or "ApartmentBlock"; throws for any other.
+const ProjectLook& LookOf(std::string_view project);
+/// The project names that have a look, in the order of the catalogue.
+const std::vector<std::string_view>& ProjectNames();
+
+/// The cutoff of a brick storey's material with nothing laid: its foot shows from just below it.
+inline constexpr float kUnbuiltCutoff = 0.65f;
+
+} // namespace bw::models::projects

@@ -1,0 +1,156 @@
+#include "content/buildings/lifted_works.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/catalogue/catalogue_loader.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/tasks/building_brick_walls.h"
+#include "game/construction/tasks/building_bricks_trigger.h"
+#include "game/construction/tasks/building_with_templates.h"
+#include "game/construction/tasks/building_wooden_walls.h"
+#include "game/construction/tasks/product_delivery_task.h"
+#include "game/construction/tasks/roof_building.h"
+#include "game/construction/tasks/snappable_target_shapes.h"
+#include "game/layers.h"
+#include "game/machines/loose/snappable_object.h"
+#include "support/engine_test.h"
+
+#include <set>
+
+namespace bw {
+namespace {
+
+/// Each lot project of the shipped catalogue, with the slots of its lifting steps built on a sleeping root.
+class LiftedWorksTest : public EngineTest {
+protected:
+    LiftedWorksTest() {
+        DefineLayers();
+        LoadCatalogue();
+    }
+
+    struct Built {
+        Ref<BuildingProject> project;
+        Object* root = nullptr;
+        std::vector<std::string> unhandled; ///< Lifting steps that got no slot.
+    };
+
+    std::vector<Built> BuildAll() {
+        std::vector<Built> all;
+        for (const Ref<BuildingProject>& project :
+             Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list) {
+            Built built{project, &Object::Create(project->name)};
+            built.root->SetActive(false);
+            std::map<const ConstructionTask*, int> seen;
+            for (const Ref<ConstructionPhase>& phase : project->phases)
+                for (const Ref<ConstructionTask>& step : phase->tasks) {
+                    const bool handled = buildings::AddLiftedWork(*built.root, *project, *step, seen[step.get()]++);
+                    const std::string_view name = step->taskName;
+                    const bool lifts = name == "WoodenWalls" || name == "BrickWalls" || name == "Roof" ||
+                                       name.ends_with("Kit") || name.ends_with("Delivery");
+                    if (lifts && !handled) built.unhandled.push_back(step->taskName);
+                }
+            all.push_back(built);
+        }
+        return all;
+    }
+
+    static int Needs(const BuildingProject& project, std::string_view product) {
+        return project.GetProductRequiredAmount(Folders::Find<Product>(product, Folders::kProducts));
+    }
+
+    /// One element for each target, with its very mesh, and names unique among each.
+    static void ExpectPairs(const std::string& where, const RefList<Object>& targets,
+                            const RefList<SnappableObject>& elements) {
+        EXPECT_EQ(targets.size(), elements.size()) << where;
+        std::set<std::string> targetNames, elementNames;
+        std::set<const Mesh*> targetMeshes;
+        for (const Ref<Object>& target : targets) {
+            targetNames.insert(target->name);
+            targetMeshes.insert(target->Get<MeshRenderer>()->mesh.get());
+        }
+        for (const Ref<SnappableObject>& element : elements) {
+            elementNames.insert(element->object().name);
+            ASSERT_TRUE(element->matchReference) << where;
+            EXPECT_TRUE(targetMeshes.contains(element->matchReference->mesh.get()))
+                << where << " " << element->object().name;
+            EXPECT_GE(element->minDistToSnap, 1.4f) << where;
+            EXPECT_LT(element->minDistToSnap, element->minDistToRotate) << where;
+        }
+        EXPECT_EQ(targetNames.size(), targets.size()) << where;
+        EXPECT_EQ(elementNames.size(), elements.size()) << where;
+        EXPECT_EQ(targetMeshes.size(), targets.size()) << where << ": each shape is its own";
+        // Otherwise an element would be offered the ghosts of another piece.
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            for (std::size_t j = i + 1; j < targets.size(); ++j)
+                EXPECT_FALSE(SameShape(*targets[i]->Get<MeshRenderer>()->mesh, *targets[j]->Get<MeshRenderer>()->mesh))
+                    << where << ": " << targets[i]->name << " and " << targets[j]->name;
+    }
+};
+
+TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectBrings) {
+    const std::vector<Built> all = BuildAll();
+    ASSERT_EQ(all.size(), 6u);
+    const auto count = [&]<class T>(std::type_identity<T>) {
+        int found = 0;
+        for (const Built& built : all) found += Count(built.root->GetAllInChildren<T>(Inactive::Include));
+        return found;
+    };
+    EXPECT_EQ(count(std::type_identity<BuildingWoodenWalls>{}), 1) << "the cabin's";
+    EXPECT_EQ(count(std::type_identity<BuildingBrickWalls>{}), 3) << "the garage's, and the house's two storeys";
+    EXPECT_EQ(count(std::type_identity<RoofBuilding>{}), 3);
+    EXPECT_EQ(count(std::type_identity<BuildingWithTemplates>{}), 3) << "the workshop's, warehouse's and block's";
+    for (const Built& built : all) {
+        const BuildingProject& project = *built.project;
+        const std::string& name = project.name;
+        EXPECT_TRUE(built.unhandled.empty())
+            << name << " lacks " << (built.unhandled.empty() ? "" : built.unhandled[0]);
+
+        float bricks = 0;
+        for (const Ref<BuildingBrickWalls>& wall :
+             built.root->GetAllInChildren<BuildingBrickWalls>(Inactive::Include)) {
+            bricks += wall->requiredBricksAmount;
+            EXPECT_EQ(float(Count(wall->GetAllInChildren<BuildingBricksTrigger>(Inactive::Include))),
+                      wall->requiredBricksAmount)
+                << name << ": one slot a pallet";
+        }
+        EXPECT_EQ(int(bricks), Needs(project, "Bricks")) << name;
+
+        for (const Ref<RoofBuilding>& roof : built.root->GetAllInChildren<RoofBuilding>(Inactive::Include)) {
+            int units = 0;
+            for (const RequiredProducts& need : roof->requiredProducts) units += need.amount;
+            EXPECT_EQ(units, Needs(project, "RoofBeams") + Needs(project, "RoofTiles")) << name;
+            EXPECT_EQ(Count(roof->GetAllInChildren<BuildingBricksTrigger>(Inactive::Include)), units) << name;
+            for (const Ref<Object>& complete : roof->completeRoof) EXPECT_FALSE(complete->activeSelf()) << name;
+        }
+
+        for (const Ref<BuildingWoodenWalls>& walls :
+             built.root->GetAllInChildren<BuildingWoodenWalls>(Inactive::Include)) {
+            ASSERT_EQ(walls->requiredProducts.size(), 1u);
+            EXPECT_EQ(walls->requiredProducts[0].amount, Needs(project, "Timber")) << name;
+            EXPECT_TRUE(walls->finishedObject) << name;
+            ExpectPairs(name, walls->targets, walls->snappableObjects);
+        }
+
+        for (const Ref<BuildingWithTemplates>& kit :
+             built.root->GetAllInChildren<BuildingWithTemplates>(Inactive::Include)) {
+            EXPECT_TRUE(kit->finishedObject) << name;
+            EXPECT_EQ(kit->spawnpoint, GameController::Spawnpoints::CUSTOM_POINT) << name;
+            ExpectPairs(name, kit->targets,
+                        kit->templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include));
+        }
+
+        // A stray piece in another step's zone would hold up the walls, so no two zones share ground.
+        const RefList<ProductDeliveryTask> zones = built.root->GetAllInChildren<ProductDeliveryTask>(Inactive::Include);
+        for (std::size_t i = 0; i < zones.size(); ++i)
+            for (std::size_t j = i + 1; j < zones.size(); ++j) {
+                const Vec3 a = zones[i]->transform().position(), b = zones[j]->transform().position();
+                const Vec3 size = zones[i]->Get<BoxCollider>()->size();
+                EXPECT_TRUE(std::abs(a.x - b.x) >= size.x || std::abs(a.z - b.z) >= size.z)
+                    << name << ": zones overlap";
+            }
+    }
+}
+
+} // namespace
+} // namespace bw
