@@ -22,7 +22,9 @@ protected:
     }
 
     WheelCollider& Wheel(int i) const { return *car->m_WheelColliders[i]; }
-    float Spin(int i) const { return Angle(car->m_WheelMeshes[i]->transform().localRotation(), Quat::Euler({0, 0, 0})); }
+    float Spin(int i) const {
+        return Angle(car->m_WheelMeshes[i]->transform().localRotation(), Quat::Euler({0, 0, 0}));
+    }
 
     Ref<WheelCarController> car;
     Ref<Rigidbody> body;
