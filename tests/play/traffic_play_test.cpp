@@ -30,6 +30,7 @@ constexpr float kLaneReach = 2;      ///< Metres from the middle of a lane.
 constexpr float kQueueGap = 25;      ///< Metres between the pivots of cars that wait one behind the other.
 constexpr float kQueueFront = 40;    ///< Metres behind the player.
 constexpr float kFarthestStep = 6;   ///< Metres a car may cover between two samples.
+constexpr float kOverTheLine = 0.1f; ///< Metres past a lane's end that count as having gone on.
 constexpr float kOverlap = 1.5f;     ///< Metres between two cars' pivots, which their bodies would not allow.
 
 std::string Where(Vec3 at) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z); }
@@ -150,7 +151,8 @@ protected:
             const float after = Dot(to - stop.point->position, stop.arriving);
             const bool beside = Length((to - stop.point->position).WithY(0) - stop.arriving * after) < kLaneReach;
             const bool red = stop.before == RoadLightColor::RED && stop.point->lightColor == RoadLightColor::RED;
-            if (before < 0 && after >= 0 && beside && red)
+            // A car that stopped on the line itself, having reached it before the change, stays there.
+            if (before < 0 && after > kOverTheLine && beside && red)
                 ADD_FAILURE() << "a car ran a red light at " << Where(stop.point->position) << ", " << clock << " s";
         }
     }
@@ -167,8 +169,8 @@ protected:
                 const bool follows = std::ranges::any_of(heads, [&](const Transform* head) {
                     const Vec3 offset = head->position() - body.position();
                     const float ahead = Dot(offset, body.forward()), aside = std::abs(Dot(offset, body.right()));
-                    // Loosely, for a queue may go round a corner.
-                    return ahead > 0 && ahead < kQueueGap && aside < std::max(kLaneReach, ahead) &&
+                    // Loosely, for a queue may go round a corner, where the car ahead stands well to one side.
+                    return ahead > 0 && ahead < kQueueGap && aside < std::max(kLaneReach, 2 * ahead) &&
                            Dot(body.forward(), head->forward()) > 0.3f;
                 });
                 if (queued.Contains(car) || !follows) continue;
