@@ -81,6 +81,8 @@ void OnMapArea::CreateCulligGroup() {
 
 void OnMapArea::SpawnFinishedBuilding(bool loading) {
     DestroyCullingGroup();
+    // A site restored as finished never closed its roads.
+    if (!loading) EnableAISpawn();
     if (owned || finished) HideRemovedProps();
     DespawnStaticVehicle();
     if (!loading) StartRoutine(ResetVehiclesInRadious(kFinishClearance));

@@ -1,12 +1,12 @@
 #include "game/construction/sites/on_map_area.h"
 
+#include "engine/scene/find.h"
 #include "game/roads/graph/ql_node.h"
 #include "game/roads/ql_road_manager.h"
 #include "game/roads/traffic/ai_control_manager.h"
 #include "game/roads/traffic/ql_ai_pool_manager.h"
 #include "game/roads/traffic/ql_ai_spawn_zone.h"
 #include "game/roads/traffic/vehicle_ai_control_high.h"
-#include "game/session/game_controller.h"
 
 #include <deque>
 
@@ -127,10 +127,10 @@ void OnMapArea::EnableAISpawn() {
     excludesTraffic_ = false;
     ReopenSpawnPoints();
     SetAIAccess(true);
-    // Opening passes every crossing, so it has opened the roads around the other running sites too.
-    if (const Ref<GameController> session = GameController::Instance())
-        for (const Ref<OnMapArea> site : session->onMapAreaList)
-            if (site && site != this && site->excludesTraffic_) site->SetAIAccess(false);
+    // Opening passes every crossing, so it has opened the roads around the other running sites too. The session's
+    // list of sites is taken at load, and misses a lot bought or placed since.
+    for (const Ref<OnMapArea> site : FindAll<OnMapArea>(Inactive::Include))
+        if (site != this && site->excludesTraffic_) site->SetAIAccess(false);
 }
 
 void OnMapArea::CloseSpawnPoints() {

@@ -64,6 +64,8 @@ int Plot::GetPrice(bool isOwned) const {
 
 void Plot::Init(Ref<BuildingProject> proj, int constructionId, bool isPreview) {
     CreateCulligGroup();
+    // Also on a restore, which starts the project again: the roads were open when the town was built.
+    DisableAISpawn();
     if (building) return;
     if (finishedBuildingModel) {
         finishedBuildingModel->Destroy();

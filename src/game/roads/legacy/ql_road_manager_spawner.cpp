@@ -9,6 +9,9 @@ namespace {
 
 bool IsOpen(const NavigationPoint& point, LaneEnd type) { return point.isAIEnabled && point.navigationType == type; }
 
+/// A car stands on a sample and faces the next, so a lane needs two of them.
+bool CanHoldACar(const NavigationRoute& route) { return route.bezier && route.bezier->points.size() >= 2; }
+
 /// At a sample of the route, moved by up to `scatter` samples, and facing the next.
 Pose PoseOn(const NavigationRoute& route, int sample, int scatter) {
     const std::vector<Vec3>& samples = route.bezier->points;
@@ -24,7 +27,9 @@ std::vector<Pose> HighwayPlaces(const std::deque<NavigationPoint>& points, float
         const auto start = std::ranges::find_if(points, [&](const NavigationPoint& each) {
             return IsOpen(each, LaneEnd::OUT) && !each.next.empty() && Near(each.next.front().to, end.position);
         });
-        if (start == points.end() || start->next.front().navigationType != NavigationType::STREIGHT) continue;
+        if (start == points.end() || start->next.front().navigationType != NavigationType::STREIGHT ||
+            !CanHoldACar(start->next.front()))
+            continue;
         const int samples = Count(start->next.front().bezier->points);
         Pose& place = places.emplace_back(PoseOn(start->next.front(), samples / 2, samples / 3));
         if (Random::Shared().Chance(0.5f)) place.position += place.rotation * kRight * (lineSpacing / 2);
@@ -41,7 +46,7 @@ std::vector<Pose> StreetPlaces(const std::deque<NavigationPoint>& points, int ca
     for (const NavigationPoint& start : points) {
         if (!IsOpen(start, LaneEnd::OUT) || !Random::Shared().Chance(0.1f) || start.next.empty()) continue;
         const NavigationRoute& lane = start.next.front();
-        if (!lane.isAIEnabled || lane.navigationType != NavigationType::STREIGHT) continue;
+        if (!lane.isAIEnabled || lane.navigationType != NavigationType::STREIGHT || !CanHoldACar(lane)) continue;
         const int samples = Count(lane.bezier->points);
         for (int k = 1; k <= perLane; ++k) places.push_back(PoseOn(lane, k * (samples / (perLane + 1)), samples / 10));
     }

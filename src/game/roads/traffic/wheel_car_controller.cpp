@@ -45,8 +45,10 @@ void WheelCarController::Move(float steering, float accel, float footbrake, floa
 }
 
 void WheelCarController::RollWheels() {
-    const Vec3 travel = transform().position() - std::exchange(positionAtLastRoll_, transform().position());
-    wheelSpin_ = Repeat(wheelSpin_ + Length(travel) / kWheelCircumference * 360, 360);
+    const Vec3 here = transform().position();
+    const float travel = positionAtLastRoll_ ? Distance(here, *positionAtLastRoll_) : 0;
+    positionAtLastRoll_ = here;
+    wheelSpin_ = Repeat(wheelSpin_ + travel / kWheelCircumference * 360, 360);
     for (int i = 0; i < Count(m_WheelMeshes); ++i)
         m_WheelMeshes[i]->transform().SetLocalEuler({wheelSpin_, i < kSteeredWheels ? m_SteerAngle : 0, 0});
 }

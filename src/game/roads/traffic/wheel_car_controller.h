@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace bw {
 
 class Rigidbody;
@@ -39,6 +41,8 @@ public:
 
 private:
     void OnStart() override;
+    /// A car comes out of the pool somewhere else, which its wheels did not roll to.
+    void OnEnable() override { positionAtLastRoll_.reset(); }
 
     void ApplyDrive(float accel);
     void PressDown();
@@ -48,7 +52,7 @@ private:
     float m_SteerAngle = 0;
     float accelInput_ = 0, brakeInput_ = 0;
     float wheelSpin_ = 0; ///< Degrees.
-    Vec3 positionAtLastRoll_;
+    std::optional<Vec3> positionAtLastRoll_;
 };
 
 } // namespace bw
