@@ -164,6 +164,7 @@ std::vector<Pose> ParkingBays(const Place& base) {
 void BuildPlaces(Scene& scene, const Layout& layout) {
     Object& places = scene.Root("Places").OnLayer(layers::kGround);
     const MaterialPtr plate = Painted("place plate", 1);
+    plate->gathersSnow = true;
     for (const Place& place : layout.places) {
         Object& object = places.Child(place.name).At(place.position).Turned({0, place.yaw, 0});
         object.Child("Ground")
