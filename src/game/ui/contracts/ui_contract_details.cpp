@@ -75,7 +75,22 @@ void UIContractDetails::OnEnable() {
 
 // Filling.
 
+void UIContractDetails::TakeSubject() {
+    // The map hands over its icon, and a landmark's project. The site is always the icon's own, for both pipelines
+    // share one project.
+    if (const std::any* given = panelParams.Find("icon"))
+        if (const auto* icon = std::any_cast<Ref<MapIconPoint>>(given)) {
+            iconPoint = *icon;
+            specBuilding = iconPoint ? iconPoint->Site() : nullptr;
+            isOffer_ = bool(specBuilding.As<QuestArea>());
+        }
+    if (const std::any* given = panelParams.Find("project"))
+        if (const auto* project = std::any_cast<Ref<BuildingProject>>(given)) buildingProject = *project;
+    panelParams = {};
+}
+
 void UIContractDetails::Build() {
+    TakeSubject();
     const Ref<QuestArea> offer = specBuilding.As<QuestArea>();
     if (isOffer_ && offer) Build(*offer, iconPoint);
     else if (buildingProject) Build(buildingProject, iconPoint);
