@@ -1,5 +1,6 @@
 #include "content/town/places.h"
 
+#include "content/landmarks/landmark_sites.h"
 #include "content/models/palette.h"
 #include "content/town/layout.h"
 #include "content/town/lots.h"
@@ -173,6 +174,7 @@ void BuildPlaces(Scene& scene, const Layout& layout) {
         AddDriveway(object, place, layout);
         if (place.HasOpening()) AddSoilCover(object, place);
         if (place.kind == Kind::Lot) AddLotSite(object, place);
+        landmarks::AddSite(object, place);
         if (place.kind == Kind::Base)
             object.Child("Bays").Add<MeshRenderer>(BayMarkings(place.size), Painted("markings", 2)).castsShadow = false;
         else if (place.name == "Products Store")
