@@ -9,6 +9,7 @@
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/sites/quest_area.h"
+#include "game/construction/sites/special_building.h"
 #include "game/hud/map/map_icon_point.h"
 #include "game/hud/map/ui_map_events.h"
 #include "game/services/analytics/ql_analytics.h"
@@ -181,6 +182,9 @@ void UIContractDetails::TintByLevel(bool levelMet) {
 }
 
 bool UIContractDetails::CanTakeJob() const {
+    if (const Ref<QuestArea> offer = specBuilding.As<QuestArea>(); offer && !offer->CanClaim()) return false;
+    if (const Ref<SpecialBuilding> landmark = specBuilding.As<SpecialBuilding>(); landmark && !landmark->CanBuild())
+        return false;
     return buildingProject && PlayerLevel() >= buildingProject->requiredExp && buildingProject->IsAvailable();
 }
 
