@@ -67,9 +67,11 @@ void QuestArea::Cycle() {
     nextTimer_ = expirationDate;
 }
 
+bool QuestArea::HasOffer() const { return currentProject && !owned && !building; }
+
 bool QuestArea::CanClaim() const {
     // An offer that no building can carry out would run its clock and pay its reward for nothing.
-    return currentProject && !owned && !building && currentProject->GetTemplate();
+    return HasOffer() && currentProject->GetTemplate();
 }
 
 int QuestArea::GetRewardValue() const {

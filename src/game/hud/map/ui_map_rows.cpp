@@ -154,7 +154,7 @@ void UIMap::TintRow(MapIconPoint& icon) {
     }
     if (row->trackingButton) row->trackingButton->SetInteractable(false);
     // A timed contract's site shows while there is an offer to take, once its district is open.
-    if (const Ref<QuestArea> offer = icon.questArea) return showAvailable(offer->CanClaim() && site->IsUnlocked());
+    if (const Ref<QuestArea> offer = icon.questArea) return showAvailable(offer->HasOffer() && site->IsUnlocked());
     if (icon.type == Type::CONTRACT) {
         Profile* profile = Profile::Current();
         const int level = profile ? profile->playerLevel() : 0;

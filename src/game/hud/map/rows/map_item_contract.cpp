@@ -58,9 +58,9 @@ void MapItemContract::OnEnable() {
 
 bool MapItemContract::MayTakeJob() const {
     if (const Ref<QuestArea> offer = iconPoint ? iconPoint->questArea : nullptr)
-        return offer->CanClaim() && offer->IsUnlocked();
+        return offer->HasOffer() && offer->IsUnlocked();
     const Ref<SpecialBuilding> site = SiteOf(iconPoint);
-    return site && !site->owned && site->CanBuild() && !(site->project && PlayerLevel() < site->project->requiredExp);
+    return site && !site->owned && !(site->project && PlayerLevel() < site->project->requiredExp);
 }
 
 void MapItemContract::Build() {
