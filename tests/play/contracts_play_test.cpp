@@ -13,14 +13,22 @@ protected:
         const std::vector<VisibleWidget> shown = Widgets::ListVisible();
         return std::ranges::any_of(shown, [&](const VisibleWidget& widget) { return widget.text == text; });
     }
+
+    /// Drags the map's list up by a finger, a little at a time, until the text is on the screen.
+    bool ScrollUntilShown(std::string_view text) {
+        for (int drag = 0; drag < 12 && !Shows(text); ++drag)
+            Do("touch down 1 940 560\nwait 0.1\ntouch move 1 940 460\nwait 0.1\ntouch move 1 940 360\nwait 0.1\n"
+               "touch up 1 940 360\nwait 0.5");
+        return Shows(text);
+    }
 };
 
 TEST_F(ContractsPlayTest, TheMapListsTheFirstJobsAndTheFirstContractsDetailsOpenFromItsRow) {
     Do("company Acme\nwait 2\nkey press M\nwait 1.5");
-    ASSERT_TRUE(Shows("Bus Station"));
-    ASSERT_TRUE(Shows("Wall Contract")) << "the first district's contract is on offer to a new company";
-
-    Do("tap \"Wall Contract\"\nwait 1\ntap \"Take the job\"\nwait 1");
+    ASSERT_TRUE(ScrollUntilShown("Wall Contract")) << "the first district's contract is on offer to a new company";
+    Do("tap \"Wall Contract\"\nwait 1");
+    ASSERT_TRUE(ScrollUntilShown("Take the job"));
+    Do("tap \"Take the job\"\nwait 1");
     Shot("contract-details");
     EXPECT_TRUE(Shows("Job details"));
     EXPECT_TRUE(Shows("Wall Contract"));
@@ -31,6 +39,8 @@ TEST_F(ContractsPlayTest, TheMapListsTheFirstJobsAndTheFirstContractsDetailsOpen
 
     Do("key press Escape\nwait 1");
     EXPECT_FALSE(Shows("Job details"));
+    if (!Shows("Map")) Do("key press M\nwait 1.5");
+    EXPECT_TRUE(ScrollUntilShown("Bus Station")) << "the first job is on the map";
 }
 
 } // namespace
