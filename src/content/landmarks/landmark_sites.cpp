@@ -1,5 +1,6 @@
 #include "content/landmarks/landmark_sites.h"
 
+#include "content/buildings/projects.h"
 #include "content/landmarks/landmark_models.h"
 #include "content/screens/map/map_icons.h"
 #include "content/town/layout.h"
@@ -156,6 +157,13 @@ void AddContract(Object& placeObject, const town::Place& place, Ref<PlotObject> 
     says.RejectUnknownKeys();
 }
 
+bool DigsSharedPit(const BuildingProject& project) {
+    for (const Ref<ConstructionPhase> phase : project.phases)
+        for (const Ref<ConstructionTask> step : phase->tasks)
+            if (step && step->taskName == "DigSharedPit") return true;
+    return false;
+}
+
 } // namespace
 
 void RegisterLandmarkContent() {
@@ -164,6 +172,11 @@ void RegisterLandmarkContent() {
                                [mesh = model.mesh](Object& root) { BuildModel(root, mesh()); });
     auto& list = Resources::Add<QuestProjectsList>(std::string(kContractsList));
     list.list = Resources::LoadAll<QuestProject>(Folders::kQuestProjects);
+    // The single landmarks and the contracts are built as the lots' projects are. The parts of a landmark dig into a
+    // shared pit, which their buildings do not have yet, so they get none.
+    for (const Ref<BuildingProject> project : Resources::LoadAll<BuildingProject>(Folders::kSpecialProjects))
+        if (!DigsSharedPit(*project)) buildings::RegisterProject(*project);
+    for (const Ref<QuestProject> contract : list.list) buildings::RegisterProject(*contract);
 }
 
 void AddSite(Object& placeObject, const town::Place& place) {
