@@ -1,4 +1,6 @@
+#include "engine/scene/find.h"
 #include "engine/widgets/widgets.h"
+#include "game/construction/sites/special_building.h"
 #include "play/play_test.h"
 
 #include <algorithm>
@@ -15,6 +17,21 @@ protected:
     }
 
     /// Drags the map's list up by a finger, a little at a time, until the text is on the screen.
+    static Ref<SpecialBuilding> BusStation() {
+        for (const Ref<SpecialBuilding> site : FindAll<SpecialBuilding>(Inactive::Include))
+            if (site->object().name == "BusStation") return site;
+        return nullptr;
+    }
+
+    /// Takes the bus station from the map's row and the contract panel, as the player does.
+    void TakeTheBusStation() {
+        Do("key press M\nwait 1.5");
+        ASSERT_TRUE(ScrollUntilShown("Bus Station"));
+        Do("tap \"Bus Station\"\nwait 1");
+        ASSERT_TRUE(ScrollUntilShown("Take the job"));
+        Do("tap \"Take the job\"\nwait 1\ntap \"Facts/TakeJob\"\nwait 4");
+    }
+
     bool ScrollUntilShown(std::string_view text) {
         for (int drag = 0; drag < 12 && !Shows(text); ++drag)
             Do("touch down 1 940 560\nwait 0.1\ntouch move 1 940 460\nwait 0.1\ntouch move 1 940 360\nwait 0.1\n"
@@ -41,6 +58,27 @@ TEST_F(ContractsPlayTest, TheMapListsTheFirstJobsAndTheFirstContractsDetailsOpen
     EXPECT_FALSE(Shows("Job details"));
     if (!Shows("Map")) Do("key press M\nwait 1.5");
     EXPECT_TRUE(ScrollUntilShown("Bus Station")) << "the first job is on the map";
+}
+
+TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugWithTheStartingFleetAndStandsFinishedAfterARestart) {
+    Do("company Acme\nwait 2");
+    TakeTheBusStation();
+    ASSERT_TRUE(BusStation());
+    ASSERT_TRUE(BusStation()->owned);
+    ASSERT_TRUE(BusStation()->building) << "the building stands on the site";
+
+    Do("operate");
+    Do("operate");
+    ASSERT_TRUE(BusStation()->finished) << "dug and cleaned up by the keys alone";
+    EXPECT_TRUE(BusStation()->finishedBuildingModel);
+    Shot("bus-station-finished");
+
+    SaveAndRestart();
+    ASSERT_TRUE(BusStation());
+    EXPECT_TRUE(BusStation()->finished);
+    EXPECT_TRUE(BusStation()->finishedBuildingModel) << "the finished look comes back";
+    EXPECT_FALSE(BusStation()->building);
+    EXPECT_FALSE(BusStation()->beforeConstruction->activeSelf());
 }
 
 } // namespace
