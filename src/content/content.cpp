@@ -8,6 +8,7 @@
 #include "content/fleet/loaders.h"
 #include "content/fleet/trucks.h"
 #include "content/goods/product_pieces.h"
+#include "content/landmarks/landmark_sites.h"
 #include "content/level/level_start.h"
 #include "content/menu_scenes.h"
 #include "content/screens/boot.h"
@@ -33,6 +34,7 @@ namespace bw {
 void RegisterContent() {
     LoadCatalogue();
     BuildNotificationAssets(); // What each message that the game sends says, and how often it may repeat.
+    landmarks::RegisterLandmarkContent();
     services::LoadAchievements();
     services::Settings();
     DefineLayers();

@@ -23,6 +23,8 @@ std::span<const Page> Pages() {
         {"pump", "The concrete pump folded for the road and at work, from all round", BuildPumpPage},
         {"kit", "The shared machine parts side by side", BuildKitPage},
         {"town", "The town from its base, its yards and its roads", BuildTownPage},
+        {"landmarks", "The finished landmarks: bus station, church, pipes and sports ground", BuildLandmarksPage},
+        {"contracts", "What the contracts leave behind, a site board and the sports ground before work", BuildContractsPage},
         {"controls-boxtruck", "The box truck's controls", BuildControlsPage<0>},
         {"controls-crane", "The mobile crane's controls at work", BuildControlsPage<1>},
         {"controls-semitractor", "The semi-tractor's controls", BuildControlsPage<2>},

@@ -38,6 +38,8 @@ void BuildProductsPage(Stage& stage);
 void BuildPumpPage(Stage& stage);
 void BuildKitPage(Stage& stage);
 void BuildTownPage(Stage& stage);
+void BuildLandmarksPage(Stage& stage);
+void BuildContractsPage(Stage& stage);
 /// The HUD's control set of one kind of machine, by its place in the page's own list.
 void BuildControlsPage(Stage& stage, int sheet);
 template <int Sheet>

@@ -39,7 +39,8 @@ std::vector<std::pair<Ref<ConstructionTask>, int>> StepsOf(const BuildingProject
 }
 
 void BuildProject(Object& root, std::string_view projectName) {
-    const Ref<BuildingProject> project = Folders::Find<BuildingProject>(projectName, Folders::kProjects);
+    const Ref<BuildingProject> project = Folders::Find<BuildingProject>(projectName, Folders::kProjects,
+                                                                        Folders::kSpecialProjects, Folders::kQuestProjects);
     if (!project) throw std::runtime_error(fmt::format("there is no project \"{}\"", projectName));
     root.Add<Building>();
     root.Add<BuildingSaveData>();
@@ -68,6 +69,14 @@ void RegisterLotProjects() {
     for (const Ref<BuildingProject> project : offered->list)
         if (project && !Resources::LoadTemplate(std::string(BuildingProject::kTemplateFolder) + project->templateName))
             Register(*project);
+}
+
+bool RegisterProject(const BuildingProject& project) {
+    if (Resources::LoadTemplate(std::string(BuildingProject::kTemplateFolder) + project.templateName)) return true;
+    const auto steps = StepsOf(project);
+    if (std::ranges::none_of(steps, [](const auto& step) { return Digs(*step.first); })) return false;
+    Register(project);
+    return true;
 }
 
 BuildingProject& AddDigOnlyProject() {

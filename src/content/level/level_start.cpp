@@ -1,5 +1,6 @@
 #include "content/level/level_start.h"
 
+#include "content/level/seasons.h"
 #include "content/level/starting_fleet.h"
 #include "content/town/layout.h"
 #include "engine/render/camera.h"
@@ -46,6 +47,7 @@ void DefineLevelStart() {
         AddStartUp(scene);
         AddMainCamera(scene);
         AddStartingFleet(scene);
+        AddSeasons(scene);
     });
 }
 

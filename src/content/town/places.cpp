@@ -1,5 +1,6 @@
 #include "content/town/places.h"
 
+#include "content/landmarks/landmark_sites.h"
 #include "content/models/palette.h"
 #include "content/town/layout.h"
 #include "content/town/lots.h"
@@ -164,6 +165,7 @@ std::vector<Pose> ParkingBays(const Place& base) {
 void BuildPlaces(Scene& scene, const Layout& layout) {
     Object& places = scene.Root("Places").OnLayer(layers::kGround);
     const MaterialPtr plate = Painted("place plate", 1);
+    plate->gathersSnow = true;
     for (const Place& place : layout.places) {
         Object& object = places.Child(place.name).At(place.position).Turned({0, place.yaw, 0});
         object.Child("Ground")
@@ -172,6 +174,7 @@ void BuildPlaces(Scene& scene, const Layout& layout) {
         AddDriveway(object, place, layout);
         if (place.HasOpening()) AddSoilCover(object, place);
         if (place.kind == Kind::Lot) AddLotSite(object, place);
+        landmarks::AddSite(object, place);
         if (place.kind == Kind::Base)
             object.Child("Bays").Add<MeshRenderer>(BayMarkings(place.size), Painted("markings", 2)).castsShadow = false;
         else if (place.name == "Products Store")

@@ -56,6 +56,11 @@ Fields MakeFields(Scene& scene) {
     PropField& trees = scene.Root("Trees").OnLayer(layers::kTree).Add<PropField>();
     PropField& furniture = scene.Root("Street furniture").Add<PropField>();
     Fields fields{houses, trees, furniture, {}, {}, {}, {}, 0, 0, 0, 0, 0, 0};
+    // Roofs and crowns hold the winter's snow; the street furniture stays clear.
+    for (PropField* field : {&houses, &trees}) {
+        field->material = field->material->Copy();
+        field->material->gathersSnow = true;
+    }
     const models::HouseShape shapes[] = {
         {9, 8, 1, Roof::Gable, 0}, {10, 9, 2, Roof::Gable, 1}, {8, 8, 2, Roof::Hip, 0},  {12, 8, 2, Roof::Hip, 2},
         {7, 9, 1, Roof::Gable, 3}, {14, 10, 3, Roof::Flat, 0}, {11, 7, 1, Roof::Hip, 1}, {9, 10, 2, Roof::Gable, 2}};

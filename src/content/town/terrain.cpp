@@ -105,6 +105,7 @@ MaterialPtr GroundMaterial() {
     MaterialPtr ground = Material::Make({"ground"});
     ground->name = "ground";
     ground->SetFloat("_Mottle", kMottle);
+    ground->gathersSnow = true;
     return ground;
 }
 

@@ -19,7 +19,7 @@ void BuildTaskRow(Object& root) {
     auto& item = root.Add<UIProjectStageTaskItem>();
     Panel(Cover({root, "Background"}), kCard, kControlRadius);
     HorizontalLayout& line = Row(Cover({root, "Line"}), kM, Insets::Symmetric(kM, kS));
-    Icon({line, "Icon"}, "shovel", 24, kAccent);
+    Icon({line, "Icon"}, "wrench", 24, kAccent);
     item.label = Grow(Value({line, "Label"}, kBody));
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/hud/hud_panels.h"
 
+#include "content/screens/contracts/contract_details.h"
 #include "content/screens/kit/frames.h"
 #include "content/screens/menus/pause.h"
 #include "content/screens/shop/shop_screens.h"
@@ -9,6 +10,7 @@
 #include "game/construction/economy/coin_display.h"
 #include "game/hud/top_bar/ui_top_bar.h"
 #include "game/hud/tracked_site.h"
+#include "game/ui/contracts/ui_contract_details.h"
 #include "game/ui/dealer/ui_dealer.h"
 #include "game/ui/frame/hidden_under_panels.h"
 #include "game/ui/frame/modal_window.h"
@@ -98,11 +100,13 @@ ScreenManager& BuildHudPanels(Object& canvas, UITopBar& steps) {
     UIAvailableProjects& projects =
         BuildProjects(canvas, Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath));
     UILotDetails& lot = BuildLotDetails(canvas);
+    UIContractDetails& contracts = BuildContractsPanel(canvas);
     screens.panels.insert(screens.panels.end(), {{"Pause", pause.panel},
                                                  {"Dealer", dealer},
                                                  {"Company", company},
                                                  {"Projects", projects},
-                                                 {"LotDetails", lot}});
+                                                 {"LotDetails", lot},
+                                                 {"Contracts", contracts}});
     BuildCoinPopup(canvas);
     HideUnderPanels(canvas, managers);
 

@@ -134,6 +134,13 @@ void BigSpecialBuildingManager::LeadWithUnfinishedPart() {
         }
 }
 
+bool BigSpecialBuildingManager::CanBuild() const {
+    if (!specialProject || specialProject->templatesNames.empty()) return false;
+    for (int part = 0; part < Count(specialProject->templatesNames); ++part)
+        if (!specialProject->GetTemplate(part)) return false;
+    return true;
+}
+
 void BigSpecialBuildingManager::UpdatePercentage() {
     if (buildings.empty()) {
         percentage = 0;

@@ -45,6 +45,7 @@ public:
     Vec3 buildingSpawnOffset{0, 0.38f, 0};                       ///< Added to each part's own position.
     std::vector<std::unique_ptr<SpecialBuildingPart>> buildings; ///< Empty before the start and after the finish.
 
+    bool CanBuild() const override;
     void SpawnFinishedBuilding(bool loading) override;
     std::vector<PlotData> SaveMultipleData() override;
     void LoadBuildingData(const PlotData& record) override;

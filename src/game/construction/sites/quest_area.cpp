@@ -67,7 +67,12 @@ void QuestArea::Cycle() {
     nextTimer_ = expirationDate;
 }
 
-bool QuestArea::CanClaim() const { return currentProject && !owned && !building; }
+bool QuestArea::HasOffer() const { return currentProject && !owned && !building; }
+
+bool QuestArea::CanClaim() const {
+    // An offer that no building can carry out would run its clock and pay its reward for nothing.
+    return HasOffer() && currentProject->GetTemplate();
+}
 
 int QuestArea::GetRewardValue() const {
     if (!currentProject) return 0;
@@ -119,7 +124,7 @@ void QuestArea::TimeOut() {
 // Taking the offer and running it.
 
 void QuestArea::Claim() {
-    if (!currentProject || building) return;
+    if (!CanClaim()) return;
     deadline = Now().PlusSeconds(GetTimeAllowed());
     owned = true;
     nextTimer_ = deadline;

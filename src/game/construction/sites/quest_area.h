@@ -34,6 +34,8 @@ public:
     bool loadedData = false; ///< A running contract is being restored, and so has had its supplies.
 
     /// True when there is an offer and the last building is gone.
+    bool HasOffer() const;
+    /// True when there is an offer, a building that can carry it out, and the last building is gone.
     bool CanClaim() const;
     int GetRewardValue() const;
     /// Seconds that the offer allows.

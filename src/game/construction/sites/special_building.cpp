@@ -32,7 +32,11 @@ void SpecialBuilding::OnStart() {
     if (!owned && !finished) SetShown(beforeConstruction, true);
 }
 
+bool SpecialBuilding::CanBuild() const { return project && project->GetTemplate(); }
+
 void SpecialBuilding::Claim() {
+    // A site whose building cannot be placed would stay taken with nothing to do.
+    if (owned || !CanBuild()) return;
     owned = true;
     StartRoutine("Init", Init());
 }

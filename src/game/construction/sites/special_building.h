@@ -16,7 +16,10 @@ public:
     float percentage = 0;           ///< Of the whole site, in 0..1.
     bool initiated = false;         ///< The building has been placed.
 
+    /// Takes the site, when it can be built.
     void Claim() override;
+    /// The project's building, or each part's, can be placed.
+    virtual bool CanBuild() const;
     void SpawnFinishedBuilding(bool loading) override;
     void LoadData(const PlotData& record) override;
     PlotData SaveData() override;

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/construction/sites/plot.h"
+#include "game/construction/sites/quest_area.h"
 #include "game/construction/sites/special_building.h"
 #include "game/hud/map/ui_map_events.h"
 #include "game/hud/tracked_site.h"
@@ -67,7 +68,7 @@ void MapIconPoint::Refresh() {
             icon->material = OwnedByCompany(*profile, *plot) ? ownedItem : availableItem;
         break;
     case MapIconType::CONTRACT:
-        if (specialBuilding) icon->material = specialBuilding->owned ? ownedItem : availableItem;
+        if (const Ref<OnMapArea> site = Site()) icon->material = site->owned ? ownedItem : availableItem;
         break;
     case MapIconType::VEHICLE: icon->mesh = mesh; break;
     case MapIconType::PRODUCT:
@@ -84,13 +85,14 @@ void MapIconPoint::Refresh() {
 bool MapIconPoint::IsPointingAt(Ref<Transform> target) const {
     if (!target) return false;
     const auto placedAt = [&](const auto& marked) { return marked && &marked->transform() == target; };
-    return placedAt(plot) || placedAt(specialBuilding) || placedAt(dragableObject) || placedAt(vehicle) ||
+    return placedAt(plot) || placedAt(specialBuilding) || placedAt(questArea) || placedAt(dragableObject) || placedAt(vehicle) ||
            other == target;
 }
 
 Ref<OnMapArea> MapIconPoint::Site() const {
     if (plot) return plot;
-    return specialBuilding;
+    if (specialBuilding) return specialBuilding;
+    return questArea;
 }
 
 void MapIconPoint::LightTargetMarker(bool lit) { Light(currentTargetRend, lit); }

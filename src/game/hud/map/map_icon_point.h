@@ -13,6 +13,7 @@ class MeshRenderer;
 class OnMapArea;
 class Place;
 class Plot;
+class QuestArea;
 class SpecialBuilding;
 class Vehicle;
 
@@ -25,6 +26,7 @@ public:
     // What it marks.
     Ref<Plot> plot;
     Ref<SpecialBuilding> specialBuilding;
+    Ref<QuestArea> questArea; ///< A timed contract's site.
     Ref<Vehicle> vehicle;
     Ref<MainBase> mainBase;
     Ref<Place> store;
@@ -49,7 +51,7 @@ public:
     void Refresh();
     void ResetScale() { transform().SetLocalScale(newLocalScale); }
     bool IsPointingAt(Ref<Transform> target) const;
-    /// The lot or the special building; empty for other icons.
+    /// The lot, the special building or the contract site; empty for other icons.
     Ref<OnMapArea> Site() const;
 
     void LightTargetMarker(bool lit);

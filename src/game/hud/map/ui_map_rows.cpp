@@ -11,6 +11,7 @@
 #include "engine/widgets/graphics/text.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/sites/plot.h"
+#include "game/construction/sites/quest_area.h"
 #include "game/construction/sites/special_building.h"
 #include "game/construction/stores/place.h"
 #include "game/hud/map/map_icon_point.h"
@@ -152,6 +153,8 @@ void UIMap::TintRow(MapIconPoint& icon) {
         return showAvailable(true);
     }
     if (row->trackingButton) row->trackingButton->SetInteractable(false);
+    // A timed contract's site shows while there is an offer to take, once its district is open.
+    if (const Ref<QuestArea> offer = icon.questArea) return showAvailable(offer->HasOffer() && site->IsUnlocked());
     if (icon.type == Type::CONTRACT) {
         Profile* profile = Profile::Current();
         const int level = profile ? profile->playerLevel() : 0;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "game/construction/season_events.h"
 #include "game/session/game_controller.h"
 #include "game/session/game_settings.h"
 #include "game/session/scene_names.h"
@@ -35,6 +36,8 @@ void LoadGUIOnStart::OnStart() { StartRoutine(StartLevel()); }
 
 Routine LoadGUIOnStart::StartLevel() {
     Scenes::SetActive(SceneNames::kLevel);
+    // The season decides the look and the bonus once, before anything asks for them.
+    SeasonEvents::GetInstance();
     auto extraObjects = LoadAlongside(std::string(SceneNames::kExtraObjects));
     co_await extraObjects;
 

@@ -9,6 +9,7 @@
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/sites/quest_area.h"
+#include "game/construction/sites/special_building.h"
 #include "game/hud/map/map_icon_point.h"
 #include "game/hud/map/ui_map_events.h"
 #include "game/services/analytics/ql_analytics.h"
@@ -75,7 +76,22 @@ void UIContractDetails::OnEnable() {
 
 // Filling.
 
+void UIContractDetails::TakeSubject() {
+    // The map hands over its icon, and a landmark's project. The site is always the icon's own, for both pipelines
+    // share one project.
+    if (const std::any* given = panelParams.Find("icon"))
+        if (const auto* icon = std::any_cast<Ref<MapIconPoint>>(given)) {
+            iconPoint = *icon;
+            specBuilding = iconPoint ? iconPoint->Site() : nullptr;
+            isOffer_ = bool(specBuilding.As<QuestArea>());
+        }
+    if (const std::any* given = panelParams.Find("project"))
+        if (const auto* project = std::any_cast<Ref<BuildingProject>>(given)) buildingProject = *project;
+    panelParams = {};
+}
+
 void UIContractDetails::Build() {
+    TakeSubject();
     const Ref<QuestArea> offer = specBuilding.As<QuestArea>();
     if (isOffer_ && offer) Build(*offer, iconPoint);
     else if (buildingProject) Build(buildingProject, iconPoint);
@@ -166,6 +182,9 @@ void UIContractDetails::TintByLevel(bool levelMet) {
 }
 
 bool UIContractDetails::CanTakeJob() const {
+    if (const Ref<QuestArea> offer = specBuilding.As<QuestArea>(); offer && !offer->CanClaim()) return false;
+    if (const Ref<SpecialBuilding> landmark = specBuilding.As<SpecialBuilding>(); landmark && !landmark->CanBuild())
+        return false;
     return buildingProject && PlayerLevel() >= buildingProject->requiredExp && buildingProject->IsAvailable();
 }
 

@@ -47,6 +47,8 @@ public:
 private:
     void OnEnable() override;
 
+    /// What the map handed over in `panelParams`, once.
+    void TakeSubject();
     void FillTasks(const BuildingProject& project);
     void FillTexts(const BuildingProject& project);
     void TintByLevel(bool levelMet);

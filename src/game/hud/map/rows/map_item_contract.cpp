@@ -2,10 +2,12 @@
 #include "game/construction/building/building.h"
 #include "game/session/records/plot_data.h" // before the building, which holds records
 
+#include "engine/core/text.h"
 #include "engine/platform/localization.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/text.h"
 #include "game/construction/catalogue/building_project.h"
+#include "game/construction/sites/quest_area.h"
 #include "game/construction/sites/special_building.h"
 #include "game/hud/map/map_icon_point.h"
 #include "game/hud/map/rows/subject_panels.h"
@@ -34,6 +36,10 @@ int SumOfPhases(const BuildingProject& project) {
     return sum;
 }
 
+std::string MinutesLabel(float seconds) {
+    return std::to_string(int(std::ceil(std::max(0.0f, seconds) / 60))) + " min";
+}
+
 } // namespace
 
 void MapItemContract::OnCreate() {
@@ -47,21 +53,50 @@ void MapItemContract::OnCreate() {
 void MapItemContract::OnEnable() {
     // The row misses what happens while the map is closed, so it looks again each time it is shown.
     if (built) Build();
+    if (takeJobButton) takeJobButton->object().SetActive(MayTakeJob());
+}
+
+bool MapItemContract::MayTakeJob() const {
+    if (const Ref<QuestArea> offer = iconPoint ? iconPoint->questArea : nullptr)
+        return offer->HasOffer() && offer->IsUnlocked();
     const Ref<SpecialBuilding> site = SiteOf(iconPoint);
-    if (!takeJobButton || !site) return;
-    takeJobButton->object().SetActive(!site->owned && (!site->project || PlayerLevel() >= site->project->requiredExp));
+    return site && !site->owned && !(site->project && PlayerLevel() < site->project->requiredExp);
 }
 
 void MapItemContract::Build() {
+    if (const Ref<QuestArea> offer = iconPoint ? iconPoint->questArea : nullptr) {
+        BuildOffer(*offer);
+        return;
+    }
     const Ref<SpecialBuilding> site = SiteOf(iconPoint);
     if (!site || !site->plotObj) return;
     Describe(Localization::Term("SPECIAL_BUILDING_", site->plotObj->name));
     ShowProgress();
     ShowProfit();
     if (alreadyBuildIcon) alreadyBuildIcon->SetActive(site->finished || site->percentage == 1);
-    if (takeJobButton)
-        takeJobButton->object().SetActive(!site->owned &&
-                                          !(site->project && PlayerLevel() < site->project->requiredExp));
+    if (takeJobButton) takeJobButton->object().SetActive(MayTakeJob());
+    built = true;
+}
+
+void MapItemContract::BuildOffer(QuestArea& offer) {
+    // A contract's row names the contract on offer or running, and pays its reward; a running one counts down.
+    if (offer.currentProject) {
+        if (headerText)
+            headerText->SetText(
+                Localization::TranslateName("BUILDING_PROJECT_", offer.currentProject->name, "_PROJECT_NAME"));
+        if (descriptionText)
+            descriptionText->SetText(
+                offer.owned ? Fill(Localization::Translate("CONTRACT_TIME_LEFT"), MinutesLabel(offer.GetTimeLeft()))
+                            : Localization::TranslateName("BUILDING_PROJECT_", offer.currentProject->name,
+                                                          "_SHORT_DESCRIPTION"));
+    } else {
+        Describe("CONTRACT_SITE");
+    }
+    profitValue = offer.GetRewardValue();
+    if (profit) profit->SetText(std::to_string(profitValue));
+    if (progressValue) progressValue->SetText(PercentLabel(offer.questProgress));
+    if (alreadyBuildIcon) alreadyBuildIcon->SetActive(false);
+    if (takeJobButton) takeJobButton->object().SetActive(MayTakeJob());
     built = true;
 }
 
@@ -81,10 +116,17 @@ void MapItemContract::ShowProfit() {
 
 void MapItemContract::StateChanged() {
     MapItem::StateChanged();
-    ShowProgress();
+    if (iconPoint && iconPoint->questArea) BuildOffer(*iconPoint->questArea);
+    else ShowProgress();
 }
 
 void MapItemContract::TakeJob() {
+    if (const Ref<QuestArea> offer = iconPoint ? iconPoint->questArea : nullptr) {
+        if (!offer->currentProject) return;
+        CloseMapAndOpen(uiMap, subject_panels::kContracts, {{"icon", Ref<MapIconPoint>(iconPoint)}});
+        if (takeJobButton) takeJobButton->object().SetActive(false);
+        return;
+    }
     const Ref<SpecialBuilding> site = SiteOf(iconPoint);
     if (!site || !site->project) return;
     CloseMapAndOpen(uiMap, subject_panels::kContracts,

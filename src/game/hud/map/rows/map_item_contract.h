@@ -4,6 +4,7 @@
 
 namespace bw {
 
+class QuestArea;
 class UIButtonData;
 
 /// The row of a landmark or a contract: take the job, and track it.
@@ -27,6 +28,9 @@ private:
     void MarkTask() override;
     void ShowProgress();
     void ShowProfit();
+    /// A timed contract's row: the offer, or the running contract and its time left.
+    void BuildOffer(QuestArea& offer);
+    bool MayTakeJob() const;
 
     bool built = false;
 };

@@ -121,5 +121,36 @@ TEST_F(ContractPanelTest, AnOfferShowsItsRewardAndTimeAndTakingItStartsTheContra
     EXPECT_TRUE(site.building);
 }
 
+TEST_F(ContractPanelTest, OpenedFromTheMapItShowsAndTakesTheJobOfTheIconsOwnSite) {
+    // The map hands the panel its icon, and a landmark's project, and then builds it.
+    SpecialBuilding& first = MakeLandmark();
+    SpecialBuilding& second = MakeLandmark();
+    second.project = first.project;
+    panel->panelParams = {{"project", Ref<BuildingProject>(first.project)}, {"icon", IconOf(second)}};
+    panel->Build();
+    EXPECT_EQ(ActiveRows(), 3);
+    panel->TakeJob();
+    Wait(2);
+    EXPECT_FALSE(first.owned);
+    EXPECT_TRUE(second.owned);
+
+    QuestProject& contract = MakeContract();
+    contract.ignoreTerrainType = true;
+    QuestArea& offer = MakeContractSite({contract});
+    offer.rewardMultiplier = 1;
+    MapIconPoint& icon = offer.object().Child("IconContainer").Child("NewMapIcon").Add<MapIconPoint>();
+    icon.type = MapIconPoint::MapIconType::CONTRACT;
+    icon.questArea = offer;
+    EXPECT_EQ(icon.Site(), Ref<OnMapArea>(offer));
+    panel->panelParams = {{"icon", Ref<MapIconPoint>(icon)}};
+    panel->Build();
+    EXPECT_EQ(panel->predictedValueText->text(), "350");
+    EXPECT_EQ(panel->timeText->text(), "20 min");
+    panel->TakeJob();
+    Wait(2);
+    EXPECT_TRUE(offer.owned);
+    EXPECT_TRUE(offer.building);
+}
+
 } // namespace
 } // namespace bw

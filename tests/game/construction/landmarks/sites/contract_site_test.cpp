@@ -119,6 +119,27 @@ TEST_F(ContractSiteTest, ASiteOffersOnlyProjectsOfItsOwnSize) {
     EXPECT_EQ(site.currentProject, Ref<QuestProject>(small));
 }
 
+TEST_F(ContractSiteTest, AnOfferWithNoBuildingToCarryItOutIsNeitherTakenNorPaid) {
+    QuestProject& unbuilt = MakeContract();
+    unbuilt.templateName = "NoSuchBuilding";
+    QuestArea& site = MakeContractSite({unbuilt});
+    ASSERT_EQ(site.currentProject, Ref<QuestProject>(unbuilt));
+    EXPECT_FALSE(site.CanClaim());
+    site.Claim();
+    Wait(2);
+    EXPECT_FALSE(site.owned);
+    site.FinishQuest();
+    EXPECT_EQ(coins(), 0);
+
+    SpecialBuilding& landmark = MakeLandmark();
+    landmark.project->templateName = "NoSuchBuilding";
+    EXPECT_FALSE(landmark.CanBuild());
+    landmark.Claim();
+    Wait(2);
+    EXPECT_FALSE(landmark.owned);
+    EXPECT_TRUE(landmark.beforeConstruction->activeSelf());
+}
+
 TEST_F(ContractSiteTest, AContractComesBackAtItsStepWithItsTimeLeftAfterAnyTimeAway) {
     // -1: saved after the claim, before the building stood.
     for (const int stepsDone : {-1, 0, 1}) {

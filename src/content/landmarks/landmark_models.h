@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+/// The finished look of the town's landmarks and of what its contracts leave behind. Each faces +z, the site's road,
+/// stands on y = 0 and is made once. A landmark's plinth reaches a little below 0, where the site sinks its model.
+namespace bw::landmarks::models {
+
+inline constexpr float kOpening = 24; ///< Metres: the side of a single site's opening, which a model's ground covers.
+
+MeshPtr BusStation();
+MeshPtr Church();
+/// The pipes as they wait by the trench: a stack on sleepers, and the marker posts of the line.
+MeshPtr Pipeline();
+
+// The sports ground's parts, each on its own share of the shared pit, and the whole.
+MeshPtr SportsPitch();
+MeshPtr SportsStand();
+MeshPtr SportsClubhouse();
+inline constexpr float kPitchWidth = 36, kSideWidth = 18; ///< Metres along the opening, which is 72 long.
+/// Metres along x from the middle of the ground to that of the stand (-) and of the clubhouse (+).
+inline constexpr float kSideOffset = kPitchWidth / 2 + kSideWidth / 2;
+MeshPtr SportsGround();
+/// The ground of the whole opening while nothing is built: levelled soil behind a site fence.
+MeshPtr SportsGroundBefore();
+
+// What each contract leaves behind.
+MeshPtr ContractWalls();
+MeshPtr ContractSlab();
+MeshPtr ContractRoof();
+MeshPtr ContractCellar();
+
+/// A site before it is taken: a board on two posts, which faces the road.
+MeshPtr SiteBoard();
+
+} // namespace bw::landmarks::models

@@ -1,0 +1,85 @@
+#include "engine/scene/find.h"
+#include "engine/widgets/widgets.h"
+#include "game/construction/sites/special_building.h"
+#include "play/play_test.h"
+
+#include <algorithm>
+
+namespace bw::driver {
+namespace {
+
+/// A new company looking at the jobs that its town offers.
+class ContractsPlayTest : public PlayTest {
+protected:
+    static bool Shows(std::string_view text) {
+        const std::vector<VisibleWidget> shown = Widgets::ListVisible();
+        return std::ranges::any_of(shown, [&](const VisibleWidget& widget) { return widget.text == text; });
+    }
+
+    /// Drags the map's list up by a finger, a little at a time, until the text is on the screen.
+    static Ref<SpecialBuilding> BusStation() {
+        for (const Ref<SpecialBuilding> site : FindAll<SpecialBuilding>(Inactive::Include))
+            if (site->object().name == "BusStation") return site;
+        return nullptr;
+    }
+
+    /// Takes the bus station from the map's row and the contract panel, as the player does.
+    void TakeTheBusStation() {
+        Do("key press M\nwait 1.5");
+        ASSERT_TRUE(ScrollUntilShown("Bus Station"));
+        Do("tap \"Bus Station\"\nwait 1");
+        ASSERT_TRUE(ScrollUntilShown("Take the job"));
+        Do("tap \"Take the job\"\nwait 1\ntap \"Facts/TakeJob\"\nwait 4");
+    }
+
+    bool ScrollUntilShown(std::string_view text) {
+        for (int drag = 0; drag < 12 && !Shows(text); ++drag)
+            Do("touch down 1 940 560\nwait 0.1\ntouch move 1 940 460\nwait 0.1\ntouch move 1 940 360\nwait 0.1\n"
+               "touch up 1 940 360\nwait 0.5");
+        return Shows(text);
+    }
+};
+
+TEST_F(ContractsPlayTest, TheMapListsTheFirstJobsAndTheFirstContractsDetailsOpenFromItsRow) {
+    Do("company Acme\nwait 2\nkey press M\nwait 1.5");
+    ASSERT_TRUE(ScrollUntilShown("Wall Contract")) << "the first district's contract is on offer to a new company";
+    Do("tap \"Wall Contract\"\nwait 1");
+    ASSERT_TRUE(ScrollUntilShown("Take the job"));
+    Do("tap \"Take the job\"\nwait 1");
+    Shot("contract-details");
+    EXPECT_TRUE(Shows("Job details"));
+    EXPECT_TRUE(Shows("Wall Contract"));
+    EXPECT_TRUE(Shows("Build the brick walls"));
+    EXPECT_TRUE(std::ranges::any_of(Widgets::ListVisible(), [](const VisibleWidget& widget) {
+        return widget.path.ends_with("Time/Value") && widget.text.ends_with(" min");
+    })) << "an offer shows the time that it allows";
+
+    Do("key press Escape\nwait 1");
+    EXPECT_FALSE(Shows("Job details"));
+    if (!Shows("Map")) Do("key press M\nwait 1.5");
+    EXPECT_TRUE(ScrollUntilShown("Bus Station")) << "the first job is on the map";
+}
+
+TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugWithTheStartingFleetAndStandsFinishedAfterARestart) {
+    Do("company Acme\nwait 2");
+    TakeTheBusStation();
+    ASSERT_TRUE(BusStation());
+    ASSERT_TRUE(BusStation()->owned);
+    ASSERT_TRUE(BusStation()->building) << "the building stands on the site";
+
+    Do("operate");
+    Do("operate");
+    ASSERT_TRUE(BusStation()->finished) << "dug and cleaned up by the keys alone";
+    EXPECT_TRUE(BusStation()->finishedBuildingModel);
+    Shot("bus-station-finished");
+
+    SaveAndRestart();
+    ASSERT_TRUE(BusStation());
+    EXPECT_TRUE(BusStation()->finished);
+    EXPECT_TRUE(BusStation()->finishedBuildingModel) << "the finished look comes back";
+    EXPECT_FALSE(BusStation()->building);
+    EXPECT_FALSE(BusStation()->beforeConstruction->activeSelf());
+}
+
+} // namespace
+} // namespace bw::driver
