@@ -177,6 +177,21 @@ void BuildStore(Object& store) {
     AddSolid(store, "Rack", {28, 0, -4}, 90, Rack());
 }
 
+/// The plant is solid where it stands on the ground: its silos, the walls on either side of the bay, and the tower
+/// above it. One box round all of it would fill the bay and push out the mixer that drives in.
+void AddConcretePlant(Object& pit, Vec3 at) {
+    Object& plant = pit.Child("Concrete plant").At(at);
+    plant.Add<MeshRenderer>(ConcretePlant());
+    const struct {
+        std::string_view name;
+        Vec3 center, size;
+    } solids[] = {{"Silos", {0, 8.9f, 4}, {15.2f, 17.8f, 4.4f}},
+                  {"Left wall", {-3.2f, 2.5f, -5}, {0.6f, 5, 6}},
+                  {"Right wall", {3.2f, 2.5f, -5}, {0.6f, 5, 6}},
+                  {"Tower", {0, 9, -5}, {7, 8, 6}}};
+    for (const auto& solid : solids) plant.Child(std::string(solid.name)).Add<BoxCollider>(solid.size, solid.center);
+}
+
 /// The bay under the plant's mixing tower, where a mixer stands to be filled from the company's concrete.
 void AddConcreteBay(Object& pit, Vec3 plant) {
     Object& bay = pit.Child("Concrete bay").At(plant + kConcreteBay);
@@ -187,7 +202,7 @@ void AddConcreteBay(Object& pit, Vec3 plant) {
 
 void BuildGravelPit(Object& pit) {
     constexpr Vec3 kPlant{-26, 0, -18};
-    AddSolid(pit, "Concrete plant", kPlant, 0, ConcretePlant());
+    AddConcretePlant(pit, kPlant);
     AddConcreteBay(pit, kPlant);
     AddSolid(pit, "Gravel heap", {18, 0, -22}, 0, Heap(9, 4.5f, kGravel), true);
     AddSolid(pit, "Sand heap", {34, 0, -12}, 30, Heap(7, 3.5f, kSand), true);
