@@ -235,17 +235,27 @@ void BuildFixtures(Scene& scene, const Layout& layout) {
     BuildBase(at("Base"));
     Object& store = at("Products Store");
     BuildStore(store);
-    AddStoreYard(store, {.store = "ProductsStore", .firstSpot = {-18, 0, 18}, .spots = 10, .contractSpots = 6,
-                         .borders = {70, 0, 60}, .rental = "StoreForklift", .rentalAt = {24, 0, 16}});
+    AddStoreYard(store, {.store = "ProductsStore",
+                         .firstSpot = {-18, 0, 18},
+                         .spots = 10,
+                         .contractSpots = 6,
+                         .borders = {70, 0, 60},
+                         .rental = "StoreForklift",
+                         .rentalAt = {24, 0, 16}});
     Object& pit = at("Gravel Pit");
     BuildGravelPit(pit);
-    AddStoreYard(pit, {.store = "GravelPit", .borders = {90, 0, 76}, .rental = "GravelPitForklift",
-                       .rentalAt = {-20, 0, 6}});
+    AddStoreYard(
+        pit, {.store = "GravelPit", .borders = {90, 0, 76}, .rental = "GravelPitForklift", .rentalAt = {-20, 0, 6}});
     AddDirtDump(*pit.Find("Dirt dump"));
     Object& mill = at("Sawmill");
     BuildSawmill(mill);
-    AddStoreYard(mill, {.store = "Sawmill", .firstSpot = {-12, 0, 24}, .spots = 7, .contractSpots = 4,
-                        .borders = {70, 0, 64}, .rental = "SawmillForklift", .rentalAt = {18, 0, 24}});
+    AddStoreYard(mill, {.store = "Sawmill",
+                        .firstSpot = {-12, 0, 24},
+                        .spots = 7,
+                        .contractSpots = 4,
+                        .borders = {70, 0, 64},
+                        .rental = "SawmillForklift",
+                        .rentalAt = {18, 0, 24}});
 }
 
 } // namespace bw::town
