@@ -8,6 +8,7 @@
 #include "engine/modelling/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/construction/catalogue/product.h"
@@ -196,6 +197,13 @@ void AddConcretePlant(Object& pit, Vec3 at) {
 void AddConcreteBay(Object& pit, Vec3 plant) {
     Object& bay = pit.Child("Concrete bay").At(plant + kConcreteBay);
     bay.Add<BoxCollider>(Vec3{5, 4, 6}).SetTrigger(true);
+    // The concrete that runs from the tower's cone into the mixer's hopper while the bay fills it.
+    auto& falling = bay.Child("Spout").At({0, 1.5f, 0}).Add<ParticleSystem>();
+    falling.color = kWetConcrete;
+    falling.startSize = 0.35f;
+    falling.lifetime = 0.5f;
+    falling.gravityScale = 1;
+    falling.emissionRate = 60;
     auto& spout = bay.Add<ConcreteSpawnPoint>();
     if (const Ref<Product> concrete = Resources::Load<Product>("Products/Concrete")) spout.products = {concrete};
 }
