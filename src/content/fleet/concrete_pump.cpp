@@ -20,6 +20,7 @@ constexpr float kBoom1Seconds = 2.5f;
 constexpr Vec3 kBoom1Rest{0, 0, 270}, kBoom1Up{0, 0, 180};
 constexpr Vec3 kFolded{0, 0, 180}, kStraight{0, 0, 0};
 constexpr float kHoseLength = 2.2f;
+constexpr float kOutriggerSeconds = 2;
 
 /// Boom 1 rises while "Prepare" is set, and lies down again when it is cleared.
 void AnimateBoom1(Animator& animator, Ref<Transform> boom) {
@@ -31,6 +32,39 @@ void AnimateBoom1(Animator& animator, Ref<Transform> boom) {
     animator.State("Raise").To("Up").AtEnd();
     animator.State("Up").To("Lower").If("Prepare", false);
     animator.State("Lower").To("Down").AtEnd();
+}
+
+/// The outriggers slide out and their jacks go down to the ground while "Prepare" is set, and all of it comes back in
+/// when it is cleared: the beams first out, the jacks first up.
+void AnimateOutriggers(Animator& animator, Object& shape) {
+    struct Leg {
+        Ref<Transform> beam, jack;
+        Vec3 in, out, up, down;
+    };
+    std::vector<Leg> legs;
+    for (const std::string_view name : model::kOutriggers) {
+        Leg& leg = legs.emplace_back();
+        leg.beam = shape.FindDescendant(name)->transform();
+        leg.jack = leg.beam->object().Find(model::kJack)->transform();
+        leg.in = leg.beam->localPosition();
+        leg.out = leg.in + leg.beam->localRotation() * Vec3{model::kOutriggerReach, 0, 0};
+        leg.up = leg.jack->localPosition();
+        leg.down = leg.up - Vec3{0, model::JackDrop(), 0};
+    }
+    Clip& stowed = animator.AddState("Stowed").clip;
+    for (const Leg& leg : legs) stowed.Move(leg.beam, leg.in, leg.in).Move(leg.jack, leg.up, leg.up);
+    Clip& setting = animator.AddState("SetOutriggers", kOutriggerSeconds).clip;
+    for (const Leg& leg : legs)
+        setting.Move(leg.beam, leg.in, leg.out, {0, 0.6f}).Move(leg.jack, leg.up, leg.down, {0.6f, 1});
+    Clip& set = animator.AddState("OutriggersSet").clip;
+    for (const Leg& leg : legs) set.Move(leg.beam, leg.out, leg.out).Move(leg.jack, leg.down, leg.down);
+    Clip& stowing = animator.AddState("StowOutriggers", kOutriggerSeconds).clip;
+    for (const Leg& leg : legs)
+        stowing.Move(leg.jack, leg.down, leg.up, {0, 0.4f}).Move(leg.beam, leg.out, leg.in, {0.4f, 1});
+    animator.State("Stowed").To("SetOutriggers").If("Prepare");
+    animator.State("SetOutriggers").To("OutriggersSet").AtEnd();
+    animator.State("OutriggersSet").To("StowOutriggers").If("Prepare", false);
+    animator.State("StowOutriggers").To("Stowed").AtEnd();
 }
 
 /// Each later section unfolds as its figure goes from 0 to 1.
@@ -64,6 +98,9 @@ void BuildConcretePumpVehicle(Object& root) {
     auto& raising = mount.Add<Animator>();
     AnimateBoom1(raising, pump.boom1);
     pump.animatorBoom1 = raising;
+    auto& outriggers = shape.FindDescendant(model::kOutriggers[0])->parent()->Add<Animator>();
+    AnimateOutriggers(outriggers, shape);
+    pump.animator = outriggers;
     auto& sections = shape.Add<Animator>();
     AnimateSections(sections, shape);
     pump.animatorBoom2 = pump.animatorBoom3 = pump.animatorBoom4 = pump.animatorBoom5 = {sections};

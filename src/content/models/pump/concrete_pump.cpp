@@ -68,6 +68,42 @@ MeshPtr SectionMesh(float length, float depth, Color paint) {
     });
 }
 
+constexpr float kBeamLength = 1.1f, kBeamDepth = 0.22f, kJackLength = 0.7f, kPadSide = 0.4f;
+
+/// A beam along +x from its inner end, and its jack at the outer end.
+MeshPtr OutriggerBeamMesh() {
+    return Cached("pump outrigger beam", [](Model& m) {
+        m.Block({0, -kBeamDepth / 2, -0.16f}, {kBeamLength, kBeamDepth / 2, 0.16f}, kRed, 0.02f);
+        AddHazardStripes(m, {kBeamLength + 0.002f, 0, 0}, kRight, {0.3f, 0.16f});
+    });
+}
+
+MeshPtr JackMesh() {
+    return Cached("pump outrigger jack", [](Model& m) {
+        m.Cylinder({0, kBeamDepth / 2, 0}, {0, -kJackLength, 0}, 0.08f, kChrome, 10);
+        m.Block({-kPadSide / 2, -kJackLength - 0.06f, -kPadSide / 2}, {kPadSide / 2, -kJackLength, kPadSide / 2},
+                kCharcoal, 0.01f);
+    });
+}
+
+/// The beams' inner ends, in the model's space: in the red boxes across the frame.
+Vec3 OutriggerAt(int index) {
+    const TruckShape truck = Shape();
+    const bool front = index < 2, left = index % 2 == 0;
+    const float x = (truck.width / 2 - kBeamLength + 0.05f) * (left ? -1 : 1);
+    return {x, truck.deck() - 0.12f, front ? kTowerZ - 0.2f : truck.rear + 1.4f};
+}
+
+void AddOutriggers(Object& root) {
+    for (int i = 0; i < 4; ++i) {
+        const bool left = i % 2 == 0;
+        // Each beam's x points away from the truck, so that all four slide out the same way.
+        Object& beam = root.Child(std::string(kOutriggers[i])).At(OutriggerAt(i)).Turned({0, left ? 180.f : 0.f, 0});
+        beam.Add<MeshRenderer>(OutriggerBeamMesh());
+        beam.Child(std::string(kJack)).At({kBeamLength - 0.15f, 0, 0}).Add<MeshRenderer>(JackMesh());
+    }
+}
+
 MeshPtr HoseMesh() {
     return Cached("pump end hose", [](Model& m) { m.Cylinder({0, 0, 0}, {0, -2.2f, 0}, 0.09f, kRubber, 10); });
 }
@@ -83,6 +119,8 @@ TruckShape Shape() {
             .cabHeight = 3.0f,
             .color = kRed};
 }
+
+float JackDrop() { return OutriggerAt(0).y - kJackLength - 0.06f; }
 
 Vec3 HopperMouth() { return {0, Shape().deck() + 0.95f, Shape().rear + 0.55f}; }
 
@@ -105,6 +143,7 @@ void BuildConcretePump(Object& root) {
     Object& hose = section->Child(std::string(kHoseEnd)).At({0, -kLengths[4], 0});
     hose.Add<MeshRenderer>(HoseMesh());
     root.Child(std::string(kHopper)).At(HopperMouth());
+    AddOutriggers(root);
     AddTruckWheels(root, truck);
     AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);
 }

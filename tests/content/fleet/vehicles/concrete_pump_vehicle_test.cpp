@@ -14,12 +14,19 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     Drive(truck);
     Wait(1);
     const float restRoll = pump.boom1->localEuler().z;
+    Transform& beam = truck.FindDescendant("OutriggerFL")->transform();
+    Transform& jack = beam.object().Find("Jack")->transform();
+    const Vec3 beamStowed = truck.transform().InverseTransformPoint(beam.position());
+    const float jackStowed = jack.position().y;
 
     Send("ChangeMode", 1);
     Wait(4);
     EXPECT_TRUE(pump.isWorking);
     EXPECT_NEAR(pump.boom1->localEuler().z, 180, 0.5f) << "boom 1 stands up";
     EXPECT_TRUE(pump.canUse2AxisOnFirstJoy);
+    EXPECT_LT(truck.transform().InverseTransformPoint(beam.position()).x, beamStowed.x - 1)
+        << "the front left outrigger is out to the left";
+    EXPECT_LT(jack.position().y, jackStowed - 0.25f) << "and its jack down on the ground";
 
     Send("Boom2Move", 1);
     Wait(6);
@@ -41,6 +48,8 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     EXPECT_EQ(pump.currentTowerRotation, 0);
     Wait(4);
     EXPECT_NEAR(pump.boom1->localEuler().z, restRoll, 0.5f) << "boom 1 lies down again";
+    EXPECT_THAT(truck.transform().InverseTransformPoint(beam.position()), IsNear(beamStowed, 0.01f))
+        << "the outriggers are stowed for the road";
 }
 
 } // namespace
