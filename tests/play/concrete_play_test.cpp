@@ -39,10 +39,13 @@ TEST_F(ConcretePlayTest, ConcreteBoughtAtTheGravelPitFillsTheMixerThatStandsInTh
     Vehicle& mixer = DrivenVehicle();
     const Vec3 parked = mixer.transform().position();
 
-    // The store is opened from the gravel pit's row on the map; four sell units of 100 litres are bought.
-    Do("key press M\nwait 1\ntap Vehicles\nwait 0.5\ntap \"Gravel Pit\"\nwait 0.5\ntap \"Open the store\"\nwait 1");
+    // The store is opened from the gravel pit's row on the map, the places alone listed; four sell units of 100 litres
+    // are bought.
+    const int coins = Company().profileData.coins;
+    Do("key press M\nwait 1\ntap Vehicles\ntap Sites\nwait 0.5\ntap \"Gravel Pit\"\nwait 0.5\ntap \"Open the "
+       "store\"\nwait 1");
     Do("tap Plus\ntap Plus\ntap Plus\ntap Buy\nwait 1");
-    EXPECT_EQ(Company().profileData.coins, 2000 - 4 * 60);
+    EXPECT_EQ(Company().profileData.coins, coins - 4 * 60);
     EXPECT_EQ(ConcreteStock(), 400);
     Do("tap Back\nwait 1");
     EXPECT_FALSE(Shows("The yard is full")) << "concrete waits at the plant, not on the yard's spots";

@@ -5,6 +5,8 @@
 #include "content/fleet/truck_frames.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/layers.h"
@@ -21,6 +23,7 @@ constexpr Vec3 kBoom1Rest{0, 0, 270}, kBoom1Up{0, 0, 180};
 constexpr Vec3 kFolded{0, 0, 180}, kStraight{0, 0, 0};
 constexpr float kHoseLength = 2.2f;
 constexpr float kOutriggerSeconds = 2;
+constexpr float kTowerMass = 2500; ///< Kilograms, with the boom.
 
 /// Boom 1 rises while "Prepare" is set, and lies down again when it is cleared.
 void AnimateBoom1(Animator& animator, Ref<Transform> boom) {
@@ -91,7 +94,15 @@ void BuildConcretePumpVehicle(Object& root) {
     pump.downingSpeed = 0.2f;
     pump.CupSpeedbase = 45;
 
-    pump.tower = shape.FindDescendant(model::kTower)->transform();
+    // The tower turns on a hinge over the frame, carrying the boom; it rides stiffly on the truck until work begins.
+    Object& tower = *shape.FindDescendant(model::kTower);
+    pump.tower = tower.transform();
+    tower.Add<Rigidbody>(kTowerMass).SetKinematic(true);
+    auto& turret = tower.Add<HingeJoint>();
+    turret.axis = kUp;
+    turret.useSpring = true;
+    turret.SetConnectedBody(root.Get<Rigidbody>());
+    pump.turret = turret;
     pump.boom1 = shape.FindDescendant(model::kBoom1)->transform();
     pump.boom6 = shape.FindDescendant(model::kHoseEnd)->transform();
     Object& mount = *shape.FindDescendant("BoomMount");

@@ -36,6 +36,9 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     Send("TowerRotation", 0);
     EXPECT_GT(pump.tempBoom2Rot, 0.5f);
     EXPECT_NE(pump.currentTowerRotation, 0);
+    Wait(0.5f);
+    EXPECT_NEAR(DeltaAngle(0, pump.tower->localEuler().y), pump.currentTowerRotation, 2)
+        << "the tower turns on its hinge";
     Send("Boom5Move", 1);
     Wait(2);
     Send("Boom5Move", 0);
