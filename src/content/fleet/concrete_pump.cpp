@@ -24,6 +24,7 @@ constexpr Vec3 kFolded{0, 0, 180}, kStraight{0, 0, 0};
 constexpr float kHoseLength = 2.2f;
 constexpr float kOutriggerSeconds = 2;
 constexpr float kTowerMass = 2500; ///< Kilograms, with the boom.
+constexpr float kGrateMass = 60;
 
 /// Boom 1 rises while "Prepare" is set, and lies down again when it is cleared.
 void AnimateBoom1(Animator& animator, Ref<Transform> boom) {
@@ -115,6 +116,15 @@ void BuildConcretePumpVehicle(Object& root) {
     auto& sections = shape.Add<Animator>();
     AnimateSections(sections, shape);
     pump.animatorBoom2 = pump.animatorBoom3 = pump.animatorBoom4 = pump.animatorBoom5 = {sections};
+
+    // The hopper's grate swings up on its hinge while the pump works, and down again for the road.
+    Object& grate = *shape.FindDescendant(model::kGrate);
+    grate.Add<Rigidbody>(kGrateMass);
+    auto& hinge = grate.Add<HingeJoint>();
+    hinge.axis = kRight;
+    hinge.useSpring = true;
+    hinge.SetConnectedBody(root.Get<Rigidbody>());
+    pump.cup = hinge;
 
     // The hopper's trigger sees a mixer's chute; the mixer's pour point then hangs from the end of the hose.
     Object& hopper = shape.FindDescendant(model::kHopper)->Child("Trigger").OnLayer(layers::kIgnoreRaycast);

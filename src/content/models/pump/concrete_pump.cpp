@@ -41,9 +41,6 @@ MeshPtr BodyMesh() {
                 {0.7f, mouth.y, mouth.z + 0.55f},
                 {-0.7f, mouth.y, mouth.z + 0.55f}},
                kSteel);
-        for (float x = -0.55f; x <= 0.56f; x += 0.22f)
-            m.Beam({x, mouth.y + 0.02f, mouth.z - 0.5f}, {x, mouth.y + 0.02f, mouth.z + 0.5f}, {0.03f, 0.03f},
-                   kCharcoal);
         AddTailLamps(m, truck.tailLamps());
         m.DarkenTowards(0, 1.1f, 0.75f);
     });
@@ -65,6 +62,15 @@ MeshPtr SectionMesh(float length, float depth, Color paint) {
         // The delivery pipe along its side.
         m.Cylinder({depth / 2 + 0.07f, -length + 0.1f, 0}, {depth / 2 + 0.07f, 0, 0}, 0.06f, kSteel, 8);
         AddRam(m, {-depth / 2 - 0.08f, -0.1f, 0}, {-depth / 2 - 0.08f, -length * 0.45f, 0}, 0.06f);
+    });
+}
+
+/// The hopper's grate, hinged along the mouth's front edge and lying over the mouth from there towards the rear.
+MeshPtr HopperGrateMesh() {
+    return Cached("pump hopper grate", [](Model& m) {
+        for (float x = -0.55f; x <= 0.56f; x += 0.22f) m.Beam({x, 0.02f, 0}, {x, 0.02f, -1}, {0.03f, 0.03f}, kCharcoal);
+        m.Beam({-0.62f, 0.02f, -0.5f}, {0.62f, 0.02f, -0.5f}, {0.03f, 0.03f}, kCharcoal);
+        m.Cylinder({-0.65f, 0.02f, 0}, {0.65f, 0.02f, 0}, 0.035f, kSteel, 8);
     });
 }
 
@@ -142,7 +148,8 @@ void BuildConcretePump(Object& root) {
     }
     Object& hose = section->Child(std::string(kHoseEnd)).At({0, -kLengths[4], 0});
     hose.Add<MeshRenderer>(HoseMesh());
-    root.Child(std::string(kHopper)).At(HopperMouth());
+    Object& hopper = root.Child(std::string(kHopper)).At(HopperMouth());
+    hopper.Child(std::string(kGrate)).At({0, 0, 0.5f}).Add<MeshRenderer>(HopperGrateMesh());
     AddOutriggers(root);
     AddTruckWheels(root, truck);
     AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);

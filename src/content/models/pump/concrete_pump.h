@@ -23,6 +23,8 @@ inline constexpr std::array<float, 5> kLengths{3.2f, 3.4f, 3.2f, 3.0f, 2.6f};
 inline constexpr std::array<std::string_view, 4> kOutriggers{"OutriggerFL", "OutriggerFR", "OutriggerRL",
                                                              "OutriggerRR"};
 inline constexpr std::string_view kJack = "Jack";
+/// The hopper's grate, which swings up about its own x at the mouth's front edge.
+inline constexpr std::string_view kGrate = "Grate";
 inline constexpr float kOutriggerReach = 1.3f; ///< Metres that a beam slides out.
 /// Metres that a jack goes down from its stowed place to stand on the ground.
 float JackDrop();

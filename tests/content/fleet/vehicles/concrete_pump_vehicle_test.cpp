@@ -18,6 +18,9 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     Transform& jack = beam.object().Find("Jack")->transform();
     const Vec3 beamStowed = truck.transform().InverseTransformPoint(beam.position());
     const float jackStowed = jack.position().y;
+    const Transform& grate = truck.FindDescendant("Grate")->transform();
+    const auto grateEnd = [&] { return grate.TransformPoint({0, 0, -1}).y; };
+    const float grateShut = grateEnd();
 
     Send("ChangeMode", 1);
     Wait(4);
@@ -27,6 +30,7 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     EXPECT_LT(truck.transform().InverseTransformPoint(beam.position()).x, beamStowed.x - 1)
         << "the front left outrigger is out to the left";
     EXPECT_LT(jack.position().y, jackStowed - 0.25f) << "and its jack down on the ground";
+    EXPECT_GT(grateEnd(), grateShut + 0.6f) << "the hopper's grate swings up";
 
     Send("Boom2Move", 1);
     Wait(6);
@@ -53,6 +57,7 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     EXPECT_NEAR(pump.boom1->localEuler().z, restRoll, 0.5f) << "boom 1 lies down again";
     EXPECT_THAT(truck.transform().InverseTransformPoint(beam.position()), IsNear(beamStowed, 0.01f))
         << "the outriggers are stowed for the road";
+    EXPECT_NEAR(grateEnd(), grateShut, 0.05f) << "and the grate shut";
 }
 
 } // namespace
