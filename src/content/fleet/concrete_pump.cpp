@@ -21,10 +21,11 @@ namespace model = models::pump;
 constexpr float kBoom1Seconds = 2.5f;
 constexpr Vec3 kBoom1Rest{0, 0, 270}, kBoom1Up{0, 0, 180};
 constexpr Vec3 kFolded{0, 0, 180}, kStraight{0, 0, 0};
-constexpr float kHoseLength = 2.2f;
 constexpr float kOutriggerSeconds = 2;
 constexpr float kTowerMass = 2500; ///< Kilograms, with the boom.
 constexpr float kGrateMass = 60;
+constexpr float kHoseMass = 80;      ///< Kilograms, full of concrete.
+constexpr float kHoseDamping = 1.5f; ///< Share of its swing lost in a second.
 
 /// Boom 1 rises while "Prepare" is set, and lies down again when it is cleared.
 void AnimateBoom1(Animator& animator, Ref<Transform> boom) {
@@ -71,6 +72,21 @@ void AnimateOutriggers(Animator& animator, Object& shape) {
     animator.State("StowOutriggers").To("Stowed").AtEnd();
 }
 
+/// The end hose hangs from the tip of boom 5 on a ball joint to the tower's body, whose frame follows the boom. It
+/// rides stiffly until the pump lets it swing, and it weighs at its middle.
+void HangHose(CementPomp& pump, Ref<Rigidbody> tower) {
+    Object& end = pump.boom6->object();
+    auto& body = end.Add<Rigidbody>(kHoseMass);
+    body.SetKinematic(true);
+    // The concrete in it and the air soon still a swing.
+    body.angularDrag = kHoseDamping;
+    body.SetCenterOfMass(end.Find(model::kHose)->transform().localRotation() * Vec3{0, -model::kHoseLength / 2, 0});
+    pump.boom6RB = body;
+    auto& ball = end.Add<ConfigurableJoint>();
+    ball.SetLinearMotion(JointMotion::Locked);
+    ball.SetConnectedBody(tower);
+}
+
 /// Each later section unfolds as its figure goes from 0 to 1.
 void AnimateSections(Animator& animator, Object& shape) {
     for (const std::string_view name : model::kBooms) {
@@ -106,6 +122,7 @@ void BuildConcretePumpVehicle(Object& root) {
     pump.turret = turret;
     pump.boom1 = shape.FindDescendant(model::kBoom1)->transform();
     pump.boom6 = shape.FindDescendant(model::kHoseEnd)->transform();
+    HangHose(pump, tower.Get<Rigidbody>());
     Object& mount = *shape.FindDescendant("BoomMount");
     auto& raising = mount.Add<Animator>();
     AnimateBoom1(raising, pump.boom1);
@@ -133,7 +150,7 @@ void BuildConcretePumpVehicle(Object& root) {
     trigger.SetEnabled(false);
     pump.cupTrigger = trigger;
     auto& activator = hopper.Add<CementPompActivator>();
-    activator.targetToDir = pump.boom6->object().Child("PourMount").At({0, -kHoseLength, 0});
+    activator.targetToDir = shape.FindDescendant(model::kPourMount);
 }
 
 void RegisterConcretePump() {

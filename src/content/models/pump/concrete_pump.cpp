@@ -111,7 +111,7 @@ void AddOutriggers(Object& root) {
 }
 
 MeshPtr HoseMesh() {
-    return Cached("pump end hose", [](Model& m) { m.Cylinder({0, 0, 0}, {0, -2.2f, 0}, 0.09f, kRubber, 10); });
+    return Cached("pump end hose", [](Model& m) { m.Cylinder({0, 0, 0}, {0, -kHoseLength, 0}, 0.09f, kRubber, 10); });
 }
 
 } // namespace
@@ -146,8 +146,11 @@ void BuildConcretePump(Object& root) {
                        .Turned({0, 0, 180});
         section->Add<MeshRenderer>(SectionMesh(kLengths[i + 1], depth, i % 2 == 0 ? kYellow : kOffWhite));
     }
-    Object& hose = section->Child(std::string(kHoseEnd)).At({0, -kLengths[4], 0});
+    Object& end = section->Child(std::string(kHoseEnd)).At({0, -kLengths[4], 0}).Turned(kHoseFolded);
+    Object& hose = end.Child(std::string(kHose));
+    hose.transform().SetLocalRotation(Inverse(Quat::Euler(kHoseFolded)));
     hose.Add<MeshRenderer>(HoseMesh());
+    hose.Child(std::string(kPourMount)).At({0, -kHoseLength, 0});
     Object& hopper = root.Child(std::string(kHopper)).At(HopperMouth());
     hopper.Child(std::string(kGrate)).At({0, 0, 0.5f}).Add<MeshRenderer>(HopperGrateMesh());
     AddOutriggers(root);

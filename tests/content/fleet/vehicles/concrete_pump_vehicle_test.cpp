@@ -44,9 +44,13 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     EXPECT_NEAR(DeltaAngle(0, pump.tower->localEuler().y), pump.currentTowerRotation, 2)
         << "the tower turns on its hinge";
     Send("Boom5Move", 1);
-    Wait(2);
+    EXPECT_TRUE(WaitUntil([&] { return pump.tempBoom5Rot > 0.8f; }, 15));
     Send("Boom5Move", 0);
-    EXPECT_GT(pump.tempBoom5Rot, 0.1f);
+    Wait(3);
+    // Boom 5 well out, the end hose hangs straight down from its tip.
+    const Vec3 top = pump.boom6->position(), tip = truck.FindDescendant("PourMount")->transform().position();
+    EXPECT_LT(Length(Vec2{tip.x - top.x, tip.z - top.z}), 0.3f) << "the hose hangs freely";
+    EXPECT_LT(tip.y, top.y - 2);
 
     Send("ChangeMode", -1);
     EXPECT_TRUE(WaitUntil([&] { return !pump.isWorking; }, 20));
