@@ -61,9 +61,10 @@ void AddChute(Object& root, ConcreteMixer& mixer) {
     chute.turnOffOnClose = false;
     control.last = chute;
     mixer.chuteControl = control;
-    mixer.cementOffsetPerChute = {0, 0.55f, 1};
+    mixer.cementOffsetPerChute = {0, model::kTroughShare, 1};
     mixer.cementExpansionSpeed = kStreamSpeed;
     mixer.concreteMesh = root.FindDescendant(model::kStream)->Get<MeshRenderer>();
+    mixer.segmentConcreteMesh = root.FindDescendant(model::kSegmentStream)->Get<MeshRenderer>();
 
     Object& troughLip = *root.FindDescendant(model::kTroughLip);
     mixer.defaultDropperParent = troughLip.transform();

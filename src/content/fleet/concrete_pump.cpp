@@ -5,6 +5,8 @@
 #include "content/fleet/truck_frames.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/layers.h"
@@ -19,7 +21,11 @@ namespace model = models::pump;
 constexpr float kBoom1Seconds = 2.5f;
 constexpr Vec3 kBoom1Rest{0, 0, 270}, kBoom1Up{0, 0, 180};
 constexpr Vec3 kFolded{0, 0, 180}, kStraight{0, 0, 0};
-constexpr float kHoseLength = 2.2f;
+constexpr float kOutriggerSeconds = 2;
+constexpr float kTowerMass = 2500; ///< Kilograms, with the boom.
+constexpr float kGrateMass = 60;
+constexpr float kHoseMass = 80;      ///< Kilograms, full of concrete.
+constexpr float kHoseDamping = 1.5f; ///< Share of its swing lost in a second.
 
 /// Boom 1 rises while "Prepare" is set, and lies down again when it is cleared.
 void AnimateBoom1(Animator& animator, Ref<Transform> boom) {
@@ -31,6 +37,54 @@ void AnimateBoom1(Animator& animator, Ref<Transform> boom) {
     animator.State("Raise").To("Up").AtEnd();
     animator.State("Up").To("Lower").If("Prepare", false);
     animator.State("Lower").To("Down").AtEnd();
+}
+
+/// The outriggers slide out and their jacks go down to the ground while "Prepare" is set, and all of it comes back in
+/// when it is cleared: the beams first out, the jacks first up.
+void AnimateOutriggers(Animator& animator, Object& shape) {
+    struct Leg {
+        Ref<Transform> beam, jack;
+        Vec3 in, out, up, down;
+    };
+    std::vector<Leg> legs;
+    for (const std::string_view name : model::kOutriggers) {
+        Leg& leg = legs.emplace_back();
+        leg.beam = shape.FindDescendant(name)->transform();
+        leg.jack = leg.beam->object().Find(model::kJack)->transform();
+        leg.in = leg.beam->localPosition();
+        leg.out = leg.in + leg.beam->localRotation() * Vec3{model::kOutriggerReach, 0, 0};
+        leg.up = leg.jack->localPosition();
+        leg.down = leg.up - Vec3{0, model::JackDrop(), 0};
+    }
+    Clip& stowed = animator.AddState("Stowed").clip;
+    for (const Leg& leg : legs) stowed.Move(leg.beam, leg.in, leg.in).Move(leg.jack, leg.up, leg.up);
+    Clip& setting = animator.AddState("SetOutriggers", kOutriggerSeconds).clip;
+    for (const Leg& leg : legs)
+        setting.Move(leg.beam, leg.in, leg.out, {0, 0.6f}).Move(leg.jack, leg.up, leg.down, {0.6f, 1});
+    Clip& set = animator.AddState("OutriggersSet").clip;
+    for (const Leg& leg : legs) set.Move(leg.beam, leg.out, leg.out).Move(leg.jack, leg.down, leg.down);
+    Clip& stowing = animator.AddState("StowOutriggers", kOutriggerSeconds).clip;
+    for (const Leg& leg : legs)
+        stowing.Move(leg.jack, leg.down, leg.up, {0, 0.4f}).Move(leg.beam, leg.out, leg.in, {0.4f, 1});
+    animator.State("Stowed").To("SetOutriggers").If("Prepare");
+    animator.State("SetOutriggers").To("OutriggersSet").AtEnd();
+    animator.State("OutriggersSet").To("StowOutriggers").If("Prepare", false);
+    animator.State("StowOutriggers").To("Stowed").AtEnd();
+}
+
+/// The end hose hangs from the tip of boom 5 on a ball joint to the tower's body, whose frame follows the boom. It
+/// rides stiffly until the pump lets it swing, and it weighs at its middle.
+void HangHose(CementPomp& pump, Ref<Rigidbody> tower) {
+    Object& end = pump.boom6->object();
+    auto& body = end.Add<Rigidbody>(kHoseMass);
+    body.SetKinematic(true);
+    // The concrete in it and the air soon still a swing.
+    body.angularDrag = kHoseDamping;
+    body.SetCenterOfMass(end.Find(model::kHose)->transform().localRotation() * Vec3{0, -model::kHoseLength / 2, 0});
+    pump.boom6RB = body;
+    auto& ball = end.Add<ConfigurableJoint>();
+    ball.SetLinearMotion(JointMotion::Locked);
+    ball.SetConnectedBody(tower);
 }
 
 /// Each later section unfolds as its figure goes from 0 to 1.
@@ -57,16 +111,37 @@ void BuildConcretePumpVehicle(Object& root) {
     pump.downingSpeed = 0.2f;
     pump.CupSpeedbase = 45;
 
-    pump.tower = shape.FindDescendant(model::kTower)->transform();
+    // The tower turns on a hinge over the frame, carrying the boom; it rides stiffly on the truck until work begins.
+    Object& tower = *shape.FindDescendant(model::kTower);
+    pump.tower = tower.transform();
+    tower.Add<Rigidbody>(kTowerMass).SetKinematic(true);
+    auto& turret = tower.Add<HingeJoint>();
+    turret.axis = kUp;
+    turret.useSpring = true;
+    turret.SetConnectedBody(root.Get<Rigidbody>());
+    pump.turret = turret;
     pump.boom1 = shape.FindDescendant(model::kBoom1)->transform();
     pump.boom6 = shape.FindDescendant(model::kHoseEnd)->transform();
+    HangHose(pump, tower.Get<Rigidbody>());
     Object& mount = *shape.FindDescendant("BoomMount");
     auto& raising = mount.Add<Animator>();
     AnimateBoom1(raising, pump.boom1);
     pump.animatorBoom1 = raising;
+    auto& outriggers = shape.FindDescendant(model::kOutriggers[0])->parent()->Add<Animator>();
+    AnimateOutriggers(outriggers, shape);
+    pump.animator = outriggers;
     auto& sections = shape.Add<Animator>();
     AnimateSections(sections, shape);
     pump.animatorBoom2 = pump.animatorBoom3 = pump.animatorBoom4 = pump.animatorBoom5 = {sections};
+
+    // The hopper's grate swings up on its hinge while the pump works, and down again for the road.
+    Object& grate = *shape.FindDescendant(model::kGrate);
+    grate.Add<Rigidbody>(kGrateMass);
+    auto& hinge = grate.Add<HingeJoint>();
+    hinge.axis = kRight;
+    hinge.useSpring = true;
+    hinge.SetConnectedBody(root.Get<Rigidbody>());
+    pump.cup = hinge;
 
     // The hopper's trigger sees a mixer's chute; the mixer's pour point then hangs from the end of the hose.
     Object& hopper = shape.FindDescendant(model::kHopper)->Child("Trigger").OnLayer(layers::kIgnoreRaycast);
@@ -75,7 +150,7 @@ void BuildConcretePumpVehicle(Object& root) {
     trigger.SetEnabled(false);
     pump.cupTrigger = trigger;
     auto& activator = hopper.Add<CementPompActivator>();
-    activator.targetToDir = pump.boom6->object().Child("PourMount").At({0, -kHoseLength, 0});
+    activator.targetToDir = shape.FindDescendant(model::kPourMount);
 }
 
 void RegisterConcretePump() {

@@ -15,6 +15,7 @@
 #include "game/layers.h"
 #include "game/machines/loader/loader.h"
 #include "game/machines/loader/rolling_tool.h"
+#include "game/vehicles/driving/vehicle_controller.h"
 
 namespace bw::fleet {
 namespace {
@@ -24,6 +25,8 @@ namespace model = models::loader;
 constexpr Vec3 kCab{0, model::kCabFloor, model::kCabZ};
 constexpr Vec3 kSeat{0, 0.42f, -0.23f}; ///< In the cab, as the kit seats its driver.
 constexpr Vec2 kLampSize{0.18f, 0.12f};
+constexpr float kHalfBend = 20;  ///< Degrees that each half turns to either side: 40 between them.
+constexpr float kBendSpeed = 30; ///< Degrees a second, of each half.
 
 /// The hull, the cab and the lamps, shared by both.
 WheeledFrame Frame(std::string_view tuning, float wheelRadius, float front) {
@@ -58,6 +61,28 @@ void AddBucketLoad(Object& bucket, RollingTool& tool) {
     tool.groundMesh = mixer;
 }
 
+/// Both machines steer by bending at the joint between their halves, each half turning by as much. Each wheel's
+/// collider rides on the half that carries its wheel, so that it points where the half points; none steers by itself.
+void Articulate(Object& root, Loader& machine, const std::vector<WheelSpot>& wheels) {
+    Object& shape = ModelOf(root);
+    Object& front = *shape.FindDescendant(model::kFront);
+    Object& rear = *shape.FindDescendant(model::kRear);
+    machine.front = front.transform();
+    machine.chasis = rear.transform();
+    machine.chasisRoot = rear.FindDescendant(model::kJoint)->transform();
+    machine.steeringLimitAngles = kHalfBend;
+    machine.rotationSpeed = kBendSpeed;
+    VehicleController& controller = *root.Get<VehicleController>();
+    // A collider's heading is its half's, not a steering angle measured against the body.
+    controller.disableSteerAngleCorrection = true;
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        bw::Wheel& wheel = controller.wheels[i];
+        wheel.steer = false;
+        Object& half = wheels[i].hub.z > 0 ? front : rear;
+        wheel.wheelCollider->object().SetParent(half);
+    }
+}
+
 /// The tool's up axis points to the rear while it is level, as its rolling expects.
 Object& ToolAt(Object& mount) { return mount.Child("Tool").Turned({-90, 0, 0}); }
 
@@ -72,9 +97,7 @@ void BuildWheelLoaderVehicle(Object& root) {
     frame.wheels = {Wheel(0, r, {-x, r, z}, true), Wheel(1, r, {x, r, z}, true), Wheel(2, r, {-x, r, -z}, false),
                     Wheel(3, r, {x, r, -z}, false)};
     MakeWheeledVehicle(root, loader, frame);
-
-    // The halves steer through the wheels, so the joint itself stays straight.
-    loader.steeringLimitAngles = 0;
+    Articulate(root, loader, frame.wheels);
     loader.loaderToShovel = shape.FindDescendant(model::kArms)->transform();
     loader.shovel = shape.FindDescendant(model::kBucket)->transform();
     loader.minFrameAngle = -50;
@@ -113,7 +136,7 @@ void BuildRoadRollerVehicle(Object& root) {
     auto& roller = root.Add<Loader>();
     const float r = model::kRollerWheelRadius, x = model::kRollerTrack / 2, drum = model::kDrumRadius;
     WheeledFrame frame = Frame("road_roller", r, model::kDrumAxle + 0.4f);
-    // The drum stands on two wheels of its own size at its ends, which steer.
+    // The drum stands on two wheels of its own size at its ends.
     const float end = model::kDrumWidth / 2 - 0.3f;
     frame.wheels = {
         {.mesh = std::string(model::kDrum), .hub = {-end, drum, model::kDrumAxle}, .radius = drum, .steer = true},
@@ -121,7 +144,7 @@ void BuildRoadRollerVehicle(Object& root) {
         Wheel(2, r, {-x, r, model::kRollerRearAxle}, false),
         Wheel(3, r, {x, r, model::kRollerRearAxle}, false)};
     MakeWheeledVehicle(root, roller, frame);
-    roller.steeringLimitAngles = 0;
+    Articulate(root, roller, frame.wheels);
     roller.minFrameAngle = roller.maxFrameAngle = 0;
     roller.frameHitMask = LayerMask{layers::kBuilding, layers::kGround};
 

@@ -8,6 +8,7 @@
 #include "engine/modelling/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/construction/catalogue/product.h"
@@ -177,17 +178,39 @@ void BuildStore(Object& store) {
     AddSolid(store, "Rack", {28, 0, -4}, 90, Rack());
 }
 
+/// The plant is solid where it stands on the ground: its silos, the walls on either side of the bay, and the tower
+/// above it. One box round all of it would fill the bay and push out the mixer that drives in.
+void AddConcretePlant(Object& pit, Vec3 at) {
+    Object& plant = pit.Child("Concrete plant").At(at);
+    plant.Add<MeshRenderer>(ConcretePlant());
+    const struct {
+        std::string_view name;
+        Vec3 center, size;
+    } solids[] = {{"Silos", {0, 8.9f, 4}, {15.2f, 17.8f, 4.4f}},
+                  {"Left wall", {-3.2f, 2.5f, -5}, {0.6f, 5, 6}},
+                  {"Right wall", {3.2f, 2.5f, -5}, {0.6f, 5, 6}},
+                  {"Tower", {0, 9, -5}, {7, 8, 6}}};
+    for (const auto& solid : solids) plant.Child(std::string(solid.name)).Add<BoxCollider>(solid.size, solid.center);
+}
+
 /// The bay under the plant's mixing tower, where a mixer stands to be filled from the company's concrete.
 void AddConcreteBay(Object& pit, Vec3 plant) {
     Object& bay = pit.Child("Concrete bay").At(plant + kConcreteBay);
     bay.Add<BoxCollider>(Vec3{5, 4, 6}).SetTrigger(true);
+    // The concrete that runs from the tower's cone into the mixer's hopper while the bay fills it.
+    auto& falling = bay.Child("Spout").At({0, 1.5f, 0}).Add<ParticleSystem>();
+    falling.color = kWetConcrete;
+    falling.startSize = 0.35f;
+    falling.lifetime = 0.5f;
+    falling.gravityScale = 1;
+    falling.emissionRate = 60;
     auto& spout = bay.Add<ConcreteSpawnPoint>();
     if (const Ref<Product> concrete = Resources::Load<Product>("Products/Concrete")) spout.products = {concrete};
 }
 
 void BuildGravelPit(Object& pit) {
     constexpr Vec3 kPlant{-26, 0, -18};
-    AddSolid(pit, "Concrete plant", kPlant, 0, ConcretePlant());
+    AddConcretePlant(pit, kPlant);
     AddConcreteBay(pit, kPlant);
     AddSolid(pit, "Gravel heap", {18, 0, -22}, 0, Heap(9, 4.5f, kGravel), true);
     AddSolid(pit, "Sand heap", {34, 0, -12}, 30, Heap(7, 3.5f, kSand), true);
@@ -220,17 +243,27 @@ void BuildFixtures(Scene& scene, const Layout& layout) {
     BuildBase(at("Base"));
     Object& store = at("Products Store");
     BuildStore(store);
-    AddStoreYard(store, {.store = "ProductsStore", .firstSpot = {-18, 0, 18}, .spots = 10, .contractSpots = 6,
-                         .borders = {70, 0, 60}, .rental = "StoreForklift", .rentalAt = {24, 0, 16}});
+    AddStoreYard(store, {.store = "ProductsStore",
+                         .firstSpot = {-18, 0, 18},
+                         .spots = 10,
+                         .contractSpots = 6,
+                         .borders = {70, 0, 60},
+                         .rental = "StoreForklift",
+                         .rentalAt = {24, 0, 16}});
     Object& pit = at("Gravel Pit");
     BuildGravelPit(pit);
-    AddStoreYard(pit, {.store = "GravelPit", .borders = {90, 0, 76}, .rental = "GravelPitForklift",
-                       .rentalAt = {-20, 0, 6}});
+    AddStoreYard(
+        pit, {.store = "GravelPit", .borders = {90, 0, 76}, .rental = "GravelPitForklift", .rentalAt = {-20, 0, 6}});
     AddDirtDump(*pit.Find("Dirt dump"));
     Object& mill = at("Sawmill");
     BuildSawmill(mill);
-    AddStoreYard(mill, {.store = "Sawmill", .firstSpot = {-12, 0, 24}, .spots = 7, .contractSpots = 4,
-                        .borders = {70, 0, 64}, .rental = "SawmillForklift", .rentalAt = {18, 0, 24}});
+    AddStoreYard(mill, {.store = "Sawmill",
+                        .firstSpot = {-12, 0, 24},
+                        .spots = 7,
+                        .contractSpots = 4,
+                        .borders = {70, 0, 64},
+                        .rental = "SawmillForklift",
+                        .rentalAt = {18, 0, 24}});
 }
 
 } // namespace bw::town

@@ -1,9 +1,14 @@
 #include "content/fleet/breaker.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "excavator_fixture.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/ground/clearing/bulldozing_ground.h"
 #include "game/ground/clearing/jackhammer.h"
+#include "game/ground/pit/building_ground.h"
+#include "game/layers.h"
+#include "game/session/game_controller.h"
 
 namespace bw {
 namespace {
@@ -32,6 +37,62 @@ TEST_F(ExcavatorTest, TheBreakerTakesTheBucketsPlaceOnTheArmAndFallsSilentWhenTa
     Tick();
     EXPECT_FALSE(breaker.connected);
     EXPECT_FALSE(breaker.isHammering) << "a parked breaker is silent";
+}
+
+/// An old slab 4 m square and 30 cm thick over the middle of the pit. It is read as it starts.
+BulldozingGround& OldSlab(BuildingGround& pit) {
+    constexpr int kSide = 9;
+    constexpr float kSpacing = 0.5f, kThickness = 0.3f;
+    auto mesh = std::make_shared<Mesh>();
+    for (int j = 0; j < kSide; ++j)
+        for (int i = 0; i < kSide; ++i)
+            mesh->vertices.push_back({(float(i) - 4) * kSpacing, (float(j) - 4) * kSpacing, kThickness});
+    for (int j = 0; j + 1 < kSide; ++j)
+        for (int i = 0; i + 1 < kSide; ++i) {
+            const int c = j * kSide + i;
+            mesh->triangles.insert(mesh->triangles.end(), {c, c + kSide + 1, c + kSide, c, c + 1, c + kSide + 1});
+        }
+    Object& object = Object::Create("OldSlab").At(ExcavatorTest::kTown).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
+    object.Add<MeshRenderer>(mesh);
+    auto& slab = object.Add<BulldozingGround>();
+    slab.usePartingSystem = true;
+    slab.otherGround = pit;
+    return slab;
+}
+
+TEST_F(ExcavatorTest, TheToolChangePutsTheBreakerOnTheArmWhichBreaksASlabByItsControlsAndThenTheBucketBack) {
+    auto& model = Resources::Add<VehicleObject>("Vehicles/CompactExcavator");
+    Resources::Add<ToolObject>("Tools/Breaker").connectableVehicles = {model};
+    Resources::Add<ToolObject>("Tools/CompactExcavatorBucket").connectableVehicles = {model};
+    Object::Create("Session").Add<GameController>();
+    BulldozingGround& slab = OldSlab(MakePit());
+    ASSERT_TRUE(WaitUntil([&] { return slab.isReady; }, 1));
+    slab.Init();
+    Excavator& machine = MakeExcavator(kTown + Vec3{0, 0, -kStandOff});
+    machine.vehicleObject = model;
+    Jackhammer& breaker =
+        *Template("Breaker", fleet::BuildBreaker).Instantiate(Pose{kTown + Vec3{8, 1, 0}, {}}).Get<Jackhammer>();
+    const Pose bucketOnTheArm{bucket->transform().localPosition(), bucket->transform().localRotation()};
+    Tick();
+
+    machine.ReceiveInput("DisconnectTool", 1);
+    Tick();
+    ASSERT_EQ(machine.currentTool, Ref<Tool>(breaker)) << "the bucket's own entry lets the change find the breaker";
+    EXPECT_TRUE(HoldUntil(
+        "BigArm", 1, [&] { return slab.crushedVerts > 0; }, 8))
+        << "lowered onto the slab";
+    EXPECT_TRUE(breaker.isHammering);
+    Hold("BigArm", 1, 1);
+    EXPECT_GT(slab.crushedVerts, 1) << "it goes on breaking while held down";
+
+    machine.ReceiveInput("DisconnectTool", 1);
+    Tick();
+    EXPECT_EQ(machine.currentTool, Ref<Tool>(bucket)) << "and the next change puts the bucket back";
+    EXPECT_TRUE(bucket->connected);
+    EXPECT_FALSE(breaker.connected);
+    EXPECT_EQ(bucket->object().parent(), Ref<Object>(machine.smallArm->object()));
+    EXPECT_THAT(bucket->transform().localPosition(), IsNear(bucketOnTheArm.position, 1e-3f));
+    EXPECT_NEAR(Angle(bucket->transform().localRotation(), bucketOnTheArm.rotation), 0, 0.5f) << "turned as it was";
 }
 
 } // namespace

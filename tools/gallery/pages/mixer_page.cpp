@@ -1,4 +1,6 @@
 #include "content/models/mixer/concrete_mixer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
 #include "gallery/pages.h"
 #include "gallery/stage.h"
 
@@ -16,6 +18,15 @@ void BuildMixersPage(Stage& stage) {
     big.FindDescendant(kChuteBase)->transform().RotateLocal({0, 0, -15});
     big.FindDescendant(kSegment)->transform().RotateLocal({-180, 0, 0});
     stage.LookAround("big-", big);
+
+    // Pouring: the stream runs the whole way down the open chute, seen close up from above its lip.
+    for (const std::string_view part : {kStream, kSegmentStream}) {
+        MeshRenderer& shown = *big.FindDescendant(part)->Get<MeshRenderer>();
+        shown.SetEnabled(true);
+        shown.OwnMaterial()->SetFloat("_FlowCutoff2", 1);
+    }
+    const Vec3 lip = big.FindDescendant(kSegmentLip)->transform().position();
+    stage.Look({"big-pouring", lip + Vec3{-2.2f, 2.4f, -1.2f}, lip + Vec3{0.6f, 0, 0.8f}, 40});
 }
 
 } // namespace bw::gallery

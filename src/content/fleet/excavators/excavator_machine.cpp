@@ -9,6 +9,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/layers.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/machines/excavator/excavator_scoop.h"
@@ -137,6 +140,8 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     Object& bucket = MakeBucket(arm, frame.scale);
     auto& scoop = *bucket.Get<ExcavatorScoop>();
     tuning.ApplyTo(scoop);
+    // Built in, yet a tool of the catalogue's like the breaker, so that changing tools puts it back on the arm.
+    scoop.toolObject = Resources::Load<ToolObject>(std::string(Folders::kTools).append(frame.bucketTool));
 
     auto& machine = root.Add<Excavator>();
     machine.type = Vehicle::VehicleType::Digger;

@@ -17,6 +17,7 @@ constexpr float kSeatedEyes = 1.15f, kEyesForward = 0.1f; ///< Metres above the 
 
 constexpr MachineFrame kCompact{
     .tuning = "compact",
+    .bucketTool = "CompactExcavatorBucket",
     .scale = 1,
     .track = model::kTrack,
     .gauge = model::kTrackGauge,
@@ -29,6 +30,7 @@ constexpr MachineFrame kCompact{
 
 constexpr MachineFrame kHeavy{
     .tuning = "heavy",
+    .bucketTool = "HeavyExcavatorBucket",
     .scale = k,
     .track = {model::kTrack.length * k, model::kTrack.height* k, model::kTrack.width* k},
     .gauge = model::kTrackGauge * k,

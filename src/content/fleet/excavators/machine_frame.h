@@ -12,8 +12,9 @@ namespace bw::fleet {
 
 /// What the physics must know of an excavator's model, beyond the parts that it names. Lengths are metres.
 struct MachineFrame {
-    std::string_view tuning; ///< The table of "tuning/excavators.toml".
-    float scale = 1;         ///< Of the bucket against the compact machine's.
+    std::string_view tuning;     ///< The table of "tuning/excavators.toml".
+    std::string_view bucketTool; ///< The catalogue's entry for its own bucket, by which the tool change finds it.
+    float scale = 1;             ///< Of the bucket against the compact machine's.
     models::TrackShape track;
     float gauge = 0;             ///< Between the middles of the tracks.
     Vec3 upperSize, upperCenter; ///< The box of the revolving body, in its own space.

@@ -136,12 +136,32 @@ MeshPtr TroughMesh() {
     });
 }
 
-/// The wet concrete that runs along the trough's floor while the mixer pours.
-MeshPtr StreamMesh() {
-    return Cached("mixer chute stream", [](Model& m) {
-        m.Block({-kTroughWidth / 2 + 0.05f, 0, 0.005f}, {kTroughWidth / 2 - 0.05f, kTroughLength, 0.06f},
-                kWetConcrete, 0.02f);
+/// The wet concrete that runs along a trough's floor while the mixer pours, `length` along +y, or along -y once turned
+/// over for the segment. Its texture coordinates
+/// run across it, and along it from `fromShare` to `toShare` of the whole chute, for the flow's material to cut and
+/// scroll.
+void AddStream(Model& m, float length, float fromShare, float toShare) {
+    const float half = kTroughWidth / 2 - 0.05f;
+    m.Block({-half, 0, 0.005f}, {half, length, 0.06f}, kWetConcrete, 0.02f);
+    m.MapUvs([=](Vec3 p) {
+        return Vec2{(p.x + half) / (2 * half), fromShare + (toShare - fromShare) * Clamp01(std::abs(p.y) / length)};
     });
+}
+
+MeshPtr StreamMesh() {
+    return Cached("mixer chute stream", [](Model& m) { AddStream(m, kTroughLength, 0, kTroughShare); });
+}
+
+/// The stream on the segment, built as the segment lies folded, so that it shows once the segment is open.
+MeshPtr SegmentStreamMesh() {
+    return Cached("mixer chute segment stream", [](Model& m) {
+        m.At({}, {180, 0, 0}, [&] { AddStream(m, kSegmentLength, kTroughShare, 1); });
+    });
+}
+
+MaterialPtr FlowMaterial() {
+    static const MaterialPtr material = Material::Make({"concrete_flow"});
+    return material;
 }
 
 MeshPtr SegmentMesh() {
@@ -166,13 +186,14 @@ void BuildMixer(Object& root, const MixerShape& shape) {
     Object& base = root.Child(std::string(kChuteBase)).At(ChuteBasePosition(shape)).Turned({-90, 0, 0});
     Object& trough = base.Child(std::string(kTrough));
     trough.Add<MeshRenderer>(TroughMesh());
-    trough.Child(std::string(kStream)).Add<MeshRenderer>(StreamMesh()).SetEnabled(false);
+    trough.Child(std::string(kStream)).Add<MeshRenderer>(StreamMesh(), FlowMaterial()).SetEnabled(false);
     trough.Child(std::string(kTroughLip)).At({0, kTroughLength, 0.05f});
     Object& segment = base.Child(std::string(kSegment)).At({0, kTroughLength, 0});
     segment.Add<MeshRenderer>(SegmentMesh());
     // The lip of the folded segment; unfolded, it lies a segment beyond the trough.
     Object& lip = segment.Child(std::string(kSegmentLip)).At({0, -kSegmentLength, -0.05f});
     lip.SetSiblingIndex(0);
+    segment.Child(std::string(kSegmentStream)).Add<MeshRenderer>(SegmentStreamMesh(), FlowMaterial()).SetEnabled(false);
     root.Child(std::string(kHopper)).At(HopperMouth(shape) + Vec3{0, 0.7f, 0});
 
     AddTruckWheels(root, shape.truck);

@@ -19,6 +19,7 @@ inline constexpr std::string_view kChuteBase = "ChuteBase", kTrough = "Trough", 
 inline constexpr std::string_view kTroughLip = "TroughLip", kSegmentLip = "SegmentLip";
 inline constexpr std::string_view kHopper = "Hopper";
 inline constexpr std::string_view kStream = "Stream"; ///< The wet concrete in the trough, hidden until it pours.
+inline constexpr std::string_view kSegmentStream = "SegmentStream"; ///< And on the segment, once it is open.
 
 /// What differs between the two.
 struct MixerShape {
@@ -32,6 +33,8 @@ MixerShape Big();
 
 /// The chute, in the base's own space.
 inline constexpr float kTroughLength = 1.3f, kSegmentLength = 1.25f;
+/// The trough's share of the unfolded chute's length, along which the stream runs.
+inline constexpr float kTroughShare = kTroughLength / (kTroughLength + kSegmentLength);
 /// Where the chute's base stands, and where the hopper's mouth is, in the model's space.
 Vec3 ChuteBasePosition(const MixerShape& shape);
 Vec3 HopperMouth(const MixerShape& shape);

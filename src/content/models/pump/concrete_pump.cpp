@@ -41,9 +41,6 @@ MeshPtr BodyMesh() {
                 {0.7f, mouth.y, mouth.z + 0.55f},
                 {-0.7f, mouth.y, mouth.z + 0.55f}},
                kSteel);
-        for (float x = -0.55f; x <= 0.56f; x += 0.22f)
-            m.Beam({x, mouth.y + 0.02f, mouth.z - 0.5f}, {x, mouth.y + 0.02f, mouth.z + 0.5f}, {0.03f, 0.03f},
-                   kCharcoal);
         AddTailLamps(m, truck.tailLamps());
         m.DarkenTowards(0, 1.1f, 0.75f);
     });
@@ -68,8 +65,53 @@ MeshPtr SectionMesh(float length, float depth, Color paint) {
     });
 }
 
+/// The hopper's grate, hinged along the mouth's front edge and lying over the mouth from there towards the rear.
+MeshPtr HopperGrateMesh() {
+    return Cached("pump hopper grate", [](Model& m) {
+        for (float x = -0.55f; x <= 0.56f; x += 0.22f) m.Beam({x, 0.02f, 0}, {x, 0.02f, -1}, {0.03f, 0.03f}, kCharcoal);
+        m.Beam({-0.62f, 0.02f, -0.5f}, {0.62f, 0.02f, -0.5f}, {0.03f, 0.03f}, kCharcoal);
+        m.Cylinder({-0.65f, 0.02f, 0}, {0.65f, 0.02f, 0}, 0.035f, kSteel, 8);
+    });
+}
+
+constexpr float kBeamLength = 1.1f, kBeamDepth = 0.22f, kJackLength = 0.7f, kPadSide = 0.4f;
+
+/// A beam along +x from its inner end, and its jack at the outer end.
+MeshPtr OutriggerBeamMesh() {
+    return Cached("pump outrigger beam", [](Model& m) {
+        m.Block({0, -kBeamDepth / 2, -0.16f}, {kBeamLength, kBeamDepth / 2, 0.16f}, kRed, 0.02f);
+        AddHazardStripes(m, {kBeamLength + 0.002f, 0, 0}, kRight, {0.3f, 0.16f});
+    });
+}
+
+MeshPtr JackMesh() {
+    return Cached("pump outrigger jack", [](Model& m) {
+        m.Cylinder({0, kBeamDepth / 2, 0}, {0, -kJackLength, 0}, 0.08f, kChrome, 10);
+        m.Block({-kPadSide / 2, -kJackLength - 0.06f, -kPadSide / 2}, {kPadSide / 2, -kJackLength, kPadSide / 2},
+                kCharcoal, 0.01f);
+    });
+}
+
+/// The beams' inner ends, in the model's space: in the red boxes across the frame.
+Vec3 OutriggerAt(int index) {
+    const TruckShape truck = Shape();
+    const bool front = index < 2, left = index % 2 == 0;
+    const float x = (truck.width / 2 - kBeamLength + 0.05f) * (left ? -1 : 1);
+    return {x, truck.deck() - 0.12f, front ? kTowerZ - 0.2f : truck.rear + 1.4f};
+}
+
+void AddOutriggers(Object& root) {
+    for (int i = 0; i < 4; ++i) {
+        const bool left = i % 2 == 0;
+        // Each beam's x points away from the truck, so that all four slide out the same way.
+        Object& beam = root.Child(std::string(kOutriggers[i])).At(OutriggerAt(i)).Turned({0, left ? 180.f : 0.f, 0});
+        beam.Add<MeshRenderer>(OutriggerBeamMesh());
+        beam.Child(std::string(kJack)).At({kBeamLength - 0.15f, 0, 0}).Add<MeshRenderer>(JackMesh());
+    }
+}
+
 MeshPtr HoseMesh() {
-    return Cached("pump end hose", [](Model& m) { m.Cylinder({0, 0, 0}, {0, -2.2f, 0}, 0.09f, kRubber, 10); });
+    return Cached("pump end hose", [](Model& m) { m.Cylinder({0, 0, 0}, {0, -kHoseLength, 0}, 0.09f, kRubber, 10); });
 }
 
 } // namespace
@@ -83,6 +125,8 @@ TruckShape Shape() {
             .cabHeight = 3.0f,
             .color = kRed};
 }
+
+float JackDrop() { return OutriggerAt(0).y - kJackLength - 0.06f; }
 
 Vec3 HopperMouth() { return {0, Shape().deck() + 0.95f, Shape().rear + 0.55f}; }
 
@@ -102,9 +146,14 @@ void BuildConcretePump(Object& root) {
                        .Turned({0, 0, 180});
         section->Add<MeshRenderer>(SectionMesh(kLengths[i + 1], depth, i % 2 == 0 ? kYellow : kOffWhite));
     }
-    Object& hose = section->Child(std::string(kHoseEnd)).At({0, -kLengths[4], 0});
+    Object& end = section->Child(std::string(kHoseEnd)).At({0, -kLengths[4], 0}).Turned(kHoseFolded);
+    Object& hose = end.Child(std::string(kHose));
+    hose.transform().SetLocalRotation(Inverse(Quat::Euler(kHoseFolded)));
     hose.Add<MeshRenderer>(HoseMesh());
-    root.Child(std::string(kHopper)).At(HopperMouth());
+    hose.Child(std::string(kPourMount)).At({0, -kHoseLength, 0});
+    Object& hopper = root.Child(std::string(kHopper)).At(HopperMouth());
+    hopper.Child(std::string(kGrate)).At({0, 0, 0.5f}).Add<MeshRenderer>(HopperGrateMesh());
+    AddOutriggers(root);
     AddTruckWheels(root, truck);
     AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);
 }

@@ -13,6 +13,7 @@ void BuildMixerControls(UISteerings& steerings) {
     PlaceAct(PourButton({drive, "Pour"}), 0);
     // The plant's pour switch, which shows only while the mixer stands in the plant's bay.
     Object& filling = drive.Child("CementDistributor");
+    Cover(filling);
     UIToggle& fill = RoundToggle({filling, "Button"}, "plant-fill");
     PlaceAct(fill, 1);
     Shortcut(fill, "SecondAct");

@@ -101,7 +101,8 @@ std::shared_ptr<ProductData> ConcreteSpawnPoint::Stock() const {
     const Ref<GameController> session = GameController::Instance();
     if (!session || !session->currentProfile || products.empty()) return nullptr;
     for (const std::shared_ptr<ProductData>& record : session->currentProfile->products)
-        if (record && record->product == products.front()) return record;
+        if (record && record->product == products.front() && record->location == ProductData::ProductLocation::STORE)
+            return record;
     return nullptr;
 }
 
@@ -114,8 +115,8 @@ Routine ConcreteSpawnPoint::Pour() {
         StopEffect();
         co_return;
     }
-    if (stock->location != ProductData::ProductLocation::STORE || stock->amount <= 0) {
-        if (stock->amount <= 0 && oneM) {
+    if (stock->amount <= 0) {
+        if (oneM) {
             Notify(NotificationTypes::CEMENT_MIXER_IN_SHOP_BUY_CONCRETE);
             oneM = false;
         }

@@ -13,7 +13,11 @@ namespace {
 
 using Location = ProductData::ProductLocation;
 
-bool IsWaitingStock(const ProductData& record) { return record.amount >= 1 && record.location == Location::STORE; }
+/// Stock that waits for a spot in the yard. Bulk such as concrete never lies there as pieces: it stays stock until a
+/// machine takes it, so it never waits for room either.
+bool IsWaitingStock(const ProductData& record) {
+    return record.amount >= 1 && record.location == Location::STORE && !(record.product && record.product->uncountable);
+}
 
 } // namespace
 

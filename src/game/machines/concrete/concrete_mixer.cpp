@@ -43,6 +43,8 @@ void ConcreteMixer::OnEnable() {
     CargoVehicle::OnEnable();
     SetUp();
     stream.Show(concreteMesh ? concreteMesh->OwnMaterial() : nullptr, StreamStart());
+    // One stream runs down both parts of the chute, so the segment's part shares its material.
+    if (segmentConcreteMesh && concreteMesh) segmentConcreteMesh->material = concreteMesh->material;
     // Whichever site finished, the pour that fed it is over.
     ListenWhileEnabled(EventsManager::OnConstructionFinish, this, &ConcreteMixer::StopUnloadingCargo);
 }
@@ -126,7 +128,10 @@ void ConcreteMixer::OnFrame() {
         projector->SetActive(false);
     }
     // The wet concrete shows on the chute while any of the stream is on it.
-    if (concreteMesh) concreteMesh->SetEnabled(stream.head() > stream.tail());
+    const bool flowing = stream.head() > stream.tail();
+    if (concreteMesh) concreteMesh->SetEnabled(flowing);
+    if (segmentConcreteMesh)
+        segmentConcreteMesh->SetEnabled(flowing && chuteControl && chuteControl->currChuteIndex > 0);
     CargoVehicle::OnFrame();
 }
 

@@ -13,10 +13,11 @@ class MeshRenderer;
 /// A truck that carries concrete in its drum, counted in litres, and pours it down a folding chute.
 class ConcreteMixer : public CargoVehicle {
 public:
-    Ref<CementDropper> dropper;          ///< The pour point.
-    Ref<Transform> defaultDropperParent; ///< Where it sits while the chute is folded.
-    Ref<Object> projector;               ///< Marks where concrete will fall, in work mode.
-    Ref<MeshRenderer> concreteMesh;      ///< The stream along the whole chute.
+    Ref<CementDropper> dropper;            ///< The pour point.
+    Ref<Transform> defaultDropperParent;   ///< Where it sits while the chute is folded.
+    Ref<Object> projector;                 ///< Marks where concrete will fall, in work mode.
+    Ref<MeshRenderer> concreteMesh;        ///< The stream along the whole chute.
+    Ref<MeshRenderer> segmentConcreteMesh; ///< Its part on the segment, shown while the segment is open.
     std::vector<float>
         cementOffsetPerChute;          ///< Where the stream starts, then where it ends with 0, 1... segments open.
     float cementFlowSpeed = 0.5f;      ///< Turns of its surface pattern in a second.

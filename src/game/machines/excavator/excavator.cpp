@@ -216,6 +216,8 @@ void Excavator::FindIconAnsSwitch(bool on) {
 }
 
 void Excavator::DisconnectTool() {
+    // The tool leaves turned back to the pose in which it came, so that it comes back with its whole range to turn.
+    if (shovel && currentTool) shovel->RotateLocal({-angleShovel, 0, 0});
     ToolVehicle::DisconnectTool();
     bucketRotation = 0;
     angleShovel = 0;

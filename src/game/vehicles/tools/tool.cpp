@@ -55,6 +55,12 @@ void Tool::Mount() {
     const ToolVehicle& carrier = *veh.get();
     if (object().parent() || !carrier.toolParent) return;
     object().SetParent(carrier.toolParent->object());
+    // Back on the carrier that it left, it takes the place that it had there: a built-in bucket sits turned on its
+    // pins as no mount of the catalogue's would put it.
+    if (lastCarrier.get() == &carrier) {
+        transform().SetLocalPose({connectedPosition, oldRot});
+        return;
+    }
     const Vec3 toolOffset = toolObject ? toolObject->connectionOffset : kZero;
     transform().SetLocalPose({carrier.connectionOffset + toolOffset, Quat{}});
 }
@@ -63,6 +69,7 @@ void Tool::OnDisconnect() {
     if (thisRig) return; // It lies loose already.
     connectedPosition = transform().localPosition();
     oldRot = transform().localRotation();
+    lastCarrier = connected ? veh : nullptr;
     object().SetParent(nullptr);
     ParkOrDrop();
     connected = false;

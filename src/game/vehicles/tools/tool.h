@@ -38,8 +38,9 @@ private:
     void LockCameraPoints(bool locked);
     void Mount();
 
-    Vec3 connectedPosition; ///< The local pose that it had on its carrier.
+    Vec3 connectedPosition; ///< The local pose that it had on its carrier,
     Quat oldRot;
+    Ref<ToolVehicle> lastCarrier; ///< which is this one.
 };
 
 } // namespace bw

@@ -70,6 +70,14 @@ TEST_F(FleetTest, TheMixerUnfoldsItsChuteByItsControlsAndPoursItsDrumOntoASlab) 
     Wait(3);
     EXPECT_TRUE(mixer.unloading);
     EXPECT_TRUE(mixer.concreteMesh->enabled()) << "concrete is seen on the chute";
+    ASSERT_TRUE(mixer.segmentConcreteMesh);
+    EXPECT_TRUE(mixer.segmentConcreteMesh->enabled()) << "and on the open segment";
+    const MaterialPtr flow = mixer.concreteMesh->material;
+    EXPECT_EQ(mixer.segmentConcreteMesh->material, flow) << "one stream runs down both";
+    EXPECT_GT(flow->GetFloat("_FlowCutoff2"), mixer.cementOffsetPerChute[1]) << "its head has run onto the segment";
+    const float ran = flow->GetFloat("_Offset");
+    Wait(0.25f);
+    EXPECT_NE(flow->GetFloat("_Offset"), ran) << "its surface runs on towards the lip";
     EXPECT_LT(mixer.cargo(), 600);
     EXPECT_GT(slab.GetPercent(), 0);
     EXPECT_GT(slab.GetPointPerent(lip), 0);

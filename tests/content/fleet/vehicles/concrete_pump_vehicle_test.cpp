@@ -14,12 +14,23 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     Drive(truck);
     Wait(1);
     const float restRoll = pump.boom1->localEuler().z;
+    Transform& beam = truck.FindDescendant("OutriggerFL")->transform();
+    Transform& jack = beam.object().Find("Jack")->transform();
+    const Vec3 beamStowed = truck.transform().InverseTransformPoint(beam.position());
+    const float jackStowed = jack.position().y;
+    const Transform& grate = truck.FindDescendant("Grate")->transform();
+    const auto grateEnd = [&] { return grate.TransformPoint({0, 0, -1}).y; };
+    const float grateShut = grateEnd();
 
     Send("ChangeMode", 1);
     Wait(4);
     EXPECT_TRUE(pump.isWorking);
     EXPECT_NEAR(pump.boom1->localEuler().z, 180, 0.5f) << "boom 1 stands up";
     EXPECT_TRUE(pump.canUse2AxisOnFirstJoy);
+    EXPECT_LT(truck.transform().InverseTransformPoint(beam.position()).x, beamStowed.x - 1)
+        << "the front left outrigger is out to the left";
+    EXPECT_LT(jack.position().y, jackStowed - 0.25f) << "and its jack down on the ground";
+    EXPECT_GT(grateEnd(), grateShut + 0.6f) << "the hopper's grate swings up";
 
     Send("Boom2Move", 1);
     Wait(6);
@@ -29,10 +40,17 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     Send("TowerRotation", 0);
     EXPECT_GT(pump.tempBoom2Rot, 0.5f);
     EXPECT_NE(pump.currentTowerRotation, 0);
+    Wait(0.5f);
+    EXPECT_NEAR(DeltaAngle(0, pump.tower->localEuler().y), pump.currentTowerRotation, 2)
+        << "the tower turns on its hinge";
     Send("Boom5Move", 1);
-    Wait(2);
+    EXPECT_TRUE(WaitUntil([&] { return pump.tempBoom5Rot > 0.8f; }, 15));
     Send("Boom5Move", 0);
-    EXPECT_GT(pump.tempBoom5Rot, 0.1f);
+    Wait(3);
+    // Boom 5 well out, the end hose hangs straight down from its tip.
+    const Vec3 top = pump.boom6->position(), tip = truck.FindDescendant("PourMount")->transform().position();
+    EXPECT_LT(Length(Vec2{tip.x - top.x, tip.z - top.z}), 0.3f) << "the hose hangs freely";
+    EXPECT_LT(tip.y, top.y - 2);
 
     Send("ChangeMode", -1);
     EXPECT_TRUE(WaitUntil([&] { return !pump.isWorking; }, 20));
@@ -41,6 +59,9 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     EXPECT_EQ(pump.currentTowerRotation, 0);
     Wait(4);
     EXPECT_NEAR(pump.boom1->localEuler().z, restRoll, 0.5f) << "boom 1 lies down again";
+    EXPECT_THAT(truck.transform().InverseTransformPoint(beam.position()), IsNear(beamStowed, 0.01f))
+        << "the outriggers are stowed for the road";
+    EXPECT_NEAR(grateEnd(), grateShut, 0.05f) << "and the grate shut";
 }
 
 } // namespace

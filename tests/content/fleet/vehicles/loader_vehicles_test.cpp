@@ -10,6 +10,7 @@
 #include "game/layers.h"
 #include "game/machines/loader/loader.h"
 #include "game/machines/loader/rolling_tool.h"
+#include "game/vehicles/driving/vehicle_controller.h"
 
 namespace bw {
 namespace {
@@ -37,6 +38,34 @@ RollingGround& RollingSite() {
     auto& rolling = site.Child("Rolling").Add<RollingGround>();
     site.SetActive(true);
     return rolling;
+}
+
+TEST_F(FleetTest, BothMachinesSteerByBendingInTheMiddleAndStraightenWhenLetGo) {
+    for (const Template& machine : {Template{"WheelLoader", fleet::BuildWheelLoaderVehicle},
+                                    Template{"RoadRoller", fleet::BuildRoadRollerVehicle}}) {
+        SCOPED_TRACE(machine.name());
+        Object& vehicle = Place(machine);
+        const Loader& halves = *vehicle.Get<Loader>();
+        Drive(vehicle);
+        Wait(0.5f);
+        const float heading = vehicle.transform().euler().y;
+        Send("SteerY", 1);
+        Send("SteerX", 1);
+        Wait(3);
+        const float bend = DeltaAngle(halves.chasis->euler().y, halves.front->euler().y);
+        EXPECT_NEAR(bend, 2 * halves.steeringLimitAngles, 2) << "each half turns to its limit";
+        EXPECT_GT(DeltaAngle(heading, vehicle.transform().euler().y), 20) << "and the machine turns right";
+        // The front wheels point where the front half does.
+        const Ref<WheelCollider> frontWheel = vehicle.GetInChildren<VehicleController>()->wheels.front().wheelCollider;
+        EXPECT_NEAR(DeltaAngle(frontWheel->transform().euler().y, halves.front->euler().y), 0, 1);
+
+        Send("SteerX", 0);
+        Send("SteerY", 0);
+        Wait(2);
+        EXPECT_EQ(halves.currentRotation, 0) << "let go, it straightens";
+        vehicle.Destroy();
+        Tick();
+    }
 }
 
 TEST_F(FleetTest, TheRoadRollerFlattensTheBumpsThatItDrivesOver) {

@@ -101,6 +101,19 @@ TEST_F(StoreYardTest, BoughtStockFillsTheFreeSpotsAndTheRestWaitsForAnEmptiedOne
     EXPECT_EQ(stock->amount, 1);
 }
 
+TEST_F(StoreYardTest, BoughtBulkIsKeptAsStockAndNeverToldToWaitForRoom) {
+    Product& concrete = Resources::Add<Product>("Products/Concrete");
+    concrete.uncountable = true;
+    store.products.push_back(concrete);
+    const auto stock = std::make_shared<ProductData>(concrete, 400, Location::STORE);
+    session->currentProfile->products.push_back(stock);
+    Place& yard = Yard(0, 0);
+    yard.ProductBought(concrete);
+    EXPECT_TRUE(noSpaceNotices.empty()) << "the plant's bay takes bulk, no spot in the yard";
+    EXPECT_EQ(stock->amount, 400);
+    EXPECT_THAT(session->currentProfile->products, testing::Contains(stock));
+}
+
 TEST_F(StoreYardTest, StockBeforeTheLoadIsKeptWithoutANotice) {
     session->isGameLoaded = false;
     const auto stock = Stack(2, Location::STORE);
