@@ -1,0 +1,54 @@
+// The driving camera in the town: the follow view behind a vehicle that backs up to a house.
+#include "play/play_test.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "game/layers.h"
+#include "game/vehicles/vehicle.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr float kRoomInFront = 3; ///< Metres between a house's front and the parked pickup's middle.
+constexpr int kHousesTried = 6;
+
+bool IsHouseWall(const Collider& collider) {
+    return collider.object().parent() && collider.object().parent()->name == "House walls";
+}
+
+/// Where a vehicle stands a few metres in front of the house, facing away from it, when nothing else stands there.
+std::optional<Vec3> SpotInFrontOf(const BoxCollider& wall) {
+    const Transform& house = wall.transform();
+    const Vec3 spot = house.position() + house.forward() * (wall.size().z / 2 + kRoomInFront);
+    const LayerMask solid{layers::kDefault, layers::kVehicle, layers::kTraffic};
+    if (!Physics::OverlapSphere(spot + kUp * 2, 2.5f, solid, Triggers::Ignore).empty()) return std::nullopt;
+    return spot;
+}
+
+class CamerasPlayTest : public PlayTest {};
+
+TEST_F(CamerasPlayTest, TheFollowViewStaysOutOfTheHouseThatAVehicleBacksUpTo) {
+    Do("company Works");
+    int tried = 0;
+    for (const Ref<BoxCollider>& wall : FindAll<BoxCollider>()) {
+        if (tried == kHousesTried) break;
+        if (!IsHouseWall(*wall)) continue;
+        const std::optional<Vec3> spot = SpotInFrontOf(*wall);
+        if (!spot) continue;
+        ++tried;
+        const float yaw = wall->transform().euler().y;
+        Do(fmt::format("place {} {} {}\nwait 3", spot->x, spot->z, yaw));
+        Shot(fmt::format("backed-up-to-house-{}", tried));
+        const Vec3 camera = Camera::Main()->transform().position();
+        for (const Ref<Collider>& inside : Physics::OverlapSphere(camera, 0.05f, LayerMask::All(), Triggers::Ignore))
+            EXPECT_FALSE(IsHouseWall(*inside)) << "the view is inside the house behind " << spot->x << " " << spot->z;
+        const Vec3 back = camera - DrivenVehicle().transform().position();
+        EXPECT_GT(back.y, 0) << "and looks down on the pickup over the house's front";
+    }
+    EXPECT_EQ(tried, kHousesTried);
+}
+
+} // namespace
+} // namespace bw::driver
