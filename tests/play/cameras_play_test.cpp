@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "game/layers.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/cameras/vehicle_camera_controller.h"
 #include "game/vehicles/vehicle.h"
 
 namespace bw::driver {
@@ -28,6 +30,36 @@ std::optional<Vec3> SpotInFrontOf(const BoxCollider& wall) {
 }
 
 class CamerasPlayTest : public PlayTest {};
+
+using Mode = VehicleCameraController::Mode;
+
+TEST_F(CamerasPlayTest, TheCameraKeyTakesEachMachineThroughItsViewsAndBackToTheFollowView) {
+    struct Machine {
+        std::string_view name;
+        int workViews; ///< Camera points offered as it stands in the base.
+    };
+    static constexpr Machine kMachines[] = {
+        {"Pickup", 0}, {"CompactExcavator", 1}, {"HeavyExcavator", 1}, {"MobileCrane", 1}, {"ConcreteMixer", 0}};
+    Do("company Works\ngrant fleet");
+    VehicleCameraController& rig = *GameController::Instance()->cameraController;
+    for (const Machine& machine : kMachines) {
+        Do(fmt::format("drive {}\nwait 1", machine.name));
+        EXPECT_EQ(rig.mode, Mode::SmoothFollow) << machine.name;
+        EXPECT_GT(rig.OrbitAngles().y, 0) << machine.name << ": the follow view begins from above";
+        int points = 0;
+        for (Do("key press C\nwait 0.5"); rig.mode == Mode::CameraPoint; Do("key press C\nwait 0.5")) {
+            ++points;
+            ASSERT_LE(points, 3) << machine.name;
+            EXPECT_LT(Distance(rig.transform().position(), DrivenVehicle().transform().position()), 15)
+                << machine.name << ": a work view stays by the machine";
+        }
+        EXPECT_EQ(points, machine.workViews) << machine.name;
+        EXPECT_EQ(rig.mode, Mode::Fixed) << machine.name << ": after the work views comes the cab";
+        Do("key press C\nwait 0.5");
+        EXPECT_EQ(rig.mode, Mode::SmoothFollow) << machine.name;
+        EXPECT_GE(rig.transform().position().y, VehicleCameraController::kFloorHeight) << machine.name;
+    }
+}
 
 TEST_F(CamerasPlayTest, TheFollowViewStaysOutOfTheHouseThatAVehicleBacksUpTo) {
     Do("company Works");
