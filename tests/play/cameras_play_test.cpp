@@ -39,7 +39,7 @@ TEST_F(CamerasPlayTest, TheCameraKeyTakesEachMachineThroughItsViewsAndBackToTheF
         int workViews; ///< Camera points offered as it stands in the base.
     };
     static constexpr Machine kMachines[] = {
-        {"Pickup", 0}, {"CompactExcavator", 1}, {"HeavyExcavator", 1}, {"MobileCrane", 1}, {"ConcreteMixer", 0}};
+        {"Pickup", 0}, {"CompactExcavator", 1}, {"HeavyExcavator", 1}, {"MobileCrane", 1}, {"Forklift", 1}, {"ConcreteMixer", 0}};
     Do("company Works\ngrant fleet");
     VehicleCameraController& rig = *GameController::Instance()->cameraController;
     for (const Machine& machine : kMachines) {
