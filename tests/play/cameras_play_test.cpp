@@ -1,4 +1,4 @@
-// The driving camera in the town: the follow view behind a vehicle that backs up to a house.
+// The driving camera in the town: the views that each machine offers, and the follow view by the houses.
 #include "play/play_test.h"
 
 #include "engine/physics/collider.h"
@@ -38,8 +38,8 @@ TEST_F(CamerasPlayTest, TheCameraKeyTakesEachMachineThroughItsViewsAndBackToTheF
         std::string_view name;
         int workViews; ///< Camera points offered as it stands in the base.
     };
-    static constexpr Machine kMachines[] = {
-        {"Pickup", 0}, {"CompactExcavator", 1}, {"HeavyExcavator", 1}, {"MobileCrane", 1}, {"Forklift", 1}, {"ConcreteMixer", 0}};
+    static constexpr Machine kMachines[] = {{"Pickup", 0},      {"CompactExcavator", 1}, {"HeavyExcavator", 1},
+                                            {"MobileCrane", 1}, {"Forklift", 1},         {"ConcreteMixer", 0}};
     Do("company Works\ngrant fleet");
     VehicleCameraController& rig = *GameController::Instance()->cameraController;
     for (const Machine& machine : kMachines) {

@@ -17,8 +17,7 @@ namespace {
 void AimFollowView(Vehicle& vehicle) {
     if (vehicle.cameraPositionOverride) return;
     const Bounds& body = vehicle.collisionCheckBounds;
-    vehicle.cameraPositionOverride =
-        vehicle.object().Child("FollowTarget").At(body.center).transform();
+    vehicle.cameraPositionOverride = vehicle.object().Child("FollowTarget").At(body.center).transform();
 }
 
 /// Every vehicle made by the builder carries the catalogue's asset of that name.
