@@ -8,13 +8,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/layers.h"
 #include "game/roads/ql_road_manager.h"
 #include "game/session/events/ql_event.h"
 #include "game/session/game_controller.h"
-#include "game/ui/startup/ui_pause.h"
+#include "game/session/scene_names.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/vehicle.h"
 
@@ -256,17 +257,25 @@ TEST_F(TownSessionTest, EveryOwnedVehicleStandsWhereItStoodAfterSaveAndResume) {
     EXPECT_EQ(DrivenVehicle().vehicleObject->name, "CompactExcavator") << "It resumes in the vehicle that was driven.";
 }
 
-TEST_F(TownSessionTest, GoingToTheMenuAndBackLeaksNeitherObjectsNorListeners) {
-    Do("company Works\nsave");
-    const auto leaveAndCome = [this] {
-        UIPause::GoToMenu();
-        Do("resume");
+TEST_F(TownSessionTest, GoingToTheMenuAndBackByThePausePanelLeaksNeitherObjectsNorListeners) {
+    Do("company Works");
+    int round = 0;
+    // Out by the pause panel's buttons, with a save and without one in turn, and back in by the company's Play.
+    const auto leaveAndCome = [&] {
+        Do("tap PauseButton\nwait 0.5");
+        Do(round++ % 2 == 0 ? "tap Actions/SaveAndExit" : "tap Actions/Menu");
+        ASSERT_TRUE(game.WaitUntil([] { return Scenes::Find(SceneNames::kMenu) && !IsInTown(); }, 30));
+        Do("tap Line/Play");
+        ASSERT_TRUE(game.WaitUntil(IsInTown, 90));
+        Do("wait 1");
     };
     leaveAndCome(); // The first return may make what lasts from then on.
+    leaveAndCome();
     const int objects = PerApp<Lifecycle>().objectCount(), listeners = LastingListeners();
-    for (int round = 0; round < 10; ++round) leaveAndCome();
+    for (int i = 0; i < 10; ++i) leaveAndCome();
     EXPECT_EQ(PerApp<Lifecycle>().objectCount(), objects);
     EXPECT_EQ(LastingListeners(), listeners);
+    EXPECT_EQ(game.shortcuts, 1) << "only the company's founding is not played";
 }
 
 TEST_F(TownSessionTest, AVehicleWithANonFinitePoseOrBelowTheWorldComesBack) {

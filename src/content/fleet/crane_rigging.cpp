@@ -12,6 +12,7 @@
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/loose/line_renderer_connector.h"
 #include "game/scenery/collision_directions.h"
+#include "game/vehicles/cameras/camera_point.h"
 
 namespace bw::fleet {
 namespace {
@@ -72,6 +73,10 @@ Object& RigHook(Object& holder, Object& hook, Object& anchor, Object& ropeLine, 
     AddConnector(hook, crane, rig.eye);
     AddRope(anchor, ropeLine, hook, body, crane, rig);
     AddGroundMark(hook, crane, rig.markSize);
+    // A view that circles the hook, for setting a load down where it belongs.
+    auto& view = hook.Add<CameraPoint>();
+    view.orbit = true;
+    crane.cameraPoints.push_back(view);
     return hook;
 }
 

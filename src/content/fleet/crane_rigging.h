@@ -24,7 +24,8 @@ struct HookRigging {
 };
 
 /// Takes the model's `hook` off its parent onto `holder`, so that the rope alone carries it; ties it by a rope from
-/// `anchor`, and draws that rope in place of the model's `ropeLine`. Fills the crane's hook, rope and connector.
+/// `anchor`, and draws that rope in place of the model's `ropeLine`. Fills the crane's hook, rope and connector, and
+/// offers a view that circles the hook.
 Object& RigHook(Object& holder, Object& hook, Object& anchor, Object& ropeLine, Crane& crane, const HookRigging& rig);
 /// A probe at the tip that tells the crane when the tip meets something other than the crane itself. Add it after
 /// the crane's colliders, which it learns to ignore.

@@ -12,13 +12,23 @@ namespace bw::fleet {
 
 namespace {
 
+/// The follow view circles the middle of the vehicle's body, not the ground under it, so that a tall machine is framed
+/// rather than looked at from below. A template may aim it itself, as the tower crane does at its mast.
+void AimFollowView(Vehicle& vehicle) {
+    if (vehicle.cameraPositionOverride) return;
+    const Bounds& body = vehicle.collisionCheckBounds;
+    vehicle.cameraPositionOverride = vehicle.object().Child("FollowTarget").At(body.center).transform();
+}
+
 /// Every vehicle made by the builder carries the catalogue's asset of that name.
 Template::Builder WithAsset(std::string_view name, Template::Builder build) {
     return [build = std::move(build), asset = std::string(Folders::kVehicles).append(name)](Object& root) {
         build(root);
         // Looked up at each instance: the catalogue may be read after the templates are added.
-        if (const Ref<Vehicle> made = root.GetInChildren<Vehicle>(Inactive::Include))
+        if (const Ref<Vehicle> made = root.GetInChildren<Vehicle>(Inactive::Include)) {
             made->vehicleObject = Resources::Load<VehicleObject>(asset);
+            AimFollowView(*made);
+        }
     };
 }
 

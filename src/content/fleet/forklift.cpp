@@ -6,6 +6,7 @@
 #include "game/layers.h"
 #include "game/machines/forklift/fork_trigger.h"
 #include "game/machines/forklift/forklift.h"
+#include "game/vehicles/cameras/camera_point.h"
 
 namespace bw::fleet {
 namespace {
@@ -42,6 +43,15 @@ void AddForks(Forklift& forklift, Object& carriage) {
     Object& clearance = carriage.Child("Clearance").At({0, -kClearance.y / 2, middle});
     clearance.transform().SetLocalScale(kClearance); // its scale is the box that is looked into
     forklift.checkBoxTransform = clearance.transform();
+}
+
+/// A view from the carriage along the forks, which rises with them, for finding a pallet's openings. The forks lock
+/// it while they carry a load, which would fill it.
+void AddForkView(Forklift& forklift, Object& carriage) {
+    auto& view = carriage.Child("ForkCamera").At({0, 0.75f, 0.05f}).Turned({22, 0, 0}).Add<CameraPoint>();
+    view.isMovable = view.cameraInLocalSpace = view.followRotation = true;
+    forklift.toolCamIndex = Count(forklift.cameraPoints);
+    forklift.cameraPoints.push_back(view);
 }
 
 } // namespace
@@ -82,6 +92,7 @@ void BuildForkliftVehicle(Object& root) {
     forklift.lowerLimit = kTiltBack;
     forklift.upperLimit = kTiltForward;
     AddForks(forklift, carriage);
+    AddForkView(forklift, carriage);
     MakeWheeledVehicle(root, forklift, ForkliftFrame());
 }
 

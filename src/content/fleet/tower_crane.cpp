@@ -109,6 +109,8 @@ void BuildTowerCraneVehicle(Object& root) {
     MakeTrolley(jib, crane);
     MakeHook(erected, trolley, crane);
     MakeViews(root, head, crane);
+    // The follow view frames the standing crane from halfway up its mast; packed, it looks at the stack.
+    crane.cameraPositionOverride = erected.Child("FollowTarget").At({0, tower::kMastHeight / 2, 0}).transform();
     root.Child("Ground").Add<MoveToGround>();
     AddTipProbe(trolley, root, crane, "TrolleyProbe", 0.3f);
     sounds::AddMachineSounds(root, {});

@@ -36,8 +36,9 @@ void AddMainCamera(Scene& scene) {
     // The map's icons and route float over the town for the map's camera alone.
     view.Add<Camera>().cullingMask = LayerMask::All().Without(layers::kMap);
     auto& rig = view.Add<VehicleCameraController>();
-    // Walls and ground push the view in front of the vehicle; cars and loose pieces do not.
-    rig.collisionMask = LayerMask{layers::kGround, layers::kBuilding};
+    // Ground, sites and the houses' walls (on the default layer) push the view in front of the vehicle; cars and loose
+    // pieces do not.
+    rig.collisionMask = LayerMask{layers::kGround, layers::kBuilding, layers::kDefault};
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/machines/excavator/excavator_scoop.h"
 #include "game/machines/excavator/excavator_track.h"
 #include "game/machines/loose/joint_connector.h"
+#include "game/vehicles/cameras/camera_point.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 
@@ -107,6 +108,15 @@ void LowerFromThePivot(Object& root) {
         part->transform().SetLocalPosition(part->transform().localPosition() + kModelOffset);
 }
 
+/// Over the operator's shoulder, from above and behind the cab, turning with the body: the arm, the bucket and the
+/// pit's edge in one view.
+void AddDiggingView(Object& upper, Vehicle& machine, const MachineFrame& frame) {
+    const Vec3 overTheCab = frame.eyes + Vec3{0, frame.upperSize.y * 0.9f, -frame.upperSize.z * 0.9f};
+    auto& view = upper.Child("DiggingCamera").At(overTheCab).Turned({24, 0, 0}).Add<CameraPoint>();
+    view.isMovable = view.cameraInLocalSpace = view.followRotation = true;
+    machine.cameraPoints.push_back(view);
+}
+
 } // namespace
 
 void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
@@ -162,6 +172,7 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     scoop.connected = true;
 
     AddDriverView(upper, machine, frame.eyes);
+    AddDiggingView(upper, machine, frame);
     machine.mask = LayerMask{layers::kGround, layers::kBuilding};
     const Bounds envelope = Envelope(frame);
     machine.collisionCheckBounds = {envelope.center + kModelOffset, envelope.extents};

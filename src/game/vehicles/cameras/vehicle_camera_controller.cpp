@@ -3,6 +3,7 @@
 #include "engine/input/input_map.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/session/events/named_events.h"
 #include "game/vehicles/cameras/camera_move.h"
 #include "game/vehicles/cameras/camera_point.h"
@@ -40,6 +41,9 @@ void VehicleCameraController::ChangeVehicle(Vehicle& v) {
     ResetFollow();
 
     currentVehicle = v;
+    // Each machine is framed by its own orbit: a crane from farther off than a pickup.
+    if (v.vehicleObject) orbitSettings = v.vehicleObject->orbitSettings;
+    switchingCam = true; // The follow view begins from above, as after the camera button.
     targetFixedPosition = DriverAnchor();
     transform().SetPosition(targetFixedPosition->position());
 

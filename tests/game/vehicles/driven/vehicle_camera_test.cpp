@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/layers.h"
 #include "game/session/events/named_events.h"
 #include "game/vehicles/cameras/camera_point.h"
@@ -90,6 +92,26 @@ TEST_F(VehicleCameraTest, TheFollowViewTrailsTheTruckAndTurnsToItsFrontWhileItRe
     EXPECT_GT(Offset().z, 0) << "in front of a truck that backs up";
     Drive({0, 0, 3}, 4);
     EXPECT_LT(Offset().z, 0);
+}
+
+TEST_F(VehicleCameraTest, EachVehicleIsFramedByItsOwnOrbitAndEveryChangeBeginsFromAbove) {
+    Object& crane = Object::Create("Crane").At(kRoad + Vec3{20, 0, 0});
+    Vehicle& tall = crane.Add<Vehicle>();
+    tall.SetEnabled(false);
+    VehicleObject& model = Resources::Add<VehicleObject>("Vehicles/Crane");
+    model.orbitSettings.distance = 30;
+    tall.vehicleObject = model;
+    vehicle().vehicleObject = Resources::Add<VehicleObject>("Vehicles/Truck");
+
+    rig->ChangeVehicle(vehicle());
+    Wait(2);
+    rig->ChangeVehicle(tall);
+    Wait(3);
+    EXPECT_NEAR(Distance(camera(), crane.transform().position()), 30, 0.01f);
+    EXPECT_FLOAT_EQ(rig->OrbitAngles().y, 30) << "from above, as on the first vehicle, not level with the ground";
+    rig->ChangeVehicle(vehicle());
+    Wait(3);
+    EXPECT_NEAR(Distance(camera(), kRoad), 10, 0.01f) << "a model without an orbit of its own takes the usual one";
 }
 
 TEST_F(VehicleCameraTest, AFingerOrbitsTheFollowViewAndTwoFingersZoomIt) {
