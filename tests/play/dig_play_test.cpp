@@ -108,6 +108,20 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
 
     Do("wait 10");
     EXPECT_EQ(Coins(), coins) << "a restart pays nothing";
+
+    {
+        // The restored machine digs on by the same keys, its bucket turning from the pose it was mounted in.
+        Operator op(game, 120);
+        Excavator& machine = Machine();
+        op.SwitchTo(machine);
+        ExcavatorHands arm(op, machine, Pit().transform().position().y);
+        arm.Work(true);
+        arm.DumpOneLoad(100);
+        arm.SwingTo(8);
+        arm.ReachTo(4);
+        arm.DigOneLoad(0.9f);
+        EXPECT_GT(machine.scoop->curQuantity(), 0.3f * machine.scoop->capacity) << "a real bite after the restart";
+    }
 }
 
 } // namespace
