@@ -1,5 +1,6 @@
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
+#include "engine/platform/localization.h"
 #include "game/construction/building/building.h"
 #include "game/construction/sites/plot.h"
 #include "game/ground/pit/building_ground.h"
@@ -58,6 +59,7 @@ TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnc
     EXPECT_EQ(Coins() - start, paidForDig + kCleanupPrice + bonus);
     EXPECT_GT(PlanDistance(Machine(), restored->transform().position()), 14) << "it left the site";
     Shot("dig-after");
+    EXPECT_THAT(Localization::MissingTerms(), testing::IsEmpty()) << "every text that the dig showed";
 }
 
 TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDigKeepsHeightsLoadProgressAndCoins) {
