@@ -10,6 +10,8 @@
 #include "game/session/records/building_stats.h"
 #include "play/play_test.h"
 
+#include <fmt/format.h>
+
 namespace bw::driver {
 namespace {
 
@@ -123,6 +125,24 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
         arm.ReachTo(4);
         arm.DigOneLoad(0.9f);
         EXPECT_GT(machine.scoop->curQuantity(), 0.3f * machine.scoop->capacity) << "a real bite after the restart";
+    }
+}
+
+using DigMachineTest = PlayTest;
+
+TEST_F(DigMachineTest, TheOperatorTakesAnExcavatorOfTheLevelThatTheDigAsksFor) {
+    Do("company Diggers\ngrant vehicle HeavyExcavator\ndrive CompactExcavator");
+    const struct {
+        const char* lot;
+        const char* project;
+        const char* machine;
+    } cases[] = {{"Lot1", "DigOnly", "CompactExcavator"}, {"Lot2", "Warehouse", "HeavyExcavator"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        Do(fmt::format("begin {} {}", c.lot, c.project));
+        const Building& building = *TrackedSite().building;
+        const Vehicle& chosen = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
+        EXPECT_EQ(chosen.object().name, c.machine);
     }
 }
 
