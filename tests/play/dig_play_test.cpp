@@ -1,5 +1,6 @@
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
+#include "engine/platform/localization.h"
 #include "game/construction/building/building.h"
 #include "game/construction/sites/plot.h"
 #include "game/ground/pit/building_ground.h"
@@ -8,6 +9,8 @@
 #include "game/session/game_controller.h"
 #include "game/session/records/building_stats.h"
 #include "play/play_test.h"
+
+#include <fmt/format.h>
 
 namespace bw::driver {
 namespace {
@@ -58,6 +61,7 @@ TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnc
     EXPECT_EQ(Coins() - start, paidForDig + kCleanupPrice + bonus);
     EXPECT_GT(PlanDistance(Machine(), restored->transform().position()), 14) << "it left the site";
     Shot("dig-after");
+    EXPECT_THAT(Localization::MissingTerms(), testing::IsEmpty()) << "every text that the dig showed";
 }
 
 TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDigKeepsHeightsLoadProgressAndCoins) {
@@ -108,6 +112,38 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
 
     Do("wait 10");
     EXPECT_EQ(Coins(), coins) << "a restart pays nothing";
+
+    {
+        // The restored machine digs on by the same keys, its bucket turning from the pose it was mounted in.
+        Operator op(game, 120);
+        Excavator& machine = Machine();
+        op.SwitchTo(machine);
+        ExcavatorHands arm(op, machine, Pit().transform().position().y);
+        arm.Work(true);
+        arm.DumpOneLoad(100);
+        arm.SwingTo(8);
+        arm.ReachTo(4);
+        arm.DigOneLoad(0.9f);
+        EXPECT_GT(machine.scoop->curQuantity(), 0.3f * machine.scoop->capacity) << "a real bite after the restart";
+    }
+}
+
+using DigMachineTest = PlayTest;
+
+TEST_F(DigMachineTest, TheOperatorTakesAnExcavatorOfTheLevelThatTheDigAsksFor) {
+    Do("company Diggers\ngrant vehicle HeavyExcavator\ndrive CompactExcavator");
+    const struct {
+        const char* lot;
+        const char* project;
+        const char* machine;
+    } cases[] = {{"Lot1", "DigOnly", "CompactExcavator"}, {"Lot2", "Warehouse", "HeavyExcavator"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        Do(fmt::format("begin {} {}", c.lot, c.project));
+        const Building& building = *TrackedSite().building;
+        const Vehicle& chosen = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
+        EXPECT_EQ(chosen.object().name, c.machine);
+    }
 }
 
 } // namespace

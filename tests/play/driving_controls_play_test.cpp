@@ -1,4 +1,6 @@
 #include "engine/widgets/widgets.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/session/game_settings.h"
 #include "game/vehicles/vehicle.h"
 #include "play/play_test.h"
 
@@ -55,7 +57,7 @@ TEST_F(DrivingControlsPlayTest, TheExcavatorGoesToWorkAndBackWithTheModeKeyAndPi
     Vehicle& excavator = DrivenVehicle();
     const float yaw = excavator.transform().euler().y;
     Do("key down D\nwait 1.5\nkey up D");
-    EXPECT_GT(std::abs(DeltaAngle(yaw, excavator.transform().euler().y)), 10) << "it turns on the spot";
+    EXPECT_GT(DeltaAngle(yaw, excavator.transform().euler().y), 10) << "it turns to the right on the spot";
 
     Do("key press Space\nwait 0.5");
     EXPECT_TRUE(excavator.isWorking);
@@ -63,6 +65,52 @@ TEST_F(DrivingControlsPlayTest, TheExcavatorGoesToWorkAndBackWithTheModeKeyAndPi
     Do("key press Space\nwait 0.5");
     EXPECT_FALSE(excavator.isWorking);
     Centre("Excavator/Driving/Pedals/Throttle");
+}
+
+TEST_F(DrivingControlsPlayTest, EachArmKeyMovesItsJointTheWayItsControlIsNamedInEveryLayout) {
+    Drive("CompactExcavator");
+    auto& excavator = dynamic_cast<Excavator&>(DrivenVehicle());
+    Do("key press Space\nwait 0.5");
+    ASSERT_TRUE(excavator.isWorking);
+    enum Joint { kSlew, kBoom, kArm, kBucket };
+    const auto angle = [&](Joint joint) {
+        switch (joint) {
+        case kSlew: return excavator.chasisRotation; // Grows to the right.
+        case kBoom: return -excavator.angleBig;      // Grows as the boom rises.
+        case kArm: return excavator.angleSmall;      // Grows as the arm reaches out.
+        default: return excavator.angleShovel;       // Grows as the bucket curls.
+        }
+    };
+    struct Press {
+        const char* key;
+        Joint joint;
+        float sign;
+    };
+    using Layout = GameSettings::ExcavatorSteering;
+    struct Case {
+        Layout layout;
+        std::vector<Press> presses;
+    };
+    // The sticks of the two standards swap boom and arm between the hands; slew and bucket stay where they are.
+    const Press slewAndBucket[] = {{"D", kSlew, 1}, {"A", kSlew, -1}, {"Left", kBucket, 1}, {"Right", kBucket, -1}};
+    const Case cases[] = {
+        {Layout::DEFAULT, {{"W", kBoom, 1}, {"S", kBoom, -1}, {"Up", kArm, 1}, {"Down", kArm, -1}}},
+        {Layout::ISO, {{"W", kArm, 1}, {"S", kArm, -1}, {"Up", kBoom, 1}, {"Down", kBoom, -1}}},
+        {Layout::SAE, {{"W", kBoom, 1}, {"S", kBoom, -1}, {"Up", kArm, 1}, {"Down", kArm, -1}}},
+    };
+    for (const Case& c : cases) {
+        GameSettings::Instance().SetExcavatorSteeringISO(c.layout);
+        Do("wait 0.5");
+        std::vector<Press> presses = c.presses;
+        presses.insert(presses.end(), std::begin(slewAndBucket), std::end(slewAndBucket));
+        for (const Press& press : presses) {
+            SCOPED_TRACE(testing::Message() << "layout " << int(c.layout) << ", key " << press.key);
+            const float before = angle(press.joint);
+            Do(fmt::format("key down {}\nwait 0.5\nkey up {}\nwait 0.2", press.key, press.key));
+            EXPECT_GT(press.sign * (angle(press.joint) - before), 3) << "degrees the right way";
+        }
+    }
+    Centre("Excavator/Working/Arm/SAE/RightStick");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/buildings/lifted_works.h"
 #include "content/buildings/pit.h"
+#include "engine/platform/localization.h"
 #include "engine/scene/object.h"
 #include "game/construction/building/building.h"
 #include "game/construction/building/building_save_data.h"
@@ -56,6 +57,18 @@ void BuildProject(Object& root, std::string_view projectName) {
     }
 }
 
+/// No text file lists a project that only tests start, so it brings its own words.
+void AddDigOnlyTexts() {
+    const auto add = [](std::string_view prefix, std::string_view name, std::string_view suffix, std::string text) {
+        Localization::AddTerm(Localization::Term(prefix, name, suffix), {std::move(text)});
+    };
+    add("BUILDING_PROJECT_", kDigOnly, "_MISSION_NAME", "Dig only");
+    add("BUILDING_PROJECT_", kDigOnly, "_PROJECT_NAME", "Dig only");
+    add("BUILDING_PROJECT_", kDigOnly, "_SHORT_DESCRIPTION", "Dig the small pit, then clear the site.");
+    add("PHASE_", "DigOnlyDig", "", "Digging");
+    add("PHASE_", "DigOnlyCleanup", "", "Clean-up");
+}
+
 Template Register(const BuildingProject& project) {
     return Resources::AddTemplate(std::string(BuildingProject::kTemplateFolder).append(project.templateName),
                                   [name = project.name](Object& root) { BuildProject(root, name); });
@@ -100,6 +113,7 @@ BuildingProject& AddDigOnlyProject() {
     project.parcelType = PlotObject::ParcelType::Standard | PlotObject::ParcelType::Marshy | PlotObject::ParcelType::Rocky;
     project.phases.push_back(phase("DigOnlyDig", *dig, 1000));
     project.phases.push_back(phase("DigOnlyCleanup", *cleanup, 200));
+    AddDigOnlyTexts();
     Register(project);
     return project;
 }

@@ -78,7 +78,7 @@ void PlayDig(Operator& op, Building& building) {
     if (!pit) throw CommandError("the step has no pit");
     const auto done = [&] { return !building.currentTask || building.currentTask != step; };
 
-    Vehicle& vehicle = Operator::VehicleOfCategory("Excavator");
+    Vehicle& vehicle = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
     Excavator* machine = dynamic_cast<Excavator*>(&vehicle);
     if (!machine || !machine->scoop) throw CommandError("the excavator has no bucket");
     op.SwitchTo(vehicle);

@@ -45,7 +45,7 @@ private:
     static constexpr Motion kSlew{"A", "D"};        ///< "Rotation": to the right on +1.
     static constexpr Motion kBoom{"W", "S"};        ///< "BigArm": up on -1.
     static constexpr Motion kArm{"Down", "Up"};     ///< "SmallArm": out on +1.
-    static constexpr Motion kBucket{"Right", "Left"}; ///< "Bucket": curls on -1, tips out on +1.
+    static constexpr Motion kBucket{"Left", "Right"}; ///< "Bucket": curls on -1, tips out on +1.
 
     /// Holds a motion one way until the condition holds, for at most so many seconds. False when the time ran out.
     bool HoldUntil(Motion motion, float direction, const std::function<bool()>& done, float seconds = 8);

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/widgets/controls/button.h"
 #include "game/construction/building/building.h"
+#include "game/construction/catalogue/construction_task.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/building_task.h"
@@ -79,14 +80,25 @@ void Operator::SwitchTo(Vehicle& vehicle) {
     WaitUntil([&] { return !vehicle.isPaused; });
 }
 
-Vehicle& Operator::VehicleOfCategory(std::string_view category) {
-    const auto fits = [category](Ref<Vehicle> vehicle) {
-        return vehicle && vehicle->isAvailable && vehicle->vehicleObject->vehicleType->categoryName == category;
+Vehicle& Operator::VehicleOfCategory(std::string_view category, VehicleLevel least) {
+    const auto fits = [category, least](Ref<Vehicle> vehicle) {
+        return vehicle && vehicle->isAvailable && vehicle->vehicleObject->vehicleType->categoryName == category &&
+               vehicle->vehicleObject->vehicleLevel >= least;
     };
     if (fits(Session().currentVehicle)) return DrivenVehicle();
     const auto found = std::ranges::find_if(Session().ownedVehicles, fits);
-    if (found == Session().ownedVehicles.end()) throw CommandError(fmt::format("the company has no {}", category));
+    if (found == Session().ownedVehicles.end())
+        throw CommandError(fmt::format("the company has no {} of level {} or more", category, int(least)));
     return **found;
+}
+
+Operator::VehicleLevel Operator::LevelFor(const Building& building, std::string_view category) {
+    const Ref<MonoTask> step = building.currentTask;
+    if (!step || !step->taskAsset) return VehicleLevel::LOW;
+    for (const auto* list : {&step->taskAsset->requiredVehicleTypes, &step->taskAsset->optionalVehicleTypes})
+        for (const ConstructionTask::RequiredVehicleType& type : *list)
+            if (type.vehicleType && type.vehicleType->categoryName == category) return type.vehicleLevel;
+    return VehicleLevel::LOW;
 }
 
 } // namespace bw::driver

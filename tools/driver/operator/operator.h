@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "game/construction/catalogue/vehicle_object.h"
 
 namespace bw {
 class Building;
@@ -15,6 +16,8 @@ namespace bw::driver {
 /// step has a small procedure of its own, listed in steps.cpp.
 class Operator {
 public:
+    using VehicleLevel = VehicleObject::VehicleLevel;
+
     Hands& hands;
 
     Operator(Driver& driver, float seconds);
@@ -38,8 +41,12 @@ public:
 
     /// By the key for the next vehicle.
     void SwitchTo(Vehicle& vehicle);
-    /// The company's vehicle of that category ("Excavator"): the driven one if it fits, else the first.
-    static Vehicle& VehicleOfCategory(std::string_view category);
+    /// The company's vehicle of that category ("Excavator") and at least that level: the driven one if it fits, else
+    /// the first.
+    static Vehicle& VehicleOfCategory(std::string_view category, VehicleLevel least = VehicleLevel::LOW);
+    /// What the step asks for of that category: the least level among its required vehicles, else among its
+    /// optional ones, else the lowest.
+    static VehicleLevel LevelFor(const Building& building, std::string_view category);
 
 private:
     void CloseWhatIsInTheWay();

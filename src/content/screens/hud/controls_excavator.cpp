@@ -23,15 +23,16 @@ void ButtonLayout(Object& layout) {
            {"BoomUp", "BigArm", "boom-up", "MainUp", false, {1, 2}},
            {"BoomDown", "BigArm", "boom-down", "MainDown", true, {1, 0}}});
     Cross(layout, "Second", anchor::kBottomRight,
-          {{"BucketCurl", "Bucket", "bucket-curl", "SecondLeft", true, {0, 1}},
-           {"BucketDump", "Bucket", "bucket-dump", "SecondRight", false, {2, 1}},
+          {{"BucketCurl", "Bucket", "bucket-curl", "SecondLeft", false, {0, 1}},
+           {"BucketDump", "Bucket", "bucket-dump", "SecondRight", true, {2, 1}},
            {"ArmOut", "SmallArm", "arm-out", "SecondUp", true, {1, 2}},
            {"ArmIn", "SmallArm", "arm-in", "SecondDown", false, {1, 0}}});
 }
 
-/// The boom rises on a negative value, and the bucket curls to the left.
+/// The boom rises on a negative value, so pushing up lifts it as the button does. The bucket curls on a negative
+/// value, which is the stick pushed to the left.
 Drive StickAxis(const std::string& action, std::string positive, std::string negative) {
-    const bool inverted = action == "BigArm" || action == "Bucket";
+    const bool inverted = action == "BigArm";
     return {std::move(positive), std::move(negative), inverted ? -1.0f : 1.0f};
 }
 

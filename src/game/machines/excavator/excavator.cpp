@@ -47,7 +47,6 @@ void Excavator::OnCreate() {
     start.slewRing = LocalPose(chasisParentRigidbody->transform());
     start.mainArm = LocalPose(*mainArm);
     start.smallArm = LocalPose(*smallArm);
-    if (shovel) start.tool = LocalPose(*shovel);
     start.angleBig = angleBig;
     chasisRotation = start.chasisRotation;
 
@@ -178,6 +177,9 @@ void Excavator::OnConnectTool(Ref<Tool> tool) {
     bucketMinAngle = tool->minRotation;
     bucketMaxAngle = tool->maxRotation;
     shovel = tool->transform();
+    // The tool's angle counts from the pose in which it was mounted, and a reset goes back to that pose. The pose
+    // of the machine's making holds no tool when it is mounted later, as it is in a restore.
+    start.tool = LocalPose(*shovel);
     if (toolFrame) AttachToolFrame(*tool);
     bucketRotation = 0;
     angleShovel = 0;
