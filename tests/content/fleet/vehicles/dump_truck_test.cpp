@@ -1,0 +1,122 @@
+#include "../fleet_fixture.h"
+#include "content/fleet/trucks.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/stores/dirt_factory.h"
+#include "game/ground/materials/dirt_dropper.h"
+#include "game/ground/materials/mesh_mixer.h"
+#include "game/layers.h"
+#include "game/machines/trucks/dump_truck.h"
+#include "game/session/events/named_events.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+
+namespace bw {
+namespace {
+
+class DumpTruckTest : public FleetTest {
+protected:
+    DumpTruckTest() {
+        dirt.productWeightPerUnit = 2;
+        session.currentVehicle = truck;
+        Drive(truckObject);
+        Wait(1);
+    }
+
+    /// A heap that buys dirt, under the truck's tail.
+    DirtFactory& DumpBehind() {
+        const Vec3 tail = truck.dirtDropper->transform().position();
+        Object& heap = Object::Create("Dump").At({tail.x, kTown.y, tail.z});
+        heap.Add<BoxCollider>(Vec3{8, 0.5f, 8});
+        auto& dump = heap.Add<DirtFactory>();
+        dump.product = {dirt};
+        return dump;
+    }
+
+    bool Tipped() const { return truck.anim->GetCurrentState().IsName("ControlTipper"); }
+
+    Product& dirt = Resources::Add<Product>("Products/Dirt");
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& truckObject = Place({"DumpTruck", fleet::BuildDumpTruckVehicle});
+    DumpTruck& truck = *truckObject.Get<DumpTruck>();
+};
+
+TEST_F(DumpTruckTest, HoldingTheTipperRaisesTheBodyWhichStaysWhereLeftAndLowersBackToDriving) {
+    const float speed = truck.controller->maxSpeedForward;
+    Send("Tipper", 1);
+    Wait(2);
+    Send("Tipper", 0);
+    ASSERT_TRUE(Tipped());
+    const float part = truck.TipperProgress();
+    EXPECT_GT(part, 0.1f);
+    EXPECT_LT(part, 0.5f);
+    EXPECT_TRUE(truck.isWorking) << "a tipped truck crawls";
+    EXPECT_LE(truck.controller->maxSpeedForward, truck.workingSpeed);
+
+    Wait(1);
+    EXPECT_FLOAT_EQ(truck.TipperProgress(), part) << "let go, the body holds";
+    Send("Tipper", 1);
+    Wait(12);
+    EXPECT_FLOAT_EQ(truck.TipperProgress(), 1) << "held past the top, it waits there";
+    Send("Tipper", -1);
+    Wait(3);
+    EXPECT_LT(truck.TipperProgress(), 1) << "lowering starts at once from the top";
+    Wait(10);
+    Send("Tipper", 0);
+    EXPECT_FALSE(Tipped());
+    EXPECT_FALSE(truck.isWorking);
+    EXPECT_EQ(truck.controller->maxSpeedForward, speed);
+}
+
+TEST_F(DumpTruckTest, OnlyTheDrivenTruckHearsTheTipper) {
+    session.currentVehicle = nullptr;
+    Send("Tipper", 1);
+    Wait(2);
+    EXPECT_FALSE(Tipped());
+}
+
+TEST_F(DumpTruckTest, TippingAtTheDumpSellsTheWholeLoadChargedToEachSiteInTurn) {
+    DirtFactory& dump = DumpBehind();
+    ASSERT_EQ(truck.ReceiveLoad(1000, dirt, 4), 1000);
+    ASSERT_EQ(truck.ReceiveLoad(2500, dirt, 9), 2500);
+    EXPECT_FLOAT_EQ(truck.cargoMesh->quantity, 0.5f) << "the heap shows half a load";
+    std::vector<std::pair<int, float>> delivered;
+    Named::DirtDeliveredFrom.Find()->ev.Add([&](int site, float load) {
+        if (delivered.empty() || delivered.back().first != site) delivered.emplace_back(site, 0);
+        delivered.back().second += load;
+    });
+
+    Send("Tipper", 1);
+    Wait(20);
+    EXPECT_EQ(truck.cargo(), 0);
+    EXPECT_TRUE(truck.productLocations.empty());
+    EXPECT_NEAR(dump.received, 3500, 0.01f) << "the dump takes what left the truck, no more";
+    ASSERT_EQ(delivered.size(), 2u) << "the first site's dirt leaves before the second's";
+    EXPECT_EQ(delivered[0].first, 4);
+    EXPECT_NEAR(delivered[0].second, 1000, 0.01f);
+    EXPECT_EQ(delivered[1].first, 9);
+    EXPECT_NEAR(delivered[1].second, 2500, 0.01f);
+    EXPECT_EQ(truck.cargoMesh->quantity, 0);
+    EXPECT_FALSE(truck.unloading);
+}
+
+TEST_F(DumpTruckTest, ALoadKeepsWhereNothingTakesItAndAnEmptyBodyPoursNothing) {
+    ASSERT_EQ(truck.ReceiveLoad(500, dirt, 4), 500);
+    Send("Tipper", 1);
+    Wait(12);
+    EXPECT_TRUE(Tipped());
+    EXPECT_EQ(truck.cargo(), 500) << "tipped over the road, the load stays in the body";
+    EXPECT_FALSE(truck.unloading);
+
+    truck.SetCargo(0);
+    truck.productLocations.clear();
+    DirtFactory& dump = DumpBehind();
+    Wait(1);
+    EXPECT_EQ(dump.received, 0);
+    EXPECT_FALSE(truck.unloading);
+}
+
+} // namespace
+} // namespace bw
