@@ -2,6 +2,8 @@
 #include "content/fleet/trucks.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/stores/dirt_factory.h"
@@ -16,7 +18,16 @@
 namespace bw {
 namespace {
 
-class DumpTruckTest : public FleetTest {
+struct Tipper {
+    const char* name;
+    Template::Builder build;
+    float load; ///< That fits in the tub.
+};
+
+const Tipper kTippers[]{{"DumpTruck", fleet::BuildDumpTruckVehicle, 7000},
+                        {"ArticulatedDumper", fleet::BuildArticulatedDumperVehicle, 12000}};
+
+class DumpTruckTest : public FleetTest, public testing::WithParamInterface<Tipper> {
 protected:
     DumpTruckTest() {
         dirt.productWeightPerUnit = 2;
@@ -39,11 +50,11 @@ protected:
 
     Product& dirt = Resources::Add<Product>("Products/Dirt");
     GameController& session = Object::Create("Session").Add<GameController>();
-    Object& truckObject = Place({"DumpTruck", fleet::BuildDumpTruckVehicle});
+    Object& truckObject = Place({GetParam().name, GetParam().build});
     DumpTruck& truck = *truckObject.Get<DumpTruck>();
 };
 
-TEST_F(DumpTruckTest, HoldingTheTipperRaisesTheBodyWhichStaysWhereLeftAndLowersBackToDriving) {
+TEST_P(DumpTruckTest, HoldingTheTipperRaisesTheBodyWhichStaysWhereLeftAndLowersBackToDriving) {
     const float speed = truck.controller->maxSpeedForward;
     Send("Tipper", 1);
     Wait(2);
@@ -70,18 +81,18 @@ TEST_F(DumpTruckTest, HoldingTheTipperRaisesTheBodyWhichStaysWhereLeftAndLowersB
     EXPECT_EQ(truck.controller->maxSpeedForward, speed);
 }
 
-TEST_F(DumpTruckTest, OnlyTheDrivenTruckHearsTheTipper) {
+TEST_P(DumpTruckTest, OnlyTheDrivenTruckHearsTheTipper) {
     session.currentVehicle = nullptr;
     Send("Tipper", 1);
     Wait(2);
     EXPECT_FALSE(Tipped());
 }
 
-TEST_F(DumpTruckTest, TippingAtTheDumpSellsTheWholeLoadChargedToEachSiteInTurn) {
+TEST_P(DumpTruckTest, TippingAtTheDumpSellsTheWholeLoadChargedToEachSiteInTurn) {
     DirtFactory& dump = DumpBehind();
     ASSERT_EQ(truck.ReceiveLoad(1000, dirt, 4), 1000);
     ASSERT_EQ(truck.ReceiveLoad(2500, dirt, 9), 2500);
-    EXPECT_FLOAT_EQ(truck.cargoMesh->quantity, 0.5f) << "the heap shows half a load";
+    EXPECT_FLOAT_EQ(truck.cargoMesh->quantity, 3500 / GetParam().load) << "the heap shows the share of a load";
     std::vector<std::pair<int, float>> delivered;
     Named::DirtDeliveredFrom.Find()->ev.Add([&](int site, float load) {
         if (delivered.empty() || delivered.back().first != site) delivered.emplace_back(site, 0);
@@ -102,7 +113,7 @@ TEST_F(DumpTruckTest, TippingAtTheDumpSellsTheWholeLoadChargedToEachSiteInTurn) 
     EXPECT_FALSE(truck.unloading);
 }
 
-TEST_F(DumpTruckTest, ALoadKeepsWhereNothingTakesItAndAnEmptyBodyPoursNothing) {
+TEST_P(DumpTruckTest, ALoadKeepsWhereNothingTakesItAndAnEmptyBodyPoursNothing) {
     ASSERT_EQ(truck.ReceiveLoad(500, dirt, 4), 500);
     Send("Tipper", 1);
     Wait(12);
@@ -117,6 +128,23 @@ TEST_F(DumpTruckTest, ALoadKeepsWhereNothingTakesItAndAnEmptyBodyPoursNothing) {
     EXPECT_EQ(dump.received, 0);
     EXPECT_FALSE(truck.unloading);
 }
+
+TEST_P(DumpTruckTest, AnExcavatorsPourFromAboveFillsTheTubUpToItsLoad) {
+    // As a bucket's pour looks down for what takes its load.
+    const Bounds tub = truck.cargoMesh->object().Get<MeshRenderer>()->bounds();
+    const std::optional<RaycastHit> hit = Physics::Raycast(tub.center + Vec3{0, 5, 0}, kDown, 10,
+                                                           LayerMask{layers::kVehicle}, Triggers::Ignore);
+    ASSERT_TRUE(hit);
+    const Ref<IResourceContainer> container = hit->collider->object().GetInParents<IResourceContainer>();
+    ASSERT_EQ(container.get(), static_cast<IResourceContainer*>(&truck));
+    EXPECT_EQ(container->ReceiveLoad(GetParam().load, dirt, 3), GetParam().load);
+    EXPECT_EQ(truck.GetCargoPercentage(), 1);
+    EXPECT_EQ(container->ReceiveLoad(10, dirt, 3), 0) << "a full tub takes no more";
+    EXPECT_FLOAT_EQ(truck.cargoMesh->quantity, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, DumpTruckTest, testing::ValuesIn(kTippers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace bw
