@@ -11,18 +11,26 @@
 namespace bw {
 namespace {
 
-class FlatbedTruckTest : public FleetTest {
+struct BedCase {
+    const char* name;
+    Template::Builder build;
+    const char* bedControl; ///< The action that opens and closes the bed.
+    bool laysOut;           ///< Closing squares the load up; the pickup straps it down where it lies.
+};
+
+const BedCase kBeds[]{{"FlatbedTruck", fleet::BuildFlatbedTruckVehicle, "Platforms", true},
+                      {"Pickup", fleet::BuildPickupVehicle, "TrailerRampOpenCloses", false}};
+
+class CargoBedTest : public FleetTest, public testing::WithParamInterface<BedCase> {
 protected:
-    FlatbedTruckTest() {
+    CargoBedTest() {
         session.currentVehicle = truck;
         Drive(truckObject);
         Wait(1);
     }
 
-    static void Tap(const std::string& action) {
-        Send(action, 1);
-        Send(action, 0);
-    }
+    /// As the bed's button sends its action once a tap, and nothing on release.
+    static void Tap(const std::string& action) { Send(action, 1); }
 
     /// The first of the catalogue's pieces, standing on the middle of the bed.
     DragableObject& PieceOnBed() {
@@ -37,28 +45,39 @@ protected:
     }
 
     GameController& session = Object::Create("Session").Add<GameController>();
-    Object& truckObject = Place({"FlatbedTruck", fleet::BuildFlatbedTruckVehicle});
-    Flatbed& truck = *truckObject.Get<Flatbed>();
-    CargoContainer& bed = *truck.cargoContainer;
+    Object& truckObject = Place({GetParam().name, GetParam().build});
+    Vehicle& truck = *truckObject.Get<Vehicle>();
+    CargoContainer& bed = *truckObject.GetInChildren<CargoContainer>();
+    /// The flatbed's panels, which the pickup has not.
+    Ref<Animator> panels = truckObject.Get<Flatbed>() ? truckObject.Get<Flatbed>()->panelsAnimator : nullptr;
 };
 
-TEST_F(FlatbedTruckTest, APieceOnTheOpenedBedIsLaidOutStrappedAndCarriedAsTheTruckDrives) {
+TEST_P(CargoBedTest, APieceOnTheOpenedBedIsLaidOutStrappedAndCarriedAsTheTruckDrives) {
     ASSERT_FALSE(bed.isOpen);
-    Tap("Platforms");
+    Tap(GetParam().bedControl);
     Wait(2);
     ASSERT_TRUE(bed.isOpen);
-    EXPECT_TRUE(truck.panelsAnimator->GetCurrentState().IsName("Open")) << "the panels are down";
+    if (panels) {
+        EXPECT_TRUE(panels->GetCurrentState().IsName("Open")) << "the panels are down";
+    }
 
     DragableObject& piece = PieceOnBed();
     Wait(1);
     ASSERT_EQ(bed.cargoDragableObj.size(), 1u) << "the bed knows what lies on it";
 
-    Tap("Platforms");
+    Tap(GetParam().bedControl);
     Wait(2);
     EXPECT_FALSE(bed.isOpen);
-    EXPECT_TRUE(truck.panelsAnimator->GetCurrentState().IsName("Closed")) << "the panels are up";
+    if (panels) {
+        EXPECT_TRUE(panels->GetCurrentState().IsName("Closed")) << "the panels are up";
+    }
     ASSERT_TRUE(piece._rigidbody->isKinematic()) << "strapped down";
-    EXPECT_NEAR(Dot(piece.transform().forward(), truck.transform().forward()), 1, 0.01f) << "laid out square";
+    const float square = Dot(piece.transform().forward(), truck.transform().forward());
+    if (GetParam().laysOut) {
+        EXPECT_NEAR(square, 1, 0.01f) << "laid out square";
+    } else {
+        EXPECT_LT(square, 0.99f) << "strapped where it lies";
+    }
 
     const Vec3 packed = InTruck(piece);
     Send("SteerY", 1);
@@ -69,6 +88,9 @@ TEST_F(FlatbedTruckTest, APieceOnTheOpenedBedIsLaidOutStrappedAndCarriedAsTheTru
     EXPECT_GT(truck.transform().position().z, kTown.z + 10) << "it has driven";
     EXPECT_THAT(InTruck(piece), IsNear(packed, 0.02f)) << "the load neither slid nor jittered";
 }
+
+INSTANTIATE_TEST_SUITE_P(Fleet, CargoBedTest, testing::ValuesIn(kBeds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace bw
