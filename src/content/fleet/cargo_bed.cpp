@@ -16,7 +16,7 @@ constexpr float kLoadHeight = 2.2f;  ///< Metres above the floor that the trigge
 
 } // namespace
 
-CargoContainer& MakeCargoBed(Object& root, ConnectingVehicle& carrier, const Bounds& load) {
+CargoContainer& MakeCargoBed(Object& root, ConnectingVehicle* carrier, const Bounds& load) {
     const Vec3 low = load.min() + kModelOffset;
     const Vec3 middle{load.center.x + kModelOffset.x, low.y, load.center.z + kModelOffset.z};
     const Vec2 space{load.size().x, load.size().z};
@@ -32,7 +32,7 @@ CargoContainer& MakeCargoBed(Object& root, ConnectingVehicle& carrier, const Bou
     bed.cargoTrigger = trigger;
     bed.productsMask = layers::kProduct;
     bed.cargoColliders = {floorCollider};
-    bed.vehicle = carrier;
+    if (carrier) bed.vehicle = *carrier;
     bed.jointsContainerRigidbody = root.Get<Rigidbody>();
     // The floor's rear left corner, with its x across to the right and its z forward.
     bed.packingOrigin = root.Child("PackingOrigin").At({low.x, low.y, low.z}).transform();

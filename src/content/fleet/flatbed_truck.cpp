@@ -51,7 +51,7 @@ void BuildFlatbedTruckVehicle(Object& root) {
     auto& truck = root.Add<Flatbed>();
     MakeWheeledVehicle(root, truck, FlatbedTruckFrame());
     const model::Bed bed = model::LoadBed();
-    truck.cargoContainer = MakeCargoBed(root, truck, Bounds::FromMinMax(bed.low, bed.high));
+    truck.cargoContainer = MakeCargoBed(root, &truck, Bounds::FromMinMax(bed.low, bed.high));
     auto& panels = root.Add<Animator>();
     AnimatePanels(shape, panels);
     truck.panelsAnimator = panels;

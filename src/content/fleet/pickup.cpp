@@ -12,7 +12,7 @@ void BuildPickupVehicle(Object& root) {
     models::pickup::BuildPickup(model);
     auto& pickup = root.Add<Pickup>();
     MakeWheeledVehicle(root, pickup, PickupFrame(model));
-    pickup.cargoContainer = MakeCargoBed(root, pickup, models::pickup::LoadBed());
+    pickup.cargoContainer = MakeCargoBed(root, &pickup, models::pickup::LoadBed());
 }
 
 Template PickupVehicle() { return {"Pickup", BuildPickupVehicle}; }

@@ -1,6 +1,7 @@
 #include "content/fleet/trucks.h"
 
 #include "content/fleet/fleet_templates.h"
+#include "content/fleet/trailers.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/dumptruck/articulated_dumper.h"
@@ -35,11 +36,10 @@ void RegisterTrucks() {
         {"ArticulatedDumper", BuildArticulatedDumperVehicle, models::dumptruck::BuildArticulatedDumper},
         {"Forklift", BuildForkliftVehicle, models::forklift::BuildForklift},
         {"SemiTractor", BuildSemiTractorVehicle, models::semitractor::BuildSemiTractor},
+        {"FlatbedTrailer", BuildFlatbedTrailerVehicle, models::trailers::BuildFlatbedTrailer},
     };
     for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
-    // The trailers are shown by the dealer already; they are pulled once their couplings are wired.
-    Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append("FlatbedTrailer"),
-                           models::trailers::BuildFlatbedTrailer);
+    // The lowbed is shown by the dealer already; it is pulled once its ramps and lock are wired.
     Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append("LowbedTrailer"),
                            models::trailers::BuildLowbedTrailer);
 }

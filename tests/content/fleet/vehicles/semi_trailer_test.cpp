@@ -1,0 +1,98 @@
+#include "../fleet_fixture.h"
+#include "content/fleet/trailers.h"
+#include "content/fleet/trucks.h"
+#include "engine/physics/rigidbody.h"
+#include "game/machines/trailers/semi_tractor.h"
+#include "game/machines/trailers/trailer.h"
+#include "game/machines/trailers/trailer_conector.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec3 kFifthWheel{0, 1.55f, -2.9f}; ///< On the tractor, where a flatbed's kingpin rides.
+
+class SemiTrailerTest : public FleetTest {
+protected:
+    SemiTrailerTest() {
+        session.isGUILoaded = true; // The level has started: coupling sets the joint's anchor on the fifth wheel.
+        session.currentVehicle = tractor;
+        Drive(tractorObject);
+        Wait(1);
+    }
+
+    /// As the HUD's gear lever sets it.
+    void Gear(bool reverse) { tractor.input->reverse = reverse; }
+
+    /// Holds the throttle, and steers, for that long or until the trailer couples.
+    void Hold(float throttle, float steer, float seconds) {
+        Send("SteerY", throttle);
+        Send("SteerX", steer);
+        Wait(seconds);
+        Send("SteerX", 0);
+        Send("SteerY", 0);
+    }
+
+    float KingpinGap() const {
+        const Vec3 pin = connector.transform().position();
+        return Distance(pin, tractor.transform().TransformPoint(kFifthWheel));
+    }
+
+    float Upright() const { return Dot(trailer.transform().up(), kUp); }
+
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& trailerObject = Place({"FlatbedTrailer", fleet::BuildFlatbedTrailerVehicle});
+    Trailer& trailer = *trailerObject.Get<Trailer>();
+    TrailerConector& connector = *trailer.connector;
+    // Its fifth wheel four metres ahead of the kingpin, facing away from the trailer.
+    Object& tractorObject =
+        Place({"SemiTractor", fleet::BuildSemiTractorVehicle}, kTown + Vec3{0, 0, -kFifthWheel.z + 4});
+    SemiTractor& tractor = *tractorObject.Get<SemiTractor>();
+};
+
+TEST_F(SemiTrailerTest, TheTractorBacksUnderTheTrailerPullsItRoundACornerReversesAndLeavesItStanding) {
+    ASSERT_FALSE(connector.conected);
+    EXPECT_TRUE(trailer._rigidbody->isKinematic()) << "uncoupled, it stands";
+    Gear(true);
+    Send("SteerY", 0.4f);
+    for (int tick = 0; tick < 60 * 15 && !connector.conected; ++tick) Tick();
+    Send("SteerY", 0);
+    ASSERT_TRUE(connector.conected);
+    EXPECT_TRUE(tractor.conected);
+    EXPECT_FALSE(trailer._rigidbody->isKinematic());
+
+    Gear(false);
+    const Vec3 start = trailer.transform().position();
+    Hold(1, 0, 6);
+    EXPECT_GT(Distance(trailer.transform().position(), start), 10) << "pulled along";
+    EXPECT_LT(KingpinGap(), 0.3f) << "on the fifth wheel";
+    EXPECT_GT(Upright(), 0.98f);
+
+    Hold(0.6f, 1, 6);
+    EXPECT_TRUE(connector.conected) << "round a corner";
+    EXPECT_LT(KingpinGap(), 0.3f);
+    EXPECT_GT(Upright(), 0.95f);
+    Hold(-1, 0, 3);
+
+    Gear(true);
+    const Vec3 before = trailer.transform().position();
+    Hold(0.4f, 0, 3);
+    EXPECT_TRUE(connector.conected) << "backed";
+    EXPECT_GT(Distance(trailer.transform().position(), before), 1);
+    Hold(-1, 0, 2);
+
+    Send("TrailerDisconect", 1);
+    Tick();
+    EXPECT_FALSE(connector.conected);
+    EXPECT_FALSE(tractor.conected);
+    EXPECT_TRUE(trailer._rigidbody->isKinematic());
+    Gear(false);
+    const Vec3 left = trailer.transform().position();
+    Hold(1, 0, 3);
+    EXPECT_GT(KingpinGap(), 3) << "the tractor drove off alone";
+    EXPECT_THAT(trailer.transform().position(), IsNear(left, 0.05f)) << "the trailer stands where it was left";
+}
+
+} // namespace
+} // namespace bw
