@@ -21,12 +21,10 @@ void BuildDumpTruckVehicle(Object& root) {
     auto& truck = root.Add<DumpTruck>();
     MakeWheeledVehicle(root, truck, DumpTruckFrame());
     const models::TruckShape shape = model::Shape();
-    const Vec3 hinge = ModelOf(root).FindDescendant(model::kTipper)->transform().localPosition();
-    const model::Tub tub = model::LoadSpace();
     MakeTipper(root, truck,
                {.tub = model::kTipper,
                 .tailgate = model::kTailgate,
-                .load = Bounds::FromMinMax(tub.low - hinge, tub.high - hinge),
+                .load = DumpTruckLoad(ModelOf(root)),
                 .tipAngle = model::kTipAngle,
                 .dropper = {0, 1.8f, shape.rear - 0.9f},
                 .maxCargo = kLoad,

@@ -1,6 +1,7 @@
 #include "content/fleet/tipper.h"
 
 #include "content/fleet/wheeled_vehicle.h"
+#include "content/models/dumptruck/dump_truck.h"
 #include "content/models/palette.h"
 #include "engine/animation/animator.h"
 #include "engine/modelling/model.h"
@@ -52,13 +53,18 @@ void Animate(Object& model, Animator& animator, const TipperSpec& spec) {
     animator.State("Default").To("ControlTipper").IfAbove("TipperControl", 0);
 }
 
+} // namespace
+
 /// A mound over the tub's floor, and the same pressed flat just under it, between which the load is shown.
-MeshMixer& AddHeap(Object& tub, const Bounds& load) {
+MeshMixer& AddTipperHeap(Object& tub, const Bounds& load) {
     const float floor = load.min().y;
     Model full;
     full.Ellipsoid({load.center.x, floor, load.center.z},
                    {load.extents.x, load.size().y * kHeapRise, load.extents.z}, palette::kSoil, 12);
     const auto heaped = full.Build("dump truck load");
+    // Only the dome shows: its lower half lies pressed onto the floor.
+    for (Vec3& vertex : heaped->vertices) vertex.y = std::max(vertex.y, floor + 0.01f);
+    heaped->RecalculateNormals();
     auto flat = std::make_shared<Mesh>(*heaped);
     // Empty, the heap lies flat under the floor plate, out of sight.
     for (Vec3& vertex : flat->vertices) vertex.y = floor - 0.03f + (vertex.y - floor) * 0.01f;
@@ -70,6 +76,15 @@ MeshMixer& AddHeap(Object& tub, const Bounds& load) {
     mixer.SetMeshes(heaped, flat);
     return mixer;
 }
+
+Bounds DumpTruckLoad(Object& model) {
+    namespace dumptruck = models::dumptruck;
+    const Vec3 hinge = model.FindDescendant(dumptruck::kTipper)->transform().localPosition();
+    const dumptruck::Tub tub = dumptruck::LoadSpace();
+    return Bounds::FromMinMax(tub.low - hinge, tub.high - hinge);
+}
+
+namespace {
 
 DirtDropper& AddDropper(Object& model, DumpTruck& truck, Vec3 at) {
     // Its own trigger tells it when it is over a site, and the ray looks past the triggers.
@@ -105,7 +120,7 @@ void MakeTipper(Object& root, DumpTruck& truck, const TipperSpec& spec) {
     truck.anim = animator;
     truck.type = Vehicle::VehicleType::DumpTruck;
     truck.workingSpeed = kWorkingSpeed;
-    truck.cargoMesh = AddHeap(*model.FindDescendant(spec.tub), spec.load);
+    truck.cargoMesh = AddTipperHeap(*model.FindDescendant(spec.tub), spec.load);
     truck.dirtDropper = AddDropper(model, truck, spec.dropper);
     truck.dirtMulitplier = 1; // The dropper's units are the pit's, like the truck's.
     truck.maxCargo = spec.maxCargo;

@@ -6,6 +6,7 @@
 
 namespace bw {
 class DumpTruck;
+class MeshMixer;
 class Object;
 } // namespace bw
 
@@ -22,6 +23,11 @@ struct TipperSpec {
     float maxCargo = 0;             ///< In the pit's units, as an excavator's bucket counts.
     float fullLoad = 0;             ///< Kilograms that a full tub adds.
 };
+
+/// A heap of dirt in the tub, between a mound over `load` when full and nothing to be seen when empty.
+MeshMixer& AddTipperHeap(Object& tub, const Bounds& load);
+/// The dump truck's load space, in its tub's space.
+Bounds DumpTruckLoad(Object& model);
 
 /// Fits `truck`, on `root`, with the tipper of its model, which `ModelOf(root)` holds.
 void MakeTipper(Object& root, DumpTruck& truck, const TipperSpec& spec);
