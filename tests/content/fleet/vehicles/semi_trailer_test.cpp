@@ -94,5 +94,17 @@ TEST_F(SemiTrailerTest, TheTractorBacksUnderTheTrailerPullsItRoundACornerReverse
     EXPECT_THAT(trailer.transform().position(), IsNear(left, 0.05f)) << "the trailer stands where it was left";
 }
 
+TEST_F(SemiTrailerTest, ATractorRestoredOverTheKingpinCouplesAgain) {
+    // As a restart puts both back where they were saved, coupled.
+    tractorObject.Destroy();
+    Tick();
+    Object& restored = Place({"SemiTractor", fleet::BuildSemiTractorVehicle}, kTown + Vec3{0, 0, -kFifthWheel.z});
+    session.currentVehicle = restored.Get<SemiTractor>();
+    Tick(3);
+    EXPECT_TRUE(connector.conected);
+    EXPECT_TRUE(restored.Get<SemiTractor>()->conected);
+    EXPECT_FALSE(trailer._rigidbody->isKinematic());
+}
+
 } // namespace
 } // namespace bw
