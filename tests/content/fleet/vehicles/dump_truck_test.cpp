@@ -8,7 +8,9 @@
 #include "game/construction/catalogue/product.h"
 #include "game/construction/stores/dirt_factory.h"
 #include "game/ground/materials/dirt_dropper.h"
+#include "game/construction/building/building.h"
 #include "game/ground/materials/mesh_mixer.h"
+#include "game/ground/pit/building_ground.h"
 #include "game/layers.h"
 #include "game/machines/trucks/dump_truck.h"
 #include "game/session/events/named_events.h"
@@ -44,6 +46,33 @@ protected:
         auto& dump = heap.Add<DirtFactory>();
         dump.product = {dirt};
         return dump;
+    }
+
+    /// A site's pit, 8 m square with a metre between vertices, a little over the ground under the truck's tail.
+    BuildingGround& PitBehind() {
+        const Vec3 tail = truck.dirtDropper->transform().position();
+        Object& site = Object::Create("Site").At({tail.x, kTown.y + 0.02f, tail.z}).Hidden();
+        site.Add<Building>().size = 5;
+        auto mesh = std::make_shared<Mesh>();
+        constexpr int kSide = 9;
+        for (int j = 0; j < kSide; ++j)
+            for (int i = 0; i < kSide; ++i) mesh->vertices.push_back({float(i) - 4, float(j) - 4, 0});
+        for (int j = 0; j + 1 < kSide; ++j)
+            for (int i = 0; i + 1 < kSide; ++i) {
+                const int c = j * kSide + i;
+                mesh->triangles.insert(mesh->triangles.end(), {c, c + kSide + 1, c + kSide, c, c + 1, c + kSide + 1});
+            }
+        Object& pitObject = site.Child("Pit").Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
+        pitObject.Add<MeshRenderer>(mesh);
+        auto& pit = pitObject.Add<BuildingGround>();
+        pit.usePartingSystem = true;
+        pit.rotateGroundForDigging = false;
+        pit.defaultLayer = layers::kBuilding;
+        site.SetActive(true);
+        Tick(2);
+        pit.Init();
+        pit.UnlockGround();
+        return pit;
     }
 
     bool Tipped() const { return truck.anim->GetCurrentState().IsName("ControlTipper"); }
@@ -111,6 +140,17 @@ TEST_P(DumpTruckTest, TippingAtTheDumpSellsTheWholeLoadChargedToEachSiteInTurn) 
     EXPECT_NEAR(delivered[1].second, 2500, 0.01f);
     EXPECT_EQ(truck.cargoMesh->quantity, 0);
     EXPECT_FALSE(truck.unloading);
+}
+
+TEST_P(DumpTruckTest, TippingOverAPitHeapsTheLoadOnItsGround) {
+    BuildingGround& pit = PitBehind();
+    const float dug = pit.currentDugAmount;
+    ASSERT_EQ(truck.ReceiveLoad(300, dirt, 4), 300);
+    Send("Tipper", 1);
+    Wait(12);
+    EXPECT_LT(truck.cargo(), 300) << "the load left the body";
+    EXPECT_LT(pit.currentDugAmount, dug) << "and lies on the pit";
+    EXPECT_NEAR(dug - pit.currentDugAmount, 300 - truck.cargo(), 1) << "as much as left the truck";
 }
 
 TEST_P(DumpTruckTest, ALoadKeepsWhereNothingTakesItAndAnEmptyBodyPoursNothing) {
