@@ -183,6 +183,20 @@ TEST_P(DumpTruckTest, AnExcavatorsPourFromAboveFillsTheTubUpToItsLoad) {
     EXPECT_FLOAT_EQ(truck.cargoMesh->quantity, 1);
 }
 
+TEST_P(DumpTruckTest, ARestartKeepsTheLoadItsSitesAndItsHeap) {
+    ASSERT_EQ(truck.ReceiveLoad(1000, dirt, 4), 1000);
+    ASSERT_EQ(truck.ReceiveLoad(500, dirt, 9), 500);
+    const Vehicle::Variables saved = truck.SaveVariables();
+
+    Object& restored = Place({GetParam().name, GetParam().build}, kTown + Vec3{12, 0, 0});
+    Tick();
+    DumpTruck& again = *restored.Get<DumpTruck>();
+    again.LoadVariables(saved);
+    EXPECT_EQ(again.cargo(), 1500);
+    EXPECT_EQ(again.productLocations, truck.productLocations);
+    EXPECT_FLOAT_EQ(again.cargoMesh->quantity, 1500 / GetParam().load);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fleet, DumpTruckTest, testing::ValuesIn(kTippers),
                          [](const auto& info) { return std::string(info.param.name); });
 
