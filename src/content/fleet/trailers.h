@@ -9,5 +9,7 @@ namespace bw::fleet {
 
 /// A flatbed whose bed the tractor's ramp control opens and closes.
 void BuildFlatbedTrailerVehicle(Object& root);
+/// A lowbed whose ramps the tractor's ramp control lowers and raises, and which locks the machine in its well.
+void BuildLowbedTrailerVehicle(Object& root);
 
 } // namespace bw::fleet

@@ -12,8 +12,6 @@
 #include "content/models/semitractor/semi_tractor.h"
 #include "content/models/tower_crane/tower_crane.h"
 #include "content/models/trailers/trailers.h"
-#include "engine/scene/resources.h"
-#include "game/construction/catalogue/vehicle_object.h"
 
 namespace bw::fleet {
 namespace {
@@ -37,11 +35,9 @@ void RegisterTrucks() {
         {"Forklift", BuildForkliftVehicle, models::forklift::BuildForklift},
         {"SemiTractor", BuildSemiTractorVehicle, models::semitractor::BuildSemiTractor},
         {"FlatbedTrailer", BuildFlatbedTrailerVehicle, models::trailers::BuildFlatbedTrailer},
+        {"LowbedTrailer", BuildLowbedTrailerVehicle, models::trailers::BuildLowbedTrailer},
     };
     for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
-    // The lowbed is shown by the dealer already; it is pulled once its ramps and lock are wired.
-    Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append("LowbedTrailer"),
-                           models::trailers::BuildLowbedTrailer);
 }
 
 } // namespace bw::fleet

@@ -1,6 +1,8 @@
 #include "../fleet_fixture.h"
 #include "content/fleet/trailers.h"
 #include "content/fleet/trucks.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/machines/trailers/semi_tractor.h"
 #include "game/machines/trailers/trailer.h"
@@ -11,9 +13,18 @@
 namespace bw {
 namespace {
 
-constexpr Vec3 kFifthWheel{0, 1.55f, -2.9f}; ///< On the tractor, where a flatbed's kingpin rides.
+constexpr Vec3 kFifthWheel{0, 1.55f, -2.9f}; ///< On the tractor.
 
-class SemiTrailerTest : public FleetTest {
+struct TrailerCase {
+    const char* name;
+    Template::Builder build;
+    float kingpinRide; ///< Metres that its kingpin rides above the fifth wheel.
+};
+
+const TrailerCase kTrailers[]{{"FlatbedTrailer", fleet::BuildFlatbedTrailerVehicle, 0},
+                              {"LowbedTrailer", fleet::BuildLowbedTrailerVehicle, 0.25f}};
+
+class SemiTrailerTest : public FleetTest, public testing::WithParamInterface<TrailerCase> {
 protected:
     SemiTrailerTest() {
         session.isGUILoaded = true; // The level has started: coupling sets the joint's anchor on the fifth wheel.
@@ -36,13 +47,13 @@ protected:
 
     float KingpinGap() const {
         const Vec3 pin = connector.transform().position();
-        return Distance(pin, tractor.transform().TransformPoint(kFifthWheel));
+        return Distance(pin, tractor.transform().TransformPoint(kFifthWheel + kUp * GetParam().kingpinRide));
     }
 
     float Upright() const { return Dot(trailer.transform().up(), kUp); }
 
     GameController& session = Object::Create("Session").Add<GameController>();
-    Object& trailerObject = Place({"FlatbedTrailer", fleet::BuildFlatbedTrailerVehicle});
+    Object& trailerObject = Place({GetParam().name, GetParam().build});
     Trailer& trailer = *trailerObject.Get<Trailer>();
     TrailerConector& connector = *trailer.connector;
     // Its fifth wheel four metres ahead of the kingpin, facing away from the trailer.
@@ -51,7 +62,7 @@ protected:
     SemiTractor& tractor = *tractorObject.Get<SemiTractor>();
 };
 
-TEST_F(SemiTrailerTest, TheTractorBacksUnderTheTrailerPullsItRoundACornerReversesAndLeavesItStanding) {
+TEST_P(SemiTrailerTest, TheTractorBacksUnderTheTrailerPullsItRoundACornerReversesAndLeavesItStanding) {
     ASSERT_FALSE(connector.conected);
     EXPECT_TRUE(trailer._rigidbody->isKinematic()) << "uncoupled, it stands";
     Gear(true);
@@ -94,7 +105,7 @@ TEST_F(SemiTrailerTest, TheTractorBacksUnderTheTrailerPullsItRoundACornerReverse
     EXPECT_THAT(trailer.transform().position(), IsNear(left, 0.05f)) << "the trailer stands where it was left";
 }
 
-TEST_F(SemiTrailerTest, ATractorRestoredOverTheKingpinCouplesAgain) {
+TEST_P(SemiTrailerTest, ATractorRestoredOverTheKingpinCouplesAgain) {
     // As a restart puts both back where they were saved, coupled.
     tractorObject.Destroy();
     Tick();
@@ -105,6 +116,40 @@ TEST_F(SemiTrailerTest, ATractorRestoredOverTheKingpinCouplesAgain) {
     EXPECT_TRUE(restored.Get<SemiTractor>()->conected);
     EXPECT_FALSE(trailer._rigidbody->isKinematic());
 }
+
+/// The same, for trailers with ramps.
+class LowbedRampTest : public SemiTrailerTest {};
+
+TEST_P(LowbedRampTest, TheRampControlLowersTheRampsToClimbAndRaisesThem) {
+    Gear(true);
+    Send("SteerY", 0.4f);
+    for (int tick = 0; tick < 60 * 15 && !connector.conected; ++tick) Tick();
+    Send("SteerY", -1);
+    ASSERT_TRUE(connector.conected);
+    Wait(1);
+    const auto climbable = [&] {
+        return std::ranges::all_of(connector.rampColliders, [](const Ref<Collider>& ramp) { return ramp->enabled(); });
+    };
+    EXPECT_FALSE(climbable()) << "folded, the ramps are not in the way";
+
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    EXPECT_TRUE(connector.rampDown);
+    EXPECT_TRUE(connector.trialerRampAnimator->GetCurrentState().IsName("Down"));
+    EXPECT_TRUE(climbable());
+
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    EXPECT_FALSE(connector.rampDown);
+    EXPECT_TRUE(connector.trialerRampAnimator->GetCurrentState().IsName("Up"));
+    EXPECT_FALSE(climbable());
+    EXPECT_TRUE(connector.conected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, SemiTrailerTest, testing::ValuesIn(kTrailers),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fleet, LowbedRampTest, testing::Values(kTrailers[1]),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace bw
