@@ -100,7 +100,7 @@ void AddRamps(Object& shape, TrailerConector& connector) {
     }
 }
 
-/// Locks a machine whose wheels rest on both check boxes in the well, and re-arms once they leave over the rear.
+/// Locks a machine whose pads rest in both check boxes of the well, and re-arms once they leave over the rear.
 void AddLock(Object& root, TrailerConector& connector) {
     const float middle = (kWellFront + kWellRear) / 2, length = kWellFront - kWellRear;
     Object& lockObject = root.Child("Lock").At(Vec3{0, kWellTop + 0.75f, middle} + kModelOffset);
@@ -109,9 +109,10 @@ void AddLock(Object& root, TrailerConector& connector) {
     lock.canBlock = true;
     lock.loadCastPoint = root.Child("DeckPoint").At(Vec3{0, kWellTop + 0.3f, middle} + kModelOffset).transform();
     lock.temporaryParent = root.Child("HeldColliders").transform();
-    for (const float end : {kWellFront - 1.0f, kWellRear + 1.0f}) {
-        Object& box = root.Child("CheckBox").At(Vec3{0, kWellTop + 0.15f, end} + kModelOffset);
-        box.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth, 0.4f, 1.4f}).SetTrigger(true);
+    // One box for each half of the well: a machine in its middle has a pad in each, whatever its length.
+    for (const float half : {-1.0f, 1.0f}) {
+        Object& box = root.Child("CheckBox").At(Vec3{0, kWellTop + 0.15f, middle + half * length / 4} + kModelOffset);
+        box.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth, 0.4f, length / 2}).SetTrigger(true);
         lock.box.push_back(box.Add<TrailerCheckBox>());
     }
     Object& out = root.Child("OutTrigger").At(Vec3{0, kRearTop + 0.3f, kLowbedRear - 1.5f} + kModelOffset);

@@ -1,11 +1,15 @@
 #include "../fleet_fixture.h"
+#include "content/fleet/excavators/excavators.h"
 #include "content/fleet/trailers.h"
+#include "content/fleet/wheeled_vehicle.h"
 #include "content/fleet/trucks.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/layers.h"
 #include "game/machines/trailers/semi_tractor.h"
 #include "game/machines/trailers/trailer.h"
+#include "game/machines/trailers/trailer_check_boxes.h"
 #include "game/machines/trailers/trailer_conector.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
@@ -28,6 +32,8 @@ class SemiTrailerTest : public FleetTest, public testing::WithParamInterface<Tra
 protected:
     SemiTrailerTest() {
         session.isGUILoaded = true; // The level has started: coupling sets the joint's anchor on the fifth wheel.
+        using namespace layers;     // What stands on a deck, as the session has it.
+        session.vehiclesMask = LayerMask{kVehicle, kWheel, kWorkingWheels, kTrailer, kTraffic, kTool, kDiggingTool, kProduct};
         session.currentVehicle = tractor;
         Drive(tractorObject);
         Wait(1);
@@ -43,6 +49,18 @@ protected:
         Wait(seconds);
         Send("SteerX", 0);
         Send("SteerY", 0);
+    }
+
+    /// Backs the tractor under the kingpin, and stops there.
+    bool BackUnder() {
+        Gear(true);
+        Send("SteerY", 0.4f);
+        for (int tick = 0; tick < 60 * 15 && !connector.conected; ++tick) Tick();
+        Send("SteerY", -1);
+        Wait(1);
+        Send("SteerY", 0);
+        Gear(false);
+        return connector.conected;
     }
 
     float KingpinGap() const {
@@ -121,12 +139,7 @@ TEST_P(SemiTrailerTest, ATractorRestoredOverTheKingpinCouplesAgain) {
 class LowbedRampTest : public SemiTrailerTest {};
 
 TEST_P(LowbedRampTest, TheRampControlLowersTheRampsToClimbAndRaisesThem) {
-    Gear(true);
-    Send("SteerY", 0.4f);
-    for (int tick = 0; tick < 60 * 15 && !connector.conected; ++tick) Tick();
-    Send("SteerY", -1);
-    ASSERT_TRUE(connector.conected);
-    Wait(1);
+    ASSERT_TRUE(BackUnder());
     const auto climbable = [&] {
         return std::ranges::all_of(connector.rampColliders, [](const Ref<Collider>& ramp) { return ramp->enabled(); });
     };
@@ -144,6 +157,36 @@ TEST_P(LowbedRampTest, TheRampControlLowersTheRampsToClimbAndRaisesThem) {
     EXPECT_TRUE(connector.trialerRampAnimator->GetCurrentState().IsName("Up"));
     EXPECT_FALSE(climbable());
     EXPECT_TRUE(connector.conected);
+}
+
+TEST_P(LowbedRampTest, AnExcavatorInTheWellIsLockedAsTheRampsRiseCarriedAndReleasedAsTheyFall) {
+    ASSERT_TRUE(BackUnder());
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    ASSERT_TRUE(connector.rampDown);
+    // As if it had climbed the ramps, in the middle of the well.
+    const Vec3 well = trailer.transform().TransformPoint(Vec3{0, 0.95f, -6.2f} + fleet::kModelOffset);
+    Object& machine = fleet::CompactExcavatorMachine().Instantiate(
+        Pose{well + Vec3{0, fleet::kPivotHeight + 0.05f, 0}, trailer.transform().rotation()});
+    Vehicle& excavator = *machine.Get<Vehicle>();
+    Wait(2);
+    TrailerCheckBoxes& lock = *connector.checkBoxScript;
+
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    ASSERT_TRUE(lock.isBlocked) << "raising the ramps locks the machine";
+    EXPECT_TRUE(excavator.isTransported);
+    const Vec3 carried = trailer.transform().InverseTransformPoint(machine.transform().position());
+    Hold(1, 0, 6);
+    Hold(-1, 0, 3);
+    EXPECT_GT(Distance(trailer.transform().position(), well), 5) << "it was pulled along, heavy as it is";
+    EXPECT_THAT(trailer.transform().InverseTransformPoint(machine.transform().position()), IsNear(carried, 0.05f))
+        << "the machine rode in the well";
+
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    EXPECT_FALSE(lock.isBlocked) << "lowering the ramps lets it go";
+    EXPECT_FALSE(excavator.isTransported);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleet, SemiTrailerTest, testing::ValuesIn(kTrailers),
