@@ -1,9 +1,10 @@
 #include "content/models/dumptruck/articulated_dumper.h"
+#include "content/fleet/tipper.h"
 #include "content/fleet/truck_frames.h"
 #include "content/fleet/trucks.h"
 #include "content/models/machine/cabs.h"
 #include "content/models/machine/truck_wheels.h"
-#include "game/vehicles/vehicle.h"
+#include "game/machines/trucks/dump_truck.h"
 
 namespace bw::fleet {
 namespace {
@@ -12,6 +13,8 @@ namespace model = models::dumptruck;
 
 constexpr Bounds kHull = Bounds::FromMinMax({-0.8f, 1.05f, -5.0f}, {0.8f, 1.6f, 3.8f});
 constexpr Bounds kEngine = Bounds::FromMinMax({-0.75f, 1.6f, 0.3f}, {0.75f, 2.0f, 3.6f});
+constexpr float kLoad = 12000;       ///< In the pit's units: its tub holds that much more than a dump truck's.
+constexpr float kLoadWeight = 24000; ///< Kilograms of a full tub.
 constexpr Vec3 kSeat{0, model::kDumperCabFloor + 0.42f, 1.1f - 1.7f * 0.15f};
 
 } // namespace
@@ -39,7 +42,15 @@ WheeledFrame ArticulatedDumperFrame() {
 
 void BuildArticulatedDumperVehicle(Object& root) {
     model::BuildArticulatedDumper(ModelOf(root));
-    MakeWheeledVehicle(root, root.Add<Vehicle>(), ArticulatedDumperFrame());
+    auto& dumper = root.Add<DumpTruckBig>();
+    MakeWheeledVehicle(root, dumper, ArticulatedDumperFrame());
+    MakeTipper(root, dumper,
+               {.tub = model::kDumperTub,
+                .load = model::DumperLoadSpace(),
+                .tipAngle = 60,
+                .dropper = {0, 2.2f, kHull.min().z - 0.8f},
+                .maxCargo = kLoad,
+                .fullLoad = kLoadWeight});
 }
 
 } // namespace bw::fleet

@@ -1,6 +1,7 @@
 #include "content/fleet/trucks.h"
 
 #include "content/fleet/fleet_templates.h"
+#include "content/fleet/trailers.h"
 #include "content/models/boxtruck/box_truck.h"
 #include "content/models/crane/mobile_crane.h"
 #include "content/models/dumptruck/articulated_dumper.h"
@@ -11,8 +12,6 @@
 #include "content/models/semitractor/semi_tractor.h"
 #include "content/models/tower_crane/tower_crane.h"
 #include "content/models/trailers/trailers.h"
-#include "engine/scene/resources.h"
-#include "game/construction/catalogue/vehicle_object.h"
 
 namespace bw::fleet {
 namespace {
@@ -35,13 +34,10 @@ void RegisterTrucks() {
         {"ArticulatedDumper", BuildArticulatedDumperVehicle, models::dumptruck::BuildArticulatedDumper},
         {"Forklift", BuildForkliftVehicle, models::forklift::BuildForklift},
         {"SemiTractor", BuildSemiTractorVehicle, models::semitractor::BuildSemiTractor},
+        {"FlatbedTrailer", BuildFlatbedTrailerVehicle, models::trailers::BuildFlatbedTrailer},
+        {"LowbedTrailer", BuildLowbedTrailerVehicle, models::trailers::BuildLowbedTrailer},
     };
     for (const Entry& entry : entries) RegisterVehicle(entry.vehicle, entry.buildVehicle, entry.buildModel);
-    // The trailers are shown by the dealer already; they are pulled once their couplings are wired.
-    Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append("FlatbedTrailer"),
-                           models::trailers::BuildFlatbedTrailer);
-    Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append("LowbedTrailer"),
-                           models::trailers::BuildLowbedTrailer);
 }
 
 } // namespace bw::fleet

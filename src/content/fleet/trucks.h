@@ -4,8 +4,8 @@
 
 /// The wheeled vehicles of the starting fleet, the box truck, the tower crane, the dump trucks, the forklift and the
 /// semi-tractor: each finished model made into a vehicle that drives, with its body, wheel colliders, hull and tuning.
-/// Their names are those that the catalogue gives as `templateName`. Their working parts (bed panels, cargo, a dump
-/// truck's tub) come with the machines' own code; until then those drive as plain vehicles.
+/// Their names are those that the catalogue gives as `templateName`. The dump trucks tip; the other working parts
+/// (bed panels, cargo) come with the machines' own code, and until then those drive as plain vehicles.
 namespace bw::fleet {
 
 void BuildPickupVehicle(Object& root);

@@ -1,6 +1,8 @@
+#include "content/fleet/tipper.h"
 #include "content/models/dumptruck/articulated_dumper.h"
 #include "content/models/dumptruck/dump_truck.h"
 #include "engine/scene/object.h"
+#include "game/ground/materials/mesh_mixer.h"
 #include "gallery/pages.h"
 #include "gallery/stage.h"
 
@@ -18,6 +20,14 @@ void BuildDumpTruckPage(Stage& stage) {
     tipping.FindDescendant(kTipper)->transform().SetLocalEuler({-kTipAngle, 0, 0});
     tipping.FindDescendant(kTailgate)->transform().SetLocalEuler({30, 0, 0});
     stage.LookAround("tipping-", tipping);
+
+    // And one with most of a load of dirt heaped in its tub.
+    Object& loaded = stage.Place("Loaded dump truck", {-8, 0, 0});
+    BuildDumpTruck(loaded);
+    MeshMixer& heap = fleet::AddTipperHeap(*loaded.FindDescendant(kTipper), fleet::DumpTruckLoad(loaded));
+    heap.quantity = 0.8f;
+    heap.UpdateMesh();
+    stage.LookAround("loaded-", loaded);
 }
 
 void BuildDumperPage(Stage& stage) {

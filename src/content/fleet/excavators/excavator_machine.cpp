@@ -63,6 +63,19 @@ void AddTrackShoes(Object& root, const MachineFrame& frame) {
                            Vec3{0, frame.track.height * 0.6f, 0});
 }
 
+/// What a lowbed's check boxes look for: a pad under each end of the tracks, which touches nothing.
+void AddFakeWheels(Object& root, Vehicle& machine, const MachineFrame& frame) {
+    const Vec3 pad{frame.gauge + frame.track.width, 0.2f, 0.5f};
+    for (const float end : {-1.0f, 1.0f}) {
+        Object& wheel = root.Child("FakeWheel")
+                            .At({0, pad.y / 2, end * (frame.track.length / 2 - pad.z)})
+                            .OnLayer(layers::kFakeWheelCollider);
+        auto& collider = wheel.Add<BoxCollider>(pad);
+        collider.SetTrigger(true);
+        machine.fakeWheelColliders.push_back(collider);
+    }
+}
+
 Rigidbody& AddArmBody(Object& part, float mass, Vec3 inertiaBox, Vec3 centre) {
     auto& body = part.Add<Rigidbody>(mass);
     body.SetInertiaBox(inertiaBox);
@@ -155,6 +168,7 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
 
     auto& machine = root.Add<Excavator>();
     machine.type = Vehicle::VehicleType::Digger;
+    AddFakeWheels(root, machine, frame);
     machine.body = upper.transform();
     machine.mainArm = boom.transform();
     machine.smallArm = arm.transform();

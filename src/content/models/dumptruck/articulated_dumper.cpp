@@ -119,6 +119,11 @@ void BuildArticulatedDumper(Object& root) {
     AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);
 }
 
+Bounds DumperLoadSpace() {
+    const float inside = kTubWidth / 2 - 0.1f;
+    return Bounds::FromMinMax({-inside, 0.1f, 0.4f}, {inside, kTubDepth, kTubLength - 0.2f});
+}
+
 Template ArticulatedDumper() { return {"ArticulatedDumper", BuildArticulatedDumper}; }
 
 } // namespace bw::models::dumptruck

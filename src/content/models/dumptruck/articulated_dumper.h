@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/geometry.h"
 #include "engine/scene/template.h"
 
 #include <string_view>
@@ -18,6 +19,9 @@ inline constexpr float kDumperTrack = 2.5f; ///< Between the tyres' middles.
 /// The axles' z in the dumper's space, front first, with the halves in line.
 inline constexpr float kDumperAxles[] = {2.3f, -1.6f, -3.3f};
 inline constexpr float kDumperCabFloor = 2.0f;
+
+/// The inside of the tub, lying down, in the tub's own space: where the dirt lies.
+Bounds DumperLoadSpace();
 
 void BuildArticulatedDumper(Object& root);
 Template ArticulatedDumper();

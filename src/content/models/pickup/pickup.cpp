@@ -164,6 +164,11 @@ MeshPtr Body() {
 
 } // namespace
 
+Bounds LoadBed() {
+    const float inside = kWidth / 2 - kBedWall;
+    return Bounds::FromMinMax({-inside, kBedFloor, kRear + kBedWall}, {inside, kBelt, kCabBack - 0.01f});
+}
+
 void BuildPickup(Object& root) {
     MeshRenderer& body = root.Child(std::string(kBody)).Add<MeshRenderer>(Body());
     body.paint = kPaint;

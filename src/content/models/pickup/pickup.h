@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/geometry.h"
 #include "engine/core/vector.h"
 #include "engine/scene/template.h"
 
@@ -20,6 +21,9 @@ inline constexpr float kWheelRadius = 0.42f; ///< Metres.
 inline constexpr Vec3 kRightHeadlamp{0.69f, 0.86f, 2.65f};
 inline constexpr Vec2 kHeadlampSize{0.28f, 0.16f};
 inline constexpr Vec3 kRightTailLamps{0.73f, 0.93f, -2.625f};
+
+/// The bed's floor between its walls, up to the top of its sides, where a load stands.
+Bounds LoadBed();
 
 void BuildPickup(Object& root);
 Template Pickup();

@@ -163,8 +163,14 @@ void TrailerConector::RaiseRamp() {
 
 Ref<Rigidbody> TrailerConector::Deck() {
     if (rbOfLowbed || !trailer) return rbOfLowbed;
-    for (const Ref<Object>& child : trailer->object().children())
-        if ((rbOfLowbed = child->GetInChildren<Rigidbody>(Inactive::Include))) break;
+    // A locked machine hangs below the trailer too: its bodies are its own, and must never be taken for the deck's.
+    for (const Ref<Object>& child : trailer->object().children()) {
+        const Ref<Rigidbody> body = child->GetInChildren<Rigidbody>(Inactive::Include);
+        if (body && body->GetInParents<Vehicle>().get() == static_cast<Vehicle*>(trailer.get())) {
+            rbOfLowbed = body;
+            break;
+        }
+    }
     return rbOfLowbed;
 }
 

@@ -1,0 +1,174 @@
+// The semi-trailers as vehicles: free-rolling wheels under the rear, a front that a joint holds in place while it
+// stands and on the tractor's fifth wheel once coupled, and the connector at the kingpin that couples it.
+#include "content/fleet/trailers.h"
+
+#include "content/fleet/cargo_bed.h"
+#include "content/fleet/wheeled_vehicle.h"
+#include "content/models/machine/truck_wheels.h"
+#include "content/models/trailers/trailers.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+#include "game/layers.h"
+#include "game/machines/cargo/cargo_container.h"
+#include "game/machines/trailers/trailer.h"
+#include "game/machines/trailers/trailer_check_boxes.h"
+#include "game/machines/trailers/trailer_conector.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+
+namespace bw::fleet {
+namespace {
+
+namespace model = models::trailers;
+
+constexpr float kHalfWidth = 1.25f;
+constexpr float kPinReach = 0.15f; ///< Metres about the kingpin within which the fifth wheel's slot couples it.
+/// Degrees that the trailer may pitch over a crest, and roll, on the fifth wheel; it yaws freely about the kingpin.
+constexpr Vec3 kKingpinLimits{15, 0, 5};
+
+/// The wheels' places, as the model put them.
+std::vector<WheelSpot> Wheels(Object& shape, int axles) {
+    std::vector<WheelSpot> wheels;
+    for (int axle = 0; axle < axles; ++axle)
+        for (const bool left : {true, false}) {
+            const std::string name = models::TruckWheelName(axle, left);
+            wheels.push_back({.mesh = name,
+                              .hub = shape.FindDescendant(name)->transform().localPosition(),
+                              .radius = model::kWheelRadius});
+        }
+    return wheels;
+}
+
+/// The front hangs on a joint at the kingpin: fixed in the world while it stands, on the tractor once coupled.
+TrailerConector& Couple(Object& root, Trailer& trailer, Vec3 kingpin, bool flatbed) {
+    auto& joint = root.Add<ConfigurableJoint>();
+    joint.anchor = kingpin + kModelOffset;
+    joint.SetLinearMotion(JointMotion::Locked);
+    joint.angularXMotion = JointMotion::Limited;
+    joint.angularZMotion = JointMotion::Limited;
+    joint.angularLimits = kKingpinLimits;
+
+    Object& pin = root.Child("Kingpin").At(kingpin + kModelOffset).OnLayer(layers::kIgnoreRaycast);
+    pin.Add<SphereCollider>(kPinReach).SetTrigger(true);
+    auto& connector = pin.Add<TrailerConector>();
+    connector.flatbed = flatbed;
+    connector.jointOfTrailer = joint;
+    trailer.joint = joint;
+    trailer.connector = connector;
+    trailer.productMask = LayerMask{layers::kGround, layers::kBuilding};
+    // Towed, it is not driven: its wheels roll free, and only its own brakes would hold it.
+    if (const Ref<VehicleController> controller = root.Get<VehicleController>())
+        for (Wheel& wheel : controller->wheels) wheel.brake = wheel.handbrake = false;
+    // Uncoupled, it stands where it was left.
+    root.Get<Rigidbody>()->SetKinematic(true);
+    return connector;
+}
+
+// The lowbed's deck, in the model's space: a well between the gooseneck and a short rear deck over the axles.
+constexpr float kWellTop = 0.95f, kRearTop = 1.25f;
+constexpr float kWellFront = -3.6f, kWellRear = -8.8f, kLowbedRear = -12.2f;
+constexpr float kRampLength = 2.6f;
+/// Degrees from folded upright to lying on the ground from the rear deck's edge.
+constexpr float kRampDown = 90 + 28.7f;
+constexpr float kRampSeconds = 3;
+
+/// A solid box of the deck, on the trailers' layer, which wheels and tracks stand on.
+void Deck(Object& root, const Bounds& box) {
+    root.Child("Deck").At(box.center + kModelOffset).OnLayer(layers::kTrailer).Add<BoxCollider>(box.size());
+}
+
+/// The ramps fold down while the bool "Prepare" holds and up by the state "Prepare 1"; a machine climbs their
+/// colliders, which the connector enables only while they lie down.
+void AddRamps(Object& shape, TrailerConector& connector) {
+    Object& ramps = *shape.FindDescendant(model::kRamps);
+    auto& animator = ramps.Add<Animator>();
+    const Ref<Transform> hinge = ramps.transform();
+    const Vec3 up = hinge->localEuler(), down = up + Vec3{kRampDown, 0, 0};
+    animator.AddState("Up").clip.Turn(hinge, up, up);
+    animator.AddState("Prepare", kRampSeconds).clip.Turn(hinge, up, down);
+    animator.AddState("Down").clip.Turn(hinge, down, down);
+    animator.AddState("Prepare 1", kRampSeconds).clip.Turn(hinge, down, up);
+    animator.State("Up").To("Prepare").If("Prepare");
+    animator.State("Prepare").To("Down").AtEnd();
+    animator.State("Prepare 1").To("Up").AtEnd();
+    connector.trialerRampAnimator = animator;
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& ramp = ramps.Child("RampSurface").OnLayer(layers::kTrailer);
+        connector.rampColliders.push_back(
+            ramp.Add<BoxCollider>(Vec3{0.7f, kRampLength, 0.12f}, Vec3{side * 0.8f, kRampLength / 2, -0.06f}));
+    }
+}
+
+/// Locks a machine whose pads rest in both check boxes of the well, and re-arms once they leave over the rear.
+void AddLock(Object& root, TrailerConector& connector) {
+    const float middle = (kWellFront + kWellRear) / 2, length = kWellFront - kWellRear;
+    Object& lockObject = root.Child("Lock").At(Vec3{0, kWellTop + 0.75f, middle} + kModelOffset);
+    lockObject.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth, 1.5f, length}).SetTrigger(true);
+    auto& lock = lockObject.Add<TrailerCheckBoxes>();
+    lock.canBlock = true;
+    lock.loadCastPoint = root.Child("DeckPoint").At(Vec3{0, kWellTop + 0.3f, middle} + kModelOffset).transform();
+    lock.temporaryParent = root.Child("HeldColliders").transform();
+    // One box for each half of the well: a machine in its middle has a pad in each, whatever its length.
+    for (const float half : {-1.0f, 1.0f}) {
+        Object& box = root.Child("CheckBox").At(Vec3{0, kWellTop + 0.15f, middle + half * length / 4} + kModelOffset);
+        box.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth, 0.4f, length / 2}).SetTrigger(true);
+        lock.box.push_back(box.Add<TrailerCheckBox>());
+    }
+    Object& out = root.Child("OutTrigger").At(Vec3{0, kRearTop + 0.3f, kLowbedRear - 1.5f} + kModelOffset);
+    out.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth, 1, 2}).SetTrigger(true);
+    out.Add<TrailerOutTrigger>().checkBoxesScript = lock;
+    connector.checkBoxScript = lock;
+}
+
+} // namespace
+
+void BuildFlatbedTrailerVehicle(Object& root) {
+    Object& shape = ModelOf(root);
+    model::BuildFlatbedTrailer(shape);
+    auto& trailer = root.Add<Trailer>();
+    const float top = model::kFlatbedKingpin.y + 0.45f, front = 1.1f, rear = -12.6f;
+    const WheeledFrame frame{
+        .tuning = "flatbed_trailer",
+        .wheels = Wheels(shape, int(std::size(model::kFlatbedAxles))),
+        // The deck, above the kingpin's plate, so that the fifth wheel slides in under it.
+        .body = Bounds::FromMinMax({-kHalfWidth, model::kFlatbedKingpin.y + 0.2f, rear}, {kHalfWidth, top, front}),
+        .solids = {Bounds::FromMinMax({-kHalfWidth, top, front - 0.12f}, {kHalfWidth, top + 0.9f, front})},
+        .driverEyes = {0, top + 2, front},
+        .headlamp = {kHalfWidth - 0.3f, top - 0.6f, front},
+        .headlampSize = {0.01f, 0.01f},
+        .tailLamps = {kHalfWidth - 0.3f, top - 0.63f, rear}};
+    MakeWheeledVehicle(root, trailer, frame);
+    TrailerConector& connector = Couple(root, trailer, model::kFlatbedKingpin, true);
+    // Its load rides with the tractor that pulls it, which the connector names.
+    CargoContainer& bed = MakeCargoBed(root, nullptr,
+                                       Bounds::FromMinMax({-kHalfWidth + 0.05f, top, rear + 0.05f},
+                                                          {kHalfWidth - 0.05f, top + 1, front - 0.12f}));
+    trailer.cargoContainer = bed;
+    connector.cargoContainer = bed;
+}
+
+void BuildLowbedTrailerVehicle(Object& root) {
+    Object& shape = ModelOf(root);
+    model::BuildLowbedTrailer(shape);
+    auto& trailer = root.Add<Trailer>();
+    const float neckTop = model::kLowbedKingpin.y + 0.45f, front = 1.0f;
+    const WheeledFrame frame{
+        .tuning = "lowbed_trailer",
+        .wheels = Wheels(shape, int(std::size(model::kLowbedAxles))),
+        // The gooseneck over the tractor, clear of its fifth wheel.
+        .body = Bounds::FromMinMax({-kHalfWidth, model::kLowbedKingpin.y + 0.05f, kWellFront + 1.0f},
+                                   {kHalfWidth, neckTop, front}),
+        .driverEyes = {0, neckTop + 2, front},
+        .headlamp = {kHalfWidth - 0.3f, neckTop - 0.4f, front},
+        .headlampSize = {0.01f, 0.01f},
+        .tailLamps = {kHalfWidth - 0.3f, kRearTop - 0.43f, kLowbedRear}};
+    MakeWheeledVehicle(root, trailer, frame);
+    Deck(root, Bounds::FromMinMax({-kHalfWidth, kWellTop - 0.35f, kWellRear}, {kHalfWidth, kWellTop, kWellFront}));
+    Deck(root, Bounds::FromMinMax({-kHalfWidth, kRearTop - 0.35f, kLowbedRear}, {kHalfWidth, kRearTop, kWellRear}));
+    TrailerConector& connector = Couple(root, trailer, model::kLowbedKingpin, false);
+    AddRamps(shape, connector);
+    AddLock(root, connector);
+}
+
+} // namespace bw::fleet

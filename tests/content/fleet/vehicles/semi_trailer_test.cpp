@@ -1,0 +1,198 @@
+#include "../fleet_fixture.h"
+#include "content/fleet/excavators/excavators.h"
+#include "content/fleet/trailers.h"
+#include "content/fleet/wheeled_vehicle.h"
+#include "content/fleet/trucks.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/layers.h"
+#include "game/machines/trailers/semi_tractor.h"
+#include "game/machines/trailers/trailer.h"
+#include "game/machines/trailers/trailer_check_boxes.h"
+#include "game/machines/trailers/trailer_conector.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec3 kFifthWheel{0, 1.55f, -2.9f}; ///< On the tractor.
+
+struct TrailerCase {
+    const char* name;
+    Template::Builder build;
+    float kingpinRide; ///< Metres that its kingpin rides above the fifth wheel.
+};
+
+const TrailerCase kTrailers[]{{"FlatbedTrailer", fleet::BuildFlatbedTrailerVehicle, 0},
+                              {"LowbedTrailer", fleet::BuildLowbedTrailerVehicle, 0.25f}};
+
+class SemiTrailerTest : public FleetTest, public testing::WithParamInterface<TrailerCase> {
+protected:
+    SemiTrailerTest() {
+        session.isGUILoaded = true; // The level has started: coupling sets the joint's anchor on the fifth wheel.
+        using namespace layers;     // What stands on a deck, as the session has it.
+        session.vehiclesMask = LayerMask{kVehicle, kWheel, kWorkingWheels, kTrailer, kTraffic, kTool, kDiggingTool, kProduct};
+        session.currentVehicle = tractor;
+        Drive(tractorObject);
+        Wait(1);
+    }
+
+    /// As the HUD's gear lever sets it.
+    void Gear(bool reverse) { tractor.input->reverse = reverse; }
+
+    /// Holds the throttle, and steers, for that long or until the trailer couples.
+    void Hold(float throttle, float steer, float seconds) {
+        Send("SteerY", throttle);
+        Send("SteerX", steer);
+        Wait(seconds);
+        Send("SteerX", 0);
+        Send("SteerY", 0);
+    }
+
+    /// Backs the tractor under the kingpin, and stops there.
+    bool BackUnder() {
+        Gear(true);
+        Send("SteerY", 0.4f);
+        for (int tick = 0; tick < 60 * 15 && !connector.conected; ++tick) Tick();
+        Send("SteerY", -1);
+        Wait(1);
+        Send("SteerY", 0);
+        Gear(false);
+        return connector.conected;
+    }
+
+    float KingpinGap() const {
+        const Vec3 pin = connector.transform().position();
+        return Distance(pin, tractor.transform().TransformPoint(kFifthWheel + kUp * GetParam().kingpinRide));
+    }
+
+    float Upright() const { return Dot(trailer.transform().up(), kUp); }
+
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& trailerObject = Place({GetParam().name, GetParam().build});
+    Trailer& trailer = *trailerObject.Get<Trailer>();
+    TrailerConector& connector = *trailer.connector;
+    // Its fifth wheel four metres ahead of the kingpin, facing away from the trailer.
+    Object& tractorObject =
+        Place({"SemiTractor", fleet::BuildSemiTractorVehicle}, kTown + Vec3{0, 0, -kFifthWheel.z + 4});
+    SemiTractor& tractor = *tractorObject.Get<SemiTractor>();
+};
+
+TEST_P(SemiTrailerTest, TheTractorBacksUnderTheTrailerPullsItRoundACornerReversesAndLeavesItStanding) {
+    ASSERT_FALSE(connector.conected);
+    EXPECT_TRUE(trailer._rigidbody->isKinematic()) << "uncoupled, it stands";
+    Gear(true);
+    Send("SteerY", 0.4f);
+    for (int tick = 0; tick < 60 * 15 && !connector.conected; ++tick) Tick();
+    Send("SteerY", 0);
+    ASSERT_TRUE(connector.conected);
+    EXPECT_TRUE(tractor.conected);
+    EXPECT_FALSE(trailer._rigidbody->isKinematic());
+
+    Gear(false);
+    const Vec3 start = trailer.transform().position();
+    Hold(1, 0, 6);
+    EXPECT_GT(Distance(trailer.transform().position(), start), 10) << "pulled along";
+    EXPECT_LT(KingpinGap(), 0.3f) << "on the fifth wheel";
+    EXPECT_GT(Upright(), 0.98f);
+
+    Hold(0.6f, 1, 6);
+    EXPECT_TRUE(connector.conected) << "round a corner";
+    EXPECT_LT(KingpinGap(), 0.3f);
+    EXPECT_GT(Upright(), 0.95f);
+    Hold(-1, 0, 3);
+
+    Gear(true);
+    const Vec3 before = trailer.transform().position();
+    Hold(0.4f, 0, 3);
+    EXPECT_TRUE(connector.conected) << "backed";
+    EXPECT_GT(Distance(trailer.transform().position(), before), 1);
+    Hold(-1, 0, 2);
+
+    Send("TrailerDisconect", 1);
+    Tick();
+    EXPECT_FALSE(connector.conected);
+    EXPECT_FALSE(tractor.conected);
+    EXPECT_TRUE(trailer._rigidbody->isKinematic());
+    Gear(false);
+    const Vec3 left = trailer.transform().position();
+    Hold(1, 0, 3);
+    EXPECT_GT(KingpinGap(), 3) << "the tractor drove off alone";
+    EXPECT_THAT(trailer.transform().position(), IsNear(left, 0.05f)) << "the trailer stands where it was left";
+}
+
+TEST_P(SemiTrailerTest, ATractorRestoredOverTheKingpinCouplesAgain) {
+    // As a restart puts both back where they were saved, coupled.
+    tractorObject.Destroy();
+    Tick();
+    Object& restored = Place({"SemiTractor", fleet::BuildSemiTractorVehicle}, kTown + Vec3{0, 0, -kFifthWheel.z});
+    session.currentVehicle = restored.Get<SemiTractor>();
+    Tick(3);
+    EXPECT_TRUE(connector.conected);
+    EXPECT_TRUE(restored.Get<SemiTractor>()->conected);
+    EXPECT_FALSE(trailer._rigidbody->isKinematic());
+}
+
+/// The same, for trailers with ramps.
+class LowbedRampTest : public SemiTrailerTest {};
+
+TEST_P(LowbedRampTest, TheRampControlLowersTheRampsToClimbAndRaisesThem) {
+    ASSERT_TRUE(BackUnder());
+    const auto climbable = [&] {
+        return std::ranges::all_of(connector.rampColliders, [](const Ref<Collider>& ramp) { return ramp->enabled(); });
+    };
+    EXPECT_FALSE(climbable()) << "folded, the ramps are not in the way";
+
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    EXPECT_TRUE(connector.rampDown);
+    EXPECT_TRUE(connector.trialerRampAnimator->GetCurrentState().IsName("Down"));
+    EXPECT_TRUE(climbable());
+
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    EXPECT_FALSE(connector.rampDown);
+    EXPECT_TRUE(connector.trialerRampAnimator->GetCurrentState().IsName("Up"));
+    EXPECT_FALSE(climbable());
+    EXPECT_TRUE(connector.conected);
+}
+
+TEST_P(LowbedRampTest, AnExcavatorInTheWellIsLockedAsTheRampsRiseCarriedAndReleasedAsTheyFall) {
+    ASSERT_TRUE(BackUnder());
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    ASSERT_TRUE(connector.rampDown);
+    // As if it had climbed the ramps, in the middle of the well.
+    const Vec3 well = trailer.transform().TransformPoint(Vec3{0, 0.95f, -6.2f} + fleet::kModelOffset);
+    Object& machine = fleet::CompactExcavatorMachine().Instantiate(
+        Pose{well + Vec3{0, fleet::kPivotHeight + 0.05f, 0}, trailer.transform().rotation()});
+    Vehicle& excavator = *machine.Get<Vehicle>();
+    Wait(2);
+    TrailerCheckBoxes& lock = *connector.checkBoxScript;
+
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    ASSERT_TRUE(lock.isBlocked) << "raising the ramps locks the machine";
+    EXPECT_TRUE(excavator.isTransported);
+    const Vec3 carried = trailer.transform().InverseTransformPoint(machine.transform().position());
+    Hold(1, 0, 6);
+    Hold(-1, 0, 3);
+    EXPECT_GT(Distance(trailer.transform().position(), well), 5) << "it was pulled along, heavy as it is";
+    EXPECT_THAT(trailer.transform().InverseTransformPoint(machine.transform().position()), IsNear(carried, 0.05f))
+        << "the machine rode in the well";
+
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    EXPECT_FALSE(lock.isBlocked) << "lowering the ramps lets it go";
+    EXPECT_FALSE(excavator.isTransported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, SemiTrailerTest, testing::ValuesIn(kTrailers),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fleet, LowbedRampTest, testing::Values(kTrailers[1]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace bw
