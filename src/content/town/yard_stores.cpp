@@ -78,12 +78,16 @@ void AddStoreYard(Object& place, const StoreYard& yard) {
     root.SetActive(true);
 }
 
+constexpr float kDumpCoinsPerUnit = 0.02f; ///< About 140 coins for a full dump truck.
+
 void AddDirtDump(Object& heap) {
     auto& dump = heap.Add<DirtFactory>();
     const Ref<Product> dirt = Resources::Load<Product>(std::string(Folders::kProducts) + "Dirt");
     if (!dirt) return;
     dump.product = {dirt};
-    dump.exchangeRate = float(dirt->coinPrice);
+    // Dirt is counted in the pit's units, some 700 to a bucket: at the catalogue's price a single truckload would pay
+    // more than the truck costs. The dump pays a token for a load instead; the haul step pays for the work.
+    dump.exchangeRate = kDumpCoinsPerUnit;
 }
 
 } // namespace bw::town
