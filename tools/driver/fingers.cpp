@@ -80,6 +80,7 @@ void Fingers::Hold(std::string_view key, bool down) {
         if (held_.size() >= kMostFingers) throw CommandError("every finger is held down already");
         finger = &held_.emplace_back(Finger{FreeId(), keyed->control, keyed->touch, keyed->touch, {}});
         SyntheticInput::FingerDown(finger->id, finger->touch);
+        mostHeld_ = std::max(mostHeld_, int(held_.size()));
         if (keyed->push != Vec2{}) driver_.Tick();
     }
     finger->keys.emplace_back(std::string(key), keyed->push);

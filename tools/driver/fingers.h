@@ -37,6 +37,8 @@ public:
     void Hold(std::string_view key, bool down);
     void LiftAll();
     bool Holds(std::string_view key) const;
+    /// The most fingers that have been down at once.
+    int mostHeld() const { return mostHeld_; }
 
 private:
     struct Finger {
@@ -53,6 +55,7 @@ private:
 
     Driver& driver_;
     std::vector<Finger> held_;
+    int mostHeld_ = 0;
 };
 
 } // namespace bw::driver

@@ -21,6 +21,7 @@ public:
     /// Lets go of everything first.
     void Use(Way way);
     Way way() const { return way_; }
+    const Fingers& fingers() const { return fingers_; }
 
     /// The visible control with that path, end of a path ("Dealer/Buy") or text. Of several, the topmost that a finger
     /// can use.
