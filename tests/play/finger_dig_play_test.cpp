@@ -33,7 +33,7 @@ protected:
 
 TEST_F(FingerDigPlayTest, ANewCompanyBuysALotOnTheMapAndDigsItsPitByFingersForThePay) {
     Do("company Fingers\ngrant coins 20000");
-    const BuildingProject& digOnly = OfferDigOnlyProject();
+    const BuildingProject& digOnly = OfferDigOnlyProject(game);
     hands.Use(Hands::Way::Fingers);
     Plot& lot = Lot1();
     const int price = lot.GetPrice(false);
@@ -41,6 +41,12 @@ TEST_F(FingerDigPlayTest, ANewCompanyBuysALotOnTheMapAndDigsItsPitByFingersForTh
 
     TapAndWait("SmallMap");
     TapAndWait("Lot 1");
+    {
+        // The opened row makes room for its buttons, which the next row would otherwise cover in part.
+        const auto row = Hands::Find("Lot 1"), buy = Hands::Find("Buy");
+        ASSERT_TRUE(row && buy);
+        EXPECT_LE(buy->rect.y + buy->rect.height, row->rect.y + row->rect.height) << "the button lies inside its row";
+    }
     TapAndWait("Buy");
     EXPECT_TRUE(lot.owned);
     EXPECT_EQ(Coins(), start - price);

@@ -68,7 +68,8 @@ BuildingProject& AddTestProject() {
     return project;
 }
 
-BuildingProject& OfferDigOnlyProject() {
+BuildingProject& OfferDigOnlyProject(Driver& game) {
+    ++game.shortcuts;
     BuildingProject& project = buildings::AddDigOnlyProject();
     RefList<BuildingProject>& offered = Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list;
     offered.insert(offered.begin(), Ref<BuildingProject>(project));
