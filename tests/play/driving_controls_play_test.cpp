@@ -1,3 +1,5 @@
+#include "engine/scene/find.h"
+#include "engine/widgets/controls/joystick.h"
 #include "engine/widgets/widgets.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/session/game_settings.h"
@@ -111,6 +113,26 @@ TEST_F(DrivingControlsPlayTest, EachArmKeyMovesItsJointTheWayItsControlIsNamedIn
         }
     }
     Centre("Excavator/Working/Arm/SAE/RightStick");
+}
+
+TEST_F(DrivingControlsPlayTest, ByFingersAKeyLeansItsStickTowardsItsCapAndEachStickTakesAFingerOfItsOwn) {
+    GameSettings::Instance().SetExcavatorSteeringISO(GameSettings::ExcavatorSteering::ISO);
+    Drive("CompactExcavator");
+    auto& excavator = dynamic_cast<Excavator&>(DrivenVehicle());
+    hands.Use(Hands::Way::Fingers);
+    Do("key press Space\nwait 0.5");
+    ASSERT_TRUE(excavator.isWorking) << "the mode button was tapped";
+    const Ref<Joystick> left = FindObject("Excavator/Working/Arm/ISO/LeftStick")->Get<Joystick>();
+    ASSERT_TRUE(left);
+    const float swing = excavator.chasisRotation;
+    Do("key down D\nkey down W\nwait 1");
+    EXPECT_GT(left->value().x, 0.9f) << "pushed towards D's cap";
+    EXPECT_GT(std::abs(left->value().y), 0.9f) << "and towards W's at once";
+    EXPECT_GT(excavator.chasisRotation, swing + 5) << "D slews to the right";
+    Do("key down Up\nwait 0.2");
+    EXPECT_EQ(hands.fingers().mostHeld(), 2) << "one finger on each stick";
+    Do("key up D\nkey up W\nkey up Up\nwait 0.3");
+    EXPECT_EQ(left->value(), Vec2{}) << "lifted, the stick springs back";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "play/granted_lot.h"
 
+#include "content/buildings/projects.h"
 #include "driver/world.h"
 #include "engine/platform/localization.h"
 #include "engine/scene/find.h"
@@ -64,6 +65,20 @@ BuildingProject& AddTestProject() {
     });
     Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list.push_back(project);
     AddTexts();
+    return project;
+}
+
+BuildingProject& OfferDigOnlyProject(Driver& game) {
+    ++game.shortcuts;
+    BuildingProject& project = buildings::AddDigOnlyProject();
+    RefList<BuildingProject>& offered = Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list;
+    offered.insert(offered.begin(), Ref<BuildingProject>(project));
+    for (const char* suffix : {"_PROJECT_NAME", "_MISSION_NAME"})
+        Localization::AddTerm(Localization::Term("BUILDING_PROJECT_", project.name, suffix), {"Dig only", "Nur graben"});
+    Localization::AddTerm(Localization::Term("BUILDING_PROJECT_", project.name, "_SHORT_DESCRIPTION"),
+                          {"A pit, and the site left clear.", "Eine Grube, und die Baustelle geräumt."});
+    Localization::AddTerm("PHASE_DIGONLYDIG", {"The pit", "Die Grube"});
+    Localization::AddTerm("PHASE_DIGONLYCLEANUP", {"Clean-up", "Aufräumen"});
     return project;
 }
 

@@ -17,6 +17,9 @@ namespace bw::driver {
 std::span<const float> TestProjectPrices();
 /// "Test shed", for the standard soil, with its texts in both languages.
 BuildingProject& AddTestProject();
+/// Puts the driver's dig-only project first in the lots' project choice, named "Dig only", as the game never offers it.
+/// Counted as a set-up.
+BuildingProject& OfferDigOnlyProject(Driver& game);
 /// An owned lot of the standard soil beside the base, as a purchase on the map leaves it.
 Plot& GrantLot();
 /// What a lot's row on the map does: the panel with that id, given the lot. Counted as a set-up.

@@ -55,6 +55,8 @@ constexpr Command kPlayAndLook[] = {
     {"key down NAME", [](Call& c) { c.driver.hands.Key(c.args.Word(0), true); }},
     {"key up NAME", [](Call& c) { c.driver.hands.Key(c.args.Word(0), false); }},
     {"key press NAME", [](Call& c) { c.driver.hands.Press(c.args.Word(0)); }},
+    {"hands keys", [](Call& c) { c.driver.hands.Use(Hands::Way::Keys); }},
+    {"hands fingers", [](Call& c) { c.driver.hands.Use(Hands::Way::Fingers); }},
     {"type TEXT", [](Call& c) { SyntheticInput::Type(c.args.Word(0)); }},
     {"pad NAME VALUE", [](Call& c) { c.driver.hands.Pad(c.args.Word(0), Clamp(c.args.Number(1), -1, 1)); }},
     {"tilt X Y Z", [](Call& c) { SyntheticInput::Tilt(c.Vector(0)); }},

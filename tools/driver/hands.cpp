@@ -62,7 +62,17 @@ void Hands::TapAt(Vec2 pixel) {
     driver_.Tick(kTicksHeld);
 }
 
+void Hands::Use(Way way) {
+    ReleaseAll();
+    way_ = way;
+}
+
 void Hands::Press(std::string_view key) {
+    if (way_ == Way::Fingers) {
+        const std::optional<KeyedControl> control = ControlOfKey(key);
+        if (!control) throw CommandError(fmt::format("no control on the screen shows the key \"{}\"", key));
+        return TapAt(control->touch);
+    }
     for (const bool down : {true, false}) {
         Key(key, down);
         driver_.Tick(kTicksHeld);
@@ -77,6 +87,7 @@ void Hands::PressPad(std::string_view button) {
 }
 
 void Hands::Key(std::string_view name, bool down) {
+    if (way_ == Way::Fingers) return fingers_.Hold(name, down);
     if (down && Contains(heldKeys_, name)) return;
     if (!down && !RemoveFirst(heldKeys_, std::string(name)) && Input::KeyCode(name) >= 0) return;
     if (!SyntheticInput::Key(name, down)) throw CommandError(fmt::format("there is no key \"{}\"", name));
@@ -95,6 +106,7 @@ void Hands::Pad(std::string_view name, float value) {
 }
 
 void Hands::ReleaseAll() {
+    fingers_.LiftAll();
     for (const std::string& key : std::exchange(heldKeys_, {})) SyntheticInput::Key(key, false);
     for (const auto& [name, value] : std::exchange(padValues_, {}))
         if (value != 0) SyntheticInput::Pad(name, 0);

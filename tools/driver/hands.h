@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/fingers.h"
 #include "engine/core/containers.h"
 #include "engine/widgets/widgets.h"
 
@@ -8,9 +9,19 @@ namespace bw::driver {
 class Driver;
 
 /// A player's hands. Whatever they do enters the game as an SDL event.
+///
+/// They play by keys, or by fingers on the HUD: then holding a key puts a finger on the shown control whose cap
+/// shows that key, letting go lifts it, and a press taps that control.
 class Hands {
 public:
-    explicit Hands(Driver& driver) : driver_(driver) {}
+    enum class Way { Keys, Fingers };
+
+    explicit Hands(Driver& driver) : driver_(driver), fingers_(driver) {}
+
+    /// Lets go of everything first.
+    void Use(Way way);
+    Way way() const { return way_; }
+    const Fingers& fingers() const { return fingers_; }
 
     /// The visible control with that path, end of a path ("Dealer/Buy") or text. Of several, the topmost that a finger
     /// can use.
@@ -28,7 +39,8 @@ public:
     void Press(std::string_view key);
     void PressPad(std::string_view button);
 
-    // These take no time, and hold until they are changed. Setting what is set already sends nothing.
+    // These take no time, but a finger on a stick or a lever a tick, and hold until they are changed. Setting what is
+    // set already sends nothing.
 
     void Key(std::string_view name, bool down);
     /// Holds one of two opposite keys by the sign of `value`, and neither within the dead zone.
@@ -41,6 +53,8 @@ private:
     void TapAt(Vec2 pixel);
 
     Driver& driver_;
+    Way way_ = Way::Keys;
+    Fingers fingers_;
     std::vector<std::string> heldKeys_;
     OrderedMap<std::string, float> padValues_;
 };

@@ -20,6 +20,8 @@ public:
     /// Reads the devices. Once a tick, because it times how long a button is held.
     float Read();
     std::string Caption(InputDevice device) const;
+    /// The name of the key that the caption shows: the first. Empty when no key works it.
+    std::string ShownKey() const { return keys_.empty() ? "" : keys_.front().name; }
 
 private:
     struct Key {

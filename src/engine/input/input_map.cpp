@@ -131,4 +131,6 @@ std::string InputMap::Caption(std::string_view action, InputDevice device) {
     return Actions().Find(action).binding.Caption(device);
 }
 
+std::string InputMap::ShownKey(std::string_view action) { return Actions().Find(action).binding.ShownKey(); }
+
 } // namespace bw

@@ -55,6 +55,8 @@ float VirtualValue(std::string_view action);
 
 /// What to print on a control: "W", "RT". Empty when the device has no binding for the action.
 std::string Caption(std::string_view action, InputDevice device);
+/// The SDL name of the key that a control's caption shows for the action ("W", "Left"). Empty when no key works it.
+std::string ShownKey(std::string_view action);
 
 } // namespace InputMap
 

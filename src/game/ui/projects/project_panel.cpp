@@ -40,6 +40,11 @@ void ProjectPanel::OnCreate() {
 }
 
 void ProjectPanel::OnEnable() {
+    // Taken once, so that a later opener that sets the lot directly is not overruled by an old one.
+    if (const std::any* given = panelParams.Find(std::string(kLotParam))) {
+        if (const auto* lot = std::any_cast<Ref<Plot>>(given)) plot = *lot;
+        panelParams.Remove(std::string(kLotParam));
+    }
     ListenWhileEnabled(Named::LotProjectsSelectItem(), this,
                        [this](Ref<BuildingProject> project) { DisplayProjectData(project); });
 }

@@ -19,7 +19,10 @@ class UIRequiredTechnology;
 /// products, predicted value and turnable model.
 class ProjectPanel : public UIPanel {
 public:
-    Ref<Plot> plot; ///< Set by the opener.
+    /// The name under which an opener such as a map row may hand the lot in `panelParams`.
+    static constexpr std::string_view kLotParam = "plot";
+
+    Ref<Plot> plot; ///< Set by the opener, directly or through `panelParams`.
     Template stageItem, technologyItem, productItem;
     Template modelViewerCamera; ///< Made for the viewer when it has no camera.
     Ref<Text> lotName, lotSize;

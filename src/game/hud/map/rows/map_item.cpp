@@ -51,9 +51,19 @@ void MapItem::StateChanged() {
 
 void MapItem::OnFrame() {
     if (!animate || !layoutElement) return;
-    const bool collapsed = isNarrow || (descriptionText && !descriptionText->object().activeInHierarchy());
+    // A lot's row hides its description but shows its buttons there, which the next row would cover if it stayed
+    // closed: only a row with nothing at all to show in its details stays closed.
+    const bool described = descriptionText && descriptionText->object().activeInHierarchy();
+    const bool collapsed = isNarrow || (!described && !ShowsOtherDetails());
     layoutElement->SetPreferredHeight(collapsed ? kCollapsedHeight
                                                 : std::floor(DetailsHeight() * animationValue + kCollapsedHeight));
+}
+
+bool MapItem::ShowsOtherDetails() const {
+    if (!detailsContainer) return false;
+    for (const Ref<Object> child : detailsContainer->object().children())
+        if (child->activeSelf() && (!descriptionText || child != &descriptionText->object())) return true;
+    return false;
 }
 
 float MapItem::DetailsHeight() const {

@@ -51,6 +51,8 @@ protected:
 private:
     void OnFrame() override;
     float DetailsHeight() const;
+    /// Whether anything but the description shows in the details.
+    bool ShowsOtherDetails() const;
     void Rebind(Ref<Button> button, std::function<void()> action);
 
     Ref<Animator> animator;

@@ -13,6 +13,7 @@
 #include "game/hud/map/rows/subject_panels.h"
 #include "game/hud/notifications/ql_notifications2.h"
 #include "game/session/records/profile.h"
+#include "game/ui/projects/project_panel.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/row_parts.h"
 
@@ -153,13 +154,13 @@ void MapItemLot::SellPlot() {
 void MapItemLot::ShowPlotInfo() {
     const Ref<Plot> lot = LotOf(iconPoint);
     if (!lot) return;
-    CloseMapAndOpen(uiMap, subject_panels::kLotDetails, {{"plot", Ref<Plot>(lot)}});
+    CloseMapAndOpen(uiMap, subject_panels::kLotDetails, {{std::string(ProjectPanel::kLotParam), Ref<Plot>(lot)}});
 }
 
 void MapItemLot::ShowBuildingProjects() {
     const Ref<Plot> lot = LotOf(iconPoint);
     if (!lot) return;
-    CloseMapAndOpen(uiMap, subject_panels::kProjects, {{"plot", Ref<Plot>(lot)}});
+    CloseMapAndOpen(uiMap, subject_panels::kProjects, {{std::string(ProjectPanel::kLotParam), Ref<Plot>(lot)}});
     TutorialManager::TriggerTutorial(kTutorialProjectsOpened, false, false);
 }
 
