@@ -1,7 +1,9 @@
 #include "content/buildings/projects.h"
 
+#include "content/buildings/ground_works.h"
 #include "content/buildings/lifted_works.h"
 #include "content/buildings/pit.h"
+#include "content/models/projects/projects.h"
 #include "engine/platform/localization.h"
 #include "engine/scene/object.h"
 #include "game/construction/building/building.h"
@@ -24,6 +26,15 @@ PitShape PitFor(Size size) {
     case Size::MEDIUM: return kMediumPit;
     default: return kLargePit;
     }
+}
+
+constexpr float kRollMargin = 1.5f; ///< Metres that rolling reaches beyond the slab.
+
+/// The slab of the project's look, or one the size of the pit's hole for a project without a look.
+Vec2 FootprintOf(const BuildingProject& project) {
+    for (const std::string_view known : models::projects::ProjectNames())
+        if (known == project.templateName) return models::projects::LookOf(known).footprint;
+    return PitFor(project.size).hole + Vec2{1, 1};
 }
 
 bool Digs(const ConstructionTask& step) { return step.taskName.starts_with("Dig"); }
@@ -51,9 +62,14 @@ void BuildProject(Object& root, std::string_view projectName) {
     for (const auto& [step, queue] : steps)
         if (Digs(*step)) pit = AddDigSlot(root, *step, queue, PitFor(project->size));
     if (!pit) throw std::runtime_error(fmt::format("the project \"{}\" digs no pit", projectName));
+    const Vec2 footprint = FootprintOf(*project);
+    // Rolling covers the slab and a little round it; the building's size is how far its square reaches.
+    root.Get<Building>()->size = std::max(footprint.x, footprint.y) / 2 + kRollMargin;
     for (const auto& [step, queue] : steps) {
         if (CleansUp(*step)) AddCleanupSlot(root, *step, queue, *pit);
-        else if (!Digs(*step)) AddLiftedWork(root, *project, *step, queue);
+        else if (!Digs(*step) && !AddGroundWork(root, *project, *step, queue, footprint, *pit))
+            AddLiftedWork(root, *project, *step, queue);
+        if (step->taskName == "TowerCraneKit") AddTowerCranePlace(root, footprint);
     }
 }
 

@@ -1,0 +1,118 @@
+#include "content/buildings/projects.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/resources.h"
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/catalogue/catalogue_loader.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/building_task.h"
+#include "game/construction/tasks/dirt_delivery_mono_task.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/ground/clearing/bulldozing_ground.h"
+#include "game/ground/concrete/concrete_ground.h"
+#include "game/ground/concrete/pillars_ground.h"
+#include "game/ground/concrete/simple_splited_cement_ground.h"
+#include "game/layers.h"
+#include "support/engine_test.h"
+
+#include <map>
+
+namespace bw {
+namespace {
+
+/// The shipped lot projects' own templates, each built on a sleeping root.
+class GroundWorksTest : public EngineTest {
+protected:
+    GroundWorksTest() {
+        DefineLayers();
+        LoadCatalogue();
+        buildings::RegisterLotProjects();
+    }
+
+    static Object& Build(const BuildingProject& project) {
+        Object& root = Object::Create(project.name);
+        root.SetActive(false);
+        return project.GetTemplate().Instantiate(root);
+    }
+};
+
+TEST_F(GroundWorksTest, EveryStepOfEveryProjectHasOneSlotInItsTemplateWithItsWork) {
+    const auto projects = Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list;
+    ASSERT_EQ(projects.size(), 6u);
+    for (const Ref<BuildingProject>& project : projects) {
+        SCOPED_TRACE(project->name);
+        Object& building = Build(*project);
+        const RefList<MonoTask> slots = building.GetAllInChildren<MonoTask>(Inactive::Include);
+        std::map<const ConstructionTask*, int> seen;
+        int steps = 0;
+        for (const Ref<ConstructionPhase>& phase : project->phases)
+            for (const Ref<ConstructionTask>& step : phase->tasks) {
+                ++steps;
+                const int queue = seen[step.get()]++;
+                int matching = 0;
+                for (const Ref<MonoTask>& slot : slots)
+                    if (slot->taskAsset == step && slot->queue == queue) {
+                        ++matching;
+                        // The haul listens to the pit and the dump, and the clean-up to the site: neither has a work.
+                        const bool hasWork = bool(slot->GetInChildren<BuildingTask>(Inactive::Include)) ||
+                                             bool(slot.As<DirtDeliveryMonoTask>()) || step->taskName == "Cleanup" ||
+                                             step->taskName.ends_with("Delivery");
+                        EXPECT_TRUE(hasWork) << step->taskName;
+                        EXPECT_GT(slot->minRequiredPercent, 0) << step->taskName;
+                        EXPECT_LE(slot->minRequiredPercent, 1) << step->taskName;
+                    }
+                EXPECT_EQ(matching, 1) << step->taskName << " " << queue;
+            }
+        EXPECT_EQ(Count(slots), steps) << "no slot of a step that the project does not list";
+        EXPECT_EQ(bool(building.Find(OnMapArea::kTowerCranePlace)), project->templateName == "ApartmentBlock")
+            << "only the block is raised by the tower crane";
+    }
+}
+
+TEST_F(GroundWorksTest, TheConcreteThatAProjectBringsIsEnoughForItsPoursAndEachPourHasItsFoundationBox) {
+    const Ref<Product> concrete = Folders::Find<Product>("Concrete", Folders::kProducts);
+    for (const Ref<BuildingProject>& project :
+         Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list) {
+        SCOPED_TRACE(project->name);
+        Object& building = Build(*project);
+        float litres = 0;
+        int pours = 0;
+        for (const Ref<MonoTask>& slot : building.GetAllInChildren<MonoTask>(Inactive::Include)) {
+            const float share = slot->minRequiredPercent;
+            if (const Ref<ConcreteGround> slab = slot->GetInChildren<ConcreteGround>(Inactive::Include)) {
+                EXPECT_TRUE(slab->allVertsAvailable);
+                EXPECT_TRUE(slab->frame && slab->finalMesh) << "formwork, and the slab it leaves";
+                litres += share * float(slab->requeredConcreteAmount);
+            } else if (const Ref<PillarsGround> pillars = slot->GetInChildren<PillarsGround>(Inactive::Include)) {
+                EXPECT_FALSE(pillars->hitColliders.empty());
+                EXPECT_TRUE(pillars->frames && pillars->finishedObject);
+                for (const Ref<BoxCollider>& box : pillars->hitColliders) {
+                    EXPECT_TRUE(box->isTrigger()) << "vehicles drive over the pit, not into the pillars' boxes";
+                    EXPECT_EQ(box->object().layer(), layers::kBuilding) << "the pour's ray must meet it";
+                }
+                // Each pillar is a cap of nine vertices, a full pillar's height deep.
+                litres += share * float(pillars->hitColliders.size()) * pillars->maxHeight * pillars->spaceBetweenVerts *
+                          pillars->spaceBetweenVerts * 4 * CementParentGround::literToMeterConverter;
+            } else if (const Ref<SimpleSplitedCementGround> floors =
+                           slot->GetInChildren<SimpleSplitedCementGround>(Inactive::Include)) {
+                EXPECT_TRUE(floors->Get<MeshCollider>()) << "the hose's ray needs its own collider";
+                litres += share * floors->requiredCementTotal;
+            } else continue;
+            ++pours;
+            int boxes = 0;
+            for (const Ref<BoxCollider>& box : slot->GetAllInChildren<BoxCollider>(Inactive::Include))
+                if (box->object().tag == "ConcreteFoundation") {
+                    ++boxes;
+                    EXPECT_TRUE(box->isTrigger());
+                    EXPECT_EQ(box->object().layer(), layers::kIgnoreRaycast) << "off the pour's ray";
+                }
+            EXPECT_EQ(boxes, 1) << slot->taskAsset->taskName << ": leaving either of two stops a pour";
+        }
+        EXPECT_GT(pours, 0);
+        EXPECT_GE(float(project->GetProductRequiredAmount(concrete)), litres);
+    }
+}
+
+} // namespace
+} // namespace bw
