@@ -87,6 +87,16 @@ void AddFoundationBox(Object& slot, Vec2 size) {
         .SetTrigger(true);
 }
 
+/// The fill's state is in the slab's vertex colours; its look comes from here.
+MaterialPtr SlabMaterial() {
+    MaterialPtr material = Material::Make(Shader{"slab"});
+    material->name = "poured slab";
+    material->colors["_Bed"] = Lerp(palette::kSand, palette::kSoil, 0.3f);
+    material->colors["_Wet"] = palette::kConcrete.Shaded(0.6f);
+    material->colors["_Full"] = palette::kConcrete;
+    return material;
+}
+
 std::string Key(Vec2 size) { return fmt::format("{}x{}", size.x, size.y); }
 
 void AddSlab(Object& building, const ConstructionTask& step, int queue, Vec2 footprint, bool pumped) {
@@ -95,7 +105,7 @@ void AddSlab(Object& building, const ConstructionTask& step, int queue, Vec2 foo
     const float base = Surface() + kLift;
     Object& slabObject = Upright(work, "Slab", base);
     const MeshPtr grid = GridMesh(footprint, kSlabSpacing);
-    slabObject.Add<MeshRenderer>(grid);
+    slabObject.Add<MeshRenderer>(grid, SlabMaterial()).castsShadow = false;
     slabObject.Add<MeshCollider>(grid);
     auto& slab = slabObject.Add<ConcreteGround>();
     slab.allVertsAvailable = true;
