@@ -74,9 +74,11 @@ void Boards(Model& m, Vec3 centre, Vec2 size) {
     }
 }
 
+/// Put up by its step as it starts.
 Object& Formwork(Object& parent, const std::string& key, const std::function<void(Model&)>& build) {
     Object& frame = parent.Child("Formwork");
     frame.Add<MeshRenderer>(Cached("formwork " + key, build));
+    frame.SetActive(false);
     return frame;
 }
 
@@ -189,6 +191,20 @@ void AddPillars(Object& building, const ConstructionTask& step, int queue, Vec2 
     AddFoundationBox(work, footprint);
 }
 
+/// A quarter of a floor: its top, which the fill raises, over its bottom. Each is reshaped as it fills, so each has a
+/// mesh of its own.
+MeshPtr FloorForm(Vec2 size) {
+    Model m;
+    const float x = size.x / 2, y = size.y / 2;
+    for (const float z : {0.f, kSlabThickness}) {
+        const Vec3 normal{0, 0, z > 0 ? 1.f : -1.f};
+        const Color color = palette::kConcrete;
+        m.AddQuad(m.AddVertex({-x, -y, z}, normal, color), m.AddVertex({x, -y, z}, normal, color),
+                  m.AddVertex({x, y, z}, normal, color), m.AddVertex({-x, y, z}, normal, color));
+    }
+    return m.Build("floor form");
+}
+
 /// The floor plate in four forms, filled alike by the pump wherever its hose pours.
 void AddModelFloors(Object& building, const ConstructionTask& step, int queue, Vec2 footprint) {
     auto& slot = AddSlot<GroundMonoTask>(building, step, queue, kFloorsShare);
@@ -196,7 +212,8 @@ void AddModelFloors(Object& building, const ConstructionTask& step, int queue, V
     const float base = Surface() + kLift;
     Object& formsObject = Upright(work, "Floors", base);
     const MeshPtr plate = GridMesh(footprint, 1);
-    formsObject.Add<MeshRenderer>(plate).SetEnabled(false);
+    plate->colors.assign(plate->vertices.size(), Color::Bytes(0, 0, 0, 255)); // Empty, for the bed's look.
+    formsObject.Add<MeshRenderer>(plate, SlabMaterial()).castsShadow = false;
     formsObject.Add<MeshCollider>(plate);
     auto& floors = formsObject.Add<SimpleSplitedCementGround>();
     floors.product = ProductNamed("Concrete");
@@ -207,12 +224,11 @@ void AddModelFloors(Object& building, const ConstructionTask& step, int queue, V
     for (const float x : {-1.f, 1.f})
         for (const float y : {-1.f, 1.f}) {
             Object& model = models.Child("Form").At({x * quarter.x / 2, y * quarter.y / 2, 0});
-            // Each model is reshaped as it fills, so each has its own mesh.
-            Model shape;
-            shape.Box({0, 0, kSlabThickness / 2}, {quarter.x, quarter.y, kSlabThickness}, palette::kConcrete,
-                      Model::kSharp);
-            model.Add<MeshRenderer>(shape.Build("floor form"));
-            model.Add<HeightNormalDependenMeshExpantion>();
+            model.Add<MeshRenderer>(FloorForm(quarter));
+            auto& fill = model.Add<HeightNormalDependenMeshExpantion>();
+            // The top rises evenly from under the bed, where an empty form's concrete is hidden, to the full floor.
+            fill.maxMultiplier = -(kSlabThickness + 0.03f);
+            fill.offset = 1;
         }
     Object& frame = Formwork(work, "floors " + Key(footprint), [&](Model& m) {
         Boards(m, {0, base, 0}, footprint);
