@@ -13,8 +13,15 @@
 #include "game/ground/concrete/concrete_ground.h"
 #include "game/ground/concrete/pillars_ground.h"
 #include "game/ground/concrete/simple_splited_cement_ground.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/plot_object.h"
+#include "game/construction/sites/plot.h"
 #include "game/layers.h"
+#include "game/session/game_controller.h"
+#include "game/session/records/profile.h"
 #include "support/engine_test.h"
+
+#include <fmt/core.h>
 
 #include <map>
 
@@ -111,6 +118,99 @@ TEST_F(GroundWorksTest, TheConcreteThatAProjectBringsIsEnoughForItsPoursAndEachP
         }
         EXPECT_GT(pours, 0);
         EXPECT_GE(float(project->GetProductRequiredAmount(concrete)), litres);
+    }
+}
+
+/// The shipped template of a project on a lot of its own, whose steps are skipped up to the one under test.
+class GroundStepTest : public GroundWorksTest {
+protected:
+    static constexpr Vec3 kLot{4600, 56, 2700};
+
+    GroundStepTest() {
+        GameController& session = Object::Create("Session").Add<GameController>();
+        session.currentProfile = std::make_shared<Profile>();
+        Object::Create("Ground").At(kLot).OnLayer(layers::kGround).Child("Slab").At({0, -1, 0}).Add<BoxCollider>(
+            Vec3{1000, 2, 1000});
+    }
+
+    /// Each lot of a test stands apart from the others.
+    Building& Start(std::string_view projectName, PlotObject::ParcelType soil = PlotObject::ParcelType::Standard) {
+        const int index = lots_++;
+        auto& lot = Resources::Add<PlotObject>(fmt::format("Plots/GroundStepLot{}", index));
+        lot.parcelType = soil;
+        lot.parcelName = fmt::format("GroundStepLot{}", index);
+        Object& root = Object::Create("Lot").At(kLot + Vec3{100.f * float(index), 0, 0});
+        root.SetActive(false);
+        Plot& plot = root.Add<Plot>();
+        plot.plotObj = lot;
+        plot.terrainType = soil;
+        plot.spawnBuildingInStart = false;
+        root.SetActive(true);
+        Tick();
+        plot.Init(Folders::Find<BuildingProject>(projectName, Folders::kProjects), -1, false);
+        Wait(1);
+        EXPECT_TRUE(plot.building);
+        return *plot.building;
+    }
+    std::string Current(const Building& building) const {
+        return building.currentTask ? building.currentTask->taskAsset->taskName : std::string("finished");
+    }
+    void SkipTo(Building& building, std::string_view step) {
+        for (int skipped = 0; skipped < 12 && Current(building) != step && building.currentTask; ++skipped) {
+            building.SkipTask();
+            Wait(3);
+        }
+        ASSERT_EQ(Current(building), step);
+    }
+
+private:
+    int lots_ = 0;
+};
+
+TEST_F(GroundStepTest, ConcreteFromAboveFillsTheCabinsSlabUntilTheStepEndsAndTheFinishedSlabStands) {
+    Building& building = Start("TimberCabin");
+    SkipTo(building, "Slab");
+    const Ref<ConcreteGround> slab = building.CurrentWork().As<ConcreteGround>();
+    ASSERT_TRUE(slab);
+    ASSERT_TRUE(WaitUntil([&] { return slab->isReady; }, 2));
+    EXPECT_TRUE(slab->frame->activeSelf()) << "the formwork stands while the slab is poured";
+    // Pours spread over the slab, as a driver moves the chute about, each straight down onto it.
+    float litres = 0;
+    for (int pour = 0; pour < 4000 && Current(building) == "Slab"; ++pour) {
+        const int vertex = (pour * 37) % slab->vertexCount();
+        float radius = 1;
+        const Vec3 over = slab->WorldVertex(vertex) + Vec3{0, 2, 0};
+        const float taken = slab->Revers(over, over, 10, radius, Ref<Collider>(), -1);
+        if (taken > 0) litres += taken;
+        if (pour % 50 == 0) Tick();
+    }
+    Wait(3);
+    EXPECT_EQ(Current(building), "SawmillDelivery");
+    EXPECT_LE(litres, float(building.project->GetProductRequiredAmount(
+                          Folders::Find<Product>("Concrete", Folders::kProducts))))
+        << "what the project brings is enough";
+    EXPECT_TRUE(slab->finalMesh->activeInHierarchy());
+    EXPECT_FALSE(slab->frame->activeInHierarchy()) << "struck once the concrete has set";
+}
+
+TEST_F(GroundStepTest, PillarsComeOnlyOnMarshyLotsAndTheHousesDirtIsHauledAwayAfterItsDig) {
+    struct Case {
+        const char* project;
+        PlotObject::ParcelType soil;
+        const char* afterDig;
+    };
+    const Case cases[] = {
+        {"Warehouse", PlotObject::ParcelType::Marshy, "Pillars"},
+        {"Warehouse", PlotObject::ParcelType::Rocky, "PumpedSlab"},
+        {"FamilyHouse", PlotObject::ParcelType::Standard, "HaulDirt"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.project);
+        Building& building = Start(test.project, test.soil);
+        EXPECT_TRUE(Current(building).starts_with("Dig")) << "rolling is for marshy lots";
+        building.SkipTask();
+        Wait(3);
+        EXPECT_EQ(Current(building), test.afterDig);
     }
 }
 
