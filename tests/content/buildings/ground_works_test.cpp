@@ -214,5 +214,15 @@ TEST_F(GroundStepTest, PillarsComeOnlyOnMarshyLotsAndTheHousesDirtIsHauledAwayAf
     }
 }
 
+TEST_F(GroundStepTest, TheTowerCraneHasItsPlaceOnTheApartmentBlocksLotBesideTheBuildingAndNoneOnTheCabins) {
+    const Building& block = Start("ApartmentBlock");
+    const Ref<Transform> place = block.area->staticVehiclePosition;
+    ASSERT_TRUE(place);
+    const Vec3 local = block.area->transform().InverseTransformPoint(place->position());
+    EXPECT_GT(std::abs(local.x), 13.f / 2) << "clear of the block";
+    EXPECT_LT(std::max(std::abs(local.x), std::abs(local.z)), 12) << "on the site's opening";
+    EXPECT_FALSE(Start("TimberCabin").area->staticVehiclePosition);
+}
+
 } // namespace
 } // namespace bw
