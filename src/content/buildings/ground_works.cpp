@@ -28,14 +28,14 @@
 namespace bw::buildings {
 namespace {
 
-constexpr float kSlabThickness = 0.3f;  ///< Metres of a poured slab or floor.
-constexpr float kSlabSpacing = 0.5f;    ///< Metres between a slab's vertices: a pour's cone spans many.
-constexpr float kLift = 0.02f;          ///< Metres over the pit's surface, so that a pour's ray meets the slab first.
-constexpr float kBoardHeight = 0.45f;   ///< Of the formwork's boards, a little over the slab's top.
+constexpr float kSlabThickness = 0.3f; ///< Metres of a poured slab or floor.
+constexpr float kSlabSpacing = 0.5f;   ///< Metres between a slab's vertices: a pour's cone spans many.
+constexpr float kLift = 0.02f;         ///< Metres over the pit's surface, so that a pour's ray meets the slab first.
+constexpr float kBoardHeight = 0.45f;  ///< Of the formwork's boards, a little over the slab's top.
 constexpr float kBoardWidth = 0.06f;
 constexpr float kFoundationHeight = 14; ///< Metres of the box inside which mixers and the pump's hose may pour.
 constexpr float kPillarWidth = 0.6f;
-constexpr float kOldSlabHeight = 0.3f;  ///< Of the old slab's top over its own base.
+constexpr float kOldSlabHeight = 0.3f; ///< Of the old slab's top over its own base.
 // Shares at which a step is done. A chute's cone fills only part of a slab, and a model fill reports before a pour.
 constexpr float kChuteSlabShare = 0.55f;
 constexpr float kPumpedSlabShare = 0.7f;
@@ -49,7 +49,8 @@ Ref<Product> ProductNamed(std::string_view name) { return Folders::Find<Product>
 
 float Surface() { return town::kAsphaltLift; }
 
-template <class Slot = MonoTask> Slot& AddSlot(Object& building, const ConstructionTask& step, int queue, float share) {
+template <class Slot = MonoTask>
+Slot& AddSlot(Object& building, const ConstructionTask& step, int queue, float share) {
     Slot& slot = building.Child(fmt::format("{} {}", step.taskName, queue)).Add<Slot>();
     slot.taskAsset = const_cast<ConstructionTask&>(step);
     slot.queue = queue;
@@ -114,8 +115,8 @@ void AddSlab(Object& building, const ConstructionTask& step, int queue, Vec2 foo
     slab.rotate = false;
     slab.maxHeapHeight = kSlabThickness;
     slab.product = ProductNamed("Concrete");
-    slab.requeredConcreteAmount = int(std::ceil(footprint.x * footprint.y * kSlabThickness *
-                                                CementParentGround::literToMeterConverter));
+    slab.requeredConcreteAmount =
+        int(std::ceil(footprint.x * footprint.y * kSlabThickness * CementParentGround::literToMeterConverter));
     slab.frame = Formwork(work, "slab " + Key(footprint), [&](Model& m) { Boards(m, {0, base, 0}, footprint); });
     Object& finished = work.Child("Finished slab");
     finished.Add<MeshRenderer>(Cached("slab " + Key(footprint), [&](Model& m) {
@@ -179,7 +180,8 @@ void AddPillars(Object& building, const ConstructionTask& step, int queue, Vec2 
     }
     const std::string key = fmt::format("pillars {} {}", Key(footprint), depth);
     pillars.frames = Formwork(work, key, [&](Model& m) {
-        for (const Vec2 place : places) Boards(m, {place.x, foot + depth - kBoardHeight + 0.1f, place.y}, {kPillarWidth, kPillarWidth});
+        for (const Vec2 place : places)
+            Boards(m, {place.x, foot + depth - kBoardHeight + 0.1f, place.y}, {kPillarWidth, kPillarWidth});
     });
     Object& finished = work.Child("Finished pillars");
     finished.Add<MeshRenderer>(Cached(key, [&](Model& m) {

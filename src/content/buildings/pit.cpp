@@ -21,9 +21,9 @@
 namespace bw::buildings {
 namespace {
 
-constexpr float kReportedShare = 0.65f; ///< Of the hole, dug out, at which the step is done: its edges slope.
-constexpr float kSiteHalfSide = 14;       ///< Metres from the middle to the edge of what the clean-up watches.
-constexpr float kWatchedHeight = 8;       ///< Metres above the surface that the triggers reach.
+constexpr float kReportedShare = 0.65f;          ///< Of the hole, dug out, at which the step is done: its edges slope.
+constexpr float kSiteHalfSide = 14;              ///< Metres from the middle to the edge of what the clean-up watches.
+constexpr float kWatchedHeight = 8;              ///< Metres above the surface that the triggers reach.
 constexpr float kMarkerMargin = kPitSpacing / 4; ///< So that rounding leaves no vertex of the hole out.
 
 } // namespace
@@ -105,8 +105,10 @@ BuildingGround& AddDigSlot(Object& building, ConstructionTask& step, int queue, 
     Object& bounds = slotObject.Child("HoleBounds");
     AddHoleMarker(bounds, shape);
 
-    Object& pitObject = slotObject.Child("Pit").At({0, town::kAsphaltLift, 0}).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
-    pitObject.Add<MeshRenderer>(GridMesh({kPitSide, kPitSide}, kPitSpacing), PitMaterial(shape.depth)).castsShadow = false;
+    Object& pitObject =
+        slotObject.Child("Pit").At({0, town::kAsphaltLift, 0}).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
+    pitObject.Add<MeshRenderer>(GridMesh({kPitSide, kPitSide}, kPitSpacing), PitMaterial(shape.depth)).castsShadow =
+        false;
     Object& colliders = pitObject.Child("Colliders").OnLayer(layers::kBuilding).Tagged("DiggingGround");
     auto& pit = pitObject.Add<BuildingGround>();
     pit.usePartingSystem = true;

@@ -51,8 +51,8 @@ std::vector<std::pair<Ref<ConstructionTask>, int>> StepsOf(const BuildingProject
 }
 
 void BuildProject(Object& root, std::string_view projectName) {
-    const Ref<BuildingProject> project = Folders::Find<BuildingProject>(projectName, Folders::kProjects,
-                                                                        Folders::kSpecialProjects, Folders::kQuestProjects);
+    const Ref<BuildingProject> project = Folders::Find<BuildingProject>(
+        projectName, Folders::kProjects, Folders::kSpecialProjects, Folders::kQuestProjects);
     if (!project) throw std::runtime_error(fmt::format("there is no project \"{}\"", projectName));
     root.Add<Building>();
     root.Add<BuildingSaveData>();
@@ -126,7 +126,8 @@ BuildingProject& AddDigOnlyProject() {
     project.missionName = project.projectName = std::string(kDigOnly);
     project.templateName = std::string(kDigOnly);
     project.size = Size::XSMALL;
-    project.parcelType = PlotObject::ParcelType::Standard | PlotObject::ParcelType::Marshy | PlotObject::ParcelType::Rocky;
+    project.parcelType =
+        PlotObject::ParcelType::Standard | PlotObject::ParcelType::Marshy | PlotObject::ParcelType::Rocky;
     project.phases.push_back(phase("DigOnlyDig", *dig, 1000));
     project.phases.push_back(phase("DigOnlyCleanup", *cleanup, 200));
     AddDigOnlyTexts();

@@ -1,11 +1,14 @@
 #include "content/buildings/projects.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
+#include "game/construction/building/building.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/catalogue_loader.h"
 #include "game/construction/catalogue/folders.h"
+#include "game/construction/catalogue/plot_object.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/construction/sites/plot.h"
 #include "game/construction/tasks/building_task.h"
 #include "game/construction/tasks/dirt_delivery_mono_task.h"
 #include "game/construction/tasks/mono_task.h"
@@ -13,9 +16,6 @@
 #include "game/ground/concrete/concrete_ground.h"
 #include "game/ground/concrete/pillars_ground.h"
 #include "game/ground/concrete/simple_splited_cement_ground.h"
-#include "game/construction/building/building.h"
-#include "game/construction/catalogue/plot_object.h"
-#include "game/construction/sites/plot.h"
 #include "game/layers.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/profile.h"
@@ -99,8 +99,9 @@ TEST_F(GroundWorksTest, TheConcreteThatAProjectBringsIsEnoughForItsPoursAndEachP
                     EXPECT_EQ(box->object().layer(), layers::kBuilding) << "the pour's ray must meet it";
                 }
                 // Each pillar is a cap of nine vertices, a full pillar's height deep.
-                litres += share * float(pillars->hitColliders.size()) * pillars->maxHeight * pillars->spaceBetweenVerts *
-                          pillars->spaceBetweenVerts * 4 * CementParentGround::literToMeterConverter;
+                litres += share * float(pillars->hitColliders.size()) * pillars->maxHeight *
+                          pillars->spaceBetweenVerts * pillars->spaceBetweenVerts * 4 *
+                          CementParentGround::literToMeterConverter;
             } else if (const Ref<SimpleSplitedCementGround> floors =
                            slot->GetInChildren<SimpleSplitedCementGround>(Inactive::Include)) {
                 EXPECT_TRUE(floors->Get<MeshCollider>()) << "the hose's ray needs its own collider";
@@ -129,8 +130,12 @@ protected:
     GroundStepTest() {
         GameController& session = Object::Create("Session").Add<GameController>();
         session.currentProfile = std::make_shared<Profile>();
-        Object::Create("Ground").At(kLot).OnLayer(layers::kGround).Child("Slab").At({0, -1, 0}).Add<BoxCollider>(
-            Vec3{1000, 2, 1000});
+        Object::Create("Ground")
+            .At(kLot)
+            .OnLayer(layers::kGround)
+            .Child("Slab")
+            .At({0, -1, 0})
+            .Add<BoxCollider>(Vec3{1000, 2, 1000});
     }
 
     /// Each lot of a test stands apart from the others.
@@ -186,8 +191,8 @@ TEST_F(GroundStepTest, ConcreteFromAboveFillsTheCabinsSlabUntilTheStepEndsAndThe
     }
     Wait(3);
     EXPECT_EQ(Current(building), "SawmillDelivery");
-    EXPECT_LE(litres, float(building.project->GetProductRequiredAmount(
-                          Folders::Find<Product>("Concrete", Folders::kProducts))))
+    EXPECT_LE(litres,
+              float(building.project->GetProductRequiredAmount(Folders::Find<Product>("Concrete", Folders::kProducts))))
         << "what the project brings is enough";
     EXPECT_TRUE(slab->finalMesh->activeInHierarchy());
     EXPECT_FALSE(slab->frame->activeInHierarchy()) << "struck once the concrete has set";
