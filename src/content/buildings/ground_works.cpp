@@ -129,8 +129,7 @@ void AddSlab(Object& building, const ConstructionTask& step, int queue, Vec2 foo
 }
 
 /// Two rows of pillars in the hole, each a flat cap at its foot that rises to the surface.
-std::vector<Vec2> PillarPlaces(const BuildingGround& pit, Vec2 footprint) {
-    (void)pit;
+std::vector<Vec2> PillarPlaces(Vec2 footprint) {
     const float x = std::min(footprint.x / 2 - 1, 2.2f), z = std::min(footprint.y / 2 - 1, 2.2f);
     return {{-x, -z}, {0, -z}, {x, -z}, {-x, z}, {0, z}, {x, z}};
 }
@@ -159,7 +158,7 @@ void AddPillars(Object& building, const ConstructionTask& step, int queue, Vec2 
     Object& work = slot.object();
     const float depth = pit.maxHoleDepth;
     const float foot = Surface() - depth + kLift;
-    const std::vector<Vec2> places = PillarPlaces(pit, footprint);
+    const std::vector<Vec2> places = PillarPlaces(footprint);
     Object& capsObject = Upright(work, "Pillars", foot);
     capsObject.Add<MeshRenderer>(PillarCaps(places));
     auto& pillars = capsObject.Add<PillarsGround>();
@@ -265,9 +264,8 @@ void AddHaul(Object& building, const ConstructionTask& step, int queue) {
 
 } // namespace
 
-bool AddGroundWork(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue,
-                   Vec2 footprint, BuildingGround& pit) {
-    (void)project;
+bool AddGroundWork(Object& building, const ConstructionTask& step, int queue, Vec2 footprint,
+                   const BuildingGround& pit) {
     const std::string_view name = step.taskName;
     if (name == "Slab" || name == "PumpedSlab") AddSlab(building, step, queue, footprint, name == "PumpedSlab");
     else if (name == "Pillars" || name == "TallPillars") AddPillars(building, step, queue, footprint, pit);

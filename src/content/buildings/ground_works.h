@@ -4,7 +4,6 @@
 
 namespace bw {
 class BuildingGround;
-class BuildingProject;
 class ConstructionTask;
 class Object;
 } // namespace bw
@@ -15,8 +14,8 @@ namespace bw::buildings {
 
 /// Adds the slot of the `queue`-th listing of `step` when it is one of those steps. `footprint` is the building's slab
 /// in metres along x and z, and `pit` the site's soil. False for any other step.
-bool AddGroundWork(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue,
-                   Vec2 footprint, BuildingGround& pit);
+bool AddGroundWork(Object& building, const ConstructionTask& step, int queue, Vec2 footprint,
+                   const BuildingGround& pit);
 
 /// Where the tower crane stands while it works on the site, beside the building's front right corner.
 void AddTowerCranePlace(Object& building, Vec2 footprint);

@@ -67,7 +67,7 @@ void BuildProject(Object& root, std::string_view projectName) {
     root.Get<Building>()->size = std::max(footprint.x, footprint.y) / 2 + kRollMargin;
     for (const auto& [step, queue] : steps) {
         if (CleansUp(*step)) AddCleanupSlot(root, *step, queue, *pit);
-        else if (!Digs(*step) && !AddGroundWork(root, *project, *step, queue, footprint, *pit))
+        else if (!Digs(*step) && !AddGroundWork(root, *step, queue, footprint, *pit))
             AddLiftedWork(root, *project, *step, queue);
         if (step->taskName == "TowerCraneKit") AddTowerCranePlace(root, footprint);
     }
