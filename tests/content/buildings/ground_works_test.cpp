@@ -18,6 +18,7 @@
 #include "game/ground/concrete/simple_splited_cement_ground.h"
 #include "game/layers.h"
 #include "game/session/game_controller.h"
+#include "game/session/records/plot_data.h"
 #include "game/session/records/profile.h"
 #include "support/engine_test.h"
 
@@ -168,6 +169,25 @@ protected:
         ASSERT_EQ(Current(building), step);
     }
 
+    /// Saves the lot, and builds it again from the record on a fresh lot of the same entry.
+    Building& SaveAndRestore(Building& building) {
+        const Ref<Plot> site = building.area.As<Plot>();
+        const PlotData record = site->SaveData();
+        Object& root = Object::Create("Lot again").At(site->transform().position());
+        root.SetActive(false);
+        Plot& plot = root.Add<Plot>();
+        plot.plotObj = site->plotObj;
+        plot.terrainType = site->terrainType;
+        plot.spawnBuildingInStart = false;
+        site->object().Destroy();
+        root.SetActive(true);
+        Tick();
+        plot.LoadData(record);
+        Wait(1);
+        EXPECT_TRUE(plot.building);
+        return *plot.building;
+    }
+
 private:
     int lots_ = 0;
 };
@@ -216,6 +236,24 @@ TEST_F(GroundStepTest, PillarsComeOnlyOnMarshyLotsAndTheHousesDirtIsHauledAwayAf
         building.SkipTask();
         Wait(3);
         EXPECT_EQ(Current(building), test.afterDig);
+    }
+}
+
+TEST_F(GroundStepTest, EveryProjectComesBackFromASaveAtEveryStepToThatStep) {
+    for (const Ref<BuildingProject>& project :
+         Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list) {
+        SCOPED_TRACE(project->name);
+        Building* building = &Start(project->name, PlotObject::ParcelType::Marshy);
+        for (int step = 0; step < 12 && building->currentTask; ++step) {
+            const std::string before = Current(*building);
+            const int queue = building->currentTask->queue; // The house's two storeys of walls are one step.
+            building = &SaveAndRestore(*building);
+            ASSERT_EQ(Current(*building), before);
+            EXPECT_EQ(building->currentTask->queue, queue) << before;
+            building->SkipTask();
+            Wait(2.5f);
+        }
+        EXPECT_EQ(Current(*building), "finished");
     }
 }
 
