@@ -30,10 +30,14 @@ PitShape PitFor(Size size) {
 
 constexpr float kRollMargin = 1.5f; ///< Metres that rolling reaches beyond the slab.
 
+bool HasLook(const BuildingProject& project) {
+    return std::ranges::find(models::projects::ProjectNames(), project.templateName) !=
+           models::projects::ProjectNames().end();
+}
+
 /// The slab of the project's look, or one the size of the pit's hole for a project without a look.
 Vec2 FootprintOf(const BuildingProject& project) {
-    for (const std::string_view known : models::projects::ProjectNames())
-        if (known == project.templateName) return models::projects::LookOf(known).footprint;
+    if (HasLook(project)) return models::projects::LookOf(project.templateName).footprint;
     return PitFor(project.size).hole + Vec2{1, 1};
 }
 
@@ -63,8 +67,8 @@ void BuildProject(Object& root, std::string_view projectName) {
         if (Digs(*step)) pit = AddDigSlot(root, *step, queue, PitFor(project->size));
     if (!pit) throw std::runtime_error(fmt::format("the project \"{}\" digs no pit", projectName));
     const Vec2 footprint = FootprintOf(*project);
-    // Rolling covers the slab and a little round it; the building's size is how far its square reaches.
-    root.Get<Building>()->size = std::max(footprint.x, footprint.y) / 2 + kRollMargin;
+    // Rolling covers a lot building's slab and a little round it; the building's size is how far its square reaches.
+    if (HasLook(*project)) root.Get<Building>()->size = std::max(footprint.x, footprint.y) / 2 + kRollMargin;
     for (const auto& [step, queue] : steps) {
         if (CleansUp(*step)) AddCleanupSlot(root, *step, queue, *pit);
         else if (!Digs(*step) && !AddGroundWork(root, *step, queue, footprint, *pit))
