@@ -21,29 +21,31 @@
 namespace bw::buildings {
 namespace {
 
-constexpr float kReportedShare = 0.65f; ///< Of the hole, dug out, at which the step is done: its edges slope.
-constexpr float kSiteHalfSide = 14;       ///< Metres from the middle to the edge of what the clean-up watches.
-constexpr float kWatchedHeight = 8;       ///< Metres above the surface that the triggers reach.
+constexpr float kReportedShare = 0.65f;          ///< Of the hole, dug out, at which the step is done: its edges slope.
+constexpr float kSiteHalfSide = 14;              ///< Metres from the middle to the edge of what the clean-up watches.
+constexpr float kWatchedHeight = 8;              ///< Metres above the surface that the triggers reach.
 constexpr float kMarkerMargin = kPitSpacing / 4; ///< So that rounding leaves no vertex of the hole out.
 
-/// A regular grid at scale 1, centred, in the plan of local x and y, whose front faces look along local z. Each pit
-/// gets its own, since the ground writes its heights into the mesh.
-MeshPtr PitMesh() {
-    const int side = int(std::lround(kPitSide / kPitSpacing)) + 1;
+} // namespace
+
+MeshPtr GridMesh(Vec2 size, float spacing, float height) {
+    const int columns = int(std::lround(size.x / spacing)) + 1, rows = int(std::lround(size.y / spacing)) + 1;
     auto mesh = std::make_shared<Mesh>();
-    const float half = float(side - 1) / 2;
-    for (int j = 0; j < side; ++j)
-        for (int i = 0; i < side; ++i)
-            mesh->vertices.push_back({(float(i) - half) * kPitSpacing, (float(j) - half) * kPitSpacing, 0});
+    const float halfX = float(columns - 1) / 2, halfY = float(rows - 1) / 2;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            mesh->vertices.push_back({(float(i) - halfX) * spacing, (float(j) - halfY) * spacing, height});
     mesh->colors.assign(mesh->vertices.size(), kWhite);
-    for (int j = 0; j + 1 < side; ++j)
-        for (int i = 0; i + 1 < side; ++i) {
-            const int corner = j * side + i;
-            mesh->triangles.insert(mesh->triangles.end(),
-                                   {corner, corner + side + 1, corner + side, corner, corner + 1, corner + side + 1});
+    for (int j = 0; j + 1 < rows; ++j)
+        for (int i = 0; i + 1 < columns; ++i) {
+            const int corner = j * columns + i;
+            mesh->triangles.insert(mesh->triangles.end(), {corner, corner + columns + 1, corner + columns, corner,
+                                                           corner + 1, corner + columns + 1});
         }
     return mesh;
 }
+
+namespace {
 
 /// Soil whose shade tells the player how much of the marked hole is still to dig.
 MaterialPtr PitMaterial(float depth) {
@@ -103,8 +105,10 @@ BuildingGround& AddDigSlot(Object& building, ConstructionTask& step, int queue, 
     Object& bounds = slotObject.Child("HoleBounds");
     AddHoleMarker(bounds, shape);
 
-    Object& pitObject = slotObject.Child("Pit").At({0, town::kAsphaltLift, 0}).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
-    pitObject.Add<MeshRenderer>(PitMesh(), PitMaterial(shape.depth)).castsShadow = false;
+    Object& pitObject =
+        slotObject.Child("Pit").At({0, town::kAsphaltLift, 0}).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
+    pitObject.Add<MeshRenderer>(GridMesh({kPitSide, kPitSide}, kPitSpacing), PitMaterial(shape.depth)).castsShadow =
+        false;
     Object& colliders = pitObject.Child("Colliders").OnLayer(layers::kBuilding).Tagged("DiggingGround");
     auto& pit = pitObject.Add<BuildingGround>();
     pit.usePartingSystem = true;

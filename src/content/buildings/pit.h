@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry.h"
+#include "engine/render/mesh.h"
 
 namespace bw {
 class BuildingGround;
@@ -24,6 +25,10 @@ inline constexpr PitShape kLargePit{{6, 6}, 2};
 
 inline constexpr float kPitSide = 24;       ///< Metres: the opening of every site's terrain.
 inline constexpr float kPitSpacing = 0.5f;  ///< Metres between the pit's vertices.
+
+/// A regular grid of `size` metres, centred, in the plan of local x and y at local z = `height`, whose front faces
+/// look along local z. Grounds write their heights into it, so each gets its own.
+MeshPtr GridMesh(Vec2 size, float spacing, float height = 0);
 
 /// The pit, and the slot, for the `queue`-th time that the project lists the step, that digs its hole. Answers the
 /// pit, which the building finds by itself.

@@ -1,7 +1,9 @@
 #include "content/buildings/projects.h"
 
+#include "content/buildings/ground_works.h"
 #include "content/buildings/lifted_works.h"
 #include "content/buildings/pit.h"
+#include "content/models/projects/projects.h"
 #include "engine/platform/localization.h"
 #include "engine/scene/object.h"
 #include "game/construction/building/building.h"
@@ -26,6 +28,19 @@ PitShape PitFor(Size size) {
     }
 }
 
+constexpr float kRollMargin = 1.5f; ///< Metres that rolling reaches beyond the slab.
+
+bool HasLook(const BuildingProject& project) {
+    return std::ranges::find(models::projects::ProjectNames(), project.templateName) !=
+           models::projects::ProjectNames().end();
+}
+
+/// The slab of the project's look, or one the size of the pit's hole for a project without a look.
+Vec2 FootprintOf(const BuildingProject& project) {
+    if (HasLook(project)) return models::projects::LookOf(project.templateName).footprint;
+    return PitFor(project.size).hole + Vec2{1, 1};
+}
+
 bool Digs(const ConstructionTask& step) { return step.taskName.starts_with("Dig"); }
 bool CleansUp(const ConstructionTask& step) { return step.taskName == "Cleanup"; }
 
@@ -40,8 +55,8 @@ std::vector<std::pair<Ref<ConstructionTask>, int>> StepsOf(const BuildingProject
 }
 
 void BuildProject(Object& root, std::string_view projectName) {
-    const Ref<BuildingProject> project = Folders::Find<BuildingProject>(projectName, Folders::kProjects,
-                                                                        Folders::kSpecialProjects, Folders::kQuestProjects);
+    const Ref<BuildingProject> project = Folders::Find<BuildingProject>(
+        projectName, Folders::kProjects, Folders::kSpecialProjects, Folders::kQuestProjects);
     if (!project) throw std::runtime_error(fmt::format("there is no project \"{}\"", projectName));
     root.Add<Building>();
     root.Add<BuildingSaveData>();
@@ -51,9 +66,14 @@ void BuildProject(Object& root, std::string_view projectName) {
     for (const auto& [step, queue] : steps)
         if (Digs(*step)) pit = AddDigSlot(root, *step, queue, PitFor(project->size));
     if (!pit) throw std::runtime_error(fmt::format("the project \"{}\" digs no pit", projectName));
+    const Vec2 footprint = FootprintOf(*project);
+    // Rolling covers a lot building's slab and a little round it; the building's size is how far its square reaches.
+    if (HasLook(*project)) root.Get<Building>()->size = std::max(footprint.x, footprint.y) / 2 + kRollMargin;
     for (const auto& [step, queue] : steps) {
         if (CleansUp(*step)) AddCleanupSlot(root, *step, queue, *pit);
-        else if (!Digs(*step)) AddLiftedWork(root, *project, *step, queue);
+        else if (!Digs(*step) && !AddGroundWork(root, *step, queue, footprint, *pit))
+            AddLiftedWork(root, *project, *step, queue);
+        if (step->taskName == "TowerCraneKit") AddTowerCranePlace(root, footprint);
     }
 }
 
@@ -110,7 +130,8 @@ BuildingProject& AddDigOnlyProject() {
     project.missionName = project.projectName = std::string(kDigOnly);
     project.templateName = std::string(kDigOnly);
     project.size = Size::XSMALL;
-    project.parcelType = PlotObject::ParcelType::Standard | PlotObject::ParcelType::Marshy | PlotObject::ParcelType::Rocky;
+    project.parcelType =
+        PlotObject::ParcelType::Standard | PlotObject::ParcelType::Marshy | PlotObject::ParcelType::Rocky;
     project.phases.push_back(phase("DigOnlyDig", *dig, 1000));
     project.phases.push_back(phase("DigOnlyCleanup", *cleanup, 200));
     AddDigOnlyTexts();

@@ -67,5 +67,7 @@ StepPlayer PlayerOfKind(std::string_view kind);
 StepPlayer DigPlayer();
 /// Drives every vehicle off the site.
 StepPlayer CleanupPlayer();
+/// Drives the roller over the rolling square in lanes until the ground is firm.
+StepPlayer RollingPlayer();
 
 } // namespace bw::driver

@@ -103,6 +103,8 @@ Ref<Building> OnMapArea::PlaceBuilding(const BuildingProject& proj) {
     const Template buildingTemplate = proj.GetTemplate();
     if (!buildingTemplate) return nullptr;
     Object& placed = buildingTemplate.Instantiate({transform().position(), transform().rotation()}, object());
+    // A project that works with the tower crane marks where it stands.
+    if (const Ref<Object> cranePlace = placed.Find(kTowerCranePlace)) staticVehiclePosition = cranePlace->transform();
     return placed.Get<Building>();
 }
 

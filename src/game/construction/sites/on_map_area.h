@@ -36,6 +36,8 @@ public:
     Ref<VehicleSpawnpoints> vsp;             ///< The parking spots.
     Ref<VehicleCounter> vCounter;            ///< Who stands on the site.
     Ref<Transform> staticVehiclePosition;    ///< The tower crane's slot.
+    /// The child of a building's template that is the tower crane's slot on its site.
+    static constexpr std::string_view kTowerCranePlace = "Tower crane place";
     Ref<Transform> customTemplateSpawnpoint; ///< Overrides where kits appear.
     RefList<Object> ObjectsToDisable;        ///< Shown only while no building runs.
     RefList<Object> removeAfterConstruction; ///< Gone for good once the site is taken.
