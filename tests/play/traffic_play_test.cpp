@@ -257,8 +257,13 @@ TEST_F(TrafficPlayTest, TheCarsRaysMeetTheOutlineOfEveryMachineOfTheFleetFromEve
     }
     const LayerMask seen = cars.front()->collisionDetectionMask;
     const float carRays = town::kLaneHeight - town::kGroundHeight + cars.front()->frontRaycastPoint.y;
+    // Each on its own on a lane of the avenue, since the yard sets some down over others, and back afterwards.
+    const Pose alone = LaneNear({4563, 2500});
     for (const Ref<Vehicle>& vehicle : Session().vehiclesList) {
         const Transform& body = vehicle->transform();
+        const Pose parked = body.pose();
+        vehicle->MoveToPosition(alone.position, alone.rotation);
+        game.Wait(1);
         const auto below = Physics::Raycast(body.position() + Vec3{0, 5, 0}, -kUp, 20, LayerMask{layers::kGround});
         const float ground = below ? below->point.y : town::kGroundHeight;
         // The first of the machine's own colliders along a level line at that height, if any.
@@ -284,6 +289,7 @@ TEST_F(TrafficPlayTest, TheCarsRaysMeetTheOutlineOfEveryMachineOfTheFleetFromEve
                     << " m aside: its outline " << *outline << " m off, at the cars' rays " << atCarRays.value_or(-1);
             }
         }
+        vehicle->MoveToPosition(parked.position, parked.rotation);
     }
 }
 

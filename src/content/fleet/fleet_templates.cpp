@@ -46,13 +46,17 @@ constexpr float kOutlineTop = 3;
 /// What a machine is made of, down to the tool that it carries out in front: the rest are its wheels and triggers.
 constexpr LayerMask kSolids{layers::kVehicle, layers::kTrailer, layers::kTool};
 
+bool IsSolid(const Collider& collider) {
+    return kSolids.Has(collider.object().layer()) && !collider.isTrigger() &&
+           !dynamic_cast<const WheelCollider*>(&collider);
+}
+
 /// The level box, in the root's space, round every solid of the machine that stands low enough to be driven into.
 std::optional<Bounds> Outline(Object& root) {
     const float ground = -kPivotHeight;
     std::optional<Bounds> outline;
     for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>(Inactive::Include)) {
-        const bool solid = kSolids.Has(collider->object().layer()) && !collider->isTrigger();
-        if (!solid || dynamic_cast<const WheelCollider*>(&*collider)) continue;
+        if (!IsSolid(*collider)) continue;
         for (const Vec3 corner : collider->bounds().Corners()) {
             const Vec3 local = root.transform().InverseTransformPoint(corner);
             if (local.y > ground + kOutlineTop) continue;
@@ -68,7 +72,8 @@ std::optional<Bounds> Outline(Object& root) {
 // A car sees only by level rays at one height, so a machine whose outline there lies inside its outline above (an
 // open bed, a raised chassis, an overhanging counterweight) is driven into before it is seen. A box over the whole
 // outline at that height, on a layer that meets only the cars, lets them see it and stops them. It rides on a
-// kinematic body of its own, which adds nothing to the machine's mass, balance or inertia, so it drives as before.
+// kinematic body of its own, so that the machine's body keeps its mass, balance and inertia, and no other body's
+// rays or contacts meet it: the machine drives as before.
 Template::Builder WithTrafficOutline(Template::Builder build) {
     return [build = std::move(build)](Object& root) {
         build(root);
