@@ -29,6 +29,7 @@ constexpr std::pair<Layer, std::string_view> kNames[] = {
     {kModelViewer, "ModelViewer"},
     {kDiggingTool, "DiggingTool"},
     {kTutorialVehicle, "TutorialVehicle"},
+    {kTrafficOutline, "TrafficOutline"},
     {kVerySmallObjects, "VerySmallObjects"},
     {kSmallObjects, "SmallObjects"},
     {kMediumObjects, "MediumObjects"},
@@ -55,6 +56,7 @@ void DefineLayers() {
     KeepApart({kUI, kMap, kModelViewer}, LayerMask::All());
     KeepApart(kWheels, kNoFooting);
     KeepApart(kDiggingTool, {kBuilding, kGround});
+    KeepApart({kTrafficOutline}, LayerMask::All().Without({kTraffic}));
 }
 
 } // namespace bw

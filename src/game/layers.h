@@ -25,6 +25,8 @@ inline constexpr Layer kMap{20};
 inline constexpr Layer kModelViewer{21};
 inline constexpr Layer kDiggingTool{22};     ///< A tool's colliders while they pass through the soil.
 inline constexpr Layer kTutorialVehicle{23}; ///< What a tutorial's trigger area sees.
+/// A machine's solid at the height of the traffic's rays: it meets only the town's cars.
+inline constexpr Layer kTrafficOutline{29};
 
 // Scenery, by the distance at which the camera stops drawing it.
 inline constexpr Layer kVerySmallObjects{24};

@@ -3,7 +3,9 @@
 #include "content/town/layout.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/find.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/layers.h"
 #include "game/roads/ql_road_manager.h"
 #include "game/roads/traffic/ql_ai_pool_manager.h"
@@ -241,17 +243,27 @@ TEST_F(TrafficPlayTest, OverHalfAnHourAtThreePlacesCarsKeepTheirLanesStopAtRedWa
 }
 
 /// A traffic car sees only by level rays at a fixed height over the road, so a machine whose outline at that height
-/// lies inside its outline above or below (an open bed, a raised chassis) is driven into before it is seen.
-/// Off until the pickup's bed, the compact excavator's and the big mixer's rear, the heavy excavator's front and the
-/// mobile crane's rear and sides have a solid at that height: a car on its wheels now pushes a parked pickup along.
-TEST_F(TrafficPlayTest, DISABLED_TheCarsRaysMeetTheOutlineOfEveryMachineOfTheFleetFromEverySide) {
+/// lies inside its outline above or below (an open bed, a raised chassis, a bucket held out) is driven into before it
+/// is seen, and pushed along the road.
+TEST_F(TrafficPlayTest, TheCarsRaysMeetTheOutlineOfEveryMachineOfTheFleetFromEverySide) {
     constexpr float kReach = 15, kGiven = 0.5f; // Metres: the rays' start from the machine; how far inside it may meet.
     shortcuts::GrantFleet(game);
     game.Wait(2);
+    // Every template of the fleet is among the machines looked at, whether the dealer sells it or not.
+    for (const Template& machine : Resources::LoadAllTemplates(VehicleObject::kTemplateFolder)) {
+        EXPECT_TRUE(std::ranges::any_of(Session().vehiclesList, [&](const Ref<Vehicle>& vehicle) {
+            return vehicle && vehicle->vehicleObject && vehicle->vehicleObject->GetTemplate() == machine;
+        })) << machine.name() << " is granted";
+    }
     const LayerMask seen = cars.front()->collisionDetectionMask;
     const float carRays = town::kLaneHeight - town::kGroundHeight + cars.front()->frontRaycastPoint.y;
+    // Each on its own on a lane of the avenue, since the yard sets some down over others, and back afterwards.
+    const Pose alone = LaneNear({4563, 2500});
     for (const Ref<Vehicle>& vehicle : Session().vehiclesList) {
         const Transform& body = vehicle->transform();
+        const Pose parked = body.pose();
+        vehicle->MoveToPosition(alone.position, alone.rotation);
+        game.Wait(1);
         const auto below = Physics::Raycast(body.position() + Vec3{0, 5, 0}, -kUp, 20, LayerMask{layers::kGround});
         const float ground = below ? below->point.y : town::kGroundHeight;
         // The first of the machine's own colliders along a level line at that height, if any.
@@ -277,6 +289,7 @@ TEST_F(TrafficPlayTest, DISABLED_TheCarsRaysMeetTheOutlineOfEveryMachineOfTheFle
                     << " m aside: its outline " << *outline << " m off, at the cars' rays " << atCarRays.value_or(-1);
             }
         }
+        vehicle->MoveToPosition(parked.position, parked.rotation);
     }
 }
 

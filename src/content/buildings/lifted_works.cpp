@@ -1,6 +1,7 @@
 #include "content/buildings/lifted_works.h"
 
 #include "content/models/projects/projects.h"
+#include "content/screens/shop/model_picture.h"
 #include "engine/core/per_app.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -307,7 +308,11 @@ bool AddLiftedWork(Object& building, const BuildingProject& project, const Const
 void RegisterProjectModels() {
     for (const std::string_view name : models::projects::ProjectNames())
         Resources::AddTemplate(std::string(BuildingProject::kModelFolder).append(name),
-                               [name](Object& root) { root.Add<MeshRenderer>(LookOf(name).finished); });
+                               [name](Object& root) {
+                                   const MeshPtr& finished = LookOf(name).finished;
+                                   root.Add<MeshRenderer>(finished);
+                                   screens::MarkViewingPoint(root, finished->bounds());
+                               });
 }
 
 } // namespace bw::buildings

@@ -1,6 +1,7 @@
 // The concrete mixers as vehicles: the drum's load, the chute that the player swings and unfolds, and the pour point
 // at its lip.
 #include "content/fleet/concrete_machines.h"
+#include "content/fleet/fleet_templates.h"
 #include "content/fleet/truck_frames.h"
 #include "content/models/mixer/concrete_mixer.h"
 #include "engine/physics/collider.h"
@@ -121,7 +122,8 @@ void RegisterConcreteMachines() {
         {"BigConcreteMixer", BuildBigConcreteMixerVehicle, model::BuildBigConcreteMixer},
     };
     for (const Entry& entry : entries) {
-        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle), entry.buildVehicle);
+        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle),
+                               WithTrafficOutline(entry.buildVehicle));
         Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.vehicle), entry.buildModel);
     }
     RegisterConcretePump();

@@ -2,6 +2,7 @@
 // hopper that takes a mixer's chute.
 #include "content/models/pump/concrete_pump.h"
 #include "content/fleet/concrete_machines.h"
+#include "content/fleet/fleet_templates.h"
 #include "content/fleet/truck_frames.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -154,7 +155,8 @@ void BuildConcretePumpVehicle(Object& root) {
 }
 
 void RegisterConcretePump() {
-    Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder) + "ConcretePump", BuildConcretePumpVehicle);
+    Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder) + "ConcretePump",
+                           WithTrafficOutline(BuildConcretePumpVehicle));
     Resources::AddTemplate(std::string(VehicleObject::kModelFolder) + "ConcretePump", model::BuildConcretePump);
 }
 

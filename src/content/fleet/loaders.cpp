@@ -1,5 +1,6 @@
 #include "content/fleet/loaders.h"
 
+#include "content/fleet/fleet_templates.h"
 #include "content/fleet/wheeled_vehicle.h"
 #include "content/models/loader/wheel_loader.h"
 #include "content/models/machine/cabs.h"
@@ -167,7 +168,8 @@ void RegisterLoaders() {
         {"RoadRoller", BuildRoadRollerVehicle, model::BuildRoadRoller},
     };
     for (const Entry& entry : entries) {
-        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle), entry.buildVehicle);
+        Resources::AddTemplate(std::string(VehicleObject::kTemplateFolder).append(entry.vehicle),
+                               WithTrafficOutline(entry.buildVehicle));
         Resources::AddTemplate(std::string(VehicleObject::kModelFolder).append(entry.vehicle), entry.buildModel);
     }
 }

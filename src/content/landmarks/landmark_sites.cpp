@@ -3,6 +3,7 @@
 #include "content/buildings/projects.h"
 #include "content/landmarks/landmark_models.h"
 #include "content/screens/map/map_icons.h"
+#include "content/screens/shop/model_picture.h"
 #include "content/town/layout.h"
 #include "content/town/places.h"
 #include "engine/core/data_table.h"
@@ -52,6 +53,7 @@ void BuildModel(Object& root, const MeshPtr& mesh) {
     root.OnLayer(layers::kBuilding);
     root.Add<MeshRenderer>(mesh);
     root.Add<MeshCollider>(mesh);
+    screens::MarkViewingPoint(root, mesh->bounds());
 }
 
 const DataTable& Sites() {

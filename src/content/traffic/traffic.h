@@ -13,6 +13,9 @@ class Scene;
 /// scheduler that lets their drivers think in turn.
 namespace bw::traffic {
 
+/// Metres above the road at which a car's level rays look ahead: what stands in the way must be solid there.
+inline constexpr float kRaysHeight = 0.8f;
+
 /// A car of the pool, which drives itself once a zone switches it on.
 Template TrafficCar(const models::traffic::CarFrame& shape);
 

@@ -23,7 +23,8 @@ constexpr float kTopSpeed = 10;            ///< Metres a second; also how far th
 constexpr float kMassPerCubicMetre = 110;  ///< Kilograms: a small car comes to about 1,100.
 constexpr float kWaypointReach = 1.5f;     ///< Metres: many cars pause at every waypoint with less.
 /// What a driver brakes for: never the ground or the scenery, or kerbs and posts would stop it.
-constexpr LayerMask kTrafficSees{layers::kVehicle, layers::kTraffic, layers::kTrailer, layers::kProduct, layers::kTool};
+constexpr LayerMask kTrafficSees{layers::kVehicle, layers::kTraffic,        layers::kTrailer,
+                                 layers::kProduct, layers::kTrafficOutline, layers::kTool};
 
 MaterialPtr CarPaint() {
     static const MaterialPtr paint = [] {
@@ -79,9 +80,9 @@ void BuildTrafficCar(Object& root, const CarFrame& shape) {
     driver.yPosition = town::kLaneHeight;
     driver.checkpointMaxDistance = kWaypointReach;
     driver.collisionDetectionMask = kTrafficSees;
-    driver.frontRaycastPoint = {0, 0.3f, shape.length / 2 + 0.1f};
-    driver.leftRaycastPoint = {-shape.width / 2 - 0.1f, 0.3f, shape.length / 2 - 0.6f};
-    driver.rightRaycastPoint = {shape.width / 2 + 0.1f, 0.3f, shape.length / 2 - 0.6f};
+    driver.frontRaycastPoint = {0, kRaysHeight - kPivotHeight, shape.length / 2 + 0.1f};
+    driver.leftRaycastPoint = {-shape.width / 2 - 0.1f, kRaysHeight - kPivotHeight, shape.length / 2 - 0.6f};
+    driver.rightRaycastPoint = {shape.width / 2 + 0.1f, kRaysHeight - kPivotHeight, shape.length / 2 - 0.6f};
 
     auto& indicators = root.Add<AILights>();
     Ref<Object>* lamps[] = {&indicators.yellowFL, &indicators.yellowFR, &indicators.yellowRL, &indicators.yellowRR};

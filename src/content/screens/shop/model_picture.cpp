@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/layers.h"
+#include "game/ui/widgets/model_viewer_camera_position.h"
 
 namespace bw::screens {
 namespace {
@@ -21,6 +22,10 @@ Template ModelPictureCamera(std::string name, const TexturePtr& picture) {
         camera.drawsShadows = false;
         camera.drawsFog = false;
     });
+}
+
+void MarkViewingPoint(Object& model, const Bounds& shape) {
+    model.Child("ModelViewerCameraPosition").At(shape.center).Add<ModelViewerCameraPosition>();
 }
 
 } // namespace bw::screens

@@ -82,6 +82,7 @@ bool Forklift::IsBlockedBelow() const {
     const auto blocks = [&](const Ref<Collider>& hit) {
         if (hit->object().GetInParents<DragableObject>()) return false;
         if (_rigidbody && hit->attachedRigidbody() == _rigidbody) return false;
+        if (hit->object().layer() == layers::kTrafficOutline) return false; // Only the town's cars meet it.
         return hit->object().layer() != layers::kTrailer;
     };
     const auto examined = hits.begin() + std::min(Count(hits), kExaminedHits);

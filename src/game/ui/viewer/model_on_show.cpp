@@ -33,7 +33,8 @@ Ref<Object> ShowFinishedModel(const BuildingProject& project, UIModelViewer& vie
     const Vec3 tilt = model.Prototype().transform().euler();
     Object& instance = model.Instantiate(Pose{BelowGameCamera(depth), Quat::Euler(tilt.x, kShowYawDegrees, tilt.z)});
     const Ref<ModelViewerCameraPosition> marker = instance.GetInChildren<ModelViewerCameraPosition>(Inactive::Include);
-    if (marker) viewer.model = &marker->transform();
+    // Without its marker the model is still circled, about its pivot, rather than leaving the camera where it was made.
+    viewer.model = marker ? &marker->transform() : &instance.transform();
     viewer.orbitSettings = project.orbitSettings.Clone();
     instance.SetLayerOfTree(layers::kModelViewer);
     return instance;
@@ -41,7 +42,9 @@ Ref<Object> ShowFinishedModel(const BuildingProject& project, UIModelViewer& vie
 
 void RemoveModelOnShow(UIModelViewer& viewer) {
     if (viewer.model) {
-        if (const Ref<Object> instance = viewer.model->object().parent()) instance->Destroy();
+        Object& shown = viewer.model->object();
+        const Ref<Object> instance = shown.parent() ? shown.parent() : Ref<Object>(&shown);
+        instance->Destroy();
         viewer.model = nullptr;
     }
     if (viewer.cameraTransform) {

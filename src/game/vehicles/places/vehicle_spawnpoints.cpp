@@ -5,6 +5,7 @@
 #include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/session/events/events_manager.h"
+#include "game/layers.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/vehicle.h"
 
@@ -31,7 +32,8 @@ void VehicleSpawnpoints::OnCreate() {
 }
 
 void VehicleSpawnpoints::AdjustPositions() {
-    const LayerMask ground = LayerMask::All().Without(VehiclesMask());
+    // Nor a machine's solid for the traffic, which stands over the ground around a parked machine.
+    const LayerMask ground = LayerMask::All().Without(VehiclesMask().With({layers::kTrafficOutline}));
     for (const Ref<Transform> spot : vehiclesSpawnPoints) {
         if (!spot) continue;
         const auto hit = Physics::Raycast(spot->position(), -kUp, kGroundReach, ground, Triggers::Ignore);
