@@ -1,6 +1,7 @@
 #include "content/landmarks/landmark_sites.h"
 
 #include "content/buildings/projects.h"
+#include "content/landmarks/landmark_looks.h"
 #include "content/landmarks/landmark_models.h"
 #include "content/screens/map/map_icons.h"
 #include "content/screens/shop/model_picture.h"
@@ -174,6 +175,7 @@ void RegisterLandmarkContent() {
                                [mesh = model.mesh](Object& root) { BuildModel(root, mesh()); });
     auto& list = Resources::Add<QuestProjectsList>(std::string(kContractsList));
     list.list = Resources::LoadAll<QuestProject>(Folders::kQuestProjects);
+    RegisterLandmarkLooks();
     // The single landmarks and the contracts are built as the lots' projects are. The parts of a landmark dig into a
     // shared pit, which their buildings do not have yet, so they get none.
     for (const Ref<BuildingProject> project : Resources::LoadAll<BuildingProject>(Folders::kSpecialProjects))

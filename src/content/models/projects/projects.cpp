@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -293,6 +294,38 @@ const std::vector<std::string_view>& ProjectNames() {
     static const std::vector<std::string_view> names{"TimberCabin", "Garage",    "FamilyHouse",
                                                      "Workshop",    "Warehouse", "ApartmentBlock"};
     return names;
+}
+
+void AddLook(std::string name, ProjectLook look) {
+    if (!look.finished) look.finished = Assemble(name, look);
+    PerApp<Looks>().byName.emplace(std::move(name), std::move(look));
+}
+
+const ProjectLook* FindLook(std::string_view name) {
+    if (std::ranges::find(ProjectNames(), name) != ProjectNames().end()) return &LookOf(name);
+    const Looks& looks = PerApp<Looks>();
+    const auto found = looks.byName.find(name);
+    return found != looks.byName.end() ? &found->second : nullptr;
+}
+
+MeshPtr PlainBrickStorey(const std::string& key, Vec2 size, float height, int windows) {
+    return BrickStorey(key, size.x, size.y, height, [size, windows](int side) {
+        const float length = side < 2 ? size.x : size.y;
+        std::vector<Opening> openings;
+        for (int i = 0; i < windows; ++i)
+            openings.push_back({(float(i) + 0.5f) * length / float(windows) - length / 2});
+        if (side == 0) {
+            if (openings.empty() || windows % 2 == 0) openings.push_back({0, true});
+            else openings[std::size_t(windows / 2)].door = true;
+        }
+        return openings;
+    });
+}
+
+MeshPtr PitchedRoof(const std::string& key, Vec2 size, float top, float pitch) {
+    return Cached("project roof " + key, [&](Model& m) {
+        m.At({}, {0, 90, 0}, [&] { GableRoof(m, size.y, size.x, top, pitch, kSlate, kBrick); });
+    });
 }
 
 const ProjectLook& LookOf(std::string_view project) {
