@@ -1,6 +1,10 @@
 #include "engine/scene/find.h"
 #include "engine/widgets/widgets.h"
+#include "game/construction/building/building.h"
 #include "game/construction/sites/special_building.h"
+#include "game/construction/tasks/building_with_templates.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/machines/loose/snappable_object.h"
 #include "play/play_test.h"
 
 #include <algorithm>
@@ -68,7 +72,21 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugWithTheStartingFleetAndSt
     ASSERT_TRUE(BusStation()->building) << "the building stands on the site";
 
     Do("operate");
-    Do("operate");
+    const Ref<Building> building = BusStation()->building;
+    ASSERT_TRUE(building->currentTask);
+    const Ref<BuildingWithTemplates> kit = building->currentTask->task.As<BuildingWithTemplates>();
+    ASSERT_TRUE(kit) << "the shelter is set up after the dig";
+    const Vec3 site = BusStation()->transform().position();
+    for (const Ref<SnappableObject> piece : kit->snappableObjects) {
+        const bool heavy = piece->object().name.starts_with("Shelter");
+        EXPECT_EQ(Distance(piece->transform().position(), site) < 30, heavy)
+            << piece->object().name << ": the shelter lies on the site, the rest waits at the yard";
+    }
+    Shot("bus-station-kit");
+    // The operator does not lift kits yet.
+    Do("skip\nwait 2");
+    // The clean-up ends by itself when nothing is left standing on the site.
+    if (BusStation()->building) Do("operate");
     ASSERT_TRUE(BusStation()->finished) << "dug and cleaned up by the keys alone";
     EXPECT_TRUE(BusStation()->finishedBuildingModel);
     Shot("bus-station-finished");
