@@ -46,6 +46,7 @@ protected:
 
 TEST_F(ContractsPlayTest, TheMapListsTheFirstJobsAndTheFirstContractsDetailsOpenFromItsRow) {
     Do("company Acme\nwait 2\nkey press M\nwait 1.5");
+    EXPECT_TRUE(Shows("Bus Station")) << "the first job heads the map's list, before the lots";
     ASSERT_TRUE(ScrollUntilShown("Wall Contract")) << "the first district's contract is on offer to a new company";
     Do("tap \"Wall Contract\"\nwait 1");
     ASSERT_TRUE(ScrollUntilShown("Take the job"));
