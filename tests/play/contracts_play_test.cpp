@@ -1,7 +1,11 @@
 #include "engine/scene/find.h"
 #include "engine/widgets/widgets.h"
 #include "game/construction/building/building.h"
+#include "game/construction/sites/quest_area.h"
 #include "game/construction/sites/special_building.h"
+#include "game/construction/tasks/building_brick_walls.h"
+#include "game/construction/tasks/product_delivery_task.h"
+#include "game/machines/loose/dragable_product.h"
 #include "game/construction/tasks/building_with_templates.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/machines/loose/snappable_object.h"
@@ -27,11 +31,27 @@ protected:
         return nullptr;
     }
 
-    /// Takes the bus station from the map's row and the contract panel, as the player does.
-    void TakeTheBusStation() {
+    static Ref<QuestArea> WallContract() {
+        for (const Ref<QuestArea> site : FindAll<QuestArea>(Inactive::Include))
+            if (site->currentProject && site->currentProject->name == "ContractWalls") return site;
+        return nullptr;
+    }
+
+    /// The loose pieces that belong to the site.
+    static RefList<DragableProduct> SuppliesOf(const OnMapArea& site) {
+        RefList<DragableProduct> supplies;
+        for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
+            if (piece->plotObj == site.plotObj) supplies.push_back(piece);
+        return supplies;
+    }
+
+    void TakeTheBusStation() { TakeJob("Bus Station"); }
+
+    /// Takes a job from the map's row and the contract panel, as the player does.
+    void TakeJob(const std::string& row) {
         Do("key press M\nwait 1.5");
-        ASSERT_TRUE(ScrollUntilShown("Bus Station"));
-        Do("tap \"Bus Station\"\nwait 1");
+        ASSERT_TRUE(ScrollUntilShown(row));
+        Do("tap \"" + row + "\"\nwait 1");
         ASSERT_TRUE(ScrollUntilShown("Take the job"));
         Do("tap \"Take the job\"\nwait 1\ntap \"Facts/TakeJob\"\nwait 4");
     }
@@ -98,6 +118,38 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugWithTheStartingFleetAndSt
     EXPECT_TRUE(BusStation()->finishedBuildingModel) << "the finished look comes back";
     EXPECT_FALSE(BusStation()->building);
     EXPECT_FALSE(BusStation()->beforeConstruction->activeSelf());
+}
+
+TEST_F(ContractsPlayTest, TheFirstDistrictsContractGetsItsBricksAtTheYardLaysItsWallsAndLeavesNoSupplies) {
+    Do("company Acme\nwait 2");
+    const Ref<QuestArea> site = WallContract();
+    ASSERT_TRUE(site) << "the wall contract is on offer";
+    TakeJob("Wall Contract");
+    ASSERT_TRUE(site->owned);
+    ASSERT_TRUE(site->building) << "a contract that digs nothing has its building too";
+    ASSERT_TRUE(site->building->currentTask);
+    const Ref<ProductDeliveryTask> delivery = site->building->currentTask->task->GetInChildren<ProductDeliveryTask>();
+    ASSERT_TRUE(delivery) << "the bricks come first";
+    EXPECT_TRUE(delivery->spawnInStore);
+
+    Do("wait 4");
+    const RefList<DragableProduct> supplies = SuppliesOf(*site);
+    EXPECT_EQ(supplies.size(), 3u) << "the contract's three pallets of bricks";
+    for (const Ref<DragableProduct> piece : supplies)
+        EXPECT_GT(Distance(piece->transform().position(), site->transform().position()), 40)
+            << "the supplies wait at the yard";
+    Shot("wall-contract-taken");
+
+    Do("skip\nwait 2");
+    ASSERT_TRUE(site->building && site->building->currentTask);
+    EXPECT_TRUE(site->building->currentTask->task->GetInChildren<BuildingBrickWalls>()) << "then the walls";
+    Do("skip\nwait 2");
+    // The clean-up ends by itself when nothing is left standing on the site.
+    if (site->owned && site->building && !site->building->finished) Do("operate");
+    Do("wait 3");
+    EXPECT_FALSE(site->owned) << "the contract has ended";
+    EXPECT_TRUE(SuppliesOf(*site).empty()) << "its supplied pieces are gone";
+    Shot("wall-contract-finished");
 }
 
 } // namespace
