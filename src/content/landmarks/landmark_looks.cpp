@@ -22,25 +22,27 @@ ProjectLook BusStation() {
     ProjectLook look;
     look.footprint = {10, 4};
     const Vec3 shelter{-2, kOnPlinth, 2.6f};
+    const auto piece = [](std::string name, MeshPtr (*mesh)(), Vec3 at, int stage) {
+        return bw::models::projects::MakePiece(std::move(name), at, 0, stage,
+                                               [mesh](Model& m) { m.Add(*mesh(), {}, kWhite); });
+    };
     look.kit = {
-        {"Shelter frame", models::BusShelterFrame(), shelter, 0, 0},
-        {"Shelter roof", models::BusShelterRoof(), shelter + Vec3{0, models::kShelterTop, 0}, 0, 1},
-        {"Stop sign", models::BusStopSign(), {5.5f, kOnPlinth, 4.2f}, 0, 1},
-        {"Bench", models::BusBench(), {7, kOnPlinth, -2}, 0, 1},
-        {"Planter west", models::StationPlanter(), {-10, kOnPlinth, -1}, 0, 1},
-        {"Planter east", models::StationPlanter(), {9.5f, kOnPlinth, -1}, 0, 1},
+        piece("Shelter frame", models::BusShelterFrame, shelter, 0),
+        piece("Shelter roof", models::BusShelterRoof, shelter + Vec3{0, models::kShelterTop, 0}, 1),
+        piece("Stop sign", models::BusStopSign, {5.5f, kOnPlinth, 4.2f}, 1),
+        piece("Bench", models::BusBench, {7, kOnPlinth, -2}, 1),
+        piece("Planter west", models::StationPlanter, {-10, kOnPlinth, -1}, 1),
+        piece("Planter east", models::StationPlanter, {9.5f, kOnPlinth, -1}, 1),
     };
     look.kitPiecesOnSite = 2;
     return look;
 }
 
 /// A pipe as it is laid, along x, its foot at its pivot.
-MeshPtr PipeMesh(float length) {
-    return Cached(fmt::format("landmark pipe {}", length), [length](Model& m) {
-        constexpr float kRadius = 0.45f;
-        m.Cylinder({-length / 2, kRadius, 0}, {length / 2, kRadius, 0}, kRadius, kBlue, 14);
-        m.Cylinder({length / 2 - 0.25f, kRadius, 0}, {length / 2, kRadius, 0}, kRadius + 0.06f, kBlue.Shaded(0.85f), 14);
-    });
+void Pipe(Model& m, float length) {
+    constexpr float kRadius = 0.45f;
+    m.Cylinder({-length / 2, kRadius, 0}, {length / 2, kRadius, 0}, kRadius, kBlue, 14);
+    m.Cylinder({length / 2 - 0.25f, kRadius, 0}, {length / 2, kRadius, 0}, kRadius + 0.06f, kBlue.Shaded(0.85f), 14);
 }
 
 /// The pipes lie end to end on the floor of the trench, which its dig leaves at about a metre down.
@@ -49,8 +51,9 @@ ProjectLook Pipeline() {
     look.footprint = {4.5f, 4};
     constexpr float kLength = 1.4f, kFloor = -1.1f;
     for (int i = 0; i < 3; ++i)
-        look.kit.push_back({fmt::format("Pipe {}", i + 1), PipeMesh(kLength),
-                            {(float(i) - 1) * kLength, kFloor, 0}, 0, i});
+        look.kit.push_back(bw::models::projects::MakePiece(fmt::format("Pipe {}", i + 1),
+                                                            {(float(i) - 1) * kLength, kFloor, 0}, 0, i,
+                                                            [](Model& m) { Pipe(m, kLength); }));
     return look;
 }
 

@@ -86,14 +86,6 @@ void GrowFromFoot(Model& m, float height) {
     m.MapUvs([height](Vec3 at) { return Vec2{(kUnbuiltCutoff - 0.01f) * Clamp01(1 - at.y / height), 0}; });
 }
 
-/// A piece made by itself, with a mark of its own.
-Piece MakePiece(std::string name, Vec3 position, float yaw, int stage, const std::function<void(Model&)>& shape) {
-    MeshPtr mesh = Cached("project piece " + name, [&](Model& m) {
-        shape(m);
-        Mark(m, name);
-    });
-    return {std::move(name), std::move(mesh), position, yaw, stage};
-}
 
 /// The four walls of a rectangle `width` by `depth` as pieces, front (+z), back, left (-x) and right.
 std::vector<Piece> FourWalls(const std::string& prefix, float width, float depth, int stage,
@@ -294,6 +286,14 @@ const std::vector<std::string_view>& ProjectNames() {
     static const std::vector<std::string_view> names{"TimberCabin", "Garage",    "FamilyHouse",
                                                      "Workshop",    "Warehouse", "ApartmentBlock"};
     return names;
+}
+
+Piece MakePiece(std::string name, Vec3 position, float yaw, int stage, const std::function<void(Model&)>& shape) {
+    MeshPtr mesh = Cached("project piece " + name, [&](Model& m) {
+        shape(m);
+        Mark(m, name);
+    });
+    return {std::move(name), std::move(mesh), position, yaw, stage};
 }
 
 void AddLook(std::string name, ProjectLook look) {

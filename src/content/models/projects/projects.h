@@ -3,12 +3,17 @@
 #include "engine/core/geometry.h"
 #include "engine/render/mesh.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// The buildings that a company raises on its lots, as the pieces that their steps put up. Each stands on its slab
 /// at y = 0, faces +z and is made once.
+namespace bw {
+class Model;
+}
+
 namespace bw::models::projects {
 
 /// One piece that a crane sets, or one ghost of it: both show this very mesh, which is what pairs them.
@@ -44,6 +49,10 @@ const std::vector<std::string_view>& ProjectNames();
 void AddLook(std::string name, ProjectLook look);
 /// The look of that template, a lot project's or an added one; none for any other.
 const ProjectLook* FindLook(std::string_view name);
+
+/// A piece of that shape, with a mark of its own in its texture coordinates, which tells it apart from any piece of
+/// the same shape and another name.
+Piece MakePiece(std::string name, Vec3 position, float yaw, int stage, const std::function<void(Model&)>& shape);
 
 /// A brick storey `size` across and `height` tall, growing from its foot, with a door in the middle of its front (+z)
 /// and windows spread along its other walls, `windows` a wall.
