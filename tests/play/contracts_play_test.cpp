@@ -122,7 +122,7 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugWithTheStartingFleetAndSt
 
 TEST_F(ContractsPlayTest, TheFirstDistrictsContractGetsItsBricksAtTheYardLaysItsWallsAndLeavesNoSupplies) {
     Do("company Acme\nwait 2");
-    const Ref<QuestArea> site = WallContract();
+    Ref<QuestArea> site = WallContract();
     ASSERT_TRUE(site) << "the wall contract is on offer";
     TakeJob("Wall Contract");
     ASSERT_TRUE(site->owned);
@@ -139,6 +139,17 @@ TEST_F(ContractsPlayTest, TheFirstDistrictsContractGetsItsBricksAtTheYardLaysIts
         EXPECT_GT(Distance(piece->transform().position(), site->transform().position()), 40)
             << "the supplies wait at the yard";
     Shot("wall-contract-taken");
+
+    const std::string place = site->object().name;
+    SaveAndRestart();
+    site = nullptr;
+    for (const Ref<QuestArea> found : FindAll<QuestArea>(Inactive::Include))
+        if (found->object().name == place) site = found;
+    ASSERT_TRUE(site);
+    Do("wait 4");
+    ASSERT_TRUE(site->owned && site->building) << "the running contract comes back";
+    EXPECT_EQ(SuppliesOf(*site).size(), 3u) << "its supplies come back once, neither lost nor twice";
+    EXPECT_GT(site->GetTimeLeft(), 0) << "with its time";
 
     Do("skip\nwait 2");
     ASSERT_TRUE(site->building && site->building->currentTask);
