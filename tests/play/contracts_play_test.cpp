@@ -24,7 +24,6 @@ protected:
         return std::ranges::any_of(shown, [&](const VisibleWidget& widget) { return widget.text == text; });
     }
 
-    /// Drags the map's list up by a finger, a little at a time, until the text is on the screen.
     static Ref<SpecialBuilding> BusStation() {
         for (const Ref<SpecialBuilding> site : FindAll<SpecialBuilding>(Inactive::Include))
             if (site->object().name == "BusStation") return site;
@@ -54,13 +53,6 @@ protected:
         Do("tap \"" + row + "\"\nwait 1");
         ASSERT_TRUE(ScrollUntilShown("Take the job"));
         Do("tap \"Take the job\"\nwait 1\ntap \"Facts/TakeJob\"\nwait 4");
-    }
-
-    bool ScrollUntilShown(std::string_view text) {
-        for (int drag = 0; drag < 12 && !Shows(text); ++drag)
-            Do("touch down 1 940 560\nwait 0.1\ntouch move 1 940 460\nwait 0.1\ntouch move 1 940 360\nwait 0.1\n"
-               "touch up 1 940 360\nwait 0.5");
-        return Shows(text);
     }
 };
 

@@ -37,7 +37,7 @@ protected:
 
     static Ref<MonoTask> SlotOf(Object& root, std::string_view step) {
         for (const Ref<MonoTask> slot : root.GetAllInChildren<MonoTask>(Inactive::Include))
-            if (slot->taskAsset && slot->taskAsset->taskName == step) return slot;
+            if (slot->taskAsset && slot->taskAsset->name == step) return slot;
         return nullptr;
     }
 };
