@@ -1,6 +1,14 @@
 #include "engine/scene/find.h"
 #include "engine/widgets/widgets.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/quest_area.h"
 #include "game/construction/sites/special_building.h"
+#include "game/construction/tasks/building_brick_walls.h"
+#include "game/construction/tasks/product_delivery_task.h"
+#include "game/machines/loose/dragable_product.h"
+#include "game/construction/tasks/building_with_templates.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/machines/loose/snappable_object.h"
 #include "play/play_test.h"
 
 #include <algorithm>
@@ -16,32 +24,41 @@ protected:
         return std::ranges::any_of(shown, [&](const VisibleWidget& widget) { return widget.text == text; });
     }
 
-    /// Drags the map's list up by a finger, a little at a time, until the text is on the screen.
     static Ref<SpecialBuilding> BusStation() {
         for (const Ref<SpecialBuilding> site : FindAll<SpecialBuilding>(Inactive::Include))
             if (site->object().name == "BusStation") return site;
         return nullptr;
     }
 
-    /// Takes the bus station from the map's row and the contract panel, as the player does.
-    void TakeTheBusStation() {
-        Do("key press M\nwait 1.5");
-        ASSERT_TRUE(ScrollUntilShown("Bus Station"));
-        Do("tap \"Bus Station\"\nwait 1");
-        ASSERT_TRUE(ScrollUntilShown("Take the job"));
-        Do("tap \"Take the job\"\nwait 1\ntap \"Facts/TakeJob\"\nwait 4");
+    static Ref<QuestArea> WallContract() {
+        for (const Ref<QuestArea> site : FindAll<QuestArea>(Inactive::Include))
+            if (site->currentProject && site->currentProject->name == "ContractWalls") return site;
+        return nullptr;
     }
 
-    bool ScrollUntilShown(std::string_view text) {
-        for (int drag = 0; drag < 12 && !Shows(text); ++drag)
-            Do("touch down 1 940 560\nwait 0.1\ntouch move 1 940 460\nwait 0.1\ntouch move 1 940 360\nwait 0.1\n"
-               "touch up 1 940 360\nwait 0.5");
-        return Shows(text);
+    /// The loose pieces that belong to the site.
+    static RefList<DragableProduct> SuppliesOf(const OnMapArea& site) {
+        RefList<DragableProduct> supplies;
+        for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
+            if (piece->plotObj == site.plotObj) supplies.push_back(piece);
+        return supplies;
+    }
+
+    void TakeTheBusStation() { TakeJob("Bus Station"); }
+
+    /// Takes a job from the map's row and the contract panel, as the player does.
+    void TakeJob(const std::string& row) {
+        Do("key press M\nwait 1.5");
+        ASSERT_TRUE(ScrollUntilShown(row));
+        Do("tap \"" + row + "\"\nwait 1");
+        ASSERT_TRUE(ScrollUntilShown("Take the job"));
+        Do("tap \"Take the job\"\nwait 1\ntap \"Facts/TakeJob\"\nwait 4");
     }
 };
 
 TEST_F(ContractsPlayTest, TheMapListsTheFirstJobsAndTheFirstContractsDetailsOpenFromItsRow) {
     Do("company Acme\nwait 2\nkey press M\nwait 1.5");
+    EXPECT_TRUE(Shows("Bus Station")) << "the first job heads the map's list, before the lots";
     ASSERT_TRUE(ScrollUntilShown("Wall Contract")) << "the first district's contract is on offer to a new company";
     Do("tap \"Wall Contract\"\nwait 1");
     ASSERT_TRUE(ScrollUntilShown("Take the job"));
@@ -68,7 +85,21 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugWithTheStartingFleetAndSt
     ASSERT_TRUE(BusStation()->building) << "the building stands on the site";
 
     Do("operate");
-    Do("operate");
+    const Ref<Building> building = BusStation()->building;
+    ASSERT_TRUE(building->currentTask);
+    const Ref<BuildingWithTemplates> kit = building->currentTask->task.As<BuildingWithTemplates>();
+    ASSERT_TRUE(kit) << "the shelter is set up after the dig";
+    const Vec3 site = BusStation()->transform().position();
+    for (const Ref<SnappableObject> piece : kit->snappableObjects) {
+        const bool heavy = piece->object().name.starts_with("Shelter");
+        EXPECT_EQ(Distance(piece->transform().position(), site) < 30, heavy)
+            << piece->object().name << ": the shelter lies on the site, the rest waits at the yard";
+    }
+    Shot("bus-station-kit");
+    // The operator does not lift kits yet.
+    Do("skip\nwait 2");
+    // The clean-up ends by itself when nothing is left standing on the site.
+    if (BusStation()->building) Do("operate");
     ASSERT_TRUE(BusStation()->finished) << "dug and cleaned up by the keys alone";
     EXPECT_TRUE(BusStation()->finishedBuildingModel);
     Shot("bus-station-finished");
@@ -79,6 +110,49 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugWithTheStartingFleetAndSt
     EXPECT_TRUE(BusStation()->finishedBuildingModel) << "the finished look comes back";
     EXPECT_FALSE(BusStation()->building);
     EXPECT_FALSE(BusStation()->beforeConstruction->activeSelf());
+}
+
+TEST_F(ContractsPlayTest, TheFirstDistrictsContractGetsItsBricksAtTheYardLaysItsWallsAndLeavesNoSupplies) {
+    Do("company Acme\nwait 2");
+    Ref<QuestArea> site = WallContract();
+    ASSERT_TRUE(site) << "the wall contract is on offer";
+    TakeJob("Wall Contract");
+    ASSERT_TRUE(site->owned);
+    ASSERT_TRUE(site->building) << "a contract that digs nothing has its building too";
+    ASSERT_TRUE(site->building->currentTask);
+    const Ref<ProductDeliveryTask> delivery = site->building->currentTask->task->GetInChildren<ProductDeliveryTask>();
+    ASSERT_TRUE(delivery) << "the bricks come first";
+    EXPECT_TRUE(delivery->spawnInStore);
+
+    Do("wait 4");
+    const RefList<DragableProduct> supplies = SuppliesOf(*site);
+    EXPECT_EQ(supplies.size(), 3u) << "the contract's three pallets of bricks";
+    for (const Ref<DragableProduct> piece : supplies)
+        EXPECT_GT(Distance(piece->transform().position(), site->transform().position()), 40)
+            << "the supplies wait at the yard";
+    Shot("wall-contract-taken");
+
+    const std::string place = site->object().name;
+    SaveAndRestart();
+    site = nullptr;
+    for (const Ref<QuestArea> found : FindAll<QuestArea>(Inactive::Include))
+        if (found->object().name == place) site = found;
+    ASSERT_TRUE(site);
+    Do("wait 4");
+    ASSERT_TRUE(site->owned && site->building) << "the running contract comes back";
+    EXPECT_EQ(SuppliesOf(*site).size(), 3u) << "its supplies come back once, neither lost nor twice";
+    EXPECT_GT(site->GetTimeLeft(), 0) << "with its time";
+
+    Do("skip\nwait 2");
+    ASSERT_TRUE(site->building && site->building->currentTask);
+    EXPECT_TRUE(site->building->currentTask->task->GetInChildren<BuildingBrickWalls>()) << "then the walls";
+    Do("skip\nwait 2");
+    // The clean-up ends by itself when nothing is left standing on the site.
+    if (site->owned && site->building && !site->building->finished) Do("operate");
+    Do("wait 3");
+    EXPECT_FALSE(site->owned) << "the contract has ended";
+    EXPECT_TRUE(SuppliesOf(*site).empty()) << "its supplied pieces are gone";
+    Shot("wall-contract-finished");
 }
 
 } // namespace

@@ -40,7 +40,9 @@ TEST_F(FingerDigPlayTest, ANewCompanyBuysALotOnTheMapAndDigsItsPitByFingersForTh
     const int start = Coins();
 
     TapAndWait("SmallMap");
+    ASSERT_TRUE(ScrollUntilShown("Lot 1")) << "below the jobs";
     TapAndWait("Lot 1");
+    ASSERT_TRUE(ScrollUntilShown("Buy"));
     {
         // The opened row makes room for its buttons, which the next row would otherwise cover in part.
         const auto row = Hands::Find("Lot 1"), buy = Hands::Find("Buy");

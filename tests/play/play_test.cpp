@@ -3,6 +3,9 @@
 #include "driver/commands.h"
 #include "engine/core/failures.h"
 #include "engine/core/text.h"
+#include "engine/widgets/widgets.h"
+
+#include <algorithm>
 
 namespace bw::driver {
 namespace {
@@ -31,6 +34,16 @@ std::string PlayTest::Do(std::string_view commands) {
         if (!answer.ok) throw CommandError(fmt::format("{}: {}", Trim(line), answer.json));
     }
     return answer.json;
+}
+
+bool PlayTest::ScrollUntilShown(std::string_view text) {
+    const auto shown = [text] {
+        return std::ranges::any_of(Widgets::ListVisible(), [&](const VisibleWidget& widget) { return widget.text == text; });
+    };
+    for (int drag = 0; drag < 12 && !shown(); ++drag)
+        Do("touch down 1 940 560\nwait 0.1\ntouch move 1 940 460\nwait 0.1\ntouch move 1 940 360\nwait 0.1\n"
+           "touch up 1 940 360\nwait 0.5");
+    return shown();
 }
 
 void PlayTest::Shot(std::string_view name) {

@@ -18,6 +18,8 @@ protected:
     std::string Do(std::string_view commands);
     /// Saves, quits, starts again and enters the town.
     void SaveAndRestart() { Do("save\nrestart\nresume"); }
+    /// Drags the list on the right of the screen up by a finger, a little at a time, until the text is shown.
+    bool ScrollUntilShown(std::string_view text);
     /// Takes a screenshot into the folder that BRACKWOLD_SHOTS names, if it is set.
     void Shot(std::string_view name);
 

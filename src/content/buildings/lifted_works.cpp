@@ -18,18 +18,19 @@
 #include "game/construction/tasks/mono_task.h"
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/construction/tasks/roof_building.h"
+#include "game/construction/tasks/snappable_target.h"
 #include "game/layers.h"
 #include "game/machines/loose/snappable_object.h"
 #include "game/ui/widgets/model_viewer_camera_position.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bw::buildings {
 namespace {
 
-using models::projects::LookOf;
 using models::projects::Piece;
 using models::projects::ProjectLook;
 
@@ -109,11 +110,12 @@ Object& Finished(Object& parent, const std::string& name, const std::vector<Piec
     return finished;
 }
 
-void AddDelivery(Object& building, const ConstructionTask& step, int queue) {
+void AddDelivery(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue) {
     MonoTask& slot = AddSlot(building, step, queue);
     Object& zone = slot.object().Child("Zone").At(ZonePlace(step.taskName) + Vec3{0, kZoneHeight / 2, 0});
     zone.Add<BoxCollider>(kZoneSize).SetTrigger(true);
-    zone.Add<ProductDeliveryTask>();
+    // Bought pieces do not count on a contract's site: its supplies wait at their yard, free of charge.
+    zone.Add<ProductDeliveryTask>().spawnInStore = dynamic_cast<const QuestProject*>(&project) != nullptr;
 }
 
 void AddWoodenWalls(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue,
@@ -272,7 +274,20 @@ void AddKit(Object& building, const ConstructionTask& step, int queue, const Pro
     auto& kit = work.Add<BuildingWithTemplates>();
     kit.spawnpoint = GameController::Spawnpoints::CUSTOM_POINT;
     // Behind the pit, in reach of a crane on the lot, and clear of its parking places and delivery zones.
-    kit.customSpawnPoint = work.Child("Kit place").At({0, 0, -look.footprint.y / 2 - 1.5f});
+    Object& place = work.Child("Kit place").At({0, 0, -look.footprint.y / 2 - 1.5f});
+    kit.customSpawnPoint = place;
+    if (look.kitPiecesOnSite >= 0) {
+        // The kit comes out at the yard, and its heaviest pieces are laid where they would lie on the site.
+        kit.spawnpoint = GameController::Spawnpoints::COMMON_STORE;
+        kit.HaveParts = true;
+        auto& layout = work.Add<RelocateSnappableElements>();
+        const std::vector<Pose> poses = KitLayout(look.kit);
+        for (std::size_t i = 0; i < std::min(look.kit.size(), std::size_t(look.kitPiecesOnSite)); ++i) {
+            Object& spot = place.Child(fmt::format("Piece place {}", i + 1));
+            spot.transform().SetLocalPose(poses[i]);
+            layout.spawnLocations.push_back(spot.transform());
+        }
+    }
     kit.showOnlyCurrentStage = true;
     for (const Piece& piece : look.kit) kit.targets.push_back(Ghost(work, piece));
     const std::vector<Piece> pieces = look.kit;
@@ -290,17 +305,15 @@ bool AddLiftedWork(Object& building, const BuildingProject& project, const Const
     const std::string_view name = step.taskName;
     if (dynamic_cast<const ConstructionDeliveryTask*>(&step)) {
         if (name == "HaulDirt") return false;
-        AddDelivery(building, step, queue);
+        AddDelivery(building, project, step, queue);
         return true;
     }
-    const ProjectLook* look = nullptr;
-    for (const std::string_view known : models::projects::ProjectNames())
-        if (known == project.templateName) look = &LookOf(known);
+    const ProjectLook* look = models::projects::FindLook(project.templateName);
     if (!look) return false;
     if (name == "WoodenWalls" && !look->woodenWalls.empty()) AddWoodenWalls(building, project, step, queue, *look);
     else if (name == "BrickWalls" && !look->storeys.empty()) AddBrickWalls(building, project, step, queue, *look);
     else if (name == "Roof" && look->roof) AddRoof(building, project, step, queue, *look);
-    else if (name.ends_with("Kit") && !look->kit.empty()) AddKit(building, step, queue, *look);
+    else if ((name.ends_with("Kit") || name == "LayPipes") && !look->kit.empty()) AddKit(building, step, queue, *look);
     else return false;
     return true;
 }
@@ -309,7 +322,7 @@ void RegisterProjectModels() {
     for (const std::string_view name : models::projects::ProjectNames())
         Resources::AddTemplate(std::string(BuildingProject::kModelFolder).append(name),
                                [name](Object& root) {
-                                   const MeshPtr& finished = LookOf(name).finished;
+                                   const MeshPtr& finished = models::projects::LookOf(name).finished;
                                    root.Add<MeshRenderer>(finished);
                                    screens::MarkViewingPoint(root, finished->bounds());
                                });

@@ -91,7 +91,32 @@ DiggingFinishTrigger& AddFinishTrigger(Object& slot, PitShape shape) {
     return volume.Add<DiggingFinishTrigger>();
 }
 
+/// The soil itself, under `parent`; its ground makes its colliders when it starts.
+BuildingGround& AddPit(Object& parent, Object& bounds, float depth) {
+    Object& pitObject = parent.Child("Pit").At({0, town::kAsphaltLift, 0}).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
+    pitObject.Add<MeshRenderer>(GridMesh({kPitSide, kPitSide}, kPitSpacing), PitMaterial(depth)).castsShadow = false;
+    Object& colliders = pitObject.Child("Colliders").OnLayer(layers::kBuilding).Tagged("DiggingGround");
+    auto& pit = pitObject.Add<BuildingGround>();
+    pit.usePartingSystem = true;
+    pit.initGround = true;
+    pit.readGroundSO = false;
+    pit.linkOnlyDiggable = false;
+    pit.rotateGroundForDigging = false;
+    pit.groundData = SharedGroundData();
+    pit.maxHoleDepth = depth;
+    pit.boundsParent = bounds;
+    pit.colliderContainer = colliders;
+    pit.product = Folders::Find<Product>("Dirt", Folders::kProducts);
+    return pit;
+}
+
 } // namespace
+
+BuildingGround& AddFlatPit(Object& building) {
+    Object& ground = building.Child("Ground");
+    // Marks no hole, so that no vertex of it can be dug.
+    return AddPit(ground, ground.Child("HoleBounds"), kSmallPit.depth);
+}
 
 BuildingGround& AddDigSlot(Object& building, ConstructionTask& step, int queue, PitShape shape) {
     Object& slotObject = building.Child(step.taskName + std::to_string(queue));
@@ -105,22 +130,7 @@ BuildingGround& AddDigSlot(Object& building, ConstructionTask& step, int queue, 
     Object& bounds = slotObject.Child("HoleBounds");
     AddHoleMarker(bounds, shape);
 
-    Object& pitObject =
-        slotObject.Child("Pit").At({0, town::kAsphaltLift, 0}).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
-    pitObject.Add<MeshRenderer>(GridMesh({kPitSide, kPitSide}, kPitSpacing), PitMaterial(shape.depth)).castsShadow =
-        false;
-    Object& colliders = pitObject.Child("Colliders").OnLayer(layers::kBuilding).Tagged("DiggingGround");
-    auto& pit = pitObject.Add<BuildingGround>();
-    pit.usePartingSystem = true;
-    pit.initGround = true;
-    pit.readGroundSO = false;
-    pit.linkOnlyDiggable = false;
-    pit.rotateGroundForDigging = false;
-    pit.groundData = SharedGroundData();
-    pit.maxHoleDepth = shape.depth;
-    pit.boundsParent = bounds;
-    pit.colliderContainer = colliders;
-    pit.product = Folders::Find<Product>("Dirt", Folders::kProducts);
+    BuildingGround& pit = AddPit(slotObject, bounds, shape.depth);
     pit.dft = AddFinishTrigger(slotObject, shape);
     return pit;
 }

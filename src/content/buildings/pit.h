@@ -33,6 +33,8 @@ MeshPtr GridMesh(Vec2 size, float spacing, float height = 0);
 /// The pit, and the slot, for the `queue`-th time that the project lists the step, that digs its hole. Answers the
 /// pit, which the building finds by itself.
 BuildingGround& AddDigSlot(Object& building, ConstructionTask& step, int queue, PitShape shape);
+/// The pit of a project that digs nothing: flat and solid from the start, it covers the site's opening.
+BuildingGround& AddFlatPit(Object& building);
 /// The slot of the last step: done once no vehicle stands on the site. It levels the pit's heaps at the end.
 void AddCleanupSlot(Object& building, ConstructionTask& step, int queue, BuildingGround& pit);
 

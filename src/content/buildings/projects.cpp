@@ -44,13 +44,19 @@ Vec2 FootprintOf(const BuildingProject& project) {
 bool Digs(const ConstructionTask& step) { return step.taskName.starts_with("Dig"); }
 bool CleansUp(const ConstructionTask& step) { return step.taskName == "Cleanup"; }
 
-/// The project's steps in order, each with the number of times that it came before.
+/// The project's steps in order, each with the number of times that it came before. A contract's steps that stand
+/// when it starts come first, but for its digs: whatever stands on them fills their hole, so the pit is left flat.
 std::vector<std::pair<Ref<ConstructionTask>, int>> StepsOf(const BuildingProject& project) {
     std::vector<std::pair<Ref<ConstructionTask>, int>> steps;
     OrderedMap<const ConstructionTask*, int> seen;
-    for (const Ref<ConstructionPhase> phase : project.phases)
-        for (const Ref<ConstructionTask> step : phase->tasks)
-            if (step) steps.emplace_back(step, seen[step.get()]++);
+    const auto add = [&](const RefList<ConstructionPhase>& phases, bool standing) {
+        for (const Ref<ConstructionPhase> phase : phases)
+            if (phase)
+                for (const Ref<ConstructionTask> step : phase->tasks)
+                    if (step && !(standing && Digs(*step))) steps.emplace_back(step, seen[step.get()]++);
+    };
+    if (const auto* contract = dynamic_cast<const QuestProject*>(&project)) add(contract->completedPhases, true);
+    add(project.phases, false);
     return steps;
 }
 
@@ -65,7 +71,7 @@ void BuildProject(Object& root, std::string_view projectName) {
     const auto steps = StepsOf(*project);
     for (const auto& [step, queue] : steps)
         if (Digs(*step)) pit = AddDigSlot(root, *step, queue, PitFor(project->size));
-    if (!pit) throw std::runtime_error(fmt::format("the project \"{}\" digs no pit", projectName));
+    if (!pit) pit = AddFlatPit(root);
     const Vec2 footprint = FootprintOf(*project);
     // Rolling covers a lot building's slab and a little round it; the building's size is how far its square reaches.
     if (HasLook(*project)) root.Get<Building>()->size = std::max(footprint.x, footprint.y) / 2 + kRollMargin;
@@ -104,12 +110,9 @@ void RegisterLotProjects() {
             Register(*project);
 }
 
-bool RegisterProject(const BuildingProject& project) {
-    if (Resources::LoadTemplate(std::string(BuildingProject::kTemplateFolder) + project.templateName)) return true;
-    const auto steps = StepsOf(project);
-    if (std::ranges::none_of(steps, [](const auto& step) { return Digs(*step.first); })) return false;
-    Register(project);
-    return true;
+void RegisterProject(const BuildingProject& project) {
+    if (!Resources::LoadTemplate(std::string(BuildingProject::kTemplateFolder) + project.templateName))
+        Register(project);
 }
 
 BuildingProject& AddDigOnlyProject() {

@@ -11,9 +11,8 @@ namespace bw::buildings {
 /// the slots of those of the project's steps that it has works for; the queue passes over the others.
 void RegisterLotProjects();
 
-/// The same for a landmark's or a contract's project, when it digs its pit as the lots' projects do. Answers whether
-/// the project has a template.
-bool RegisterProject(const BuildingProject& project);
+/// The same for a landmark's or a contract's project. One that digs nothing stands on a flat pit.
+void RegisterProject(const BuildingProject& project);
 
 /// "DigOnly": one dig of the small pit, then the clean-up. No list offers it; tests start it by name.
 BuildingProject& AddDigOnlyProject();

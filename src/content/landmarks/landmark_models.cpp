@@ -47,28 +47,38 @@ void Bench(Model& m, Vec3 at, float length) {
     for (const float side : {-1.0f, 1.0f}) m.Box(at + Vec3{side * (length / 2 - 0.2f), 0.22f, 0}, {0.08f, 0.45f, 0.4f}, kCharcoal);
 }
 
-void Shelter(Model& m, Vec3 at) {
-    constexpr float kLength = 9, kDepth = 2.4f, kHeight = 2.8f;
-    m.At(at, [&] {
-        for (int post = 0; post <= 3; ++post) {
-            const float x = -kLength / 2 + float(post) * kLength / 3;
-            m.Box({x, kHeight / 2, -kDepth / 2}, {0.12f, kHeight, 0.12f}, kDarkSteel);
-            m.Box({x, kHeight / 2, kDepth / 2 - 0.3f}, {0.12f, kHeight, 0.12f}, kDarkSteel);
-        }
-        // Glass at the back and at the ends, and a roof that juts out over the kerb.
-        m.Box({0, kHeight / 2 + 0.1f, -kDepth / 2}, {kLength, kHeight - 0.4f, 0.04f}, Glossy(kGlass), Model::kSharp);
-        m.Mirrored([&] {
-            m.Box({kLength / 2, kHeight / 2 + 0.1f, -0.15f}, {0.04f, kHeight - 0.4f, kDepth - 0.6f}, Glossy(kGlass),
-                  Model::kSharp);
-        });
-        m.Box({0, kHeight + 0.1f, 0.1f}, {kLength + 0.6f, 0.2f, kDepth + 0.8f}, kCharcoal);
-        m.Box({0, kHeight + 0.22f, 0.1f}, {kLength + 0.4f, 0.05f, kDepth + 0.6f}, kYellow, Model::kSharp);
-        Bench(m, {-1.5f, 0, -0.6f}, 4);
-        // The timetable and the map, lit from behind.
-        m.Box({3, 1.5f, -kDepth / 2 + 0.08f}, {1.6f, 1.2f, 0.08f}, kCharcoal);
-        m.Panel({3, 1.5f, -kDepth / 2 + 0.13f}, kForward, {1.4f, 1.0f}, kOffWhite);
-        m.Panel({3, 1.75f, -kDepth / 2 + 0.14f}, kForward, {1.4f, 0.2f}, kNavy);
+constexpr float kShelterLength = 9, kShelterDepth = 2.4f, kShelterHeight = kShelterTop;
+
+/// The posts and the glass of the shelter, with its bench and timetable.
+void ShelterFrame(Model& m) {
+    constexpr float kLength = kShelterLength, kDepth = kShelterDepth, kHeight = kShelterHeight;
+    for (int post = 0; post <= 3; ++post) {
+        const float x = -kLength / 2 + float(post) * kLength / 3;
+        m.Box({x, kHeight / 2, -kDepth / 2}, {0.12f, kHeight, 0.12f}, kDarkSteel);
+        m.Box({x, kHeight / 2, kDepth / 2 - 0.3f}, {0.12f, kHeight, 0.12f}, kDarkSteel);
+    }
+    // Glass at the back and at the ends.
+    m.Box({0, kHeight / 2 + 0.1f, -kDepth / 2}, {kLength, kHeight - 0.4f, 0.04f}, Glossy(kGlass), Model::kSharp);
+    m.Mirrored([&] {
+        m.Box({kLength / 2, kHeight / 2 + 0.1f, -0.15f}, {0.04f, kHeight - 0.4f, kDepth - 0.6f}, Glossy(kGlass),
+              Model::kSharp);
     });
+    Bench(m, {-1.5f, 0, -0.6f}, 4);
+    // The timetable and the map, lit from behind.
+    m.Box({3, 1.5f, -kDepth / 2 + 0.08f}, {1.6f, 1.2f, 0.08f}, kCharcoal);
+    m.Panel({3, 1.5f, -kDepth / 2 + 0.13f}, kForward, {1.4f, 1.0f}, kOffWhite);
+    m.Panel({3, 1.75f, -kDepth / 2 + 0.14f}, kForward, {1.4f, 0.2f}, kNavy);
+}
+
+/// The roof that juts out over the kerb, its underside at the posts' tops.
+void ShelterRoof(Model& m) {
+    m.Box({0, 0.1f, 0.1f}, {kShelterLength + 0.6f, 0.2f, kShelterDepth + 0.8f}, kCharcoal);
+    m.Box({0, 0.22f, 0.1f}, {kShelterLength + 0.4f, 0.05f, kShelterDepth + 0.6f}, kYellow, Model::kSharp);
+}
+
+void Shelter(Model& m, Vec3 at) {
+    m.At(at, [&] { ShelterFrame(m); });
+    m.At(at + kUp * kShelterHeight, [&] { ShelterRoof(m); });
 }
 
 void StopSign(Model& m, Vec3 at) {
@@ -87,6 +97,12 @@ void Planter(Model& m, Vec3 at) {
 }
 
 } // namespace
+
+MeshPtr BusShelterFrame() { return Cached("landmark bus shelter frame", ShelterFrame); }
+MeshPtr BusShelterRoof() { return Cached("landmark bus shelter roof", ShelterRoof); }
+MeshPtr BusStopSign() { return Cached("landmark bus stop sign", [](Model& m) { StopSign(m, {}); }); }
+MeshPtr BusBench() { return Cached("landmark bus bench", [](Model& m) { Bench(m, {}, 2.4f); }); }
+MeshPtr StationPlanter() { return Cached("landmark planter", [](Model& m) { Planter(m, {}); }); }
 
 MeshPtr BusStation() {
     return Cached("landmark bus station", [](Model& m) {

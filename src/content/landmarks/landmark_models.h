@@ -9,6 +9,13 @@ namespace bw::landmarks::models {
 inline constexpr float kOpening = 24; ///< Metres: the side of a single site's opening, which a model's ground covers.
 
 MeshPtr BusStation();
+/// The bus station's pieces as its kit sets them, each with its pivot at its foot.
+MeshPtr BusShelterFrame();
+MeshPtr BusShelterRoof();
+MeshPtr BusStopSign();
+MeshPtr BusBench();
+MeshPtr StationPlanter();
+inline constexpr float kShelterTop = 2.8f; ///< Metres: where the shelter's roof sits on its posts.
 MeshPtr Church();
 /// The pipes as they wait by the trench: a stack on sleepers, and the marker posts of the line.
 MeshPtr Pipeline();

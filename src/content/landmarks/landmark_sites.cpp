@@ -1,6 +1,7 @@
 #include "content/landmarks/landmark_sites.h"
 
 #include "content/buildings/projects.h"
+#include "content/landmarks/landmark_looks.h"
 #include "content/landmarks/landmark_models.h"
 #include "content/screens/map/map_icons.h"
 #include "content/screens/shop/model_picture.h"
@@ -33,6 +34,10 @@ constexpr float kSpotHeight = 4, kSpotLift = 0.3f;
 constexpr float kSpotFromEdge = 4;      ///< Metres from the site's edge to the middle of a row of spots.
 constexpr float kDrivewayClear = 11.5f; ///< Metres from the middle to a front spot, clear of the driveway.
 constexpr float kBoardFromOpening = 3;  ///< Metres in front of the opening, towards the road.
+/// The jobs' rows come before the lots' on the map, the landmarks by the level that they ask, the contracts after the
+/// first job, so that a new company finds the bus station at the top.
+constexpr int kJobsIconPriority = -100;
+constexpr int kContractIconPriority = kJobsIconPriority + 1;
 
 struct Model {
     std::string_view name;
@@ -136,7 +141,8 @@ void AddLandmark(Object& placeObject, const town::Place& place, Ref<PlotObject> 
     site->project = project;
     site->beforeConstruction = AddBeforeLook(placeObject, place, parts);
     Wire(*site, placeObject, place, entry);
-    screens::AddSiteIcon(placeObject, Type::CONTRACT).specialBuilding = *site;
+    screens::AddSiteIcon(placeObject, Type::CONTRACT, {.priority = kJobsIconPriority + project->requiredExp})
+        .specialBuilding = *site;
     says.RejectUnknownKeys();
 }
 
@@ -155,7 +161,7 @@ void AddContract(Object& placeObject, const town::Place& place, Ref<PlotObject> 
     Object& board = AddBeforeLook(placeObject, place, false);
     site.objectsToHide.push_back(board);
     Wire(site, placeObject, place, entry);
-    screens::AddSiteIcon(placeObject, Type::CONTRACT).questArea = site;
+    screens::AddSiteIcon(placeObject, Type::CONTRACT, {.priority = kContractIconPriority}).questArea = site;
     says.RejectUnknownKeys();
 }
 
@@ -174,6 +180,7 @@ void RegisterLandmarkContent() {
                                [mesh = model.mesh](Object& root) { BuildModel(root, mesh()); });
     auto& list = Resources::Add<QuestProjectsList>(std::string(kContractsList));
     list.list = Resources::LoadAll<QuestProject>(Folders::kQuestProjects);
+    RegisterLandmarkLooks();
     // The single landmarks and the contracts are built as the lots' projects are. The parts of a landmark dig into a
     // shared pit, which their buildings do not have yet, so they get none.
     for (const Ref<BuildingProject> project : Resources::LoadAll<BuildingProject>(Folders::kSpecialProjects))

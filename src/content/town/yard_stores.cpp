@@ -51,12 +51,22 @@ Ref<Vehicle> Rental(Object& place, const StoreYard& yard) {
     return vehicle;
 }
 
+/// What a kit names as the yard where it waits: that of the catalogue's store.
+GameController::Spawnpoints PointOf(std::string_view store) {
+    using Point = GameController::Spawnpoints;
+    return store == "ProductsStore" ? Point::COMMON_STORE
+           : store == "GravelPit"   ? Point::GRAVEL_PIT
+           : store == "Sawmill"     ? Point::SAWMILL
+                                    : Point::CUSTOM_POINT;
+}
+
 } // namespace
 
 void AddStoreYard(Object& place, const StoreYard& yard) {
     Object& root = place.Child("Yard");
     root.SetActive(false);
     auto& store = root.Add<bw::Place>();
+    store.point = PointOf(yard.store);
     store.productsStore = Resources::Load<ProductsStore>(std::string(Folders::kStores) + std::string(yard.store));
     const RefList<Product> sold = store.productsStore ? store.productsStore->products : RefList<Product>{};
     for (int i = 0; i < yard.spots; ++i)

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -85,14 +86,6 @@ void GrowFromFoot(Model& m, float height) {
     m.MapUvs([height](Vec3 at) { return Vec2{(kUnbuiltCutoff - 0.01f) * Clamp01(1 - at.y / height), 0}; });
 }
 
-/// A piece made by itself, with a mark of its own.
-Piece MakePiece(std::string name, Vec3 position, float yaw, int stage, const std::function<void(Model&)>& shape) {
-    MeshPtr mesh = Cached("project piece " + name, [&](Model& m) {
-        shape(m);
-        Mark(m, name);
-    });
-    return {std::move(name), std::move(mesh), position, yaw, stage};
-}
 
 /// The four walls of a rectangle `width` by `depth` as pieces, front (+z), back, left (-x) and right.
 std::vector<Piece> FourWalls(const std::string& prefix, float width, float depth, int stage,
@@ -293,6 +286,46 @@ const std::vector<std::string_view>& ProjectNames() {
     static const std::vector<std::string_view> names{"TimberCabin", "Garage",    "FamilyHouse",
                                                      "Workshop",    "Warehouse", "ApartmentBlock"};
     return names;
+}
+
+Piece MakePiece(std::string name, Vec3 position, float yaw, int stage, const std::function<void(Model&)>& shape) {
+    MeshPtr mesh = Cached("project piece " + name, [&](Model& m) {
+        shape(m);
+        Mark(m, name);
+    });
+    return {std::move(name), std::move(mesh), position, yaw, stage};
+}
+
+void AddLook(std::string name, ProjectLook look) {
+    if (!look.finished) look.finished = Assemble(name, look);
+    PerApp<Looks>().byName.emplace(std::move(name), std::move(look));
+}
+
+const ProjectLook* FindLook(std::string_view name) {
+    if (std::ranges::find(ProjectNames(), name) != ProjectNames().end()) return &LookOf(name);
+    const Looks& looks = PerApp<Looks>();
+    const auto found = looks.byName.find(name);
+    return found != looks.byName.end() ? &found->second : nullptr;
+}
+
+MeshPtr PlainBrickStorey(const std::string& key, Vec2 size, float height, int windows) {
+    return BrickStorey(key, size.x, size.y, height, [size, windows](int side) {
+        const float length = side < 2 ? size.x : size.y;
+        std::vector<Opening> openings;
+        for (int i = 0; i < windows; ++i)
+            openings.push_back({(float(i) + 0.5f) * length / float(windows) - length / 2});
+        if (side == 0) {
+            if (openings.empty() || windows % 2 == 0) openings.push_back({0, true});
+            else openings[std::size_t(windows / 2)].door = true;
+        }
+        return openings;
+    });
+}
+
+MeshPtr PitchedRoof(const std::string& key, Vec2 size, float top, float pitch) {
+    return Cached("project roof " + key, [&](Model& m) {
+        m.At({}, {0, 90, 0}, [&] { GableRoof(m, size.y, size.x, top, pitch, kSlate, kBrick); });
+    });
 }
 
 const ProjectLook& LookOf(std::string_view project) {

@@ -3,12 +3,17 @@
 #include "engine/core/geometry.h"
 #include "engine/render/mesh.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// The buildings that a company raises on its lots, as the pieces that their steps put up. Each stands on its slab
 /// at y = 0, faces +z and is made once.
+namespace bw {
+class Model;
+}
+
 namespace bw::models::projects {
 
 /// One piece that a crane sets, or one ghost of it: both show this very mesh, which is what pairs them.
@@ -28,6 +33,9 @@ struct ProjectLook {
     float storeyHeight = 3;         ///< Metres.
     MeshPtr roof;                   ///< On top of the walls or the frame.
     std::vector<Piece> kit;         ///< The elements of a kit, by stage.
+    /// When not negative, the kit waits at the products store's yard, but for this many of its first pieces, which
+    /// lie on the site: those too heavy for the yard's forklift.
+    int kitPiecesOnSite = -1;
     MeshPtr finished;               ///< The whole building, as the catalogue shows it.
 };
 
@@ -35,6 +43,22 @@ struct ProjectLook {
 const ProjectLook& LookOf(std::string_view project);
 /// The project names that have a look, in the order of the catalogue.
 const std::vector<std::string_view>& ProjectNames();
+
+/// Adds the look of a building that no lot offers, such as a landmark's, under its template's name. The first look
+/// added under a name stays.
+void AddLook(std::string name, ProjectLook look);
+/// The look of that template, a lot project's or an added one; none for any other.
+const ProjectLook* FindLook(std::string_view name);
+
+/// A piece of that shape, with a mark of its own in its texture coordinates, which tells it apart from any piece of
+/// the same shape and another name.
+Piece MakePiece(std::string name, Vec3 position, float yaw, int stage, const std::function<void(Model&)>& shape);
+
+/// A brick storey `size` across and `height` tall, growing from its foot, with a door in the middle of its front (+z)
+/// and windows spread along its other walls, `windows` a wall.
+MeshPtr PlainBrickStorey(const std::string& key, Vec2 size, float height, int windows);
+/// A pitched roof over walls `size` across whose eaves are at `top`, its ridge along z, with a tiled face.
+MeshPtr PitchedRoof(const std::string& key, Vec2 size, float top, float pitch);
 
 /// The cutoff of a brick storey's material with nothing laid: its foot shows from just below it.
 inline constexpr float kUnbuiltCutoff = 0.65f;

@@ -115,17 +115,16 @@ void UIMap::ShowRows(bool filtered) {
     for (const Ref<UIMapFilter> filter : filters) {
         if (!filter) continue;
         const bool shown = !filtered || filter->isActive();
-        for (const Type type : filter->types) {
-            for (const Ref<MapIconPoint> icon : iconPoints) {
-                if (!icon || icon->type != type) continue;
-                if (!shown) {
-                    if (icon->listItem) icon->listItem->object().SetActive(false);
-                    continue;
-                }
-                if (!icon->listItem) MakeRow(*icon);
-                if (!icon->listItem) continue;
-                icon->listItem->object().SetActive(!IsHiddenVehicle(*icon));
+        // In the icons' order, whatever their kind within the filter: the jobs' rows come before the lots'.
+        for (const Ref<MapIconPoint> icon : iconPoints) {
+            if (!icon || std::ranges::find(filter->types, icon->type) == filter->types.end()) continue;
+            if (!shown) {
+                if (icon->listItem) icon->listItem->object().SetActive(false);
+                continue;
             }
+            if (!icon->listItem) MakeRow(*icon);
+            if (!icon->listItem) continue;
+            icon->listItem->object().SetActive(!IsHiddenVehicle(*icon));
         }
     }
     TargetsListUpdating();
