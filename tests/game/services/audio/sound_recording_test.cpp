@@ -12,7 +12,7 @@
 #include "game/session/game_settings.h"
 #include "game/vehicles/driving_fixture.h"
 #include "game/vehicles/sound/vehicle_sound.h"
-#include "recording.h"
+#include "support/recording.h"
 
 namespace bw {
 namespace {
