@@ -1,6 +1,15 @@
 // What the game sounds like, recorded through the driver as a player would hear it.
 #include "play/play_test.h"
 
+#include "driver/operator/driving.h"
+#include "driver/operator/excavator_hands.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/plot.h"
+#include "game/ground/pit/building_ground.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/machines/excavator/excavator_scoop.h"
+#include "game/services/audio/flow_audio.h"
+
 #include "content/sounds/mixers.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -24,12 +33,11 @@ constexpr float kTakeSeconds = 1; ///< Of each recording.
 // Where the hiss of the valves lies, far above the engine's firing and the rumble of its labour.
 constexpr float kHissLowHertz = 2000, kHissHighHertz = 6000;
 
-/// The compact excavator, driven in a new company's town.
-class SoundPlayTest : public PlayTest {
+/// What the player hears, and the master mixer's levels put back afterwards.
+class HearingPlayTest : public PlayTest {
 protected:
-    SoundPlayTest() { Do("company Acme\nwait 1\ndrive CompactExcavator\nwait 2"); }
-    ~SoundPlayTest() override {
-        for (const char* level : {"Outside", "Engines"}) sounds::MasterMixer().SetFloat(level, 0);
+    ~HearingPlayTest() override {
+        for (const char* level : {"Outside", "Ambience", "Engines"}) sounds::MasterMixer().SetFloat(level, 0);
     }
 
     /// What the player hears meanwhile, from the driver's WAV file.
@@ -44,6 +52,12 @@ protected:
 
     /// Turns one of the master mixer's levels down to silence, so that a take holds only the rest.
     static void Silence(const char* level) { sounds::MasterMixer().SetFloat(level, kSilentDecibels); }
+};
+
+/// The compact excavator, driven in a new company's town.
+class SoundPlayTest : public HearingPlayTest {
+protected:
+    SoundPlayTest() { Do("company Acme\nwait 1\ndrive CompactExcavator\nwait 2"); }
 
     static VehicleSound& Sound() { return *DrivenVehicle().object().Get<VehicleSound>(); }
     static VehicleCameraController& Rig() { return *GameController::Instance()->cameraController; }
@@ -113,6 +127,49 @@ TEST_F(SoundPlayTest, TheCabMufflesTheTownAndTheFollowViewHearsItAgain) {
     Do(fmt::format("key press C\nwait {}", settle));
     ASSERT_FALSE(Rig().InCab());
     EXPECT_GT(Record(2).Loudness(), 0.7f * outside.Loudness()) << "out of the cab, the town is as loud as before";
+}
+
+/// The excavator at the pit of a dig-only job.
+class DigSoundPlayTest : public HearingPlayTest {
+protected:
+    DigSoundPlayTest() { Do("company Diggers\nbegin Lot1 DigOnly"); }
+
+    static Plot& Lot() {
+        for (const Ref<Plot> lot : Session().parcelsList)
+            if (lot && lot->object().name == "Lot1") return *lot;
+        throw CommandError("no Lot1");
+    }
+};
+
+TEST_F(DigSoundPlayTest, SoilIsHeardPouringOutOfTheBucketOnlyWhileItPours) {
+    Excavator& machine = dynamic_cast<Excavator&>(Operator::VehicleOfCategory("Excavator"));
+    {
+        Operator op(game, 600);
+        op.SwitchTo(machine);
+        DriveOntoSite(op, machine, Lot(), {0, 0, 3.4f});
+        TurnToFace(op, machine, Lot().transform().position());
+        ExcavatorHands arm(op, machine, Lot().building->ground->transform().position().y);
+        arm.Work(true);
+        arm.ReachTo(4.2f);
+        arm.DigOneLoad(0.9f);
+        arm.SwingTo(115); // Over the heaps beside the pit.
+    }
+    ExcavatorScoop& bucket = *machine.scoop;
+    ASSERT_GT(bucket.curQuantity(), 0.3f * bucket.capacity) << "a load to tip";
+    Silence("Engines"); // The hiss of the rams, which move the bucket too.
+    Silence("Ambience");
+    Silence("Music");
+
+    Do("key down Left\nwait 1.5"); // Tips the bucket out, which begins to pour about halfway.
+    const float full = bucket.curQuantity();
+    const Recording pouring = Record(3);
+    EXPECT_LT(bucket.curQuantity(), full - 0.1f * bucket.capacity) << "it poured";
+    Do("key up Left\nkey down Right\nwait 2\nkey up Right\nwait 1"); // Curled up again, with what is left.
+    const Recording holding = Record();
+
+    EXPECT_GT(pouring.Loudness(), 0.001f) << "the soil is heard sliding out";
+    EXPECT_LT(pouring.Peak(), 0.5f) << "quietly";
+    EXPECT_EQ(holding.Peak(), 0) << "and not once the bucket holds the rest";
 }
 
 } // namespace
