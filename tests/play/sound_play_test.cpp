@@ -160,11 +160,11 @@ TEST_F(DigSoundPlayTest, SoilIsHeardPouringOutOfTheBucketOnlyWhileItPours) {
     Silence("Ambience");
     Silence("Music");
 
-    Do("key down Left\nwait 1.5"); // Tips the bucket out, which begins to pour about halfway.
+    Do("key down Right\nwait 1.5"); // Tips the bucket out, which begins to pour about halfway.
     const float full = bucket.curQuantity();
     const Recording pouring = Record(3);
     EXPECT_LT(bucket.curQuantity(), full - 0.1f * bucket.capacity) << "it poured";
-    Do("key up Left\nkey down Right\nwait 2\nkey up Right\nwait 1"); // Curled up again, with what is left.
+    Do("key up Right\nkey down Left\nwait 2\nkey up Left\nwait 1"); // Curled up again, with what is left.
     const Recording holding = Record();
 
     EXPECT_GT(pouring.Loudness(), 0.001f) << "the soil is heard sliding out";
