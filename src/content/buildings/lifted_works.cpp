@@ -2,6 +2,7 @@
 
 #include "content/models/projects/projects.h"
 #include "content/screens/shop/model_picture.h"
+#include "content/sounds/machine_audio.h"
 #include "engine/core/per_app.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -89,6 +90,7 @@ SnappableObject& Element(Object& parent, const Piece& piece, Pose at) {
     const Bounds& shape = piece.mesh->bounds();
     element.Add<BoxCollider>(shape.size(), shape.center);
     element.Add<Rigidbody>(600);
+    sounds::AddSetDownSound(element);
     element.Child("Eye").At({shape.center.x, shape.max().y + 0.3f, shape.center.z}).Add<Rigidbody>(30);
     SnappableObject& snappable = element.Add<SnappableObject>();
     snappable.minDistToSnap = kSnapDistance;

@@ -4,6 +4,8 @@
 #include "content/fleet/fleet_templates.h"
 #include "content/fleet/truck_frames.h"
 #include "content/models/mixer/concrete_mixer.h"
+#include "content/sounds/machine_audio.h"
+#include "content/sounds/sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -59,6 +61,9 @@ void AddChute(Object& root, ConcreteMixer& mixer) {
     chute.openAngle = kSegmentOpen;
     chute.open = true;
     chute.close = false;
+    // Heard where it leaves the chute, while the drum empties.
+    sounds::AddPourSound(segment, {.sound = sounds::Concrete(), .volume = 0.3f},
+                         [drum = Ref<ConcreteMixer>(mixer)] { return drum ? drum->cargo() : 0; });
     chute.turnOffOnClose = false;
     control.last = chute;
     mixer.chuteControl = control;

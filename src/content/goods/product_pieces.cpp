@@ -1,6 +1,7 @@
 #include "content/goods/product_pieces.h"
 
 #include "content/models/products/products.h"
+#include "content/sounds/machine_audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -36,6 +37,7 @@ void BuildPiece(Object& root, int index) {
     dragable.toConnect = eyeBody;
     dragable.baseAxes = DragableObject::BaseAxes::XZ;
     dragable.packingSize = {piece.size.x, piece.size.z};
+    sounds::AddSetDownSound(root);
 }
 
 void RegisterProductPieces() {

@@ -3,6 +3,7 @@
 #include "content/level/seasons.h"
 #include "content/level/starting_fleet.h"
 #include "content/town/layout.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/layers.h"
@@ -35,6 +36,7 @@ void AddMainCamera(Scene& scene) {
     Object& view = scene.Root("MainCamera").Tagged(Camera::kMainTag).At(kWaitingViewPosition).Turned(kWaitingViewEuler);
     // The map's icons and route float over the town for the map's camera alone.
     view.Add<Camera>().cullingMask = LayerMask::All().Without(layers::kMap);
+    view.Add<AudioListener>(); // The player hears from where the view is: the cab, or behind the machine.
     auto& rig = view.Add<VehicleCameraController>();
     // Ground, sites and the houses' walls (on the default layer) push the view in front of the vehicle; cars and loose
     // pieces do not.

@@ -16,6 +16,9 @@ namespace {
 constexpr float kEngineLoudestWithin = 15; ///< Metres.
 constexpr float kAlarmVolume = 0.6f;
 constexpr float kKnockLoudestWithin = 10; ///< Metres.
+constexpr float kWorkLoudestWithin = 6;   ///< Metres.
+constexpr float kClankVolume = 0.4f;
+constexpr float kSetDownLeastSpeed = 0.25f, kSetDownFullSpeed = 2.5f; ///< m/s.
 
 } // namespace
 
@@ -59,6 +62,36 @@ ToolAudio& AddHydraulicSound(Object& part, Motion motion) {
     tool.processedTransform = part.transform();
     (motion == Motion::Turning ? tool.rotationSource : tool.translationSource) = loop;
     return tool;
+}
+
+FlowAudio& AddPourSound(Object& part, Pour pour, std::function<float()> held) {
+    Object& at = part.Child("Pour Sound");
+    AudioSource& loop = at.Add<AudioSource>();
+    loop.clip = std::move(pour.sound);
+    loop.loop = true;
+    loop.pitch = pour.pitch;
+    loop.output = WorldOutput();
+    loop.minDistance = kWorkLoudestWithin;
+    FlowAudio& flow = at.Add<FlowAudio>();
+    flow.source = loop;
+    flow.flow = pour.flow;
+    flow.volume = pour.volume;
+    flow.held = std::move(held);
+    return flow;
+}
+
+ImpactFeedback& AddSetDownSound(Object& load) {
+    AudioSource& clank = load.Child("Clank").Add<AudioSource>();
+    clank.clip = MetalClank();
+    clank.output = WorldOutput();
+    clank.volume = kClankVolume;
+    clank.minDistance = kWorkLoudestWithin;
+    ImpactFeedback& feedback = load.Add<ImpactFeedback>();
+    feedback.knock = clank;
+    // Set down by a hook or forks: slowly, yet heard. A load settling as it rests is not.
+    feedback.leastSpeed = kSetDownLeastSpeed;
+    feedback.fullSpeed = kSetDownFullSpeed;
+    return feedback;
 }
 
 } // namespace bw::sounds

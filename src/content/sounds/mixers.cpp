@@ -29,7 +29,8 @@ Master& TheMaster() {
     mixer.AddGroup("Music", root);
     AudioMixerGroup& game = mixer.AddGroup("Game", root);
     mixer.AddGroup("GUI", root);
-    mixer.AddGroup("Outside", game);
+    AudioMixerGroup& outside = mixer.AddGroup("Outside", game);
+    mixer.AddGroup("Ambience", outside); // Its own level, so that the work can be heard over it, or alone.
     mixer.AddGroup("Engines", game);
     master.mixer = mixer;
     master.inside = mixer.AddSnapshot()
@@ -47,7 +48,7 @@ AudioMixer& AmbienceMixer(std::string_view name) {
     const std::string path = std::string(kFolder) + "Ambience/" + std::string(name);
     if (const Ref<AudioMixer> made = Resources::Load<AudioMixer>(path)) return *made;
     AudioMixer& mixer = Resources::Add<AudioMixer>(path);
-    mixer.AddGroup("master", WorldOutput());
+    mixer.AddGroup("master", *MasterMixer().FindGroup("Ambience"));
     return mixer;
 }
 

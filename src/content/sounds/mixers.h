@@ -9,7 +9,8 @@ class AudioMixerSnapshot;
 } // namespace bw
 
 /// The game's mixers, made on first use. The master mixer's levels are "Music", "Game" and "GUI", under which
-/// "Outside" carries the world and "Engines" the machines; the ambience mixers play through "Outside".
+/// "Outside" carries the world and "Engines" the machines; the ambience mixers play through "Ambience", within
+/// "Outside".
 namespace bw::sounds {
 
 inline constexpr std::string_view kTownAmbience = "Town", kCountryAmbience = "Countryside", kForestAmbience = "Forest",

@@ -1,6 +1,8 @@
 #include "content/fleet/excavators/machine_frame.h"
 #include "content/models/excavator/compact_excavator.h"
 #include "content/models/palette.h"
+#include "content/sounds/machine_audio.h"
+#include "content/sounds/sounds.h"
 #include "engine/modelling/model.h"
 #include "engine/physics/collider.h"
 #include "engine/render/decal.h"
@@ -113,6 +115,12 @@ void AddPouring(Object& shell, ExcavatorScoop& scoop, float s) {
     scoop.groundDetectMask = LayerMask{layers::kGround, layers::kBuilding, layers::kVehicle, layers::kTrailer};
     scoop.dropRadious = 1 * s;
     scoop.tipperDropFactor = 1; // A truck's bed counts in the pit's units too.
+
+    // The soil is heard as the teeth bite into it, lower and softer, and as it slides out.
+    const auto held = [bucket = Ref<ExcavatorScoop>(scoop)] { return bucket ? bucket->curQuantity() : 0; };
+    sounds::AddPourSound(shell, {.sound = sounds::Dirt()}, held);
+    sounds::AddPourSound(shell, {.sound = sounds::Dirt(), .flow = FlowAudio::Flow::In, .volume = 0.25f, .pitch = 0.8f},
+                         held);
 }
 
 void AddHook(Object& shell, ExcavatorScoop& scoop, float s) {

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/services/audio/audio_manager.h"
 #include "game/session/events/named_events.h"
 #include "game/vehicles/cameras/camera_move.h"
 #include "game/vehicles/cameras/camera_point.h"
@@ -31,6 +32,12 @@ void VehicleCameraController::OnEnable() {
     ResetFollow();
     ListenWhileEnabled(CameraMove::OnTouchMoved, this, &VehicleCameraController::OnTouchMoved);
     ListenWhileEnabled(CameraMove::OnTouchEnded, this, &VehicleCameraController::OnTouchEnded);
+}
+
+void VehicleCameraController::OnDisable() {
+    // The menus and the next scene are heard as they are, not through a cab.
+    if (heardInCab_) AudioManager::ExitVehicle();
+    heardInCab_ = false;
 }
 
 // Switching vehicles and targets.
@@ -159,6 +166,11 @@ void VehicleCameraController::SetDefaultCamera() {
     if (currentVehicle) SetFigure(*currentVehicle, Figure::Inside);
 }
 
+bool VehicleCameraController::InCab() const {
+    if (mode == Mode::Fixed) return true;
+    return mode == Mode::CameraPoint && currentCameraPoint && currentCameraPoint->isDriverView;
+}
+
 bool VehicleCameraController::IsCameraPointLocked() {
     if (mode != Mode::CameraPoint || !currentCameraPoint || !currentCameraPoint->isLocked) return false;
     SetDefaultCamera();
@@ -206,6 +218,10 @@ void VehicleCameraController::OnLateFrame() {
         ResetFollow();
     }
     m_prevMode = mode;
+    if (InCab() != heardInCab_) {
+        heardInCab_ = !heardInCab_;
+        heardInCab_ ? AudioManager::EnterVehicle() : AudioManager::ExitVehicle();
+    }
 
     switch (mode) {
     case Mode::Fixed: ViewFromCab(); break;

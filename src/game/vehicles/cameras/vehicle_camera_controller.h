@@ -49,11 +49,14 @@ public:
     void OnChange();
     void ResetCamera();
     int CurrentPointIndex() const { return currentPointIndex; }
+    /// The view is from the driver's seat, so the outside is heard through the cab.
+    bool InCab() const;
     /// The player's yaw and pitch, in degrees.
     Vec2 OrbitAngles() const { return {m_orbitX, m_orbitY}; }
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
 
     // The cycle of views.
@@ -105,6 +108,7 @@ private:
     float temp_m_orbitX = 0, temp_m_orbitY = 0; ///< The last step of a drag, which glides on.
     Ref<Transform> previousTarget;
     Mode prevMode = Mode::SmoothFollow;
+    bool heardInCab_ = false; ///< As the mixer was last told.
 };
 
 } // namespace bw

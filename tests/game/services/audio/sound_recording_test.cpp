@@ -6,13 +6,17 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/audio/machine_sounds.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
 #include "game/services/audio/audio_manager.h"
+#include "game/services/audio/flow_audio.h"
 #include "game/services/audio/tool_audio.h"
 #include "game/session/game_settings.h"
+#include "game/vehicles/driving/impact_feedback.h"
 #include "game/vehicles/driving_fixture.h"
 #include "game/vehicles/sound/vehicle_sound.h"
-#include "recording.h"
+#include "support/recording.h"
 
 namespace bw {
 namespace {
@@ -149,6 +153,78 @@ TEST_F(SoundRecordingTest, ABusySiteDoesNotClip) {
     const Recording busy = Record(2);
     EXPECT_LT(busy.Peak(), kFullScale);
     EXPECT_GT(busy.Loudness(), 0.05f);
+}
+
+TEST_F(SoundRecordingTest, APourIsHeardOnlyWhileItRunsTheWayItListensFor) {
+    float held = 10;
+    Object& bucket = Object::Create("Bucket").At(kTown + Vec3{0, 1, 0});
+    sounds::AddPourSound(bucket, {.sound = sounds::Dirt()}, [&held] { return held; });
+    sounds::AddPourSound(bucket, {.sound = sounds::Concrete(), .flow = FlowAudio::Flow::In}, [&held] { return -held; });
+    const auto flowing = [&](float perSecond) {
+        return [&held, perSecond, this] { held += perSecond * Time::kTick, Tick(); };
+    };
+    struct Phase {
+        const char* name;
+        float perSecond;
+        bool heard;
+    };
+    const Phase phases[] = {{"standing full", 0, false},
+                            {"filling, heard by neither", 4, false},
+                            {"pouring", -4, true},
+                            {"standing again", 0, false},
+                            {"a trickle", -0.001f, false}};
+    for (const Phase& phase : phases) {
+        recorder.Record(0.6f, flowing(phase.perSecond)); // Past the fade and the pause of a pour.
+        const Recording heard = recorder.Record(kTakeSeconds, flowing(phase.perSecond));
+        if (phase.heard) EXPECT_GT(heard.Loudness(), 0.005f) << phase.name;
+        else EXPECT_EQ(heard.Peak(), 0) << phase.name;
+    }
+}
+
+TEST_F(SoundRecordingTest, APourFadesInAndOutWhereCuttingItWouldClick) {
+    float held = 10;
+    Object& bucket = Object::Create("Bucket").At(kTown + Vec3{0, 1, 0});
+    FlowAudio& pour = sounds::AddPourSound(bucket, {.sound = sounds::Dirt()}, [&held] { return held; });
+    pour.volume = 1; // Loud, so that a cut would stand out.
+    // A pour of half a second between two silences, with the ears on the bucket.
+    const auto take = [&] {
+        int ticks = 0;
+        return recorder.Record(1.5f, [&] {
+            ++ticks;
+            if (ticks > 30 && ticks <= 60) held -= 0.1f;
+            Tick();
+        });
+    };
+    // The largest step where the sound begins or ends, against the steps of its loud middle.
+    const auto edgeJump = [](const Recording& heard) {
+        constexpr std::size_t kAround = AudioOutput::kRecordingRate / 50;
+        const std::vector<float>& samples = heard.samples;
+        std::size_t first = 0, last = samples.size();
+        while (first < last && samples[first] == 0) ++first;
+        while (last > first && samples[last - 1] == 0) --last;
+        const Recording middle{{samples.begin() + std::ptrdiff_t(first), samples.begin() + std::ptrdiff_t(last)}};
+        const float edge =
+            std::max(heard.LargestJump(first, first + kAround), heard.LargestJump(last - kAround, last + 1));
+        return edge / middle.RareJump();
+    };
+    const Recording faded = take();
+    EXPECT_GT(faded.Loudness(), 0.01f);
+    EXPECT_LT(edgeJump(faded), 1.5f);
+
+    pour.fadeSeconds = 0; // As a plain start and stop would.
+    EXPECT_GT(edgeJump(take()), 1.5f) << "the measure hears a cut";
+}
+
+TEST_F(SoundRecordingTest, ALoadClanksAsItIsSetDownAndNotAsItRests) {
+    Object& load = Object::Create("Pallet").At(kTown + Vec3{0, 0.8f, 0});
+    load.Add<BoxCollider>(Vec3{1.2f, 0.6f, 1.2f});
+    load.Add<Rigidbody>(500);
+    sounds::AddSetDownSound(load);
+    const Recording landing = Record(1);
+    EXPECT_GT(landing.Peak(), 0.01f) << "it dropped half a metre";
+    EXPECT_LT(landing.Peak(), kFullScale);
+    Wait(1);
+    EXPECT_EQ(Record(1).Peak(), 0) << "lying still";
 }
 
 /// Every sound that is played in a loop.

@@ -1,4 +1,4 @@
-#include "recording.h"
+#include "support/recording.h"
 
 #include "engine/core/containers.h"
 #include "engine/core/math.h"
@@ -6,8 +6,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <stdexcept>
 
 namespace bw {
+
+Recording Recording::FromWav(std::string_view bytes) {
+    // The header that `EncodeWav` writes: 44 bytes, then 16-bit frames of a left and a right sample.
+    constexpr std::size_t kHeader = 44, kFrameBytes = 4;
+    if (bytes.size() < kHeader || bytes.substr(0, 4) != "RIFF" || bytes.substr(36, 4) != "data")
+        throw std::runtime_error("not a recording");
+    Recording left;
+    for (std::size_t at = kHeader; at + kFrameBytes <= bytes.size(); at += kFrameBytes) {
+        const auto sample = std::int16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+        left.samples.push_back(float(sample) / 32767);
+    }
+    return left;
+}
+
+Recording Recording::Band(float lowHertz, float highHertz) const {
+    // Two one-pole high passes, then two one-pole low passes.
+    constexpr float kRate = AudioOutput::kRecordingRate;
+    const auto pole = [](float hertz) { return std::exp(-2 * std::numbers::pi_v<float> * hertz / kRate); };
+    const float high = pole(lowHertz), low = pole(highHertz);
+    Recording band{samples};
+    for (int pass = 0; pass < 2; ++pass) {
+        float previousIn = 0, out = 0;
+        for (float& sample : band.samples) {
+            out = high * (out + sample - previousIn);
+            previousIn = sample;
+            sample = out;
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        float out = 0;
+        for (float& sample : band.samples) sample = out = (1 - low) * sample + low * out;
+    }
+    return band;
+}
 
 float Recording::Peak() const {
     float peak = 0;

@@ -4,6 +4,7 @@
 #include "engine/audio/synth.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace bw {
@@ -12,6 +13,11 @@ namespace bw {
 struct Recording {
     std::vector<float> samples;
 
+    /// The left channel of a WAV file of `EncodeWav`. Throws for bytes that are no such file.
+    static Recording FromWav(std::string_view bytes);
+
+    /// Only what lies between the two rates, roughly: each side falls off by 12 dB an octave.
+    Recording Band(float lowHertz, float highHertz) const;
     float Peak() const;
     float Loudness() const;
     /// The loudness of the change from sample to sample: of the treble, more than of the bass.
