@@ -48,13 +48,13 @@ double Milliseconds(const benchmark::BenchmarkReporter::Run& run) {
 std::string Figure(double value) {
     if (value >= 1000) return fmt::format("{:.0f}", value);
     if (value >= 10) return fmt::format("{:.1f}", value);
-    return fmt::format("{:.2f}", value);
+    return fmt::format("{:.3g}", value); // Small costs keep three figures.
 }
 
 std::string Limit(const Budget& budget) {
     switch (budget.bound) {
-    case Bound::AtLeast: return "at least " + Figure(budget.limit);
-    case Bound::AtMost: return "at most " + Figure(budget.limit);
+    case Bound::AtLeast: return fmt::format("at least {:g}", budget.limit);
+    case Bound::AtMost: return fmt::format("at most {:g}", budget.limit);
     case Bound::None: break;
     }
     return "none";

@@ -5,23 +5,40 @@
 #include "driver/driver.h"
 #include "driver/shortcuts.h"
 #include "engine/core/time.h"
+#include "game/session/events/events_manager.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 
 namespace bw::driver {
 namespace {
 
 constexpr int kTicksARound = 600; ///< Ten seconds of game time.
+constexpr int kRounds = 3;       ///< Of each, so that one busy moment of the traffic weighs less.
 constexpr std::string_view kProjects[] = {"TimberCabin", "Garage", "FamilyHouse", "Workshop", "Warehouse", "ApartmentBlock"};
 constexpr int kLots = 12; ///< "Lot1" to "Lot12" in the town's plan.
 
-double SecondsOfARound(Driver& game) {
-    const auto start = std::chrono::steady_clock::now();
-    game.Tick(kTicksARound);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+/// The mean milliseconds of the rounds' ticks, leaving out those in which the game saved: it saves every minute and
+/// when a site begins, and a save has a budget of its own.
+double MeanTickMs(Driver& game) {
+    std::vector<std::int64_t> saves;
+    const auto listener = EventsManager::OnGameSaved.Add([&saves] { saves.push_back(Time::Frame()); });
+    game.TakeTickTimes();
+    const std::int64_t firstFrame = Time::Frame();
+    game.Tick(kTicksARound * kRounds);
+    const std::vector<float> times = game.TakeTickTimes();
+    EventsManager::OnGameSaved.Remove(listener);
+    double sum = 0;
+    int counted = 0;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const std::int64_t frame = firstFrame + std::int64_t(i);
+        if (std::ranges::any_of(saves, [frame](std::int64_t save) { return std::abs(save - frame) <= 1; })) continue;
+        sum += times[i];
+        ++counted;
+    }
+    return sum / std::max(counted, 1);
 }
 
 /// Begins the first project that fits on each lot; returns how many lots took one.
@@ -41,18 +58,21 @@ void TickTheTownWithEverySite(benchmark::State& state) {
     Driver game({.dataDir = dataDir.path()});
     shortcuts::NewCompany(game, "Sites");
     Execute(game, "grant coins 100000000");
-    game.Tick(kTicksARound); // Let the traffic fill the roads first.
+    game.Tick(3 * kTicksARound); // Let the traffic fill the roads first.
 
     double empty = 0, running = 0;
     int sites = 0;
     for ([[maybe_unused]] auto _ : state) {
-        empty += SecondsOfARound(game);
-        if (sites == 0) sites = BeginEverySite(game);
-        running += SecondsOfARound(game);
+        empty += MeanTickMs(game);
+        if (sites == 0) {
+            sites = BeginEverySite(game);
+            game.Tick(kTicksARound); // Let the sites settle into their first steps.
+        }
+        running += MeanTickMs(game);
     }
     state.counters["sites"] = sites;
-    state.counters["empty ms a tick"] = 1000 * empty / double(kTicksARound * state.iterations());
-    state.counters["running ms a tick"] = 1000 * running / double(kTicksARound * state.iterations());
+    state.counters["empty ms a tick"] = empty / double(state.iterations());
+    state.counters["running ms a tick"] = running / double(state.iterations());
     state.counters["cost ratio"] = running / empty;
     if (sites < 2) state.SkipWithError("fewer than two lots took a project");
 }
