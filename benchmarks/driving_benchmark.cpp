@@ -3,10 +3,10 @@
 #include "driver/shortcuts.h"
 #include "driver/world.h"
 #include "game/vehicles/vehicle.h"
+#include "memory.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 
@@ -21,16 +21,11 @@ void Keys(driver::Driver& game, std::string_view direction, std::initializer_lis
     for (const std::string_view key : keys) driver::Execute(game, fmt::format("key {} {}", direction, key));
 }
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024; // Kilobytes on Linux.
-}
-
 /// The whole game with no drawing: a new company's pickup driven up the avenue and braked, again and again, with
 /// traffic, sites and sounds as they run in play. How many times faster than real time it goes, and the most memory
 /// the process has held.
 void DriveThroughTheTown(benchmark::State& state) {
+    bench::ForgetPeakMemory();
     const TempFolder dataDir;
     driver::Driver game({.dataDir = dataDir.path()});
     driver::shortcuts::NewCompany(game, "Works");
@@ -53,7 +48,7 @@ void DriveThroughTheTown(benchmark::State& state) {
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameSeconds += kLapSeconds;
     }
-    const double timesRealTime = gameSeconds / wallSeconds, megabytes = PeakMegabytes();
+    const double timesRealTime = gameSeconds / wallSeconds, megabytes = bench::PeakMegabytes();
     state.counters["x real time"] = timesRealTime;
     state.counters["peak MB"] = megabytes;
     state.counters["metres a lap"] = metres / double(state.iterations()); // So that a reader sees it was driving.

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/layers.h"
 #include "game/session/scene_names.h"
+#include "memory.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -52,8 +53,11 @@ constexpr Sight kSights[] = {
     {{4700, 58, 2426}, {4900, 56, 2432}}, {{4402, 58, 2768}, {4400, 56, 2900}}, {{4563, 58, 2740}, {4560, 56, 2600}},
 };
 
-/// A frame from each sight in turn, with the sun's shadows; none may pass the budget of draw calls or triangles.
+/// A frame from each sight in turn, with the sun's shadows, at 1280x720: none may pass the budget of draw calls or
+/// triangles, and the table of budgets judges the frames' average time and the memory
+/// of the whole drawn town.
 void DrawTownFromTheRoads(benchmark::State& state) {
+    bench::ForgetPeakMemory();
     setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
     const TempFolder dataDir;
     Engine engine({.dataDir = dataDir.path()});
@@ -67,6 +71,7 @@ void DrawTownFromTheRoads(benchmark::State& state) {
 
     FrameStats worst;
     std::size_t next = 0;
+    const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto _ : state) {
         const Sight& sight = kSights[next++ % std::size(kSights)];
         eye.transform().SetPosition(sight.eye);
@@ -75,8 +80,13 @@ void DrawTownFromTheRoads(benchmark::State& state) {
         worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
         worst.triangles = std::max(worst.triangles, stats.triangles);
     }
+    const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                           double(state.iterations()),
+                 megabytes = bench::PeakMegabytes();
     state.counters["draw calls"] = worst.drawCalls;
     state.counters["triangles"] = worst.triangles;
+    state.counters["frame ms"] = frameMs;
+    state.counters["peak MB"] = megabytes;
     if (worst.drawCalls > kMostDrawCalls || worst.triangles > kMostTriangles)
         state.SkipWithError("a view from the road passes the budget of a frame");
 }

@@ -1,0 +1,96 @@
+#include "budget_table.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace bw::bench {
+
+const std::vector<Budget>& Budgets() {
+    static const std::vector<Budget> budgets{
+        {"Driving the pickup through the town, x real time", "DriveThroughTheTown", "x real time", Bound::AtLeast, 30},
+        {"Driving the pickup through the town, peak MB", "DriveThroughTheTown", "peak MB", Bound::AtMost, 150},
+        {"Driving among the traffic, x real time", "DriveAmongTheTraffic", "real times", Bound::AtLeast, 30},
+        {"The town's traffic alone, x real time", "TickTownTraffic", "real times", Bound::AtLeast, 30},
+        {"Digging the small pit, x real time", "DigAPit/SmallPit", "x real time", Bound::AtLeast, 15},
+        {"Digging the small pit, longest tick ms", "DigAPit/SmallPit", "max tick ms", Bound::AtMost, 4},
+        {"Digging the largest hole, x real time", "DigAPit/LargePit", "x real time", Bound::AtLeast, 15},
+        {"Digging the largest hole, longest tick ms", "DigAPit/LargePit", "max tick ms", Bound::AtMost, 4},
+        {"A bite a tick on the largest pit, ms a tick", "TickWithADigOnTheLargestPit", "", Bound::AtMost, 4},
+        {"Pouring a large slab, ms a tick", "TickWithAPourOnALargeSlab", "", Bound::AtMost, 4},
+        {"Rolling a large pit, ms a tick", "TickWithARollOnALargePit", "", Bound::AtMost, 4},
+        {"Every site running against none, cost ratio", "TickTheTownWithEverySite", "cost ratio", Bound::AtMost, 1.5},
+        {"Loading the town, s", "LoadTown", "slowest s", Bound::AtMost, 2},
+        {"The busiest road view, draw calls", "DrawTownFromTheRoads", "draw calls", Bound::AtMost, 250},
+        {"The busiest road view, triangles", "DrawTownFromTheRoads", "triangles", Bound::AtMost, 250'000},
+        {"Drawing from the roads at 1280x720, ms a frame", "DrawTownFromTheRoads", "frame ms", Bound::AtMost, 40},
+        {"Drawing from the roads at 1280x720, peak MB", "DrawTownFromTheRoads", "peak MB", Bound::AtMost, 350},
+        {"The corner map, % added to a frame", "DrawTheDrivingScreenWithAndWithoutTheSmallMap", "added %"},
+        {"Saving a dozen sites with the backup, ms", "SaveADozenSitesWithBackup", ""},
+        {"Packing a full bed, ms", "PackAFullBed", ""},
+    };
+    return budgets;
+}
+
+void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+        if (run.run_type == Run::RT_Iteration) runs_.push_back(run);
+}
+
+namespace {
+
+double Milliseconds(const benchmark::BenchmarkReporter::Run& run) {
+    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
+}
+
+std::string Figure(double value) {
+    if (value >= 1000) return fmt::format("{:.0f}", value);
+    if (value >= 10) return fmt::format("{:.1f}", value);
+    return fmt::format("{:.3g}", value); // Small costs keep three figures.
+}
+
+std::string Limit(const Budget& budget) {
+    switch (budget.bound) {
+    case Bound::AtLeast: return fmt::format("at least {:g}", budget.limit);
+    case Bound::AtMost: return fmt::format("at most {:g}", budget.limit);
+    case Bound::None: break;
+    }
+    return "none";
+}
+
+} // namespace
+
+bool BudgetReporter::WriteTable(std::ostream& out) const {
+    bool allMet = true;
+    out << "| Figure | Measured | Budget | |\n|---|--:|---|---|\n";
+    for (const Budget& budget : Budgets()) {
+        const auto run = std::ranges::find_if(
+            runs_, [&](const Run& r) { return r.benchmark_name().starts_with(budget.benchmark); });
+        std::string measured = "not run", verdict;
+        if (run != runs_.end() && run->error_occurred) {
+            measured = "failed";
+            verdict = run->error_message;
+            allMet = false;
+        } else if (run != runs_.end()) {
+            const auto counter = run->counters.find(std::string(budget.counter));
+            if (!budget.counter.empty() && counter == run->counters.end()) {
+                measured = "no such counter";
+                allMet = false;
+            } else {
+                const double value = budget.counter.empty() ? Milliseconds(*run) : double(counter->second);
+                const bool met = budget.bound == Bound::AtLeast ? value >= budget.limit
+                                 : budget.bound == Bound::AtMost ? value <= budget.limit
+                                                                 : true;
+                measured = Figure(value);
+                if (budget.bound != Bound::None) verdict = met ? "met" : "**missed**";
+                allMet = allMet && met;
+            }
+        }
+        out << fmt::format("| {} | {} | {} | {} |\n", budget.figure, measured, Limit(budget), verdict);
+    }
+    return allMet;
+}
+
+} // namespace bw::bench
