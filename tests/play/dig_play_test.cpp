@@ -1,3 +1,4 @@
+#include "driver/commands.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
 #include "engine/platform/localization.h"
@@ -144,6 +145,14 @@ TEST_F(DigMachineTest, TheOperatorTakesAnExcavatorOfTheLevelThatTheDigAsksFor) {
         const Vehicle& chosen = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
         EXPECT_EQ(chosen.object().name, c.machine);
     }
+}
+
+TEST_F(DigMachineTest, TheHeavyMachineSwingsBackFromTheHeapOfEachLoadAndDigsTheLargePitOn) {
+    // Its load heaps up into the tipped bucket; a bucket left in that heap cannot slew, and digs the heap again.
+    Do("company Diggers\ngrant vehicle HeavyExcavator\ndrive HeavyExcavator\nbegin Lot1 Warehouse\nplace 4470 2452 0");
+    const BuildingGround& pit = *TrackedSite().building->ground;
+    EXPECT_FALSE(Execute(game, "operate 120").ok) << "a large pit takes longer";
+    EXPECT_GT(pit.percentageOfDugHole, 0.2f) << "a few loads from the hole";
 }
 
 } // namespace
