@@ -122,8 +122,9 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
         ExcavatorHands arm(op, machine, Pit().transform().position().y);
         arm.Work(true);
         arm.DumpOneLoad(100);
-        arm.SwingTo(8);
-        arm.ReachTo(4);
+        // Where the bucket has not bitten yet, so that the load is fresh soil and not the heap it just tipped.
+        arm.SwingTo(22);
+        arm.ReachTo(4.2f);
         arm.DigOneLoad(0.9f);
         EXPECT_GT(machine.scoop->curQuantity(), 0.3f * machine.scoop->capacity) << "a real bite after the restart";
     }
