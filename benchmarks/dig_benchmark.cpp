@@ -25,12 +25,11 @@ struct Dig {
 
 /// The compact machine drives from the bus station, digs the pit out and is paid.
 constexpr Dig kSmallPit{"company Bench\nbegin Lot1 DigOnly", "operate", true};
-/// The largest hole, on the same pit, for ten minutes of the heavy machine's work, which that hole asks for. It is put
-/// down on the lot, since it cannot find its way out of the base's crowded bays yet; the pit's work per bite is what
-/// is measured.
+/// The largest hole, which the heavy machine digs out and is paid for. It is put down on the lot, since it cannot find
+/// its way out of the base's crowded bays yet; the pit's work per bite is what is measured.
 constexpr Dig kLargePit{"company Bench\ngrant vehicle HeavyExcavator\ndrive HeavyExcavator\nbegin Lot1 Warehouse\n"
                         "place 4470 2452 0",
-                        "operate 900", false};
+                        "operate 900", true};
 
 void Run(Driver& driver, std::string_view commands) {
     for (std::size_t from = 0; from < commands.size();) {

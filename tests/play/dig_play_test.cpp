@@ -1,3 +1,4 @@
+#include "driver/commands.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
 #include "engine/platform/localization.h"
@@ -121,8 +122,9 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
         ExcavatorHands arm(op, machine, Pit().transform().position().y);
         arm.Work(true);
         arm.DumpOneLoad(100);
-        arm.SwingTo(8);
-        arm.ReachTo(4);
+        // Where the bucket has not bitten yet, so that the load is fresh soil and not the heap it just tipped.
+        arm.SwingTo(22);
+        arm.ReachTo(4.2f);
         arm.DigOneLoad(0.9f);
         EXPECT_GT(machine.scoop->curQuantity(), 0.3f * machine.scoop->capacity) << "a real bite after the restart";
     }
@@ -144,6 +146,14 @@ TEST_F(DigMachineTest, TheOperatorTakesAnExcavatorOfTheLevelThatTheDigAsksFor) {
         const Vehicle& chosen = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
         EXPECT_EQ(chosen.object().name, c.machine);
     }
+}
+
+TEST_F(DigMachineTest, TheHeavyMachineSwingsBackFromTheHeapOfEachLoadAndDigsTheLargePitOn) {
+    // Its load heaps up into the tipped bucket; a bucket left in that heap cannot slew, and digs the heap again.
+    Do("company Diggers\ngrant vehicle HeavyExcavator\ndrive HeavyExcavator\nbegin Lot1 Warehouse\nplace 4470 2452 0");
+    const BuildingGround& pit = *TrackedSite().building->ground;
+    EXPECT_FALSE(Execute(game, "operate 120").ok) << "a large pit takes longer";
+    EXPECT_GT(pit.percentageOfDugHole, 0.2f) << "a few loads from the hole";
 }
 
 } // namespace

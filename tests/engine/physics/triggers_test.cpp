@@ -154,6 +154,47 @@ TEST_F(TriggersTest, AMovingTriggerSeesAConcaveMesh) {
     EXPECT_THAT(groundSeen.events, ElementsAre("enter Bucket", "exit Bucket"));
 }
 
+TEST_F(TriggersTest, ABoxOrSphereTriggerMeetsAConcaveMeshOnlyWhereItReachesAFace) {
+    // One triangle, rising along x from y 0 to 2 over 4 m, beside the town's centre.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{0, 0, 0}, {0, 0, 4}, {4, 2, 0}};
+    mesh->triangles = {0, 1, 2};
+    Object& ground = Object::Create("Ground").At(kTown);
+    ground.Add<MeshCollider>(mesh);
+
+    const struct {
+        const char* what;
+        bool isBox;
+        Vec3 at;        ///< From the triangle's first corner.
+        float roll = 0; ///< Degrees about the forward axis, which sets a box on an edge.
+        bool meets;
+    } cases[] = {
+        {"a box lying on the slope", true, {1, 0.9f, 1}, 0, true},
+        {"a box just over the slope", true, {1, 1.35f, 1}, 0, false},
+        {"a box wholly under the skin", true, {1, -1, 1}, 0, false},
+        {"a box beyond the sloping edge, clear of it", true, {3, 0.5f, 3}, 0, false},
+        {"a box on its edge that dips in", true, {1, 1.15f, 1}, 45, true},
+        {"a box on its edge, out though its bounds are in", true, {1, 1.3f, 1}, 45, false},
+        {"a sphere resting on the face", false, {1, 0.9f, 1}, 0, true},
+        {"a sphere just over the face", false, {1, 1.1f, 1}, 0, false},
+        {"a sphere past a corner, within its radius", false, {-0.3f, 0, -0.3f}, 0, true},
+        {"a sphere past a corner, beyond its radius", false, {-0.4f, 0, -0.4f}, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object& probe = Object::Create("Probe").At(kTown + c.at);
+        probe.transform().SetRotation(Quat::Euler(0, 0, c.roll));
+        if (c.isBox) probe.Add<BoxCollider>(Vec3{1, 1, 1}).SetTrigger(true);
+        else probe.Add<SphereCollider>(0.5f).SetTrigger(true);
+        Floating(probe).SetKinematic(true);
+        auto& seen = probe.Add<Recorder>();
+        Tick();
+        EXPECT_EQ(seen.Count("enter Ground"), c.meets ? 1 : 0);
+        probe.Destroy();
+        Tick();
+    }
+}
+
 TEST_F(TriggersTest, ALayerChangeGivesNoFalseExit) {
     Zone();
     Object& truck = Truck(kTown + kUp * 10);

@@ -70,6 +70,8 @@ void ExcavatorHands::DumpOneLoad(float heapAngle) {
     // To the last crumb: the site counts the bucket as emptied only then.
     op_.WaitUntil([&] { return bucket.curQuantity() < kEmpty; }, 4);
     HoldUntil(kBucket, -1, [&] { return machine_.angleShovel >= 0; }, 4);
+    // A large load heaps up into the tipped bucket, which then counts as in the soil and cannot slew: lift it clear.
+    HoldUntil(kBoom, -1, [&] { return !bucket.IsInGround(); }, 6);
     SwingTo(digAngle);
 }
 

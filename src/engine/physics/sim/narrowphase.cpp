@@ -1,5 +1,7 @@
 #include "engine/physics/sim/narrowphase.h"
 
+#include "engine/physics/sim/mesh_overlap.h"
+
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
@@ -116,6 +118,7 @@ btPersistentManifold* Narrowphase::Collide(const btCollisionObject& a, const btC
 bool Narrowphase::Overlap(const btCollisionObject& a, const btCollisionObject& b) {
     if (const auto quick = QuickOverlap(a, b)) return *quick;
     if (const auto quick = QuickOverlap(b, a)) return *quick;
+    if (const auto onMesh = OverlapWithMesh(a, b)) return *onMesh;
 
     const Wrapped first(a), second(b);
     const Algorithm algorithm{dispatcher_.findAlgorithm(&first, &second, nullptr, BT_CLOSEST_POINT_ALGORITHMS),
