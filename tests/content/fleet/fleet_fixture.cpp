@@ -11,6 +11,19 @@
 #include <filesystem>
 
 namespace bw {
+
+std::shared_ptr<Mesh> SquareGrid(int side) {
+    auto mesh = std::make_shared<Mesh>();
+    const float half = float(side - 1) / 2;
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) mesh->vertices.push_back({float(i) - half, float(j) - half, 0});
+    for (int j = 0; j + 1 < side; ++j)
+        for (int i = 0; i + 1 < side; ++i) {
+            const int c = j * side + i;
+            mesh->triangles.insert(mesh->triangles.end(), {c, c + side + 1, c + side, c, c + 1, c + side + 1});
+        }
+    return mesh;
+}
 namespace {
 
 /// The game's own tuning file, copied into the test's data folder.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 
@@ -7,6 +8,10 @@ namespace bw {
 
 /// The middle of the town, four kilometres from the origin, where floats run short of precision.
 inline constexpr Vec3 kTown{4300, 55, 2500};
+
+/// A flat square of `side` by `side` vertices a metre apart, centred on the origin in the x-y plane, as a ground's mesh
+/// lies before it is turned to face up.
+std::shared_ptr<Mesh> SquareGrid(int side);
 
 /// Flat ground at the town's height, the game's layers and named events, and the fleet's tuning file.
 class FleetTest : public EngineTest {

@@ -22,15 +22,7 @@ ConcreteGround& Slab(Vec3 at) {
     Object& foundation = Object::Create("Foundation").At(at + Vec3{0, 6, 0}).OnLayer(layers::kIgnoreRaycast);
     foundation.tag = "ConcreteFoundation";
     foundation.Add<BoxCollider>(Vec3{8, 12, 8}).SetTrigger(true); // Tall enough for a pump's hose.
-    auto mesh = std::make_shared<Mesh>();
-    constexpr int kSide = 9;
-    for (int j = 0; j < kSide; ++j)
-        for (int i = 0; i < kSide; ++i) mesh->vertices.push_back({float(i) - 4, float(j) - 4, 0});
-    for (int j = 0; j + 1 < kSide; ++j)
-        for (int i = 0; i + 1 < kSide; ++i) {
-            const int c = j * kSide + i;
-            mesh->triangles.insert(mesh->triangles.end(), {c, c + kSide + 1, c + kSide, c, c + 1, c + kSide + 1});
-        }
+    const auto mesh = SquareGrid(9);
     Object& object = Object::Create("Slab").At(at + Vec3{0, 0.02f, 0}).Turned({-90, 0, 0});
     object.Add<MeshRenderer>(mesh);
     object.Add<MeshCollider>(mesh);

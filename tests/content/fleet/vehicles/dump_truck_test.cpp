@@ -53,15 +53,7 @@ protected:
         const Vec3 tail = truck.dirtDropper->transform().position();
         Object& site = Object::Create("Site").At({tail.x, kTown.y + 0.02f, tail.z}).Hidden();
         site.Add<Building>().size = 5;
-        auto mesh = std::make_shared<Mesh>();
-        constexpr int kSide = 9;
-        for (int j = 0; j < kSide; ++j)
-            for (int i = 0; i < kSide; ++i) mesh->vertices.push_back({float(i) - 4, float(j) - 4, 0});
-        for (int j = 0; j + 1 < kSide; ++j)
-            for (int i = 0; i + 1 < kSide; ++i) {
-                const int c = j * kSide + i;
-                mesh->triangles.insert(mesh->triangles.end(), {c, c + kSide + 1, c + kSide, c, c + 1, c + kSide + 1});
-            }
+        const auto mesh = SquareGrid(9);
         Object& pitObject = site.Child("Pit").Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
         pitObject.Add<MeshRenderer>(mesh);
         auto& pit = pitObject.Add<BuildingGround>();

@@ -20,15 +20,7 @@ RollingGround& RollingSite() {
     // A little over the town's ground, so that a ray from above meets the pit first.
     Object& site = Object::Create("Site").At(kTown + Vec3{0, 0.02f, 0}).Hidden();
     site.Add<Building>().size = 5;
-    auto mesh = std::make_shared<Mesh>();
-    constexpr int kSide = 21;
-    for (int j = 0; j < kSide; ++j)
-        for (int i = 0; i < kSide; ++i) mesh->vertices.push_back({float(i) - 10, float(j) - 10, 0});
-    for (int j = 0; j + 1 < kSide; ++j)
-        for (int i = 0; i + 1 < kSide; ++i) {
-            const int c = j * kSide + i;
-            mesh->triangles.insert(mesh->triangles.end(), {c, c + kSide + 1, c + kSide, c, c + 1, c + kSide + 1});
-        }
+    const auto mesh = SquareGrid(21);
     Object& pitObject = site.Child("Pit").Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
     pitObject.Add<MeshRenderer>(mesh);
     auto& pit = pitObject.Add<BuildingGround>();
