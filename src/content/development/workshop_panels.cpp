@@ -61,6 +61,14 @@ Object& Rows(WidgetRect& body) {
     return list.content->object();
 }
 
+/// A panel whose body is a scrolling list; `content` is where the panel puts its rows.
+template <class PanelType>
+PanelType& ListPanel(Object& ui, std::string name, std::string titleTerm) {
+    const auto page = MakePanel<PanelType>(ui, std::move(name), std::move(titleTerm));
+    page.panel.content = Rows(page.body);
+    return page.panel;
+}
+
 UIText& Cell(const Component& row, std::string name, float width = 0) {
     UIText& text = Value({row, std::move(name)}, OneLine(kBody));
     if (width > 0) text.rect().SetWidth(width);
@@ -75,9 +83,7 @@ HorizontalLayout& RowFrame(Object& root) {
 }
 
 void BuildCompanyPanel(Object& ui) {
-    const auto page = MakePanel<UIPanelCompany>(ui, "Company", "WORKSHOP_PANEL_COMPANY");
-    auto& company = page.panel;
-    company.content = Rows(page.body);
+    auto& company = ListPanel<UIPanelCompany>(ui, "Company", "WORKSHOP_PANEL_COMPANY");
     company.buildingUIPrefab = Template("BuildingRow", [](Object& root) {
         HorizontalLayout& line = RowFrame(root);
         auto& item = root.Add<UIBuildingItem>();
@@ -94,9 +100,7 @@ void BuildCompanyPanel(Object& ui) {
 }
 
 void BuildTemplatePanel(Object& ui) {
-    const auto page = MakePanel<UIPanelTempleSelection>(ui, "TempleSelection", "WORKSHOP_PANEL_TEMPLATES");
-    auto& choice = page.panel;
-    choice.content = Rows(page.body);
+    auto& choice = ListPanel<UIPanelTempleSelection>(ui, "TempleSelection", "WORKSHOP_PANEL_TEMPLATES");
     choice.buildingUIPrefab = Template("TemplateRow", [](Object& root) {
         HorizontalLayout& line = RowFrame(root);
         auto& item = root.Add<UITemplateItem>();
@@ -109,9 +113,7 @@ void BuildTemplatePanel(Object& ui) {
 }
 
 void BuildShopPanel(Object& ui) {
-    const auto page = MakePanel<UIPanelShop>(ui, "Shop", "WORKSHOP_PANEL_SHOP");
-    auto& shop = page.panel;
-    shop.content = Rows(page.body);
+    auto& shop = ListPanel<UIPanelShop>(ui, "Shop", "WORKSHOP_PANEL_SHOP");
     shop.vehicleUIPrefab = Template("VehicleRow", [](Object& root) {
         HorizontalLayout& line = RowFrame(root);
         auto& item = root.Add<UIVehicleItem>();

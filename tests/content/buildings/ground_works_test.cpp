@@ -1,4 +1,5 @@
 #include "content/buildings/projects.h"
+#include "lot_restore.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
 #include "game/construction/building/building.h"
@@ -173,14 +174,9 @@ protected:
     Building& SaveAndRestore(Building& building) {
         const Ref<Plot> site = building.area.As<Plot>();
         const PlotData record = site->SaveData();
-        Object& root = Object::Create("Lot again").At(site->transform().position());
-        root.SetActive(false);
-        Plot& plot = root.Add<Plot>();
-        plot.plotObj = site->plotObj;
-        plot.terrainType = site->terrainType;
-        plot.spawnBuildingInStart = false;
+        Plot& plot = FreshLotLike(*site, site->transform().position());
         site->object().Destroy();
-        root.SetActive(true);
+        plot.object().SetActive(true);
         Tick();
         plot.LoadData(record);
         Wait(1);

@@ -1,4 +1,5 @@
 #include "content/buildings/lifted_works.h"
+#include "lot_restore.h"
 #include "content/goods/product_pieces.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -88,14 +89,9 @@ protected:
     /// Saves the lot, and builds it again from the record on a fresh lot of the same entry. Loose pieces stay.
     void SaveAndRestore() {
         const PlotData record = site->SaveData();
-        Object& root = Object::Create("Lot again").At(kLot);
-        root.SetActive(false);
-        Plot& plot = root.Add<Plot>();
-        plot.plotObj = site->plotObj;
-        plot.terrainType = site->terrainType;
-        plot.spawnBuildingInStart = false;
+        Plot& plot = FreshLotLike(*site, kLot);
         site->object().Destroy();
-        root.SetActive(true);
+        plot.object().SetActive(true);
         Tick();
         plot.LoadData(record);
         Wait(1);

@@ -3,23 +3,12 @@
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
+#include "model_budget.h"
 
 namespace bw {
 namespace {
 
-constexpr int kFewestTriangles = 2000, kMostTriangles = 8000;
-
 class MachineModelsTest : public EngineTest {};
-
-/// Of the finest level: what is seen near by.
-int TrianglesOf(Object& root) {
-    const Ref<LodGroup> levels = root.Get<LodGroup>();
-    int triangles = 0;
-    for (const Ref<MeshRenderer> renderer : root.GetAllInChildren<MeshRenderer>())
-        if (!levels || Contains(levels->levels().front().renderers, renderer))
-            triangles += renderer->mesh->triangleCount();
-    return triangles;
-}
 
 TEST_F(MachineModelsTest, FinishedMachinesKeepToTheTriangleBudgetAndNameTheirMovingParts) {
     struct Case {
