@@ -15,6 +15,7 @@ ServiceSettings Read(const DataTable& file) {
     social.Read("store_page", settings.storePage);
     social.Read("photo_page", settings.photoPage);
     social.Read("page_id", settings.pageId);
+    social.Read("short_message_page", settings.shortMessagePage);
     game.Read("leaderboard", settings.leaderboard);
     game.Read("overall_leaderboard", settings.overallLeaderboard);
     ads.Read("key", settings.adsKey);

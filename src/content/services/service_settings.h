@@ -12,6 +12,7 @@ struct ServiceSettings {
     std::string storePage;
     std::string photoPage;
     std::string pageId;
+    std::string shortMessagePage;
     std::string leaderboard;
     std::string overallLeaderboard;
     std::string adsKey; ///< A secret.

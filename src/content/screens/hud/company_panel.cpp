@@ -1,5 +1,6 @@
 #include "content/screens/hud/hud_panels.h"
 #include "content/screens/kit/frames.h"
+#include "content/services/service_settings.h"
 #include "game/ui/profiles/ui_profile_panel.h"
 
 namespace bw::screens {
@@ -60,6 +61,7 @@ void BuildWorkCard(const Component& row, UIProfilePanel& panel) {
 UIProfilePanel& BuildCompanyPanel(Object& canvas) {
     const Page page = FullPage({canvas, "Company"}, "COMPANY", kGlass);
     auto& panel = page.root.Add<UIProfilePanel>();
+    panel.shortMessagePage = services::Settings().shortMessagePage;
     GoesBack(page.back);
     HorizontalLayout& row = Row({page.body, "Row"}, kL);
     row.rect().Fill();

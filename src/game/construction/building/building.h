@@ -187,6 +187,8 @@ private:
     bool OpenCurrentStep();
     void AnnounceCurrentStep();
     void ShowContainerIfNeeded();
+    /// Opens the tutorial page that explains the kind of step that has just started.
+    void CheckTutorial();
 
     // building_pay.cpp
     void PayCurrentStep();

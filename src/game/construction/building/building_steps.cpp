@@ -137,6 +137,7 @@ void Building::AnnounceCurrentStep() {
         area->questTarget = slot.questTarget;
     }
     CallTaskEvent(slot, currentTaskDonePercentage(), false);
+    CheckTutorial();
 }
 
 void Building::ShowContainerIfNeeded() {

@@ -44,6 +44,7 @@ public:
     RefList<Object> hideOnStart;
     float minDistance = 10;                ///< Metres that the player must be away before a building vanishes.
     int sphereRowsLimit = 3;               ///< Rows of the visibility group.
+    bool ShowBoundingSpheres = false;      ///< Read by nothing.
     float fieldBounds = 20;                ///< Half the side of the site's square, in metres.
     float aiDeactivationRadious = 50;      ///< Road nodes within so many metres are closed to traffic.
     float maxAISpawnDisableDistance = 100; ///< No car appears within twice so many metres.

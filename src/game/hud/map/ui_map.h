@@ -31,6 +31,7 @@ public:
     Ref<Object> itemsList;          ///< Holds the rows, and their toggle group.
     Ref<Animator> showHideAnimator; ///< "IsVisible" slides the list in and out.
     Ref<Camera> renderTextureCam;
+    Ref<Camera> UICamera; ///< Read by nothing: the widgets draw without a camera of their own.
     // Orthographic sizes, in metres.
     float normalCameraSize = 150, fullCameraSize = 155, minCameraSize = 120, maxCameraSize = 180;
     float mapCameraHeight = 1700;

@@ -148,17 +148,23 @@ void TrailerConector::RampUpDown() {
 void TrailerConector::LowerRamp() {
     trialerRampAnimator->SetBool("Prepare", true);
     if (checkBoxScript && checkBoxScript->isBlocked) checkBoxScript->UnBlockCargo();
-    if (trailer) trailer->Raise(false);
+    if (const Ref<Trailer> towed = RampTrailer()) towed->Raise(false);
     if (const Ref<Rigidbody> deck = Deck()) deck->SetKinematic(true);
 }
 
 void TrailerConector::RaiseRamp() {
     trialerRampAnimator->Play("Prepare 1");
     trialerRampAnimator->SetBool("Prepare", false);
-    if (trailer) trailer->Raise(true);
+    if (const Ref<Trailer> towed = RampTrailer()) towed->Raise(true);
     if (checkBoxScript && !checkBoxScript->isBlocked) checkBoxScript->BlockCargo();
     if (const Ref<Rigidbody> deck = Deck()) deck->SetKinematic(false);
     if (exTrigg) exTrigg->SizeColliderDown();
+}
+
+Ref<Trailer> TrailerConector::RampTrailer() {
+    // Looked up on first use, so that the ramp works whether or not this connector has started yet.
+    if (!TrailerScript) TrailerScript = GetInParents<Trailer>();
+    return TrailerScript;
 }
 
 Ref<Rigidbody> TrailerConector::Deck() {

@@ -48,6 +48,7 @@ private:
     float BendAngle() const;
     void LowerRamp();
     void RaiseRamp();
+    Ref<Trailer> RampTrailer();
     Ref<Rigidbody> Deck();
     void EnableRampColliders() const;
     static void SetHudToggle(std::string_view name, bool on);
@@ -55,7 +56,8 @@ private:
     Ref<VehicleCameraController> camCtrl;
     float originCamDist = 0;
     Ref<Rigidbody> rbOfTractor;
-    Ref<Rigidbody> rbOfLowbed; ///< The deck, found when the ramp first moves.
+    Ref<Rigidbody> rbOfLowbed;   ///< The deck, found when the ramp first moves.
+    Ref<Trailer> TrailerScript; ///< The trailer, found when the ramp first moves.
 };
 
 } // namespace bw

@@ -1,5 +1,6 @@
 #include "game/roads/legacy/road_manager_markers.h"
 
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/find.h"
 #include "game/roads/traffic/vehicle_ai_control_high.h"
@@ -7,12 +8,17 @@
 
 namespace bw {
 
+void RoadManagerAIActivator::OnCreate() {
+    AIConrolHigh = Get<VehicleAIControlHigh>();
+    controller = Get<WheelCarController>();
+    carRigidbody = Get<Rigidbody>();
+}
+
 void RoadManagerAIActivator::Switch(const Collider& other, bool on) {
     if (other.object().tag != "AI_ActivatorFar") return;
-    WheelCarController& controller = *Get<WheelCarController>();
-    controller.SetEnabled(on);
-    Get<VehicleAIControlHigh>()->SetActive(on);
-    for (const Ref<WheelCollider> wheel : controller.m_WheelColliders) wheel->object().SetActive(on);
+    controller->SetEnabled(on);
+    AIConrolHigh->SetActive(on);
+    for (const Ref<WheelCollider> wheel : controller->m_WheelColliders) wheel->object().SetActive(on);
 }
 
 Ref<RoadManagerGizmoActivator> RoadManagerGizmoActivator::GetInstance() {

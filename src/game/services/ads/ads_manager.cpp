@@ -116,4 +116,6 @@ namespace bw {
 
 void AppTrackingTransparencyMono::OnCreate() { Scenes::Load(SceneNames::kPreMenu); }
 
+void AppTrackingTransparencyExample::OnStart() { Scenes::Load(SceneNames::kPreMenu); }
+
 } // namespace bw

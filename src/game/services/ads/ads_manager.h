@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_app.h"
 #include "engine/platform/services/ads_provider.h"
 #include "engine/scene/component.h"
 #include "engine/scene/resources.h"
@@ -39,6 +40,9 @@ public:
     static inline StaticEvent<const std::string&> OnAdOpen;
     static inline StaticEvent<const std::string&> OnAdClosed;
     static inline StaticEvent<const std::string&, float> OnAdDisplayed; ///< A reward has been granted.
+    // Nothing sets or reads these: the events above carry every change.
+    static inline AppStatic<bool> IsAdDisplayed, IsAdClosed, IsAdOpened;
+    static inline StaticEvent<> OnAdOpened;
 
     Ref<AdsManagerSettings> adsSettings;
     RefList<AdsUnit> adsUnits;
@@ -82,6 +86,12 @@ private:
 /// The boot scene's one component. This platform asks for no permission to track, so it goes straight on.
 class AppTrackingTransparencyMono : public Component {
     void OnCreate() override;
+};
+
+/// A boot scene's component that goes on to "PreMenu" once started rather than when it wakes, so that the rest of
+/// its scene has woken first.
+class AppTrackingTransparencyExample : public Component {
+    void OnStart() override;
 };
 
 } // namespace bw

@@ -74,14 +74,15 @@ bool FacebookManager::RequireLogin() {
     return false;
 }
 
+std::string FacebookManager::ScoreMessage(std::string_view value) {
+    return fmt::format("My company reached value of {} in {}. Dare to beat my score?", value, kGameName);
+}
+
 void FacebookManager::Publish(const std::string& value) {
     savedValue = value;
     if (!RequireLogin()) return;
     try {
-        Provider().Share({storePageUrl,
-                          std::string(kGameName),
-                          fmt::format("My company reached value of {} in {}. Dare to beat my score?", value, kGameName),
-                          {}});
+        Provider().Share({storePageUrl, std::string(kGameName), ScoreMessage(value), {}});
     } catch (const ServiceError& error) {
         Log::Error("Facebook share error {}", error.what());
     }

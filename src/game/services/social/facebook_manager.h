@@ -35,6 +35,8 @@ public:
     void Init();
     void Login();
     static bool IsLoggedIn();
+    /// What a share of the company's value says.
+    static std::string ScoreMessage(std::string_view value);
     /// Shares the company's value.
     void Publish(const std::string& value);
     void PublishPhoto(const std::string& photoUrl);

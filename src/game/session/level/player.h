@@ -11,7 +11,9 @@ class Vehicle;
 class Player : public Component {
 public:
     static Ref<Player> Instance();
-    static inline StaticEvent<CameraPoint&> OnVehicleCameraChange;
+    using CameraParamDelegate = StaticEvent<CameraPoint&>;
+    /// The camera point of the vehicle just taken over.
+    static inline CameraParamDelegate OnVehicleCameraChange;
 
     Ref<Vehicle> currentVehicle;
 

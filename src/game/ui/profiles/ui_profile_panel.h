@@ -23,15 +23,23 @@ public:
     Ref<AchievementsList> achievementsList;
     Template achievementPrefab; ///< A row carrying `UISingleAchievement`.
     Ref<Object> achievementsContainer;
+    std::string shortMessagePage; ///< Scheme and host of the short-message network; empty to open nothing.
 
     void Build() override;
     void ShowLeaderBoards();
+    /// Asks the social network to invite a friend. Its reply comes to this panel, which has nothing to do with it.
+    void InviteFriends();
+    void LoginOnFacebook();
+    // Each shares the company's value, and reports the share.
+    void ShareOnFacebook();
+    void ShareOnTwitter();
 
 private:
     void ShowCompany();
     void ShowVehicle();
     void ShowTrackedSite();
     void ShowAchievements();
+    void ReportShare() const;
 };
 
 /// One achievement of the company panel.

@@ -18,6 +18,7 @@ public:
     float heightDamping = 1;  ///< The share of the way to its height covered a second.
     float wantedDistance = 0; ///< Towards which `distance` eases; 0 to leave it.
     float wantedFOV = 60;     ///< Degrees.
+    bool FOVChange = false;   ///< Read by nothing: `wantedFOV` says whether the view widens.
     bool isStatic = false;    ///< Sits on the target and turns with it.
 
     bool isIn3D = false; ///< Dragged round the target.
