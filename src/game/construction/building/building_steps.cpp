@@ -3,6 +3,7 @@
 #include "game/construction/building/delivery_zone.h"
 #include "game/construction/sites/big_special_building_manager.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/ground/clearing/rolling_ground.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/game_controller.h"
@@ -141,8 +142,9 @@ void Building::AnnounceCurrentStep() {
 }
 
 void Building::ShowContainerIfNeeded() {
-    // The rubble container stands by while there is dirt to take away.
-    if (CurrentWork().As<BuildingGround>()) area->SpawnContener();
+    // The rubble container stands by through the steps that leave dirt to take away: the pit and the rolling.
+    const Ref<BuildingTask> work = CurrentWork();
+    if (work.As<BuildingGround>() || work.As<RollingGround>()) area->SpawnContener();
     else area->DespawnContener();
 }
 
