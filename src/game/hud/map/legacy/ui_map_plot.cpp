@@ -77,8 +77,6 @@ void UIMapPlot::OnEnable() {
         ListenWhileEnabled(Named::ProjectInitialized(), this, &UIMapPlot::ProjectInitialized);
 }
 
-void UIMapPlot::OnDisable() {}
-
 void UIMapPlot::ProjectInitialized(Ref<Plot> lot) {
     if (lot && area == Ref<OnMapArea>(lot)) Build();
 }

@@ -50,7 +50,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnMessage(const Message& message) override;
 
     /// The site as a lot, or empty.
