@@ -24,7 +24,8 @@ constexpr int kRoofPage = 33;
 std::optional<StepTutorial> StepTutorialOf(const BuildingTask& task) {
     if (const auto* delivery = dynamic_cast<const ProductDeliveryTask*>(&task)) {
         // Timber comes from the sawmill, which a new player has not yet found on the map.
-        const bool fromSawmill = delivery->taskAsset && delivery->taskAsset->taskName.find("awmill") != std::string::npos;
+        const bool fromSawmill =
+            delivery->taskAsset && delivery->taskAsset->taskName.find("awmill") != std::string::npos;
         return fromSawmill ? std::optional(StepTutorial{kSawmillDeliveryPage, true}) : std::nullopt;
     }
     if (dynamic_cast<const ConcreteGround*>(&task)) return StepTutorial{kPouringPage, true};

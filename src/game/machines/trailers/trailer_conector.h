@@ -56,7 +56,7 @@ private:
     Ref<VehicleCameraController> camCtrl;
     float originCamDist = 0;
     Ref<Rigidbody> rbOfTractor;
-    Ref<Rigidbody> rbOfLowbed;   ///< The deck, found when the ramp first moves.
+    Ref<Rigidbody> rbOfLowbed;  ///< The deck, found when the ramp first moves.
     Ref<Trailer> TrailerScript; ///< The trailer, found when the ramp first moves.
 };
 

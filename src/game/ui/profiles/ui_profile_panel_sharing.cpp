@@ -32,7 +32,8 @@ void UIProfilePanel::LoginOnFacebook() {
 }
 
 void UIProfilePanel::ShareOnFacebook() {
-    if (const Ref<FacebookManager> social = FacebookManager::Instance()) social->Publish(std::to_string(CompanyValue()));
+    if (const Ref<FacebookManager> social = FacebookManager::Instance())
+        social->Publish(std::to_string(CompanyValue()));
     ReportShare();
 }
 

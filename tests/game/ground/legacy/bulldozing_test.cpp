@@ -37,7 +37,8 @@ TEST_F(BulldozingTest, EachBlowSinksTheNearestSlabVertexAndRaisesRedDebrisBelowU
     step.Crush(point, nullptr, 0.2f);
     EXPECT_NEAR(slab.verts[hit].z, kSlabHeight - 0.2f, 1e-5f);
     EXPECT_EQ(slab.vertColors[hit], ground_colors::kCrushed);
-    for (const VertexIndex neighbour : slab.vertsLinks[hit]) EXPECT_EQ(slab.vertColors[neighbour], ground_colors::kCracked);
+    for (const VertexIndex neighbour : slab.vertsLinks[hit])
+        EXPECT_EQ(slab.vertColors[neighbour], ground_colors::kCracked);
     EXPECT_EQ(pit->vertColors[below], ground_colors::kCrushed);
     const float debris = pit->verts[below].z;
     EXPECT_GE(debris, 0.03f);
