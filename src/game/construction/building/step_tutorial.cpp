@@ -13,6 +13,7 @@ namespace bw {
 
 namespace {
 
+// The tutorial's pages that a starting step brings up.
 constexpr int kSawmillDeliveryPage = 31;
 constexpr int kPouringPage = 28;
 constexpr int kWoodenWallsPage = 32;

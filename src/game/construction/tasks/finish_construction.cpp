@@ -14,8 +14,9 @@ namespace {
 
 constexpr float kCheckInterval = 0.1f; ///< Seconds between looks at the area.
 constexpr int kChecksPerCleanUp = 11;  ///< Every so many looks, what cannot leave is forgotten.
-// The pages that close a project: the finished building, the company's growth, and what to do next.
-constexpr int kBuildingDonePage = 34, kGrowthPage = 23, kNextProjectPage = 22;
+// The tutorial's pages for a finished building: the second's and the one after the first, each only at its turn, and
+// the first's at any time before it.
+constexpr int kSecondBuildingPage = 34, kAfterFirstBuildingPage = 23, kFirstBuildingPage = 22;
 
 } // namespace
 
@@ -94,9 +95,9 @@ Routine FinishConstruction::FinishRoutine() {
     while (countV > 0 && countP > 0);
     for (const Ref<Object> part : buildingMesh)
         if (part) part->SetActive(false);
-    TutorialManager::TriggerTutorial(kBuildingDonePage, false, false);
-    TutorialManager::TriggerTutorial(kGrowthPage, false, false);
-    TutorialManager::TriggerTutorial(kNextProjectPage, false, true);
+    TutorialManager::TriggerTutorial(kSecondBuildingPage, false, false);
+    TutorialManager::TriggerTutorial(kAfterFirstBuildingPage, false, false);
+    TutorialManager::TriggerTutorial(kFirstBuildingPage, false, true);
     if (digingGround) digingGround->ResetTask(nullptr);
     if (finalMesh) finalMesh->SetActive(true);
 }
