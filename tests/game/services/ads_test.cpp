@@ -1,4 +1,7 @@
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/session/scene_names.h"
 #include "services_fixture.h"
 
 namespace bw {
@@ -82,6 +85,18 @@ TEST_F(AdsTest, NoUnitsOrAServiceThatNeverAnswersShowNothingAndBlockNoTick) {
     Wait(1);
     EXPECT_EQ(scripted().ads.CountOf("Load"), 0);
     EXPECT_FALSE(ads.IsAdLloaded("menu-1"));
+}
+
+TEST_F(AdsTest, EitherBootComponentGoesOnToTheMenusFirstSceneAtOnce) {
+    int menus = 0;
+    Scenes::Define(SceneNames::kPreMenu, [](Scene& scene) { scene.Root("Menu"); });
+    Scenes::Loaded().Add([&menus](Scene& scene) { menus += scene.name() == SceneNames::kPreMenu; });
+    Object::Create("Boot").Add<AppTrackingTransparencyMono>();
+    Tick();
+    EXPECT_EQ(menus, 1) << "as it wakes";
+    Object::Create("Boot").Add<AppTrackingTransparencyExample>();
+    Tick();
+    EXPECT_EQ(menus, 2) << "once it has started";
 }
 
 } // namespace
