@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/basics.h"
 #include "content/screens/kit/controls.h"
+#include "content/screens/kit/frames.h"
 #include "content/town/layout.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/scroll_view.h"
@@ -76,16 +77,10 @@ UIText& Cell(const Component& row, std::string name, float width = 0) {
     return text;
 }
 
-HorizontalLayout& RowFrame(Object& root) {
-    Slot(root).rect().SetHeight(kRowHeight);
-    Panel(Cover({root, "Background"}), kCard, kControlRadius);
-    return Row(Cover({root, "Line"}), kM, Insets::Symmetric(kM, kS));
-}
-
 void BuildCompanyPanel(Object& ui) {
     auto& company = ListPanel<UIPanelCompany>(ui, "Company", "WORKSHOP_PANEL_COMPANY");
     company.buildingUIPrefab = Template("BuildingRow", [](Object& root) {
-        HorizontalLayout& line = RowFrame(root);
+        HorizontalLayout& line = ListRowFrame(root, kRowHeight);
         auto& item = root.Add<UIBuildingItem>();
         item.buildingPhase = Cell(line, "Phase");
         item.buildingSize = Cell(line, "Size", 120);
@@ -102,7 +97,7 @@ void BuildCompanyPanel(Object& ui) {
 void BuildTemplatePanel(Object& ui) {
     auto& choice = ListPanel<UIPanelTempleSelection>(ui, "TempleSelection", "WORKSHOP_PANEL_TEMPLATES");
     choice.buildingUIPrefab = Template("TemplateRow", [](Object& root) {
-        HorizontalLayout& line = RowFrame(root);
+        HorizontalLayout& line = ListRowFrame(root, kRowHeight);
         auto& item = root.Add<UITemplateItem>();
         item.buildingName = Cell(line, "Name");
         item.buildingSize = Cell(line, "Size", 120);
@@ -115,7 +110,7 @@ void BuildTemplatePanel(Object& ui) {
 void BuildShopPanel(Object& ui) {
     auto& shop = ListPanel<UIPanelShop>(ui, "Shop", "WORKSHOP_PANEL_SHOP");
     shop.vehicleUIPrefab = Template("VehicleRow", [](Object& root) {
-        HorizontalLayout& line = RowFrame(root);
+        HorizontalLayout& line = ListRowFrame(root, kRowHeight);
         auto& item = root.Add<UIVehicleItem>();
         item.vehicleName = Cell(line, "Name");
         item.VehicleCount = Cell(line, "Count", 80);
@@ -185,13 +180,13 @@ void BuildPlotPrefab(UIMapOld& map) {
 
 void BuildListPrefabs(UIMapOld& map) {
     map.mapItemPrefab = Template("ListItem", [](Object& root) {
-        HorizontalLayout& line = RowFrame(root);
+        HorizontalLayout& line = ListRowFrame(root, kRowHeight);
         auto& item = root.Add<UIMapItem>();
         item.itemIcon = Icon({line, "Icon"}, "truck", 24);
         item.itemName = Cell(line, "Name");
     });
     map.trackableProjectPrefab = Template("TrackableItem", [](Object& root) {
-        HorizontalLayout& line = RowFrame(root);
+        HorizontalLayout& line = ListRowFrame(root, kRowHeight);
         auto& item = root.Add<UIMapTrackableProject>();
         item.itemIcon = Icon({line, "Icon"}, "home", 24);
         item.itemName = Cell(line, "Name");

@@ -15,10 +15,8 @@ constexpr float kFactsWidth = 420;
 constexpr float kTaskRowHeight = 52;
 
 void BuildTaskRow(Object& root) {
-    Slot(root).rect().SetHeight(kTaskRowHeight);
     auto& item = root.Add<UIProjectStageTaskItem>();
-    Panel(Cover({root, "Background"}), kCard, kControlRadius);
-    HorizontalLayout& line = Row(Cover({root, "Line"}), kM, Insets::Symmetric(kM, kS));
+    HorizontalLayout& line = ListRowFrame(root, kTaskRowHeight);
     Icon({line, "Icon"}, "wrench", 24, kAccent);
     item.label = Grow(Value({line, "Label"}, kBody));
 }

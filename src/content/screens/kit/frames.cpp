@@ -36,6 +36,12 @@ void GoesBack(UIButton& back) {
     });
 }
 
+HorizontalLayout& ListRowFrame(Object& root, float height) {
+    Slot(root).rect().SetHeight(height);
+    Panel(Cover({root, "Background"}), kCard, kControlRadius);
+    return Row(Cover({root, "Line"}), kM, Insets::Symmetric(kM, kS));
+}
+
 Dialog DialogFrame(Slot slot, float width) {
     Backdrop(slot, kScrim);
     VerticalLayout& card = Column({slot.object(), "Card"}, kM, Insets::All(kL + kS));

@@ -30,6 +30,9 @@ struct Dialog {
 
 Dialog DialogFrame(Slot slot, float width = 560);
 
+/// A row of a list: a card of that height, with a line inside its margins for the row's content.
+HorizontalLayout& ListRowFrame(Object& root, float height);
+
 /// Gives a panel the animator that `ScreenManager` works: it fades with the bool "Open", takes no input while it
 /// closes, and ends in the state "Closed".
 void AnimateOpening(Object& panel);

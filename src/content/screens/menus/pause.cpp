@@ -15,10 +15,8 @@ constexpr float kActionsWidth = 360;
 constexpr float kRowHeight = 64;
 
 void BuildNotificationRow(Object& root) {
-    Slot(root).rect().SetHeight(kRowHeight);
     auto& row = root.Add<UINotificationItem>();
-    Panel(Cover({root, "Background"}), kCard, kControlRadius);
-    HorizontalLayout& line = Row(Cover({root, "Line"}), kM, Insets::Symmetric(kM, kS));
+    HorizontalLayout& line = ListRowFrame(root, kRowHeight);
     Icon({line, "Icon"}, "bell", 24, kAccent);
     row.label = Grow(Value({line, "Label"}, kBody));
 }
