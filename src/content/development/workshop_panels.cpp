@@ -204,9 +204,8 @@ void BuildSideLists(UIMapOld& map, const Component& side) {
     VerticalLayout& column = Column(Cover({side, "Column"}), kS, Insets::All(kM));
     HorizontalLayout& tabs = Row({column, "Tabs"}, kS, {.right = kTouchSize + kS}); // Clear of the close button.
     for (const char* tab : {"projects", "vehicles", "other"})
-        TextButton({tabs, tab}, "WORKSHOP_LIST_" + std::string(tab)).onClick.authored.Add(&map, [&map, type = std::string(tab)] {
-            map.ShowItems(type);
-        });
+        TextButton({tabs, tab}, "WORKSHOP_LIST_" + std::string(tab))
+            .onClick.authored.Add(&map, [&map, type = std::string(tab)] { map.ShowItems(type); });
     WidgetRect& lists = Grow(Box({column, "Lists"}));
     map.trackableProjectsParent = Rows(lists);
     map.vehiclesParent = Rows(Cover({lists, "Vehicles"}));

@@ -31,8 +31,7 @@ HorizontalLayout& BuildMessages(const Component& parent, UIPause& pause) {
     pause.scrollView = list;
     pause.notificationsContainer = list.content->object();
     pause.notificationItemPrefab = Template("NotificationRow", BuildNotificationRow);
-    pause.emptyNotificationsList =
-        Label(Cover({list, "Empty"}), "NO_MESSAGES", Centered(kBody), kMutedInk).object();
+    pause.emptyNotificationsList = Label(Cover({list, "Empty"}), "NO_MESSAGES", Centered(kBody), kMutedInk).object();
     return links;
 }
 
