@@ -12,7 +12,7 @@ namespace model = models::boxtruck;
 
 /// The load space's trigger, which counts the cargo inside and sees a vehicle standing in the doors' way.
 TruckCargo& AddCargoSpace(Object& root) {
-    const model::CargoSpace space = model::Space();
+    const models::LoadSpace space = model::Space();
     const Bounds box = Bounds::FromMinMax(space.low, space.high);
     Object& cargo = root.Child("CargoSpace").At(box.center + kModelOffset);
     cargo.Add<BoxCollider>(box.size()).SetTrigger(true);

@@ -50,7 +50,7 @@ void BuildFlatbedTruckVehicle(Object& root) {
     model::BuildFlatbedTruck(shape);
     auto& truck = root.Add<Flatbed>();
     MakeWheeledVehicle(root, truck, FlatbedTruckFrame());
-    const model::Bed bed = model::LoadBed();
+    const models::LoadSpace bed = model::LoadBed();
     truck.cargoContainer = MakeCargoBed(root, &truck, Bounds::FromMinMax(bed.low, bed.high));
     auto& panels = root.Add<Animator>();
     AnimatePanels(shape, panels);

@@ -75,7 +75,7 @@ WheeledFrame PickupFrame(Object& model) {
 WheeledFrame FlatbedTruckFrame() {
     namespace flatbed = models::flatbed;
     WheeledFrame frame = TruckFrame("flatbed_truck", flatbed::Shape());
-    const flatbed::Bed bed = flatbed::LoadBed();
+    const models::LoadSpace bed = flatbed::LoadBed();
     frame.solids.push_back(Bounds::FromMinMax(
         {bed.low.x, bed.low.y, bed.high.z}, {bed.high.x, bed.low.y + kHeadboardHeight, bed.high.z + kHeadboardDepth}));
     frame.solidParts = {std::string(flatbed::kLeftPanel), std::string(flatbed::kRightPanel),
@@ -94,7 +94,7 @@ WheeledFrame BoxTruckFrame() {
     namespace boxtruck = models::boxtruck;
     WheeledFrame frame = TruckFrame("box_truck", boxtruck::Shape());
     // The roof and the front wall stay; the doors swing with their walls.
-    const boxtruck::CargoSpace space = boxtruck::Space();
+    const models::LoadSpace space = boxtruck::Space();
     frame.solids.push_back(
         Bounds::FromMinMax(space.low.WithY(space.high.y), space.high + Vec3{0, kBoxRoofDepth, kBoxFrontDepth}));
     frame.solids.push_back(Bounds::FromMinMax(space.low.WithZ(space.high.z), space.high + Vec3{0, 0, kBoxFrontDepth}));

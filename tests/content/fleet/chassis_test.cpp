@@ -121,8 +121,8 @@ TEST_P(ChassisTest, DrivesStraightOnFlatGroundAndStandsStillWhenLeft) {
 
 TEST_F(FleetTest, ALoadSetInABedOrBoxRestsOnItsFloor) {
     constexpr float kCrate = 0.8f; ///< Metres a side.
-    const models::flatbed::Bed bed = models::flatbed::LoadBed();
-    const models::boxtruck::CargoSpace space = models::boxtruck::Space();
+    const models::LoadSpace bed = models::flatbed::LoadBed();
+    const models::LoadSpace space = models::boxtruck::Space();
     const struct {
         const char* name;
         Template::Builder build;

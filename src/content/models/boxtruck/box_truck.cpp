@@ -132,7 +132,7 @@ MeshPtr Body() {
 
 TruckShape Shape() { return {.front = 3.5f, .rear = -3.9f, .wheelRadius = 0.48f, .axles = {2.2f, -1.95f}}; }
 
-CargoSpace Space() {
+LoadSpace Space() {
     const Box box = BoxOf(Shape());
     return {{-box.half + kPost, box.floor, box.rear + kPost}, {box.half - kPost, box.roof, box.front - 0.1f}};
 }

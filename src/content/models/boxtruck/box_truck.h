@@ -19,11 +19,8 @@ inline constexpr std::string_view kLeftDoor = "LeftDoor", kRightDoor = "RightDoo
 
 /// The truck under the box.
 TruckShape Shape();
-/// The load space inside the box, as its lowest and highest corners.
-struct CargoSpace {
-    Vec3 low, high;
-};
-CargoSpace Space();
+/// The load space inside the box.
+LoadSpace Space();
 
 void BuildBoxTruck(Object& root);
 Template BoxTruck();

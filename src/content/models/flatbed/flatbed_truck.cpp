@@ -129,7 +129,7 @@ TruckShape Shape() {
     return {.front = 4.2f, .rear = -4.4f, .wheelRadius = 0.5f, .axles = {2.9f, -2.2f}, .color = palette::kOrange};
 }
 
-Bed LoadBed() {
+LoadSpace LoadBed() {
     const Deck deck = DeckOf(Shape());
     return {{-deck.half + kPanelDepth, deck.top, deck.rear + kPanelDepth},
             {deck.half - kPanelDepth, deck.top + kPanelHeight, deck.front - 0.12f}};

@@ -17,11 +17,8 @@ inline constexpr std::string_view kBody = "Body";
 inline constexpr std::string_view kLeftPanel = "LeftPanel", kRightPanel = "RightPanel", kBackPanel = "BackPanel";
 
 TruckShape Shape();
-/// The top of the bed, where a load stands, as its lowest and highest corners; the panels stand round it.
-struct Bed {
-    Vec3 low, high;
-};
-Bed LoadBed();
+/// The top of the bed, where a load stands; the panels stand round it.
+LoadSpace LoadBed();
 
 void BuildFlatbedTruck(Object& root);
 Template FlatbedTruck();

@@ -30,6 +30,11 @@ struct TruckShape {
     Vec3 tailLamps() const { return {width / 2 - 0.3f, deck() - 0.32f, rear}; }
 };
 
+/// Where a truck's body takes its load, as its lowest and highest corners in the truck's frame.
+struct LoadSpace {
+    Vec3 low, high;
+};
+
 /// With bumper, grille, lamps, mirrors, steps, seats and driver.
 void AddTruckCab(Model& m, const TruckShape& truck);
 /// Rails, axles, mudguards, tank, exhaust and rear bumper.
