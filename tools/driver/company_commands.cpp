@@ -7,7 +7,9 @@ namespace {
 
 void Operate(Call& c) {
     constexpr float kDefaultSeconds = 900;
-    Operator(c.driver, c.args.count() > 0 ? c.args.Seconds(0) : kDefaultSeconds).PlayStep();
+    Operator player(c.driver, c.args.count() > 0 ? c.args.Seconds(0) : kDefaultSeconds);
+    player.PlayStep();
+    c.answer["pages"] = player.pagesRead;
 }
 
 constexpr Command kCompanyCommands[] = {

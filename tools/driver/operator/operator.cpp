@@ -20,6 +20,9 @@ Operator::Operator(Driver& driver, float seconds)
     : hands(driver.hands), driver_(driver), deadline_(Time::PreciseReal() + seconds) {}
 
 void Operator::PlayStep() {
+    // A site just taken raises its building behind a fade.
+    constexpr float kBuildingDelay = 10;
+    WaitUntil([] { return bool(TrackedSite().building); }, kBuildingDelay);
     const Ref<Building> building = TrackedSite().building;
     if (!building) throw CommandError("nothing is being built on the tracked site");
     Doing("waiting for the step to begin");
@@ -67,6 +70,7 @@ void Operator::CloseWhatIsInTheWay() {
     const std::string close = tutorial->closeButton->object().Path();
     if (!Hands::CanTap(close)) return;
     hands.ReleaseAll();
+    pagesRead.push_back(tutorial->currentPage);
     hands.Tap(close);
 }
 

@@ -38,6 +38,8 @@ public:
 
     /// Which way the key D turns each vehicle that has been tried, by its path: +1 to the right, -1 to the left.
     OrderedMap<std::string, float> steering;
+    /// The tutorial's pages that it has read and closed, in order.
+    std::vector<int> pagesRead;
 
     /// By the key for the next vehicle.
     void SwitchTo(Vehicle& vehicle);

@@ -6,6 +6,7 @@
 #include "game/hud/notifications/ql_notifications2.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/events/named_events.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 
 namespace bw {
 
@@ -14,6 +15,7 @@ namespace {
 constexpr float kReminderInterval = 30;   ///< Seconds between reminders to empty a full bucket.
 constexpr float kDigDoneForReminder = 0.9999f;
 constexpr float kDigDoneForScoop = 0.999f; ///< Emptying the bucket ends the dig from here on.
+constexpr int kKeepDiggingPage = 15;     ///< The tutorial's page on a bucket emptied before the pit is done.
 
 } // namespace
 
@@ -45,8 +47,12 @@ Routine Building::RemindToEmptyScoop() {
 
 void Building::ScoopEmpty() {
     if (!IsDigging()) return;
-    if (currentTaskDonePercentage() >= kDigDoneForScoop) StartStepChange(false);
-    else EventsManager::EnableSkipp(area);
+    if (currentTaskDonePercentage() >= kDigDoneForScoop) {
+        StartStepChange(false);
+        return;
+    }
+    TutorialManager::TriggerTutorial(kKeepDiggingPage);
+    EventsManager::EnableSkipp(area);
 }
 
 Ref<MonoTask> Building::FindDelivery(Ref<ConstructionTask> ct) const {

@@ -10,6 +10,7 @@
 #include "game/session/events/events_manager.h"
 #include "game/session/events/named_events.h"
 #include "game/session/game_controller.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 
 namespace bw {
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr float kCompletionBonus = 0.1f; ///< Of everything that the steps paid.
 constexpr float kReturnRadius = 30;      ///< Metres around the building from which loose pieces go back.
+// The tutorial's pages for a finished building: the second's and the one after the first, each only at its turn, and
+// the first's at any time before it.
+constexpr int kSecondBuildingPage = 34, kAfterFirstBuildingPage = 23, kFirstBuildingPage = 22;
 
 } // namespace
 
@@ -42,6 +46,10 @@ void Building::CallFinishedEvent() {
     finished = true;
     RewardPlayer(kCompletionBonus);
     AnnounceFinish();
+    // Here, where every finish passes: the clean-up step's own routine ends with the building that the finish replaces.
+    TutorialManager::TriggerTutorial(kSecondBuildingPage, false, false);
+    TutorialManager::TriggerTutorial(kAfterFirstBuildingPage, false, false);
+    TutorialManager::TriggerTutorial(kFirstBuildingPage, false, true);
     if (area) {
         area->SpawnFinishedBuilding(false);
         area->DespawnStaticVehicle();

@@ -11,6 +11,7 @@
 #include "game/session/game_controller.h"
 #include "game/session/records/placed_object_data.h"
 #include "game/session/records/profile.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 
 #include <cmath>
@@ -21,6 +22,7 @@ namespace {
 constexpr std::string_view kPouring = "AddCementRoutine";
 constexpr std::string_view kDisabling = "DisableConcrete";
 constexpr std::string_view kLoader = "CementLoader"; ///< The mixer's collider that the bay knows it by.
+constexpr int kMixerLeftPage = 30;                  ///< The tutorial's page on pouring.
 constexpr float kTooFast = 5;                        ///< Metres a second.
 constexpr float kHold = 0.1f;                        ///< Of the mixer's velocity, each frame of a pour.
 
@@ -77,6 +79,7 @@ void ConcreteSpawnPoint::OnTriggerExit(Collider& other) {
     }
     concreteMixer = nullptr;
     oneM = true;
+    TutorialManager::TriggerTutorial(kMixerLeftPage);
     Notify(NotificationTypes::CEMENT_MIXER_EXIT_SHOP_ACTIVE);
 }
 

@@ -4,7 +4,6 @@
 #include "game/ground/pit/building_ground.h"
 #include "game/hud/notifications/ql_notifications2.h"
 #include "game/machines/loose/dragable_product.h"
-#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/vehicles/tools/tool.h"
 #include "game/vehicles/vehicle.h"
 
@@ -14,9 +13,6 @@ namespace {
 
 constexpr float kCheckInterval = 0.1f; ///< Seconds between looks at the area.
 constexpr int kChecksPerCleanUp = 11;  ///< Every so many looks, what cannot leave is forgotten.
-// The tutorial's pages for a finished building: the second's and the one after the first, each only at its turn, and
-// the first's at any time before it.
-constexpr int kSecondBuildingPage = 34, kAfterFirstBuildingPage = 23, kFirstBuildingPage = 22;
 
 } // namespace
 
@@ -95,9 +91,6 @@ Routine FinishConstruction::FinishRoutine() {
     while (countV > 0 && countP > 0);
     for (const Ref<Object> part : buildingMesh)
         if (part) part->SetActive(false);
-    TutorialManager::TriggerTutorial(kSecondBuildingPage, false, false);
-    TutorialManager::TriggerTutorial(kAfterFirstBuildingPage, false, false);
-    TutorialManager::TriggerTutorial(kFirstBuildingPage, false, true);
     if (digingGround) digingGround->ResetTask(nullptr);
     if (finalMesh) finalMesh->SetActive(true);
 }

@@ -2,6 +2,7 @@
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/cargo/true_false.h"
 #include "game/machines/loose/dragable_object.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/vehicles/connecting_vehicle.h"
 
 // Closing the bed, which makes its cargo part of the vehicle, and opening it again.
@@ -11,6 +12,7 @@ namespace {
 constexpr float kSettleSeconds = 1; ///< The cargo comes to rest before it is strapped down.
 constexpr std::string_view kClosing = "Close";
 constexpr std::string_view kStatusKey = "CargoStatus";
+constexpr int kLoadFixedPage = 20; ///< The tutorial's page on delivering the load.
 
 } // namespace
 
@@ -45,6 +47,7 @@ void CargoContainer::Fix(DragableObject& piece) {
     // Below a kinematic body the colliders would carry nothing; in the vehicle's body they hold the load down.
     if (temporaryParent) piece.ChangeColliderParent(temporaryParent->object());
     fixedPieces.push_back(piece);
+    TutorialManager::TriggerTutorial(kLoadFixedPage);
     // It may have been left off the list while it lay beside the floor's plan.
     AddUnique(cargoDragableObj, Ref<DragableObject>(piece));
     piece.OnTakenAway.Add(this, &CargoContainer::PieceTakenAway);

@@ -7,11 +7,13 @@
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/cargo/true_false.h"
 #include "game/session/events/named_events.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 
 namespace bw {
 namespace {
 
 constexpr std::string_view kStatusKey = "CargoStatus";
+constexpr int kBedWorkedPage = 19; ///< The tutorial's page on loading and closing the bed.
 
 } // namespace
 
@@ -34,6 +36,7 @@ void Flatbed::ToggleBed() {
     }
     if (speed == maxOpenSpeed) return;
     if (panelsAnimator) panelsAnimator->speed = 1;
+    TutorialManager::TriggerTutorial(kBedWorkedPage);
     CargoContainer& bed = *cargoContainer;
     try {
         if (bed.isOpen) {

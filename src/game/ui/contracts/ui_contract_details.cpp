@@ -17,6 +17,7 @@
 #include "game/session/records/profile.h"
 #include "game/ui/frame/screen_manager.h"
 #include "game/ui/projects/project_stage.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/ui_text.h"
 #include "game/vehicles/vehicle.h"
 
@@ -28,6 +29,7 @@ namespace {
 constexpr std::string_view kProjectTerm = "BUILDING_PROJECT_";
 constexpr std::string_view kTaskTerm = "CONSTRUCTION_TASK_";
 constexpr int kSecondsPerMinute = 60;
+constexpr int kJobTakenPage = 10; ///< The tutorial's page on the job just taken, which tells what comes next.
 
 int PlayerLevel() {
     const Ref<GameController> session = GameController::Instance();
@@ -197,6 +199,7 @@ void UIContractDetails::TakeJob() {
     MarkTrackedSite();
     const Ref<GameController> session = GameController::Instance();
     if (!session || !session->currentProfile || !buildingProject || !CanTakeJob()) return;
+    TutorialManager::TriggerTutorial(kJobTakenPage, true);
     specBuilding->Claim();
     Build();
     if (iconPoint) iconPoint->Refresh();
