@@ -20,6 +20,8 @@ namespace {
 constexpr std::string_view kObjectName = "Tutorial 1";
 constexpr std::string_view kAnalyticsCategory = "Tutorial";
 
+constexpr std::string_view kPositionTriggers[] = {"Top", "Middle", "Bottom"};
+
 std::string_view PositionTrigger(TutorialPage::TutorialPosiitionType position) {
     switch (position) {
     case TutorialPage::TutorialPosiitionType::TOP: return "Top";
@@ -27,6 +29,13 @@ std::string_view PositionTrigger(TutorialPage::TutorialPosiitionType position) {
     case TutorialPage::TutorialPosiitionType::MIDDLE: break;
     }
     return "Middle";
+}
+
+/// Moves the box to the page's place. A trigger for the place that the box is in is never taken, and would pull the
+/// box back there after the next page has moved it: so only the page's own stays set.
+void Place(Animator& animator, TutorialPage::TutorialPosiitionType position) {
+    for (const std::string_view trigger : kPositionTriggers) animator.ResetTrigger(trigger);
+    animator.SetTrigger(PositionTrigger(position));
 }
 
 } // namespace
@@ -59,7 +68,7 @@ void TutorialUI::Present(int number, const TutorialPage& page) {
     object().SetSiblingIndex(object().parent() ? object().parent()->childCount() : 0);
     QLAnalytics::LogEvent(kAnalyticsCategory, "Show", std::to_string(number), 1);
     ShowTexts(page);
-    if (contentAnimator) contentAnimator->SetTrigger(PositionTrigger(page.position));
+    if (contentAnimator) Place(*contentAnimator, page.position);
     SetMasks(number);
     if (const Ref<TutorialTriggers> triggers = TutorialTriggers::Instance()) triggers->SetTriggers(number);
     if (page.freezeTime) Time::SetScale(0);

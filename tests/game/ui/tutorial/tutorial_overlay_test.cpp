@@ -79,6 +79,24 @@ TEST_F(TutorialOverlayTest, APageNamesTheKeysOnceThePlayerTakesThemUp) {
     EXPECT_THAT(overlay->description->text(), testing::HasSubstr("<b>M</b>"));
 }
 
+TEST_F(TutorialOverlayTest, EachPageOfAChapterSitsWhereItAsksWhateverPlaceThePagesBeforeItHad) {
+    // The header heads the box. Counted down from the top of the screen, which is 720 high.
+    const auto headerHeight = [&] { return 720 - overlay->header->Get<WidgetRect>()->ScreenRect().center().y; };
+    TutorialManager::TriggerTutorial(0, false, false);
+    Tick(30);
+    for (int page = 0; page <= 7; ++page) {
+        ASSERT_EQ(Shown(), page);
+        const float y = headerHeight();
+        switch (overlay->Page(page)->position) {
+        case TutorialPage::TutorialPosiitionType::TOP: EXPECT_LT(y, 200) << "page " << page; break;
+        case TutorialPage::TutorialPosiitionType::MIDDLE: EXPECT_NEAR(y, 300, 100) << "page " << page; break;
+        case TutorialPage::TutorialPosiitionType::BOTTOM: EXPECT_GT(y, 400) << "page " << page; break;
+        }
+        Tap();
+        Tick(30);
+    }
+}
+
 TEST_F(TutorialOverlayTest, TheReplayButtonListsTheFinishedChaptersAndBackHidesThem) {
     Object& settings = Object::Create("Settings");
     screens::AddCanvas(settings, -1);
