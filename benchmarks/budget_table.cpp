@@ -26,6 +26,8 @@ const std::vector<Budget>& Budgets() {
         {"The busiest road view, triangles", "DrawTownFromTheRoads", "triangles", Bound::AtMost, 250'000},
         {"Drawing from the roads at 1280x720, ms a frame", "DrawTownFromTheRoads", "frame ms", Bound::AtMost, 40},
         {"Drawing from the roads at 1280x720, peak MB", "DrawTownFromTheRoads", "peak MB", Bound::AtMost, 350},
+        {"The lowest quality against the highest, time ratio", "DrawTheTownAtTheLowestAndTheHighestQuality",
+         "low to high", Bound::AtMost, 0.5},
         {"The corner map, % added to a frame", "DrawTheDrivingScreenWithAndWithoutTheSmallMap", "added %"},
         {"Saving a dozen sites with the backup, ms", "SaveADozenSitesWithBackup", ""},
         {"Packing a full bed, ms", "PackAFullBed", ""},

@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/layers.h"
@@ -91,6 +92,52 @@ void DrawTownFromTheRoads(benchmark::State& state) {
         state.SkipWithError("a view from the road passes the budget of a frame");
 }
 BENCHMARK(DrawTownFromTheRoads)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+/// Milliseconds a frame over every sight in turn, at the renderer's quality level.
+double FrameMsOverTheSights(Renderer& renderer, Transform& eye, int quality, int rounds) {
+    Environment::Current().qualityLevel = quality;
+    renderer.Draw(); // the first frame at a level sizes its targets
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < rounds * int(std::size(kSights)); ++frame) {
+        const Sight& sight = kSights[std::size_t(frame) % std::size(kSights)];
+        eye.SetPosition(sight.eye);
+        eye.LookAt(sight.target);
+        renderer.Draw();
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+           (rounds * double(std::size(kSights)));
+}
+
+/// The same views at the lowest quality and at the highest: the lowest must draw in at most half the time, so that a
+/// weak device has a setting that plays.
+void DrawTheTownAtTheLowestAndTheHighestQuality(benchmark::State& state) {
+    constexpr int kRounds = 3;
+    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
+    const TempFolder dataDir;
+    Engine engine({.dataDir = dataDir.path()});
+    Screen::SetSize(1280, 720);
+    DefineLayers();
+    town::DefineTownScenes();
+    Renderer renderer;
+    Object& eye = Object::Create("Camera").Tagged(Camera::kMainTag);
+    eye.Add<Camera>();
+    LoadTheTown(engine);
+
+    double lowMs = 0, highMs = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        highMs = FrameMsOverTheSights(renderer, eye.transform(), Environment::kHighQuality, kRounds);
+        // The lowest setting also leaves the town's decoration out, as the settings panel does.
+        Scenes::Unload(SceneNames::kProps);
+        engine.Tick();
+        lowMs = FrameMsOverTheSights(renderer, eye.transform(), Environment::kLowQuality, kRounds);
+        Scenes::Load(SceneNames::kProps, LoadMode::Additive);
+        engine.Tick();
+    }
+    state.counters["high ms"] = highMs;
+    state.counters["low ms"] = lowMs;
+    state.counters["low to high"] = lowMs / highMs;
+}
+BENCHMARK(DrawTheTownAtTheLowestAndTheHighestQuality)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace bw
