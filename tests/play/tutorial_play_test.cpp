@@ -1,3 +1,5 @@
+#include "engine/platform/preferences.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "play/play_test.h"
 
 #include <nlohmann/json.hpp>
@@ -99,6 +101,36 @@ TEST_F(TutorialPlayTest, DoingWhatEachPageSaysBringsTheNextInOrderUpToTheCrane) 
     const nlohmann::json state = State();
     EXPECT_EQ(state["site"]["kind"], "BuildingWithTemplates") << "the crane's page comes as the kit begins";
     EXPECT_EQ(state["errors"], 0);
+}
+
+TEST_F(TutorialPlayTest, EachKindOfStepBringsItsPageAsItBegins) {
+    // The cabin's steps, from the pour on: the count stands where the dig of the base has left it.
+    Do("company Kiesel\ngrant coins 100000");
+    Preferences::SetInt(TutorialManager::kPreference, 28);
+    TutorialManager::Instance()->Load();
+    Do("begin Lot1 TimberCabin");
+    const struct {
+        std::string_view step;
+        std::vector<int> pages; ///< As it begins, each brought by the one before it.
+    } steps[] = {
+        {"BuildingGround", {}},
+        {"ConcreteGround", {28}},
+        {"ProductDeliveryTask", {31}}, // from the sawmill, which skips the pages of the pour's details
+        {"BuildingWoodenWalls", {32}},
+        {"ProductDeliveryTask", {}}, // from the store
+        {"RoofBuilding", {33}},
+        {"FinishConstruction", {}},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(State()["site"]["kind"], step.step);
+        std::vector<int> seen;
+        ReadOn(seen);
+        EXPECT_EQ(seen, step.pages) << step.step;
+        Do("skip");
+    }
+    std::vector<int> seen;
+    ReadOn(seen);
+    EXPECT_EQ(seen, (std::vector<int>{34, 35})) << "the second building is finished";
 }
 
 /// Quitting while a page is on screen, and what the next start shows as the player goes on.
