@@ -133,6 +133,16 @@ TEST_F(TutorialPlayTest, EachKindOfStepBringsItsPageAsItBegins) {
     EXPECT_EQ(seen, (std::vector<int>{34, 35})) << "the second building is finished";
 }
 
+TEST_F(TutorialPlayTest, AFirstBuildingFinishedBeforeThePagesOnItsWorkSkipsThemAndAsksForTheMixer) {
+    Do("company Kiesel");
+    Preferences::SetInt(TutorialManager::kPreference, 17); // the crane has not set its first element yet
+    TutorialManager::Instance()->Load();
+    Do("begin Lot1 DigOnly\nskip\nskip");
+    std::vector<int> seen;
+    ReadOn(seen);
+    EXPECT_EQ(seen, (std::vector<int>{22, 23}));
+}
+
 /// Quitting while a page is on screen, and what the next start shows as the player goes on.
 struct QuitCase {
     int page;

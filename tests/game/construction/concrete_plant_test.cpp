@@ -7,6 +7,7 @@
 #include "game/session/game_controller.h"
 #include "game/session/records/placed_object_data.h"
 #include "game/session/records/profile.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "support/engine_test.h"
 
 namespace bw {
@@ -94,6 +95,17 @@ TEST_F(PlantTest, AFullDrumTakesNothingAndAMixerOutsideTheBayIsNotServed) {
     EXPECT_EQ(mixer.cargo(), 20);
     EXPECT_EQ(stock->amount, 500 - 16 - 3) << "each frame's fraction of a litre is free";
     EXPECT_EQ(Sent(NotificationTypes::CEMENT_MIXER_IN_SHOP_FULL), 1);
+}
+
+TEST_F(PlantTest, AMixerLeavingTheBayBringsTheTutorialToThePour) {
+    TutorialManager& tutorial = Object::Create("TutorialManager").Add<TutorialManager>();
+    tutorial.currentTutorial = 30;
+    ConcreteMixer& mixer = MakeMixer({0, 1, 0});
+    Tick(3);
+    EXPECT_EQ(tutorial.currentTutorial, 30) << "driving in is not the page's moment";
+    mixer.transform().SetPosition({40, 1, 20});
+    Tick(3);
+    EXPECT_EQ(tutorial.currentTutorial, 31);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "game/hud/notifications/ql_notifications2.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "haul_fixture.h"
 
 namespace bw {
@@ -136,6 +137,22 @@ TEST_F(BedTest, PanelsAreWorkedOnlyBelowTheirSpeed) {
     EXPECT_FALSE(Bed(truck).isOpen);
     Press("Platforms");
     EXPECT_TRUE(Bed(truck).isOpen);
+}
+
+TEST_F(BedTest, TheTutorialGoesOnAsTheBedOpensAndAsItStrapsItsLoadDown) {
+    TutorialManager& tutorial = Object::Create("TutorialManager").Add<TutorialManager>();
+    tutorial.currentTutorial = 19; // loading and closing, then delivering
+    Flatbed& truck = MakeFlatbed(kTown);
+    CargoContainer& bed = Bed(truck);
+    Press("Platforms");
+    ASSERT_TRUE(bed.isOpen);
+    EXPECT_EQ(tutorial.currentTutorial, 20);
+    Pallet(OnFloor(bed, 1.4f, 2.5f));
+    Wait(1);
+    Press("Platforms");
+    EXPECT_EQ(tutorial.currentTutorial, 20) << "the load is not fixed until it has settled";
+    Wait(1.2f);
+    EXPECT_EQ(tutorial.currentTutorial, 21);
 }
 
 TEST_F(BedTest, ATeleportTakesTheLooseAndTheStrappedCargoAlong) {
