@@ -1,7 +1,10 @@
 #include "engine/platform/preferences.h"
+#include "engine/widgets/graphics/text.h"
 #include "game/ui/tutorial/tutorial_manager.h"
+#include "game/ui/tutorial/tutorial_ui.h"
 #include "play/play_test.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <numeric>
@@ -41,6 +44,9 @@ protected:
     void ReadOn(std::vector<int>& seen) {
         for (int page = PageShown(); page != kNoPage; page = PageShown()) {
             seen.push_back(page);
+            // Every page that these tests read is read by a finger, so it names no key.
+            EXPECT_THAT(TutorialUI::Instance()->description->text(), testing::Not(testing::HasSubstr("<b>")))
+                << "page " << page;
             Shot("tutorial-" + std::to_string(page));
             ClosePage();
         }
@@ -84,15 +90,16 @@ TEST_F(TutorialPlayTest, TheOpeningPagesChainOnAndGoOnAfterAQuitAtAnyOfThem) {
     EXPECT_EQ(State()["errors"], 0);
 }
 
-TEST_F(TutorialPlayTest, DoingWhatEachPageSaysBringsTheNextInOrderUpToTheCrane) {
+TEST_F(TutorialPlayTest, DoingWhatEachPageSaysByTouchBringsTheNextInOrderUpToTheCrane) {
     std::vector<int> seen;
     Found();
     ReadOn(seen);
-    OpenTheMap();
+    Do("tap SmallMap\nwait 1.5");
     ReadOn(seen);
     TakeTheBusStation();
     ReadOn(seen);
-    // To the pit, work mode, the dig, the bucket emptied early, and the kit's first step.
+    // To the pit, work mode, the dig, the bucket emptied early, and the kit's first step, by fingers on the HUD.
+    Do("hands fingers");
     for (const int page : Operate()) seen.push_back(page);
 
     std::vector<int> inOrder(17);

@@ -88,6 +88,7 @@ void PlayDig(Operator& op, Building& building) {
     const float size = std::cbrt(machine->scoop->capacity / kCompactCapacity);
     const float standOff = hole.half.y + kStandBack * size;
     ExcavatorHands arm(op, *machine, pit->transform().position().y);
+    arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
     if (machine->isWorking) arm.Work(false);
     DriveOntoSite(op, vehicle, site, {0, 0, standOff});
     TurnToFace(op, vehicle, site.transform().position());

@@ -27,6 +27,8 @@ void ExcavatorHands::Work(bool working) {
 }
 
 bool ExcavatorHands::HoldUntil(Motion motion, float direction, const std::function<bool()>& done, float seconds) {
+    // Past the step, or out of work mode, the work controls are soon gone: a finger would find nothing to hold.
+    if (!machine_.isWorking || (stepOver && stepOver())) return false;
     op_.hands.Keys(motion.less, motion.more, direction);
     const bool reached = op_.WaitUntil(done, seconds);
     op_.hands.Keys(motion.less, motion.more, 0);

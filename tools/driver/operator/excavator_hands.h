@@ -18,6 +18,9 @@ class ExcavatorHands {
 public:
     ExcavatorHands(Operator& op, Excavator& machine, float groundHeight);
 
+    /// Once it holds, the arm makes no more motions: the step is over, and the screen fades to the next one.
+    std::function<bool()> stepOver;
+
     /// Into work mode, or back into drive mode.
     void Work(bool working);
     /// Swings the body to an angle from straight ahead, in degrees to the right.

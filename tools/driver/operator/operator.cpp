@@ -42,8 +42,9 @@ void Operator::PlayStep() {
 
 void Operator::Tick() {
     if (Time::PreciseReal() >= deadline_) throw CommandError("the operator ran out of time while " + activity_);
-    CloseWhatIsInTheWay();
     driver_.Tick();
+    // At once, before the procedure's next touch: a page takes every finger until it is closed.
+    CloseWhatIsInTheWay();
 }
 
 void Operator::Wait(float seconds) {
@@ -62,9 +63,6 @@ void Operator::Doing(std::string activity) {
 }
 
 void Operator::CloseWhatIsInTheWay() {
-    // Looking at the screen costs as much as many ticks, and nothing pops up for less than a moment.
-    constexpr int kTicksBetweenLooks = 30;
-    if (Time::Frame() % kTicksBetweenLooks != 0) return;
     const Ref<TutorialUI> tutorial = TutorialUI::Instance();
     if (!tutorial || !tutorial->isShowing) return;
     const std::string close = tutorial->closeButton->object().Path();
