@@ -61,6 +61,8 @@ TEST_F(SettingsScreenTest, EveryChoiceIsShownAgainAndActsAfterARestart) {
     TapControlAt("SeasonLook/Controls/Previous");
     TapControlAt("Steering/Controls/Previous");
     Tap("SAE");
+    Slide("Sensitivity/Slider", 0.99f);
+    TapControlAt("Vibration/Switch");
     CloseSettings();
 
     StartAgain();
@@ -81,6 +83,10 @@ TEST_F(SettingsScreenTest, EveryChoiceIsShownAgainAndActsAfterARestart) {
     EXPECT_EQ(settings.GetExcavatorSteering(), GameSettings::ExcavatorSteering::SAE);
     for (const UISettings::SteeringToggles& entry : Settings().toggles)
         EXPECT_EQ(entry.toggle->isOn(), entry.steeringType == GameSettings::ExcavatorSteering::SAE);
+    EXPECT_NEAR(settings.GetSensitvityValue(), 2, 0.05f) << "a finger at the right end is the keenest";
+    EXPECT_EQ(Settings().sensitivitySlider->value(), settings.GetSensitvityValue());
+    EXPECT_FALSE(settings.GetVibrationValue());
+    EXPECT_FALSE(Settings().vibration->isOn());
 
     // Switched off, the tutorial announces nothing, and the count stands.
     const int due = TutorialManager::Instance()->currentTutorial;
