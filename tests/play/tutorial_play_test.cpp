@@ -1,5 +1,10 @@
+#include "engine/platform/localization.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/find.h"
+#include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/text.h"
+#include "game/construction/catalogue/vehicle_object.h"
+#include "game/ui/dealer/ui_dealer.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_ui.h"
 #include "play/play_test.h"
@@ -36,6 +41,21 @@ protected:
         // The fade that brings the site's machines lies under the page that comes with the job; a player reads it
         // meanwhile, and sees the game again before the next page.
         Do("tap \"Bus Station\"\nwait 1\ntap \"Take the job\"\nwait 1\ntap \"Facts/TakeJob\"\nwait 3");
+    }
+    /// By the buy button on the dealer's row of that model, which a finger drags into sight.
+    void BuyAtTheDealer(std::string_view model) {
+        for (int drag = 0; drag < 12; ++drag) {
+            for (const Ref<UIDealerItem> row : FindAll<UIDealerItem>())
+                if (row->vehicleObject && row->vehicleObject->name == model && row->buyButton &&
+                    Hands::CanTap(row->buyButton->object().Path())) {
+                    hands.Tap(row->buyButton->object());
+                    game.Wait(2);
+                    return;
+                }
+            Do("touch down 1 640 600\nwait 0.05\ntouch move 1 640 350\nwait 0.05\ntouch move 1 640 200\n"
+               "touch up 1 640 200\nwait 1");
+        }
+        FAIL() << "the dealer shows no way to buy " << model;
     }
     /// The operator plays the step; answers the pages that it read on the way.
     std::vector<int> Operate() { return nlohmann::json::parse(Do("operate"))["pages"].get<std::vector<int>>(); }
@@ -108,6 +128,36 @@ TEST_F(TutorialPlayTest, DoingWhatEachPageSaysByTouchBringsTheNextInOrderUpToThe
     const nlohmann::json state = State();
     EXPECT_EQ(state["site"]["kind"], "BuildingWithTemplates") << "the crane's page comes as the kit begins";
     EXPECT_EQ(state["errors"], 0);
+}
+
+TEST_F(TutorialPlayTest, AfterTheFirstBuildingDoingWhatEachPageSaysByTouchBringsTheNextUpToTheConcrete) {
+    // Where the bus station's finish leaves a company: the page on the mixer read, and the coins for the rest.
+    Do("company Kiesel\ngrant coins 60000");
+    Preferences::SetInt(TutorialManager::kPreference, 24);
+    TutorialManager::Instance()->Load();
+    std::vector<int> seen;
+
+    hands.TapWhenReady("PauseButton");
+    hands.TapWhenReady(Localization::Translate("GO_DEALER"));
+    game.Wait(1);
+    BuyAtTheDealer("ConcreteMixer");
+    ReadOn(seen);
+    // Out of the dealer and the pause panel, to the town.
+    for (int back = 0; back < 3 && !Hands::CanTap("SmallMap"); ++back) Do("tap Header/Back\nwait 1");
+    Do("tap SmallMap\nwait 1.5");
+    ReadOn(seen);
+    ASSERT_TRUE(ScrollUntilShown("Lot 1"));
+    Do("tap \"Lot 1\"\nwait 1");
+    ASSERT_TRUE(ScrollUntilShown("Buy"));
+    Do("tap Buy\nwait 1\ntap \"Choose a project\"\nwait 1.5");
+    ReadOn(seen);
+    Do("tap \"Timber Cabin\"\nwait 0.5\ntap Build\nwait 2");
+    ReadOn(seen);
+    Do("hands fingers");
+    for (const int page : Operate()) seen.push_back(page);
+    EXPECT_EQ(seen, (std::vector<int>{24, 25, 26, 27, 28}));
+    EXPECT_EQ(State()["site"]["kind"], "ConcreteGround");
+    EXPECT_EQ(State()["errors"], 0);
 }
 
 TEST_F(TutorialPlayTest, EachKindOfStepBringsItsPageAsItBegins) {
