@@ -130,7 +130,7 @@ TEST_F(TutorialPlayTest, DoingWhatEachPageSaysByTouchBringsTheNextInOrderUpToThe
     EXPECT_EQ(state["errors"], 0);
 }
 
-TEST_F(TutorialPlayTest, AfterTheFirstBuildingDoingWhatEachPageSaysByTouchBringsTheNextUpToTheConcrete) {
+TEST_F(TutorialPlayTest, AfterTheFirstBuildingDoingWhatEachPageSaysByTouchBringsTheNextUpToTheFilling) {
     // Where the bus station's finish leaves a company: the page on the mixer read, and the coins for the rest.
     Do("company Kiesel\ngrant coins 60000");
     Preferences::SetInt(TutorialManager::kPreference, 24);
@@ -155,8 +155,12 @@ TEST_F(TutorialPlayTest, AfterTheFirstBuildingDoingWhatEachPageSaysByTouchBrings
     ReadOn(seen);
     Do("hands fingers");
     for (const int page : Operate()) seen.push_back(page);
-    EXPECT_EQ(seen, (std::vector<int>{24, 25, 26, 27, 28}));
     EXPECT_EQ(State()["site"]["kind"], "ConcreteGround");
+    // The plant's store, reached from its row on the map as from its door, once the step's fade has cleared.
+    Do("wait 3\ntap SmallMap\nwait 1.5\ntap Vehicles\ntap Sites\nwait 0.5\ntap \"Gravel Pit\"\nwait 0.5\n"
+       "tap \"Open the store\"\nwait 1\ntap Plus\ntap Plus\ntap Plus\ntap Buy\nwait 1");
+    ReadOn(seen);
+    EXPECT_EQ(seen, (std::vector<int>{24, 25, 26, 27, 28, 29}));
     EXPECT_EQ(State()["errors"], 0);
 }
 
