@@ -110,6 +110,24 @@ TEST_F(TutorialPlayTest, TheOpeningPagesChainOnAndGoOnAfterAQuitAtAnyOfThem) {
     EXPECT_EQ(State()["errors"], 0);
 }
 
+TEST_F(TutorialPlayTest, APageNamesTheKeysOrButtonsOfTheDeviceThatClosedThePageBefore) {
+    const struct {
+        std::string_view device, close;
+        int upTo; ///< Closes the pages before it; it asks for a control of its own.
+    } devices[] = {
+        {"keys", "key press Return", 4},                     // the camera
+        {"a controller", "pad a 1\nwait 0.1\npad a 0", 7}, // the map
+    };
+    Found();
+    for (const auto& device : devices) {
+        while (PageShown() != kNoPage && PageShown() < device.upTo) Do(std::string(device.close) + "\nwait 0.5");
+        ASSERT_EQ(PageShown(), device.upTo) << device.device;
+        const std::string text = TutorialUI::Instance()->description->text();
+        EXPECT_THAT(text, testing::HasSubstr("<b>")) << "the page's own control, by " << device.device;
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("{"))) << device.device;
+    }
+}
+
 TEST_F(TutorialPlayTest, DoingWhatEachPageSaysByTouchBringsTheNextInOrderUpToTheCrane) {
     std::vector<int> seen;
     Found();
