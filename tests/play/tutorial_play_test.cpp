@@ -3,7 +3,11 @@
 #include "engine/scene/find.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/text.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/construction/sites/plot.h"
+#include "game/session/game_controller.h"
 #include "game/ui/dealer/ui_dealer.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_ui.h"
@@ -12,12 +16,19 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <numeric>
 
 namespace bw::driver {
 namespace {
 
 constexpr int kNoPage = -1;
+
+Plot& Lot1() {
+    for (const Ref<Plot> lot : Session().parcelsList)
+        if (lot && lot->object().name == "Lot1") return *lot;
+    throw CommandError("no Lot1");
+}
 
 /// The tutorial from an empty data folder, by fingers and keys only.
 class TutorialPlayTest : public PlayTest {
@@ -57,12 +68,70 @@ protected:
         }
         FAIL() << "the dealer shows no way to buy " << model;
     }
+    /// Where the bus station's finish leaves a company: the page on the mixer read, and the coins for the rest.
+    void StartTheCabinChapter() {
+        Do("company Kiesel\ngrant coins 60000\nsave");
+        Preferences::SetInt(TutorialManager::kPreference, 24);
+        TutorialManager::Instance()->Load();
+    }
+    /// By touch, from the mixer bought to the concrete bought for the cabin's slab, each step as far as the game has
+    /// kept it. Stops with `quitAt` on screen, and answers whether it came.
+    bool PlayTheCabinChapter(std::vector<int>& seen, int quitAt = kNoPage) {
+        Plot& lot = Lot1();
+        const std::function<void()> steps[] = {
+            [&] {
+                if (Session().HasVehicle(
+                        Resources::Load<VehicleObject>(std::string(Folders::kVehicles) + "ConcreteMixer")))
+                    return;
+                hands.TapWhenReady("PauseButton");
+                hands.TapWhenReady(Localization::Translate("GO_DEALER"));
+                game.Wait(1);
+                BuyAtTheDealer("ConcreteMixer");
+            },
+            [&] {
+                // Out of the dealer and the pause panel, to the town.
+                for (int back = 0; back < 3 && !Hands::CanTap("SmallMap"); ++back) Do("tap Header/Back\nwait 1");
+                Do("tap SmallMap\nwait 1.5");
+            },
+            [&] {
+                if (lot.building) return Do("key press Escape\nwait 1"), void();
+                ASSERT_TRUE(ScrollUntilShown("Lot 1"));
+                Do("tap \"Lot 1\"\nwait 1");
+                if (!lot.owned) {
+                    ASSERT_TRUE(ScrollUntilShown("Buy"));
+                    Do("tap Buy\nwait 1");
+                }
+                Do("tap \"Choose a project\"\nwait 1.5");
+            },
+            [&] {
+                if (!lot.building) Do("tap \"Timber Cabin\"\nwait 0.5\ntap Build\nwait 2");
+            },
+            [&] {
+                Do("hands fingers");
+                for (const int page : Operate()) seen.push_back(page);
+                EXPECT_EQ(State()["site"]["kind"], "ConcreteGround");
+            },
+            [&] {
+                // The plant's store, reached from its row on the map, once the step's fade has cleared.
+                Do("wait 3\ntap SmallMap\nwait 1.5\ntap Vehicles\ntap Sites\nwait 0.5\ntap \"Gravel Pit\"\nwait 0.5\n"
+                   "tap \"Open the store\"\nwait 1\ntap Plus\ntap Plus\ntap Plus\ntap Buy\nwait 1");
+            },
+        };
+        for (const std::function<void()>& step : steps) {
+            step();
+            if (ReadOn(seen, quitAt)) return true;
+        }
+        return false;
+    }
+
     /// The operator plays the step; answers the pages that it read on the way.
     std::vector<int> Operate() { return nlohmann::json::parse(Do("operate"))["pages"].get<std::vector<int>>(); }
 
-    /// Closes the page on screen, noting it, and each that it brings after it.
-    void ReadOn(std::vector<int>& seen) {
+    /// Closes the page on screen, noting it, and each that it brings after it; stops at `until`, and answers whether it
+    /// came.
+    bool ReadOn(std::vector<int>& seen, int until = kNoPage) {
         for (int page = PageShown(); page != kNoPage; page = PageShown()) {
+            if (page == until) return true;
             seen.push_back(page);
             // Every page that these tests read is read by a finger, so it names no key.
             EXPECT_THAT(TutorialUI::Instance()->description->text(), testing::Not(testing::HasSubstr("<b>")))
@@ -70,6 +139,7 @@ protected:
             Shot("tutorial-" + std::to_string(page));
             ClosePage();
         }
+        return false;
     }
 
     /// Plays by what the pages say until `page` is on screen, from a company that is founded. False if it never comes.
@@ -115,7 +185,7 @@ TEST_F(TutorialPlayTest, APageNamesTheKeysOrButtonsOfTheDeviceThatClosedThePageB
         std::string_view device, close;
         int upTo; ///< Closes the pages before it; it asks for a control of its own.
     } devices[] = {
-        {"keys", "key press Return", 4},                     // the camera
+        {"keys", "key press Return", 4},                   // the camera
         {"a controller", "pad a 1\nwait 0.1\npad a 0", 7}, // the map
     };
     Found();
@@ -149,35 +219,9 @@ TEST_F(TutorialPlayTest, DoingWhatEachPageSaysByTouchBringsTheNextInOrderUpToThe
 }
 
 TEST_F(TutorialPlayTest, AfterTheFirstBuildingDoingWhatEachPageSaysByTouchBringsTheNextUpToTheFilling) {
-    // Where the bus station's finish leaves a company: the page on the mixer read, and the coins for the rest.
-    Do("company Kiesel\ngrant coins 60000");
-    Preferences::SetInt(TutorialManager::kPreference, 24);
-    TutorialManager::Instance()->Load();
+    StartTheCabinChapter();
     std::vector<int> seen;
-
-    hands.TapWhenReady("PauseButton");
-    hands.TapWhenReady(Localization::Translate("GO_DEALER"));
-    game.Wait(1);
-    BuyAtTheDealer("ConcreteMixer");
-    ReadOn(seen);
-    // Out of the dealer and the pause panel, to the town.
-    for (int back = 0; back < 3 && !Hands::CanTap("SmallMap"); ++back) Do("tap Header/Back\nwait 1");
-    Do("tap SmallMap\nwait 1.5");
-    ReadOn(seen);
-    ASSERT_TRUE(ScrollUntilShown("Lot 1"));
-    Do("tap \"Lot 1\"\nwait 1");
-    ASSERT_TRUE(ScrollUntilShown("Buy"));
-    Do("tap Buy\nwait 1\ntap \"Choose a project\"\nwait 1.5");
-    ReadOn(seen);
-    Do("tap \"Timber Cabin\"\nwait 0.5\ntap Build\nwait 2");
-    ReadOn(seen);
-    Do("hands fingers");
-    for (const int page : Operate()) seen.push_back(page);
-    EXPECT_EQ(State()["site"]["kind"], "ConcreteGround");
-    // The plant's store, reached from its row on the map as from its door, once the step's fade has cleared.
-    Do("wait 3\ntap SmallMap\nwait 1.5\ntap Vehicles\ntap Sites\nwait 0.5\ntap \"Gravel Pit\"\nwait 0.5\n"
-       "tap \"Open the store\"\nwait 1\ntap Plus\ntap Plus\ntap Plus\ntap Buy\nwait 1");
-    ReadOn(seen);
+    EXPECT_FALSE(PlayTheCabinChapter(seen));
     EXPECT_EQ(seen, (std::vector<int>{24, 25, 26, 27, 28, 29}));
     EXPECT_EQ(State()["errors"], 0);
 }
@@ -192,13 +236,10 @@ TEST_F(TutorialPlayTest, EachKindOfStepBringsItsPageAsItBegins) {
         std::string_view step;
         std::vector<int> pages; ///< As it begins, each brought by the one before it.
     } steps[] = {
-        {"BuildingGround", {}},
-        {"ConcreteGround", {28}},
+        {"BuildingGround", {}},        {"ConcreteGround", {28}},
         {"ProductDeliveryTask", {31}}, // from the sawmill, which skips the pages of the pour's details
-        {"BuildingWoodenWalls", {32}},
-        {"ProductDeliveryTask", {}}, // from the store
-        {"RoofBuilding", {33}},
-        {"FinishConstruction", {}},
+        {"BuildingWoodenWalls", {32}}, {"ProductDeliveryTask", {}}, // from the store
+        {"RoofBuilding", {33}},        {"FinishConstruction", {}},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(State()["site"]["kind"], step.step);
@@ -225,9 +266,9 @@ TEST_F(TutorialPlayTest, AFirstBuildingFinishedBeforeThePagesOnItsWorkSkipsThemA
 /// Quitting while a page is on screen, and what the next start shows as the player goes on.
 struct QuitCase {
     int page;
-    int atEntry;  ///< What the town shows on entering again.
-    int atMap;    ///< Once the map is opened.
-    int atJob;    ///< Once the bus station is taken; unused when the job was taken before the quit.
+    int atEntry; ///< What the town shows on entering again.
+    int atMap;   ///< Once the map is opened.
+    int atJob;   ///< Once the bus station is taken; unused when the job was taken before the quit.
     std::vector<int> whileDigging;
 };
 
@@ -256,13 +297,41 @@ TEST_P(TutorialQuitTest, AfterAQuitTheGamePlaysOnAndTheTutorialResumesAtTheNextD
 
 // A page that chains on, or that an action brings, is due after the quit; a missed one leaves the tutorial silent
 // until the next forced page.
-INSTANTIATE_TEST_SUITE_P(Pages, TutorialQuitTest,
-                         testing::Values(QuitCase{7, kNoPage, 8, 10, {13, 14, 15, 16}},
-                                         QuitCase{8, kNoPage, kNoPage, kNoPage, {}},
-                                         QuitCase{9, kNoPage, kNoPage, 10, {13, 14, 15, 16}},
-                                         QuitCase{11, kNoPage, kNoPage, kNoPage, {}},
-                                         QuitCase{12, kNoPage, kNoPage, kNoPage, {13, 14, 15, 16}}),
-                         [](const testing::TestParamInfo<QuitCase>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TutorialQuitTest,
+    testing::Values(QuitCase{7, kNoPage, 8, 10, {13, 14, 15, 16}}, QuitCase{8, kNoPage, kNoPage, kNoPage, {}},
+                    QuitCase{9, kNoPage, kNoPage, 10, {13, 14, 15, 16}}, QuitCase{11, kNoPage, kNoPage, kNoPage, {}},
+                    QuitCase{12, kNoPage, kNoPage, kNoPage, {13, 14, 15, 16}}),
+    [](const testing::TestParamInfo<QuitCase>& info) { return "Page" + std::to_string(info.param.page); });
+
+/// Quitting on a page of the cabin's chapter, and the pages that the rest of it brings after the next start.
+struct CabinQuitCase {
+    int page;
+    std::vector<int> after;
+};
+
+void PrintTo(const CabinQuitCase& quit, std::ostream* out) { *out << "a quit at page " << quit.page; }
+
+class TutorialCabinQuitTest : public TutorialPlayTest, public testing::WithParamInterface<CabinQuitCase> {};
+
+TEST_P(TutorialCabinQuitTest, AfterAQuitTheChapterPlaysOnAndTheTutorialResumesAtTheNextDueOrForcedPage) {
+    const CabinQuitCase& quit = GetParam();
+    StartTheCabinChapter();
+    std::vector<int> seen;
+    ASSERT_TRUE(PlayTheCabinChapter(seen, quit.page));
+    Do("restart");
+    Enter();
+    std::vector<int> after;
+    EXPECT_FALSE(PlayTheCabinChapter(after));
+    EXPECT_EQ(after, quit.after);
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+// Over the map, the viewer of the lot's projects, which lets time run, and the project just started.
+INSTANTIATE_TEST_SUITE_P(Pages, TutorialCabinQuitTest,
+                         testing::Values(CabinQuitCase{25, {26, 27, 28, 29}}, CabinQuitCase{26, {27, 28, 29}},
+                                         CabinQuitCase{27, {28, 29}}),
+                         [](const testing::TestParamInfo<CabinQuitCase>& info) {
                              return "Page" + std::to_string(info.param.page);
                          });
 

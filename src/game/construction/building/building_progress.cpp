@@ -15,7 +15,8 @@ namespace {
 constexpr float kReminderInterval = 30;   ///< Seconds between reminders to empty a full bucket.
 constexpr float kDigDoneForReminder = 0.9999f;
 constexpr float kDigDoneForScoop = 0.999f; ///< Emptying the bucket ends the dig from here on.
-constexpr int kKeepDiggingPage = 15;     ///< The tutorial's page on a bucket emptied before the pit is done.
+
+constexpr int kKeepDiggingPage = 15; ///< The tutorial's page on a bucket emptied before the pit is done.
 
 } // namespace
 

@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kPouring = "AddCementRoutine";
 constexpr std::string_view kDisabling = "DisableConcrete";
 constexpr std::string_view kLoader = "CementLoader"; ///< The mixer's collider that the bay knows it by.
-constexpr int kMixerLeftPage = 30;                  ///< The tutorial's page on pouring.
+constexpr int kMixerLeftPage = 30;                   ///< The tutorial's page on pouring.
 constexpr float kTooFast = 5;                        ///< Metres a second.
 constexpr float kHold = 0.1f;                        ///< Of the mixer's velocity, each frame of a pour.
 
