@@ -26,9 +26,10 @@ struct Dig {
 
 /// The compact machine drives from the bus station, digs the pit out and is paid.
 constexpr Dig kSmallPit{"company Bench\nbegin Lot1 DigOnly", "operate", true};
-/// The largest hole, which the heavy machine drives to from its bay at the base, digs out and is paid for.
+/// The largest hole, which the heavy machine drives to from its bay at the base, digs out and is paid for. The drive
+/// and the dig take some fifteen minutes of game time.
 constexpr Dig kLargePit{"company Bench\ngrant vehicle HeavyExcavator\ndrive HeavyExcavator\nbegin Lot1 Warehouse",
-                        "operate", true};
+                        "operate 1500", true};
 
 void Run(Driver& driver, std::string_view commands) {
     for (std::size_t from = 0; from < commands.size();) {
