@@ -1,6 +1,7 @@
 // What digging costs in the whole game: the operator drives an excavator to a lot and digs its pit by the keys,
 // while the pit cuts, heaps and rebuilds its colliders. It must run at fifteen times real time or more, and no tick
-// may take longer than its budget, on the small pit and on the largest.
+// may take longer than its budget, on the small pit and on the largest. A tick is timed by the processor's time on the
+// game's thread: on a shared machine the wall clock adds whatever else ran, which made one run in three miss.
 #include "driver/commands.h"
 #include "driver/driver.h"
 #include "engine/core/time.h"
@@ -25,11 +26,10 @@ struct Dig {
 
 /// The compact machine drives from the bus station, digs the pit out and is paid.
 constexpr Dig kSmallPit{"company Bench\nbegin Lot1 DigOnly", "operate", true};
-/// The largest hole, which the heavy machine digs out and is paid for. It is put down on the lot, since it cannot find
-/// its way out of the base's crowded bays yet; the pit's work per bite is what is measured.
-constexpr Dig kLargePit{"company Bench\ngrant vehicle HeavyExcavator\ndrive HeavyExcavator\nbegin Lot1 Warehouse\n"
-                        "place 4470 2452 0",
-                        "operate 900", true};
+/// The largest hole, which the heavy machine drives to from its bay at the base, digs out and is paid for. The drive
+/// and the dig take some fifteen minutes of game time.
+constexpr Dig kLargePit{"company Bench\ngrant vehicle HeavyExcavator\ndrive HeavyExcavator\nbegin Lot1 Warehouse",
+                        "operate 1500", true};
 
 void Run(Driver& driver, std::string_view commands) {
     for (std::size_t from = 0; from < commands.size();) {

@@ -6,6 +6,7 @@
 #include "game/construction/sites/plot.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/machines/excavator/excavator.h"
+#include "game/roads/traffic/ai_control_manager.h"
 #include "game/machines/excavator/excavator_scoop.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/building_stats.h"
@@ -29,6 +30,16 @@ protected:
     }
     static BuildingGround& Pit() { return *Lot().building->ground; }
     static Excavator& Machine() { return dynamic_cast<Excavator&>(Operator::VehicleOfCategory("Excavator")); }
+    /// A screenshot from above the far side of the pit, where the machine that works from the near side hides none of
+    /// it, so that what is left to dig shows at a glance.
+    void PitShot(std::string_view name) {
+        const Transform& site = Lot().transform();
+        const Vec3 eye = site.TransformPoint({0, 7, -6}), middle = site.position();
+        const Vec3 look = middle - eye;
+        game.heldView = Pose{eye, Quat::Euler(Atan2Deg(-look.y, std::hypot(look.x, look.z)), Atan2Deg(look.x, look.z), 0)};
+        Shot(name);
+        game.heldView.reset();
+    }
     static int Booked(const BuildingStats::Tally& tally, const char* entry) {
         const int* coins = tally.Find(entry);
         return coins ? *coins : 0;
@@ -36,7 +47,7 @@ protected:
 };
 
 TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnceTheSiteIsClear) {
-    Shot("dig-before");
+    PitShot("dig-before");
     const int start = Coins();
     Do("operate");
     const Ref<Plot> lot = Lot();
@@ -48,7 +59,7 @@ TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnc
     // A dig is paid by how much of the hole was dug, which the operator takes to within a shovelful of all.
     const int paidForDig = Coins() - start;
     EXPECT_NEAR(paidForDig + penalty, kDigPrice, kDigPrice / 100) << "the dig's price, less the dirt";
-    Shot("dig-during");
+    PitShot("dig-dug");
 
     SaveAndRestart();
     EXPECT_EQ(Coins() - start, paidForDig) << "nothing is paid twice";
@@ -61,7 +72,7 @@ TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnc
     EXPECT_GT(bonus, 0);
     EXPECT_EQ(Coins() - start, paidForDig + kCleanupPrice + bonus);
     EXPECT_GT(PlanDistance(Machine(), restored->transform().position()), 14) << "it left the site";
-    Shot("dig-after");
+    PitShot("dig-after");
     EXPECT_THAT(Localization::MissingTerms(), testing::IsEmpty()) << "every text that the dig showed";
 }
 
@@ -83,8 +94,13 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
             SCOPED_TRACE(testing::Message() << swing << " degrees, " << reach << " m");
             arm.SwingTo(swing);
             arm.ReachTo(reach);
+            const float before = Pit().GetPercent();
             arm.DigOneLoad(0.9f);
             EXPECT_GT(bucket.curQuantity(), 0.3f * bucket.capacity) << "a real bite";
+            // Five to six such loads dig the small pit out: a bite that takes a sliver or half the hole is a fault.
+            const float loadsToDigIt = 1 / (Pit().GetPercent() - before);
+            EXPECT_GE(loadsToDigIt, 4) << bucket.curQuantity() << " units";
+            EXPECT_LE(loadsToDigIt, 10) << bucket.curQuantity() << " units";
             arm.DumpOneLoad(heap += 15);
             EXPECT_LT(bucket.curQuantity(), 0.1f * bucket.capacity) << "tipped out";
         }
@@ -97,6 +113,7 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
     const int coins = Coins();
     ASSERT_GT(progress, 0.2f);
     ASSERT_LT(progress, 0.65f) << "still digging";
+    PitShot("dig-during");
     ASSERT_GT(load, 0);
 
     SaveAndRestart();
@@ -148,11 +165,17 @@ TEST_F(DigMachineTest, TheOperatorTakesAnExcavatorOfTheLevelThatTheDigAsksFor) {
     }
 }
 
-TEST_F(DigMachineTest, TheHeavyMachineSwingsBackFromTheHeapOfEachLoadAndDigsTheLargePitOn) {
+TEST_F(DigMachineTest, TheHeavyMachineDrivesOutOfItsBayInTrafficSwingsBackFromEachHeapAndDigsTheLargePitOn) {
+    // From the dealer's delivery to its bay at the base, out among the parked fleet and along the roads to the lot.
     // Its load heaps up into the tipped bucket; a bucket left in that heap cannot slew, and digs the heap again.
-    Do("company Diggers\ngrant vehicle HeavyExcavator\ndrive HeavyExcavator\nbegin Lot1 Warehouse\nplace 4470 2452 0");
+    Do("company Diggers\ngrant vehicle HeavyExcavator\ndrive HeavyExcavator\nbegin Lot1 Warehouse");
+    Do("wait 5");
+    const Ref<AiControlManager> traffic = AiControlManager::GetInstance();
+    ASSERT_TRUE(traffic);
+    EXPECT_GT(Count(traffic->GetAIVehicle()), 0) << "the town's cars are about";
     const BuildingGround& pit = *TrackedSite().building->ground;
-    EXPECT_FALSE(Execute(game, "operate 120").ok) << "a large pit takes longer";
+    EXPECT_FALSE(Execute(game, "operate 360").ok) << "a large pit takes longer";
+    EXPECT_LT(PlanDistance(DrivenVehicle(), TrackedSite().transform().position()), TrackedSite().fieldBounds);
     EXPECT_GT(pit.percentageOfDugHole, 0.2f) << "a few loads from the hole";
 }
 

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/find.h"
 #include "engine/widgets/controls/joystick.h"
 #include "engine/widgets/widgets.h"
@@ -133,6 +134,25 @@ TEST_F(DrivingControlsPlayTest, ByFingersAKeyLeansItsStickTowardsItsCapAndEachSt
     EXPECT_EQ(hands.fingers().mostHeld(), 2) << "one finger on each stick";
     Do("key up D\nkey up W\nkey up Up\nwait 0.3");
     EXPECT_EQ(left->value(), Vec2{}) << "lifted, the stick springs back";
+}
+
+TEST_F(DrivingControlsPlayTest, ByTheControllerAKeyWorksTheButtonOrStickThatItsShownControlIsBoundTo) {
+    Drive("CompactExcavator");
+    auto& excavator = dynamic_cast<Excavator&>(DrivenVehicle());
+    hands.Use(Hands::Way::Controller);
+    Do("key press Space\nwait 0.5");
+    ASSERT_TRUE(excavator.isWorking) << "Y changes the mode";
+    EXPECT_EQ(Input::LastDevice(), InputDevice::Controller);
+    const auto slewsBy = [&](std::string_view keys) {
+        const float before = excavator.chasisRotation;
+        Do(keys);
+        return excavator.chasisRotation - before;
+    };
+    EXPECT_GT(slewsBy("key down D\nwait 1"), 5) << "the left stick to the right";
+    // The other key of the pair, pressed before the first is let go, pushes the same stick the other way.
+    EXPECT_LT(slewsBy("key down A\nkey up D\nwait 1"), -5) << "and to the left";
+    Do("key up A\nwait 0.5");
+    EXPECT_NEAR(slewsBy("wait 1"), 0, 0.5) << "let go, it holds still";
 }
 
 } // namespace

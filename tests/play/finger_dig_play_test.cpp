@@ -1,5 +1,6 @@
 // A whole dig by taps alone: from a new company with granted coins through the map, a lot's purchase, the project
-// choice, the vehicle switcher and the route, to work mode, digging by fingers on the HUD's controls, and the pay.
+// choice, the vehicle switcher and the route, to work mode, digging by fingers on the HUD's controls, the pay and the
+// clean-up.
 
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/building_project.h"
@@ -77,8 +78,13 @@ TEST_F(FingerDigPlayTest, ANewCompanyBuysALotOnTheMapAndDigsItsPitByFingersForTh
     EXPECT_LE(penalty, kDigPrice / 2);
     EXPECT_EQ(Coins(), start - price + kDigPrice - penalty) << "the dig is paid";
     EXPECT_EQ(KindOfTask(*lot.building->CurrentWork()), "FinishConstruction");
-    EXPECT_EQ(game.shortcuts, 3) << "the company, its coins and the offered project; the rest is tapped";
     Shot("fingers-dug");
+
+    // Off the site for the clean-up, and past the summary that comes up over the throttle as the project ends.
+    Do("operate");
+    EXPECT_TRUE(lot.finished);
+    EXPECT_FALSE(SummaryShows()) << "closed by its button";
+    EXPECT_EQ(game.shortcuts, 3) << "the company, its coins and the offered project; the rest is tapped";
 }
 
 } // namespace

@@ -57,6 +57,7 @@ constexpr Command kPlayAndLook[] = {
     {"key press NAME", [](Call& c) { c.driver.hands.Press(c.args.Word(0)); }},
     {"hands keys", [](Call& c) { c.driver.hands.Use(Hands::Way::Keys); }},
     {"hands fingers", [](Call& c) { c.driver.hands.Use(Hands::Way::Fingers); }},
+    {"hands controller", [](Call& c) { c.driver.hands.Use(Hands::Way::Controller); }},
     {"type TEXT", [](Call& c) { SyntheticInput::Type(c.args.Word(0)); }},
     {"pad NAME VALUE", [](Call& c) { c.driver.hands.Pad(c.args.Word(0), Clamp(c.args.Number(1), -1, 1)); }},
     {"tilt X Y Z", [](Call& c) { SyntheticInput::Tilt(c.Vector(0)); }},

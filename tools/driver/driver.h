@@ -54,7 +54,8 @@ public:
     std::vector<std::int16_t> Record(float seconds);
     /// Since the last call.
     TickStats TakeTickStats();
-    /// The milliseconds of each tick since the last take, in order; takes them.
+    /// The milliseconds of each tick since the last take, in order, of the processor's time on the game's thread; takes
+    /// them.
     std::vector<float> TakeTickTimes() { return std::exchange(tickMilliseconds_, {}); }
     /// Callbacks that have failed since the driver began.
     int errors() const;

@@ -59,6 +59,14 @@ std::optional<KeyedControl> ControlOfKey(std::string_view key, std::string* prob
     return found;
 }
 
+std::string ActionOfKey(std::string_view key) {
+    const std::vector<VisibleWidget> shown = Widgets::ListVisible();
+    std::string action;
+    for (const Ref<KeyHint> hint : FindAll<KeyHint>())
+        if (InputMap::ShownKey(hint->actionName) == key && ControlAbove(hint->object(), shown)) action = hint->actionName;
+    return action;
+}
+
 void Fingers::Hold(std::string_view key, bool down) {
     Finger* finger = Holding(key);
     if (down == (finger != nullptr)) return;
@@ -71,7 +79,13 @@ void Fingers::Hold(std::string_view key, bool down) {
     }
     // As a player waits for the screen to come back from black between two steps.
     std::optional<KeyedControl> keyed;
-    driver_.WaitUntil([&] { return (keyed = ControlOfKey(key)).has_value(); }, kSecondsCovered);
+    driver_.WaitUntil(
+        [&] {
+            if ((keyed = ControlOfKey(key))) return true;
+            if (onCovered) onCovered();
+            return false;
+        },
+        kSecondsCovered);
     std::string problem;
     if (!keyed) keyed = ControlOfKey(key, &problem);
     if (!keyed) throw CommandError(fmt::format("no control on the screen shows the key \"{}\"{}", key, problem.empty() ? "" : ": " + problem));

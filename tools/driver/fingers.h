@@ -3,6 +3,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,11 +27,18 @@ struct KeyedControl {
 /// None when no shown control has a cap of that key, or when it cannot be reached; then says why, if asked.
 std::optional<KeyedControl> ControlOfKey(std::string_view key, std::string* problem = nullptr);
 
+/// The action of the visible control whose cap shows the key, whether a finger could reach it or not: a key or a
+/// controller works it under a popup too. Empty when no shown control has a cap of that key.
+std::string ActionOfKey(std::string_view key);
+
 /// Fingers held on the HUD's controls in place of keys: one on each control that a held key works, and one key more on
 /// a stick moves that finger, as a thumb does.
 class Fingers {
 public:
     explicit Fingers(Driver& driver) : driver_(driver) {}
+
+    /// Called each tick while the control that a finger reaches for is covered, to clear the way as a player would.
+    std::function<void()> onCovered;
 
     /// Puts a finger on the control of the key, or lifts it. A control that takes a drag needs a tick between the
     /// finger's landing and its move, and one that something covers for a moment is waited for.

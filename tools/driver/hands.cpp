@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "engine/input/input.h"
+#include "engine/input/input_map.h"
 #include "engine/input/synthetic_input.h"
 #include "engine/scene/object.h"
 
@@ -14,6 +15,12 @@ constexpr int kTappingFinger = 9; ///< Leaves the low ids to fingers that are he
 constexpr int kTicksHeld = 3;
 
 bool IsUsable(const VisibleWidget& widget) { return widget.enabled && widget.tapPoint; }
+
+/// A button, or an axis and the way it is pushed, from an element as the bindings name it: "y", "lefty-".
+std::pair<std::string, float> PadPush(std::string_view element) {
+    const std::size_t end = std::min(element.find_first_of("+-:"), element.size());
+    return {std::string(element.substr(0, end)), element.substr(end) == "-" ? -1.0f : 1.0f};
+}
 
 bool Matches(const VisibleWidget& widget, std::string_view target) {
     return widget.path == target || widget.text == target || widget.path.ends_with(fmt::format("/{}", target));
@@ -68,6 +75,13 @@ void Hands::Use(Way way) {
 }
 
 void Hands::Press(std::string_view key) {
+    if (way_ == Way::Controller) {
+        for (const bool down : {true, false}) {
+            HoldOnPad(key, down);
+            driver_.Tick(kTicksHeld);
+        }
+        return;
+    }
     if (way_ == Way::Fingers) {
         const std::optional<KeyedControl> control = ControlOfKey(key);
         if (!control) throw CommandError(fmt::format("no control on the screen shows the key \"{}\"", key));
@@ -88,6 +102,7 @@ void Hands::PressPad(std::string_view button) {
 
 void Hands::Key(std::string_view name, bool down) {
     if (way_ == Way::Fingers) return fingers_.Hold(name, down);
+    if (way_ == Way::Controller) return HoldOnPad(name, down);
     if (down && Contains(heldKeys_, name)) return;
     if (!down && !RemoveFirst(heldKeys_, std::string(name)) && Input::KeyCode(name) >= 0) return;
     if (!SyntheticInput::Key(name, down)) throw CommandError(fmt::format("there is no key \"{}\"", name));
@@ -99,6 +114,26 @@ void Hands::Keys(std::string_view negative, std::string_view positive, float val
     Key(positive, value > deadZone);
 }
 
+void Hands::HoldOnPad(std::string_view key, bool down) {
+    const auto held = std::ranges::find(padOfKey_, key, &std::pair<std::string, std::string>::first);
+    if (down == (held != padOfKey_.end())) return;
+    if (!down) {
+        const auto [element, push] = PadPush(held->second);
+        padOfKey_.erase(held);
+        // The other key of a pair may have pushed the stick the other way meanwhile.
+        const float* value = padValues_.Find(element);
+        if (value && *value * push > 0) Pad(element, 0);
+        return;
+    }
+    const std::string action = ActionOfKey(key);
+    if (action.empty()) throw CommandError(fmt::format("no control on the screen shows the key \"{}\"", key));
+    const std::string shown = InputMap::ShownPad(action);
+    if (shown.empty()) throw CommandError(fmt::format("a controller alone cannot work {}", action));
+    const auto [element, push] = PadPush(shown);
+    padOfKey_.emplace_back(std::string(key), shown);
+    Pad(element, push);
+}
+
 void Hands::Pad(std::string_view name, float value) {
     if (const float* held = padValues_.Find(name); held && *held == value) return;
     if (!SyntheticInput::Pad(name, value)) throw CommandError(fmt::format("a controller has no \"{}\"", name));
@@ -107,6 +142,7 @@ void Hands::Pad(std::string_view name, float value) {
 
 void Hands::ReleaseAll() {
     fingers_.LiftAll();
+    padOfKey_.clear();
     for (const std::string& key : std::exchange(heldKeys_, {})) SyntheticInput::Key(key, false);
     for (const auto& [name, value] : std::exchange(padValues_, {}))
         if (value != 0) SyntheticInput::Pad(name, 0);

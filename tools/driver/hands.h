@@ -11,10 +11,11 @@ class Driver;
 /// A player's hands. Whatever they do enters the game as an SDL event.
 ///
 /// They play by keys, or by fingers on the HUD: then holding a key puts a finger on the shown control whose cap
-/// shows that key, letting go lifts it, and a press taps that control.
+/// shows that key, letting go lifts it, and a press taps that control. Or by a controller: then a key works the
+/// button or pushes the stick that the bindings give to that same control.
 class Hands {
 public:
-    enum class Way { Keys, Fingers };
+    enum class Way { Keys, Fingers, Controller };
 
     explicit Hands(Driver& driver) : driver_(driver), fingers_(driver) {}
 
@@ -22,6 +23,8 @@ public:
     void Use(Way way);
     Way way() const { return way_; }
     const Fingers& fingers() const { return fingers_; }
+    /// What clears the way while a finger waits for a covered control; none for a plain wait.
+    void OnCovered(std::function<void()> clear) { fingers_.onCovered = std::move(clear); }
 
     /// The visible control with that path, end of a path ("Dealer/Buy") or text. Of several, the topmost that a finger
     /// can use.
@@ -51,11 +54,14 @@ public:
 
 private:
     void TapAt(Vec2 pixel);
+    /// The controller's part of `Key`.
+    void HoldOnPad(std::string_view key, bool down);
 
     Driver& driver_;
     Way way_ = Way::Keys;
     Fingers fingers_;
     std::vector<std::string> heldKeys_;
+    std::vector<std::pair<std::string, std::string>> padOfKey_; ///< Each key held by the controller, and its element.
     OrderedMap<std::string, float> padValues_;
 };
 

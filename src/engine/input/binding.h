@@ -22,6 +22,9 @@ public:
     std::string Caption(InputDevice device) const;
     /// The name of the key that the caption shows: the first. Empty when no key works it.
     std::string ShownKey() const { return keys_.empty() ? "" : keys_.front().name; }
+    /// The controller element that the caption shows, as the bindings file names it ("lefty-", "y"). Empty when none
+    /// works it, or when it counts only while another button is held.
+    std::string ShownPad() const { return pad_.empty() || padWhile_ ? "" : pad_.front().name; }
 
 private:
     struct Key {

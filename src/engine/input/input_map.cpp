@@ -133,4 +133,6 @@ std::string InputMap::Caption(std::string_view action, InputDevice device) {
 
 std::string InputMap::ShownKey(std::string_view action) { return Actions().Find(action).binding.ShownKey(); }
 
+std::string InputMap::ShownPad(std::string_view action) { return Actions().Find(action).binding.ShownPad(); }
+
 } // namespace bw

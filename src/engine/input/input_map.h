@@ -57,6 +57,9 @@ float VirtualValue(std::string_view action);
 std::string Caption(std::string_view action, InputDevice device);
 /// The SDL name of the key that a control's caption shows for the action ("W", "Left"). Empty when no key works it.
 std::string ShownKey(std::string_view action);
+/// The controller element that works the action on its own, as the bindings file names it ("lefty-", "y"). Empty when
+/// there is none.
+std::string ShownPad(std::string_view action);
 
 } // namespace InputMap
 

@@ -110,6 +110,8 @@ void PlayDig(Operator& op, Building& building) {
             spent.push_back(bite->aim);
         // Heaps to the right and behind, beyond the hole, turn by turn a little further round.
         arm.DumpOneLoad(heap);
+        Log::Debug("operator: tipped at {:.0f} degrees and {:.1f} m, {:.0f} units left", heap, arm.Reach(),
+                   machine->scoop->curQuantity());
         heap = heap >= 150 ? 95 : heap + 11;
     }
     arm.Stow();

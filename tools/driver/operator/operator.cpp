@@ -2,6 +2,7 @@
 
 #include "driver/world.h"
 #include "engine/core/log.h"
+#include "engine/scene/find.h"
 #include "engine/widgets/controls/button.h"
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/construction_task.h"
@@ -10,6 +11,7 @@
 #include "game/construction/tasks/building_task.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/session/game_controller.h"
+#include "game/ui/projects/summary/ui_notifications.h"
 #include "game/ui/tutorial/tutorial_ui.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_type.h"
@@ -17,7 +19,15 @@
 namespace bw::driver {
 
 Operator::Operator(Driver& driver, float seconds)
-    : hands(driver.hands), driver_(driver), deadline_(Time::PreciseReal() + seconds) {}
+    : hands(driver.hands), driver_(driver), deadline_(Time::PreciseReal() + seconds),
+      summary_(FindFirst<UINotifications>(Inactive::Include)) {
+    hands.OnCovered([this] { CloseTheSummary(); });
+}
+
+Operator::~Operator() {
+    hands.OnCovered({});
+    hands.ReleaseAll();
+}
 
 void Operator::PlayStep() {
     // A site just taken raises its building behind a fade.
@@ -43,7 +53,8 @@ void Operator::PlayStep() {
 void Operator::Tick() {
     if (Time::PreciseReal() >= deadline_) throw CommandError("the operator ran out of time while " + activity_);
     driver_.Tick();
-    // At once, before the procedure's next touch: a page takes every finger until it is closed.
+    // At once, before the procedure's next touch: a page or the summary takes every finger until it is closed.
+    CloseTheSummary();
     CloseWhatIsInTheWay();
 }
 
@@ -70,6 +81,18 @@ void Operator::CloseWhatIsInTheWay() {
     hands.ReleaseAll();
     pagesRead.push_back(tutorial->currentPage);
     hands.Tap(close);
+}
+
+void Operator::CloseTheSummary() {
+    if (!summary_ || !summary_->content || !summary_->content->activeInHierarchy()) return;
+    Doing("closing the summary");
+    hands.ReleaseAll();
+    switch (hands.way()) {
+    case Hands::Way::Fingers: hands.TapWhenReady(summary_->contiuneButton->object().Path()); break;
+    case Hands::Way::Keys: hands.Press("Escape"); break;
+    case Hands::Way::Controller: hands.PressPad("b"); break;
+    }
+    driver_.WaitUntil([&] { return !summary_->content->activeInHierarchy(); }, 3);
 }
 
 void Operator::SwitchTo(Vehicle& vehicle) {

@@ -5,6 +5,7 @@
 
 namespace bw {
 class Building;
+class UINotifications;
 class Vehicle;
 } // namespace bw
 
@@ -23,7 +24,7 @@ public:
     Operator(Driver& driver, float seconds);
     Operator(const Operator&) = delete;
     Operator& operator=(const Operator&) = delete;
-    ~Operator() { hands.ReleaseAll(); }
+    ~Operator();
 
     /// Plays the tracked site's current step until it has been paid.
     void PlayStep();
@@ -52,10 +53,13 @@ public:
 
 private:
     void CloseWhatIsInTheWay();
+    /// A project's summary covers the HUD's controls and takes the keys, so a player closes it before going on.
+    void CloseTheSummary();
 
     Driver& driver_;
     double deadline_;
     std::string activity_ = "starting";
+    Ref<UINotifications> summary_;
 };
 
 /// Works one step of a building until it ends.

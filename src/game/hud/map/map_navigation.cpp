@@ -185,7 +185,8 @@ void MapNavigation::CreateLine() {
 
 void MapNavigation::DrawLine() {
     const float pixels = bigMapShown_ ? mapLineWidth : lineWidth;
-    const Ref<Camera> camera = MapCamera();
+    if (!mapCamera_) mapCamera_ = MapCamera();
+    const Ref<Camera> camera = mapCamera_;
     mRouteLine->width = camera ? MetresOfPixels(*camera, pixels) : pixels;
     mRouteLine->points = navPointPositions;
 }

@@ -7,6 +7,7 @@
 
 namespace bw {
 
+class Camera;
 class LineRenderer;
 class QLNode;
 class Vehicle;
@@ -65,6 +66,7 @@ private:
     std::vector<Vec3> navPointPositions;
     Ref<Vehicle> mCurrentVehicle;
     Ref<LineRenderer> mRouteLine;
+    Ref<Camera> mapCamera_; ///< Looked up once: a search by name every frame costs more than the rest of the line.
     RoutineHandle routeLoop_;
     bool bigMapShown_ = false;
 };
