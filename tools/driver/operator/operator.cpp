@@ -53,9 +53,10 @@ void Operator::PlayStep() {
 void Operator::Tick() {
     if (Time::PreciseReal() >= deadline_) throw CommandError("the operator ran out of time while " + activity_);
     driver_.Tick();
-    // At once, before the procedure's next touch: a page or the summary takes every finger until it is closed.
-    CloseTheSummary();
+    // At once, before the procedure's next touch: a page, and then the summary under it, take every finger until they
+    // are closed.
     CloseWhatIsInTheWay();
+    CloseTheSummary();
 }
 
 void Operator::Wait(float seconds) {
