@@ -32,7 +32,6 @@ public:
     InputDevice lastDevice = InputDevice::Touch;
     Event<const std::string&> connected;
     Event<> disconnected;
-    Event<float, float> rumbled;
 
 private:
     bool UndoesThisTick(const SDL_Event& event) const;
@@ -251,19 +250,6 @@ void Input::SetTextEntry(bool on) {
 }
 
 InputDevice Input::LastDevice() { return State().lastDevice; }
-void Input::Rumble(float strength, float seconds) {
-    const float share = Clamp01(strength);
-    const auto motor = Uint16(share * 0xffff);
-    const auto milliseconds = Uint32(std::max(seconds, 0.0f) * 1000);
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
-        for (const auto& [pad, elements] : State().pads)
-            if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(pad))
-                SDL_GameControllerRumble(controller, motor, motor, milliseconds);
-    State().rumbled.Raise(share, seconds);
-}
-
-Event<float, float>& Input::RumbleRequested() { return State().rumbled; }
-
 Event<const std::string&>& Input::ControllerConnected() { return State().connected; }
 Event<>& Input::ControllerDisconnected() { return State().disconnected; }
 

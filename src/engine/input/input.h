@@ -72,11 +72,6 @@ void SetTextEntry(bool on);
 /// What the player last pressed.
 InputDevice LastDevice();
 
-/// Shakes every controller that can, at a strength in 0..1, for so many seconds; a later request replaces an earlier
-/// one. Each request is announced, whether or not a controller took it.
-void Rumble(float strength, float seconds);
-Event<float, float>& RumbleRequested();
-
 /// With the controller's name.
 Event<const std::string&>& ControllerConnected();
 Event<>& ControllerDisconnected();

@@ -1,8 +1,7 @@
 #include "driving_fixture.h"
-#include "engine/input/input.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/session/game_settings.h"
 #include "game/vehicles/driving/impact_feedback.h"
 
 namespace bw {
@@ -10,39 +9,32 @@ namespace {
 
 class ImpactFeedbackTest : public DrivingTest {
 protected:
-    /// The strongest shake asked for while a block falls on the truck's roof from so high.
-    float StrongestShake(float dropMetres, bool driven, bool vibration) {
-        GameSettings::Instance().SetVibrationValue(vibration);
+    /// Whether the truck's knock is heard while a block falls on its roof from so high.
+    bool Knocks(float dropMetres) {
         Object& truck = Truck();
-        truck.Add<ImpactFeedback>();
-        if (driven) Drive(truck);
+        AudioSource& knock = truck.Child("Knock").Add<AudioSource>();
+        knock.clip = MakeClip(0.2f, [] { return Signal::Silence(0.2f); });
+        truck.Add<ImpactFeedback>().knock = knock;
         Run(1);
-        float strongest = 0;
-        Input::RumbleRequested().Add(
-            [&strongest](float strength, float /*seconds*/) { strongest = std::max(strongest, strength); });
+        const bool before = knock.isPlaying();
         Object& block = Object::Create("Block").At(kTown + Vec3{0, 3 + dropMetres, 0});
         block.Add<BoxCollider>(Vec3{1, 1, 1});
         block.Add<Rigidbody>(500.0f);
-        Run(2);
-        Input::RumbleRequested().Clear();
+        bool heard = false;
+        for (int tick = 0; tick < 100 && !heard; ++tick) {
+            Run(0.02f);
+            heard = knock.isPlaying();
+        }
         truck.DestroyNow();
         block.DestroyNow();
-        return strongest;
+        EXPECT_FALSE(before) << "the truck settling on its wheels is no knock";
+        return heard;
     }
 };
 
-TEST_F(ImpactFeedbackTest, OnlyAHardKnockOnTheDrivenVehicleShakesAndOnlyWithVibrationOn) {
-    struct Case {
-        float drop;
-        bool driven, vibration, shakes;
-    };
-    for (const Case c : {Case{6, true, true, true}, Case{0, true, true, false}, Case{6, false, true, false},
-                         Case{6, true, false, false}}) {
-        const float shake = StrongestShake(c.drop, c.driven, c.vibration);
-        EXPECT_EQ(shake > 0, c.shakes) << "drop " << c.drop << " m, driven " << c.driven << ", vibration "
-                                       << c.vibration;
-        EXPECT_LE(shake, 1);
-    }
+TEST_F(ImpactFeedbackTest, OnlyAHardKnockIsHeard) {
+    EXPECT_TRUE(Knocks(6));
+    EXPECT_FALSE(Knocks(0));
 }
 
 } // namespace

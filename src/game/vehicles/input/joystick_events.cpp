@@ -2,7 +2,6 @@
 
 #include "engine/widgets/controls/joystick.h"
 #include "game/vehicles/input/knob_lean.h"
-#include "game/vehicles/input/steering_sensitivity.h"
 
 namespace bw {
 namespace {
@@ -15,8 +14,8 @@ void ShowKeys(const Component& sender, Vec2 deflection) {
 } // namespace
 
 void JoystickEvents::ValueChanged(Vec2 value) {
-    SendSteering(xAxisEvent, SensitiveDeflection(value.x) * axisMultiplier.x);
-    SendSteering(yAxisEvent, SensitiveDeflection(value.y) * axisMultiplier.y);
+    SendSteering(xAxisEvent, value.x * axisMultiplier.x);
+    SendSteering(yAxisEvent, value.y * axisMultiplier.y);
     if (joy) joy->SetLocalEuler({KnobLean(value.y), KnobLean(value.x), 0});
 }
 
@@ -36,7 +35,6 @@ void JoystickEvents::OnDisable() {
 
 void TrackMixer::ValueChanged(Vec2 value) {
     // Backing up, the stick steers like a wheel: to the right takes the rear to the right.
-    value = {SensitiveDeflection(value.x), SensitiveDeflection(value.y)};
     const float turn = value.y < 0 ? -value.x : value.x;
     SendSteering(leftEvent, Clamp(value.y + turn, -1, 1));
     SendSteering(rightEvent, Clamp(value.y - turn, -1, 1));

@@ -2,12 +2,11 @@
 
 #include "engine/input/input.h"
 #include "game/vehicles/input/steering_bus.h"
-#include "game/vehicles/input/steering_sensitivity.h"
 
 namespace bw {
 
 void TiltSteering::OnFrame() {
-    const float tilt = SensitiveDeflection(Clamp(Input::Acceleration().x * androidSensitivity, -1, 1));
+    const float tilt = Clamp(Input::Acceleration().x * androidSensitivity, -1, 1);
     steerInput = std::abs(tilt) < othersMinimumSteerValue ? 0 : tilt - othersMinimumSteerValue * Sign(tilt);
     SendSteering(eventName, steerInput);
 }

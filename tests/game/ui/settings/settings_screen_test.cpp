@@ -9,7 +9,6 @@
 #include "game/ui/settings/game_quality.h"
 #include "game/ui/settings/ui_settings.h"
 #include "game/ui/tutorial/tutorial_manager.h"
-#include "game/vehicles/input/steering_sensitivity.h"
 
 #include <cmath>
 
@@ -122,20 +121,6 @@ TEST_F(SettingsScreenTest, TheLanguageIsChosenFromTheSettingsAndLeadsBackToThem)
     EXPECT_TRUE(Shows("Einstellungen"));
     EXPECT_TRUE(Shows("NACH KALENDER"));
     EXPECT_THAT(Localization::MissingTerms(), testing::IsEmpty());
-}
-
-class SteeringSensitivityTest : public EngineTest {};
-
-TEST_F(SteeringSensitivityTest, ShapesOnlyWhatLiesBetweenTheCentreAndTheEnds) {
-    struct Case {
-        float sensitivity, deflection, expected;
-    };
-    for (const Case c : {Case{1, 0.25f, 0.25f}, Case{2, 0.25f, 0.5f}, Case{0.5f, 0.5f, 0.25f}, Case{2, -0.25f, -0.5f},
-                         Case{0.25f, 1, 1}, Case{2, -1, -1}, Case{2, 0, 0}, Case{9, 0.25f, 0.5f}, Case{1, 3, 1}}) {
-        GameSettings::Instance().SetSensitvityValue(c.sensitivity);
-        EXPECT_NEAR(SensitiveDeflection(c.deflection), c.expected, 1e-5f)
-            << "sensitivity " << c.sensitivity << ", deflection " << c.deflection;
-    }
 }
 
 } // namespace
