@@ -2,8 +2,6 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/scene/find.h"
-#include "game/session/game_settings.h"
-#include "game/ui/tutorial/tutorial_setting.h"
 #include "game/ui/tutorial/tutorial_ui.h"
 
 namespace bw {
@@ -13,8 +11,6 @@ constexpr std::string_view kObjectName = "TutorialManager";
 
 /// The pages that wait for something done inside the panel they open, so the panel must not be closed under them.
 constexpr int kPanelPages[] = {10, 27};
-
-bool SwitchedOff() { return GameSettings::Instance().GetTutorialState() == int(TutorialActive::TutorialState::OFF); }
 
 } // namespace
 
@@ -27,8 +23,7 @@ void TutorialManager::OnCreate() {
 
 void TutorialManager::TriggerTutorial(int tutorialPage, bool close, bool forced) {
     const Ref<TutorialManager> manager = Instance();
-    // Switched off, the count stands still: switched on again, the tutorial goes on at the next forced page.
-    if (!manager || SwitchedOff()) return;
+    if (!manager) return;
     if (forced) {
         if (tutorialPage < manager->currentTutorial) return;
         manager->currentTutorial = tutorialPage;
@@ -56,7 +51,7 @@ void TutorialManager::ShowPages(const std::vector<int>& pages) {
 }
 
 bool TutorialManager::CanClosePanel() const {
-    return SwitchedOff() || std::ranges::find(kPanelPages, currentTutorial) == std::end(kPanelPages);
+    return std::ranges::find(kPanelPages, currentTutorial) == std::end(kPanelPages);
 }
 
 void TutorialManager::Load() {
