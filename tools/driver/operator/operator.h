@@ -75,5 +75,7 @@ StepPlayer DigPlayer();
 StepPlayer CleanupPlayer();
 /// Drives the roller over the rolling square in lanes until the ground is firm.
 StepPlayer RollingPlayer();
+/// Fetches concrete from the plant in the mixer and pours the slab down its chute, in lanes, where it is still grey.
+StepPlayer SlabPlayer();
 
 } // namespace bw::driver

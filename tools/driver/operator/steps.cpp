@@ -7,6 +7,7 @@ StepPlayer PlayerOfKind(std::string_view kind) {
         {"BuildingGround", DigPlayer()},
         {"FinishConstruction", CleanupPlayer()},
         {"RollingGround", RollingPlayer()},
+        {"ConcreteGround", SlabPlayer()},
     };
     return players.Get(kind);
 }

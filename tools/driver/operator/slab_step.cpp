@@ -1,0 +1,129 @@
+#include "driver/operator/concrete_supply.h"
+#include "driver/operator/driving.h"
+#include "driver/operator/mixer_hands.h"
+#include "driver/operator/operator.h"
+#include "driver/world.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/ground/concrete/concrete_ground.h"
+#include "game/machines/concrete/concrete_mixer.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr std::string_view kCategory = "Concrete Mixer";
+constexpr float kSpotSpacing = 3.5f; ///< Metres between the places where it pours: a pour spreads wider than that.
+constexpr float kPourBelow = 0.5f;   ///< Of a full slab, under the chute, below which a place is worth a pour.
+constexpr float kRunUp = 8;          ///< Metres of straight line before a place, on which the truck lines up.
+constexpr float kLeastLoad = 10;     ///< Litres in the drum worth a pour.
+constexpr float kMargin = 1.25f;     ///< On the litres still to pour, for the pours that overlap.
+constexpr int kMostPours = 40;
+
+/// The slab as the operator sees it from the cab: the formwork's rectangle in the site's plan.
+struct Bed {
+    Vec2 centre, half;
+
+    /// Where it pours, in columns along the site's z, each from the gate's side inwards.
+    std::vector<Vec2> Spots() const {
+        const int columns = std::max(1, int(std::ceil(2 * half.x / kSpotSpacing)));
+        const int rows = std::max(1, int(std::ceil(2 * half.y / kSpotSpacing)));
+        std::vector<Vec2> spots;
+        for (int column = 0; column < columns; ++column)
+            for (int row = 0; row < rows; ++row)
+                spots.push_back({centre.x - half.x + (float(column) + 0.5f) * 2 * half.x / float(columns),
+                                 centre.y + half.y - (float(row) + 0.5f) * 2 * half.y / float(rows)});
+        return spots;
+    }
+};
+
+Bed BedOf(const ConcreteGround& slab, const Transform& site) {
+    Vec2 low{kInfinity, kInfinity}, high{-kInfinity, -kInfinity};
+    for (int vertex = 0; vertex < Count(slab.verts); ++vertex) {
+        const Vec3 local = site.InverseTransformPoint(slab.WorldVertex(vertex));
+        low = {std::min(low.x, local.x), std::min(low.y, local.z)};
+        high = {std::max(high.x, local.x), std::max(high.y, local.z)};
+    }
+    return {(low + high) / 2, (high - low) / 2};
+}
+
+/// Litres that the step still needs, as the slab's grey shows it, with a margin for overlapping pours.
+float LitresToFinish(const ConcreteGround& slab, const MonoTask& step) {
+    return std::max(0.f, step.minRequiredPercent - slab.percentage) * float(slab.requeredConcreteAmount) * kMargin;
+}
+
+/// The next place worth a pour: the next of the planned places that is still grey, else the greyest place of all,
+/// which a player sees as the darkest patch left.
+std::optional<Vec2> NextSpot(const ConcreteGround& slab, const Transform& site, const std::vector<Vec2>& spots,
+                             std::size_t& next) {
+    const auto fill = [&](Vec2 spot) { return slab.GetPointPerent(site.TransformPoint({spot.x, 0, spot.y})); };
+    for (; next < spots.size(); ++next)
+        if (fill(spots[next]) < kPourBelow) return spots[next++];
+    std::optional<Vec2> greyest;
+    float least = kPourBelow;
+    for (int vertex = 0; vertex < Count(slab.verts); ++vertex) {
+        const Vec3 local = site.InverseTransformPoint(slab.WorldVertex(vertex));
+        if (const float here = fill({local.x, local.z}); here < least) {
+            least = here;
+            greyest = Vec2{local.x, local.z};
+        }
+    }
+    return greyest;
+}
+
+/// Brings the chute over the place, the truck heading away from the gate along the site's -z with the place behind
+/// its cab: onto the site if it is elsewhere, back along its line if the place lies behind the chute or to the side,
+/// and forward along the place's line until the chute is over it.
+void ChuteOver(Operator& op, MixerHands& hands, const OnMapArea& site, Vec2 spot) {
+    ConcreteMixer& mixer = hands.machine();
+    const Transform& frame = site.transform();
+    const float behind = hands.PourPointBehind();
+    const auto chute = [&] { return frame.InverseTransformPoint(hands.PourPoint()); };
+    const Vec3 heading = frame.InverseTransformDirection(mixer.transform().forward());
+    const bool onSite = PlanDistance(mixer, frame.position()) < site.fieldBounds;
+    if (!onSite || heading.z > -0.8f) {
+        DriveOntoSite(op, mixer, site, {spot.x, 0, spot.y + kRunUp - behind});
+    } else {
+        const Vec3 now = chute();
+        const bool ahead = now.z > spot.y + 0.5f && now.z < spot.y + kRunUp + 2;
+        if (!ahead || std::abs(now.x - spot.x) > 0.5f) BackUp(op, mixer, std::max(0.f, spot.y + kRunUp - now.z));
+    }
+    const Vec3 truck = frame.InverseTransformPoint(mixer.transform().position());
+    DriveAlong(op, mixer, frame.TransformPoint({spot.x, 0, truck.z}), frame.TransformPoint({spot.x, 0, spot.y - behind}),
+               1.5f, [&] { return chute().z <= spot.y; });
+}
+
+/// Fetches concrete at the plant whenever the drum runs dry, and pours the slab down the chute place by place,
+/// where it is still grey, until the step has been paid.
+void PlaySlab(Operator& op, Building& building) {
+    const Ref<MonoTask> step = building.currentTask;
+    const Ref<ConcreteGround> slab = building.CurrentWork().As<ConcreteGround>();
+    if (!slab) throw CommandError("the step pours no slab");
+    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    auto* mixer = dynamic_cast<ConcreteMixer*>(
+        &Operator::VehicleOfCategory(kCategory, Operator::LevelFor(building, kCategory)));
+    if (!mixer) throw CommandError("the company's concrete mixer pours nothing");
+    op.SwitchTo(*mixer);
+    MixerHands hands(op, *mixer);
+    const OnMapArea& site = TrackedSite();
+    const Transform& frame = site.transform();
+    const std::vector<Vec2> spots = BedOf(*slab, frame).Spots();
+    std::size_t next = 0;
+    for (int pour = 0; pour < kMostPours && !done(); ++pour) {
+        if (mixer->cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*slab, *step));
+        const std::optional<Vec2> spot = NextSpot(*slab, frame, spots, next);
+        if (!spot) break;
+        op.Doing(fmt::format("bringing the chute over the slab at {:.1f}, {:.1f}", spot->x, spot->y));
+        ChuteOver(op, hands, site, *spot);
+        op.Doing("pouring the slab");
+        hands.Pour(done);
+    }
+    op.Doing("waiting for the slab to be paid");
+    if (!op.WaitUntil(done, 20)) throw CommandError("the slab is still not poured");
+}
+
+} // namespace
+
+StepPlayer SlabPlayer() { return PlaySlab; }
+
+} // namespace bw::driver
