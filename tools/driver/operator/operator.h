@@ -37,6 +37,9 @@ public:
     /// Says what it is at, for the log and for the message if the time runs out.
     void Doing(std::string activity);
 
+    /// Ends the play with a `CommandError` at the first tick at which it holds, as a player who stops at a moment.
+    std::function<bool()> stopWhen;
+
     /// Which way the key D turns each vehicle that has been tried, by its path: +1 to the right, -1 to the left.
     OrderedMap<std::string, float> steering;
     /// The tutorial's pages that it has read and closed, in order.
