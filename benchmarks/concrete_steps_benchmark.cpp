@@ -7,13 +7,15 @@ namespace {
 
 /// Three hundred litres bought at the gravel pit's store, which the map opens: its first tick alone takes longer than a
 /// step's budget, so the purchase is made before the measurement.
-constexpr const char* kBuyConcrete = "key press M\nwait 1\ntap Vehicles\ntap Sites\nwait 0.5\ntap \"Gravel Pit\"\nwait 0.5\n"
-                                     "tap \"Open the store\"\nwait 1\ntap Plus\ntap Plus\ntap Buy\nwait 1\ntap Back\nwait 1";
+constexpr const char* kBuyConcrete =
+    "key press M\nwait 1\ntap Vehicles\ntap Sites\nwait 0.5\ntap \"Gravel Pit\"\nwait 0.5\n"
+    "tap \"Open the store\"\nwait 1\ntap Plus\ntap Plus\ntap Buy\nwait 1\ntap Back\nwait 1";
 
 /// The cabin's slab down the chute of the small mixer, which starts empty at the base.
 const PlayedStep kChuteSlab{"pouring the slab",
                             "company Bench\nbegin Lot1 TimberCabin\nskip\nwait 3\ngrant vehicle ConcreteMixer\n"
-                            "grant coins 3000\n" + std::string(kBuyConcrete),
+                            "grant coins 3000\n" +
+                                std::string(kBuyConcrete),
                             "operate"};
 
 BENCHMARK_CAPTURE(PlayStep, ChuteSlab, kChuteSlab)->Unit(benchmark::kSecond)->Iterations(1);

@@ -72,9 +72,8 @@ void PlayStep(benchmark::State& state, const PlayedStep& step) {
     state.counters["median tick ms"] = ticks.median;
     state.counters["p99 tick ms"] = ticks.p99;
     state.counters["max tick ms"] = ticks.most;
-    const std::string figures =
-        fmt::format("{:.0f} x real time, ticks of {:.2f} ms median, {:.2f} p99, {:.2f} at most", speedUp, ticks.median,
-                    ticks.p99, ticks.most);
+    const std::string figures = fmt::format("{:.0f} x real time, ticks of {:.2f} ms median, {:.2f} p99, {:.2f} at most",
+                                            speedUp, ticks.median, ticks.p99, ticks.most);
     if (speedUp < kLeastSpeedUp)
         state.SkipWithError(fmt::format("{} runs slower than its budget: {}", step.what, figures).c_str());
     else if (ticks.most > kMostTickMs)

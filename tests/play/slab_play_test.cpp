@@ -16,9 +16,9 @@
 namespace bw::driver {
 namespace {
 
-constexpr int kSlabPrice = 2000;  ///< Coins of the cabin's slab phase.
-constexpr int kUnitPrice = 60;    ///< Coins of the store's sell unit of concrete.
-constexpr float kSellUnit = 100;  ///< Litres.
+constexpr int kSlabPrice = 2000; ///< Coins of the cabin's slab phase.
+constexpr int kUnitPrice = 60;   ///< Coins of the store's sell unit of concrete.
+constexpr float kSellUnit = 100; ///< Litres.
 
 class SlabPlayTest : public PlayTest {
 protected:

@@ -18,13 +18,13 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kSellUnit = 100;   ///< Litres that the store sells as one.
+constexpr float kSellUnit = 100; ///< Litres that the store sells as one.
 /// The curve from the gate's side to the bay's front, in the bay's frame with the gate on the right: the mixer comes
 /// round towards the line of the bay, and then keeps to it.
 constexpr Vec2 kLineUp[]{{20, -44}, {9, -42}, {0, -40}};
-constexpr float kBackOut = 22;     ///< Metres in front of the bay to which it backs out.
-constexpr float kTurnRadius = 8;   ///< Metres, of its turn back towards the gate.
-constexpr float kGateInside = 6;   ///< Metres inside a place's gate, and outside it on the road.
+constexpr float kBackOut = 22;   ///< Metres in front of the bay to which it backs out.
+constexpr float kTurnRadius = 8; ///< Metres, of its turn back towards the gate.
+constexpr float kGateInside = 6; ///< Metres inside a place's gate, and outside it on the road.
 
 ConcreteSpawnPoint& Bay() {
     const Ref<ConcreteSpawnPoint> bay = FindFirst<ConcreteSpawnPoint>();

@@ -146,8 +146,46 @@ std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to) {
     return route;
 }
 
+namespace {
+
+/// A machine on wheels comes round where it stands in short moves, forward with the wheels turned towards the goal and
+/// back with them turned the other way, as a driver turns a truck in a narrow yard.
+bool ShuffleToFace(Operator& op, Vehicle& vehicle, float sense, Vec3 point, float tolerance) {
+    constexpr float kMove = 2, kMoveSeconds = 4, kSpeed = 1.5f; // Metres, seconds and metres a second.
+    constexpr int kMostMoves = 24;
+    const auto faced = [&] { return std::abs(BearingTo(vehicle, point)) <= tolerance; };
+    for (int move = 0; move < kMostMoves && !faced(); ++move) {
+        const bool back = move % 2 == 1;
+        const float off = BearingTo(vehicle, point);
+        ShiftInto(op, vehicle, back);
+        const Vec3 start = vehicle.transform().position();
+        Steer(op, sense, back ? -off : off, 0);
+        op.Wait(0.3f); // The wheels turn before it moves.
+        op.WaitUntil(
+            [&] {
+                op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+                return faced() || PlanDistance(vehicle, start) >= kMove;
+            },
+            kMoveSeconds);
+        op.hands.Key("W", false);
+        op.hands.Key("S", true);
+        op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
+        op.hands.Key("S", false);
+    }
+    Steer(op, sense, 0, 0);
+    ShiftInto(op, vehicle, false);
+    return faced();
+}
+
+} // namespace
+
 void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance) {
     constexpr float kNear = 20; // Degrees within which it turns in short presses, as the tracks run on a little.
+    if (!vehicle.controller || !vehicle.controller->isCaterpillarTrack) {
+        if (!ShuffleToFace(op, vehicle, SteeringSense(op, vehicle), point, tolerance))
+            throw CommandError(fmt::format("the {} cannot turn to face its goal", vehicle.object().name));
+        return;
+    }
     op.hands.Key("W", false);
     op.hands.Key("S", false);
     const float sense = SteeringSense(op, vehicle);

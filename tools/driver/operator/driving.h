@@ -29,7 +29,7 @@ void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
                 const std::function<bool()>& enough = {});
 /// Straight back, by the gear lever, until it stands so many metres from where it began; then into a forward gear.
 void BackUp(Operator& op, Vehicle& vehicle, float metres);
-/// Turns on the spot until it faces the point.
+/// Turns on the spot until it faces the point; a machine on wheels, which cannot, in short moves forward and back.
 void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance = 3);
 /// Along the roads to the site's gate, and onto the site to a point in the site's own frame.
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget);

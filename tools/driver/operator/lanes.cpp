@@ -27,8 +27,8 @@ void AddTurn(std::vector<Vec2>& route, Vec2 from, Vec2 to, const Lanes& lanes) {
     const float turn = from.x < to.x ? -1.f : 1.f;
     for (int i = 0; i <= kTurnPoints; ++i) {
         const float angle = start + turn * std::numbers::pi_v<float> * float(i) / float(kTurnPoints);
-        route.push_back({middle.x + radius * std::cos(angle),
-                         middle.y + outward * (radius * std::sin(angle) + lanes.turnOut)});
+        route.push_back(
+            {middle.x + radius * std::cos(angle), middle.y + outward * (radius * std::sin(angle) + lanes.turnOut)});
     }
 }
 

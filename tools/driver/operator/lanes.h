@@ -35,7 +35,7 @@ std::vector<Vec3> OnGround(const Transform& frame, const std::vector<Vec2>& plan
 
 /// How the machine takes a route.
 struct FollowPace {
-    float lane = 3;   ///< Metres a second on the straight.
+    float lane = 3;    ///< Metres a second on the straight.
     float turn = 1.2f; ///< In the turns.
 };
 

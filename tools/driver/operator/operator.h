@@ -80,5 +80,7 @@ StepPlayer CleanupPlayer();
 StepPlayer RollingPlayer();
 /// Fetches concrete from the plant in the mixer and pours the slab down its chute, in lanes, where it is still grey.
 StepPlayer SlabPlayer();
+/// Fetches concrete in the mixer and pours each pillar down its chute.
+StepPlayer PillarsPlayer();
 
 } // namespace bw::driver

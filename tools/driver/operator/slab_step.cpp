@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kCategory = "Concrete Mixer";
 constexpr float kSpotSpacing = 3.5f; ///< Metres between the places where it pours: a pour spreads wider than that.
 constexpr float kPourBelow = 0.5f;   ///< Of a full slab, under the chute, below which a place is worth a pour.
-constexpr float kRunUp = 8;          ///< Metres of straight line before a place, on which the truck lines up.
 constexpr float kLeastLoad = 10;     ///< Litres in the drum worth a pour.
 constexpr float kMargin = 1.25f;     ///< On the litres still to pour, for the pours that overlap.
 constexpr int kMostPours = 40;
@@ -71,28 +70,6 @@ std::optional<Vec2> NextSpot(const ConcreteGround& slab, const Transform& site, 
     return greyest;
 }
 
-/// Brings the chute over the place, the truck heading away from the gate along the site's -z with the place behind
-/// its cab: onto the site if it is elsewhere, back along its line if the place lies behind the chute or to the side,
-/// and forward along the place's line until the chute is over it.
-void ChuteOver(Operator& op, MixerHands& hands, const OnMapArea& site, Vec2 spot) {
-    ConcreteMixer& mixer = hands.machine();
-    const Transform& frame = site.transform();
-    const float behind = hands.PourPointBehind();
-    const auto chute = [&] { return frame.InverseTransformPoint(hands.PourPoint()); };
-    const Vec3 heading = frame.InverseTransformDirection(mixer.transform().forward());
-    const bool onSite = PlanDistance(mixer, frame.position()) < site.fieldBounds;
-    if (!onSite || heading.z > -0.8f) {
-        DriveOntoSite(op, mixer, site, {spot.x, 0, spot.y + kRunUp - behind});
-    } else {
-        const Vec3 now = chute();
-        const bool ahead = now.z > spot.y + 0.5f && now.z < spot.y + kRunUp + 2;
-        if (!ahead || std::abs(now.x - spot.x) > 0.5f) BackUp(op, mixer, std::max(0.f, spot.y + kRunUp - now.z));
-    }
-    const Vec3 truck = frame.InverseTransformPoint(mixer.transform().position());
-    DriveAlong(op, mixer, frame.TransformPoint({spot.x, 0, truck.z}), frame.TransformPoint({spot.x, 0, spot.y - behind}),
-               1.5f, [&] { return chute().z <= spot.y; });
-}
-
 /// Fetches concrete at the plant whenever the drum runs dry, and pours the slab down the chute place by place,
 /// where it is still grey, until the step has been paid.
 void PlaySlab(Operator& op, Building& building) {
@@ -100,8 +77,8 @@ void PlaySlab(Operator& op, Building& building) {
     const Ref<ConcreteGround> slab = building.CurrentWork().As<ConcreteGround>();
     if (!slab) throw CommandError("the step pours no slab");
     const auto done = [&] { return !building.currentTask || building.currentTask != step; };
-    auto* mixer = dynamic_cast<ConcreteMixer*>(
-        &Operator::VehicleOfCategory(kCategory, Operator::LevelFor(building, kCategory)));
+    auto* mixer =
+        dynamic_cast<ConcreteMixer*>(&Operator::VehicleOfCategory(kCategory, Operator::LevelFor(building, kCategory)));
     if (!mixer) throw CommandError("the company's concrete mixer pours nothing");
     op.SwitchTo(*mixer);
     MixerHands hands(op, *mixer);
@@ -114,7 +91,8 @@ void PlaySlab(Operator& op, Building& building) {
         const std::optional<Vec2> spot = NextSpot(*slab, frame, spots, next);
         if (!spot) break;
         op.Doing(fmt::format("bringing the chute over the slab at {:.1f}, {:.1f}", spot->x, spot->y));
-        ChuteOver(op, hands, site, *spot);
+        // Into the site along its -z, with the chute trailing behind the cab; a pour spreads, so near is enough.
+        hands.BringChuteOver(site, *spot, {0, -1}, 1);
         op.Doing("pouring the slab");
         hands.Pour(done);
     }

@@ -8,6 +8,7 @@ StepPlayer PlayerOfKind(std::string_view kind) {
         {"FinishConstruction", CleanupPlayer()},
         {"RollingGround", RollingPlayer()},
         {"ConcreteGround", SlabPlayer()},
+        {"PillarsGround", PillarsPlayer()},
     };
     return players.Get(kind);
 }
