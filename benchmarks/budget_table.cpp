@@ -21,6 +21,8 @@ const std::vector<Budget>& Budgets() {
         {"Pouring the cabin's slab by the chute, x real time", "PlayStep/ChuteSlab", "x real time", Bound::AtLeast, 15},
         {"Pouring the cabin's slab by the chute, longest tick ms", "PlayStep/ChuteSlab", "max tick ms", Bound::AtMost,
          4},
+        {"Pouring the warehouse's pillars, x real time", "PlayStep/Pillars", "x real time", Bound::AtLeast, 15},
+        {"Pouring the warehouse's pillars, longest tick ms", "PlayStep/Pillars", "max tick ms", Bound::AtMost, 4},
         {"Pouring a large slab, ms a tick", "TickWithAPourOnALargeSlab", "", Bound::AtMost, 4},
         {"Rolling a large pit, ms a tick", "TickWithARollOnALargePit", "", Bound::AtMost, 4},
         {"Every site running against none, cost ratio", "TickTheTownWithEverySite", "cost ratio", Bound::AtMost, 1.5},

@@ -18,6 +18,14 @@ const PlayedStep kChuteSlab{"pouring the slab",
                                 std::string(kBuyConcrete),
                             "operate"};
 
+/// The warehouse's six piers round its deep hole, on the marshy lot.
+const PlayedStep kPillars{"pouring the pillars",
+                          "company Bench\nbegin Lot2 Warehouse\nskip\nwait 3\ngrant vehicle ConcreteMixer\n"
+                          "grant coins 3000\n" +
+                              std::string(kBuyConcrete),
+                          "operate"};
+
+BENCHMARK_CAPTURE(PlayStep, Pillars, kPillars)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(PlayStep, ChuteSlab, kChuteSlab)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
