@@ -22,9 +22,12 @@ constexpr float kSellUnit = 100; ///< Litres.
 
 class SlabPlayTest : public PlayTest {
 protected:
-    /// The cabin's pit is dug; the mixer waits at the base, empty.
-    void SetUp() override {
-        Do("company Pourers\nbegin Lot1 TimberCabin\nskip\nwait 3\ngrant vehicle ConcreteMixer\ngrant coins 3000");
+    /// The company's mixer waits at the base, empty.
+    void SetUp() override { Do("company Pourers\ngrant vehicle ConcreteMixer\ngrant coins 3000"); }
+
+    /// With the project's pit dug.
+    void Begin(std::string_view lot, std::string_view project) {
+        Do(fmt::format("begin {} {}\nskip\nwait 3", lot, project));
         ASSERT_TRUE(Slab());
     }
 
@@ -32,6 +35,9 @@ protected:
     static Ref<ConcreteGround> Slab() { return Cabin().CurrentWork().As<ConcreteGround>(); }
     static ConcreteMixer& Mixer() { return dynamic_cast<ConcreteMixer&>(VehicleNamed("ConcreteMixer")); }
     static std::string StepName() { return Cabin().currentTask->taskAsset->taskName; }
+
+    /// The operator pours the slab, and the step is paid; what was bought is on the slab or still in the drum.
+    void PourTheSlab(std::string_view next, int price);
 
     static std::vector<float> Heights(const ConcreteGround& slab) {
         std::vector<float> heights;
@@ -41,27 +47,51 @@ protected:
 };
 
 TEST_F(SlabPlayTest, TheLitresBoughtAtTheStoreGoThroughTheMixerIntoTheSlabAndThePourIsPaid) {
-    const int coins = Coins();
-    const Ref<ConcreteGround> slab = Slab();
-    Do("operate");
-    EXPECT_EQ(StepName(), "SawmillDelivery");
-    EXPECT_TRUE(slab->finalMesh->activeSelf()) << "the finished slab stands in place of the formwork";
-    Shot("slab-poured");
+    // The garage's lot faces the other way, and its later walls wait over the slab.
+    const struct {
+        const char *lot, *project, *next;
+        int price; ///< Coins of the slab's phase.
+    } cases[]{{"Lot1", "TimberCabin", "SawmillDelivery", 2000}, {"Lot3", "Garage", "BrickDelivery", 2200}};
+    for (const auto& pour : cases) {
+        SCOPED_TRACE(pour.project);
+        Begin(pour.lot, pour.project);
+        PourTheSlab(pour.next, pour.price);
+    }
+}
 
-    const int spent = coins + kSlabPrice - Coins();
-    ASSERT_EQ(spent % kUnitPrice, 0) << "nothing but concrete was bought";
-    const float bought = float(spent / kUnitPrice) * kSellUnit;
+void SlabPlayTest::PourTheSlab(std::string_view next, int price) {
+    const int coins = Coins();
+    const float left = Mixer().cargo();
+    const Ref<ConcreteGround> slab = Slab();
+    // What the store sells shows as the stock's rise, tick by tick, before the bay takes it into the drum.
+    int bought = 0, stock = ConcreteStock();
+    {
+        Operator op(game, 900);
+        op.stopWhen = [&] {
+            const int now = ConcreteStock();
+            bought += std::max(0, now - stock);
+            stock = now;
+            return false;
+        };
+        op.PlayStep();
+    }
+    EXPECT_EQ(StepName(), next);
+    EXPECT_TRUE(slab->finalMesh->activeSelf()) << "the finished slab stands in place of the formwork";
+    Shot(fmt::format("slab-poured-{}", TrackedSite().object().name));
+
     EXPECT_GT(bought, 0);
+    EXPECT_EQ(Coins(), coins + price - int(float(bought) / kSellUnit) * kUnitPrice) << "paid, less the concrete";
     EXPECT_EQ(ConcreteStock(), 0) << "all that was bought went into the drum";
     // The bay hands each frame's fraction of a litre over for free; the rest is on the slab or still in the drum.
-    const float accounted = slab->receivedCargo + Mixer().cargo();
-    EXPECT_GE(accounted, bought - 1);
-    EXPECT_LT(accounted, bought * 1.05f);
+    const float accounted = slab->receivedCargo + Mixer().cargo() - left;
+    EXPECT_GE(accounted, float(bought) - 1);
+    EXPECT_LT(accounted, float(bought) * 1.05f);
     // The screens call for enough: the project's concrete covers what the step took.
-    EXPECT_LE(bought, float(TrackedSite().project->GetProductRequiredAmount(slab->product)));
+    EXPECT_LE(bought, TrackedSite().project->GetProductRequiredAmount(slab->product));
 }
 
 TEST_F(SlabPlayTest, ARestartInTheMiddleOfThePourKeepsTheSlabsHeightsItsProgressAndTheMixersLoad) {
+    Begin("Lot1", "TimberCabin");
     const Ref<ConcreteGround> poured = Slab();
     {
         // The player stops in the middle of the first pour.

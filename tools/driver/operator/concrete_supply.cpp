@@ -18,7 +18,9 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kSellUnit = 100; ///< Litres that the store sells as one.
+constexpr float kSellUnit = 100;                     ///< Litres that the store sells as one.
+constexpr std::string_view kStoreRow = "Gravel Pit"; ///< On the map's list of places.
+constexpr std::string_view kOpenStore = "Open the store";
 /// The curve from the gate's side to the bay's front, in the bay's frame with the gate on the right: the mixer comes
 /// round towards the line of the bay, and then keeps to it.
 constexpr Vec2 kLineUp[]{{20, -44}, {9, -42}, {0, -40}};
@@ -69,13 +71,20 @@ void BuyConcrete(Operator& op, float litres) {
     op.hands.ReleaseAll();
     op.hands.Press("M");
     op.Wait(1);
-    // The map lists the places alone once the vehicles and the sites are filtered out.
-    op.hands.TapWhenReady("Vehicles");
-    op.hands.Tap("Sites");
-    op.Wait(0.5f);
-    op.hands.TapWhenReady("Gravel Pit");
-    op.Wait(0.5f);
-    op.hands.TapWhenReady("Open the store");
+    // The map lists the places alone once the vehicles and the sites are filtered out. It keeps its filters from the
+    // last time, so it tries them one at a time until the gravel pit's row shows.
+    constexpr const char* kFilters[]{"Vehicles", "Sites", "Vehicles"};
+    for (const char* filter : kFilters) {
+        if (Hands::CanTap(kStoreRow) || Hands::CanTap(kOpenStore)) break;
+        op.hands.TapWhenReady(filter);
+        op.Wait(0.5f);
+    }
+    // Its row stays open from the last time too.
+    if (!Hands::CanTap(kOpenStore)) {
+        op.hands.TapWhenReady(kStoreRow);
+        op.Wait(0.5f);
+    }
+    op.hands.TapWhenReady(kOpenStore);
     op.Wait(1);
     // The store offers one unit to begin with.
     for (int unit = 1; unit < units; ++unit) op.hands.TapWhenReady("Plus");

@@ -51,20 +51,28 @@ float LitresToFinish(const ConcreteGround& slab, const MonoTask& step) {
     return std::max(0.f, step.minRequiredPercent - slab.percentage) * float(slab.requeredConcreteAmount) * kMargin;
 }
 
-/// The next place worth a pour: the next of the planned places that is still grey, else the greyest place of all,
-/// which a player sees as the darkest patch left.
-std::optional<Vec2> NextSpot(const ConcreteGround& slab, const Transform& site, const std::vector<Vec2>& spots,
-                             std::size_t& next) {
+/// The next place worth a pour: the next of the planned places that is still grey, else the greyest place of all, a
+/// little inside the formwork, which a player sees as the darkest patch left. It passes over the places where a pour
+/// took nothing.
+std::optional<Vec2> NextSpot(const ConcreteGround& slab, const Transform& site, const Bed& bed,
+                             const std::vector<Vec2>& spots, std::size_t& next, const std::vector<Vec2>& spent) {
+    constexpr float kInside = 0.75f, kSpentRadius = 1; // Metres.
     const auto fill = [&](Vec2 spot) { return slab.GetPointPerent(site.TransformPoint({spot.x, 0, spot.y})); };
+    const auto worth = [&](Vec2 spot) {
+        return fill(spot) < kPourBelow &&
+               std::ranges::none_of(spent, [&](Vec2 old) { return Length(old - spot) < kSpentRadius; });
+    };
     for (; next < spots.size(); ++next)
-        if (fill(spots[next]) < kPourBelow) return spots[next++];
+        if (worth(spots[next])) return spots[next++];
     std::optional<Vec2> greyest;
     float least = kPourBelow;
     for (int vertex = 0; vertex < Count(slab.verts); ++vertex) {
         const Vec3 local = site.InverseTransformPoint(slab.WorldVertex(vertex));
-        if (const float here = fill({local.x, local.z}); here < least) {
+        const Vec2 inside{Clamp(local.x, bed.centre.x - bed.half.x + kInside, bed.centre.x + bed.half.x - kInside),
+                          Clamp(local.z, bed.centre.y - bed.half.y + kInside, bed.centre.y + bed.half.y - kInside)};
+        if (const float here = fill(inside); here < least && worth(inside)) {
             least = here;
-            greyest = Vec2{local.x, local.z};
+            greyest = inside;
         }
     }
     return greyest;
@@ -84,17 +92,19 @@ void PlaySlab(Operator& op, Building& building) {
     MixerHands hands(op, *mixer);
     const OnMapArea& site = TrackedSite();
     const Transform& frame = site.transform();
-    const std::vector<Vec2> spots = BedOf(*slab, frame).Spots();
+    const Bed bed = BedOf(*slab, frame);
+    const std::vector<Vec2> spots = bed.Spots();
+    std::vector<Vec2> spent;
     std::size_t next = 0;
     for (int pour = 0; pour < kMostPours && !done(); ++pour) {
         if (mixer->cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*slab, *step));
-        const std::optional<Vec2> spot = NextSpot(*slab, frame, spots, next);
+        const std::optional<Vec2> spot = NextSpot(*slab, frame, bed, spots, next, spent);
         if (!spot) break;
         op.Doing(fmt::format("bringing the chute over the slab at {:.1f}, {:.1f}", spot->x, spot->y));
         // Into the site along its -z, with the chute trailing behind the cab; a pour spreads, so near is enough.
         hands.BringChuteOver(site, *spot, {0, -1}, 1);
         op.Doing("pouring the slab");
-        hands.Pour(done);
+        if (hands.Pour(done) < 1) spent.push_back(*spot);
     }
     op.Doing("waiting for the slab to be paid");
     if (!op.WaitUntil(done, 20)) throw CommandError("the slab is still not poured");
