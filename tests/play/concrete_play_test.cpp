@@ -16,8 +16,8 @@ namespace bw::driver {
 namespace {
 
 /// The bay under the plant's tower, in the town, and the way a mixer faces to stand in it.
-constexpr Vec2 kBay{4327, 2371};
-constexpr float kIntoTheBay = 90;
+constexpr Vec2 kBay{4337, 2371};
+constexpr float kIntoTheBay = 270;
 
 using ConcretePlayTest = PlayTest;
 

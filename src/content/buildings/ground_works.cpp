@@ -35,6 +35,7 @@ constexpr float kBoardHeight = 0.45f;  ///< Of the formwork's boards, a little o
 constexpr float kBoardWidth = 0.06f;
 constexpr float kFoundationHeight = 14; ///< Metres of the box inside which mixers and the pump's hose may pour.
 constexpr float kPillarWidth = 0.6f;
+constexpr float kPierHeight = 0.6f;    ///< Of a pier under a column, over the pit's surface.
 constexpr float kOldSlabHeight = 0.3f; ///< Of the old slab's top over its own base.
 // Shares at which a step is done. A chute's cone fills only part of a slab, and a model fill reports before a pour.
 constexpr float kChuteSlabShare = 0.55f;
@@ -128,7 +129,7 @@ void AddSlab(Object& building, const ConstructionTask& step, int queue, Vec2 foo
     AddFoundationBox(work, footprint);
 }
 
-/// Two rows of pillars in the hole, each a flat cap at its foot that rises to the surface.
+/// Two rows of pillars in the hole, for a building without columns.
 std::vector<Vec2> PillarPlaces(Vec2 footprint) {
     const float x = std::min(footprint.x / 2 - 1, 2.2f), z = std::min(footprint.y / 2 - 1, 2.2f);
     return {{-x, -z}, {0, -z}, {x, -z}, {-x, z}, {0, z}, {x, z}};
@@ -153,22 +154,29 @@ MeshPtr PillarCaps(const std::vector<Vec2>& places) {
     return mesh;
 }
 
-void AddPillars(Object& building, const ConstructionTask& step, int queue, Vec2 footprint, const BuildingGround& pit) {
+/// The pillars that carry the building: a pier under each of its columns, standing on the pit, or for a building
+/// without columns two rows in its hole, rising from the hole's floor to the surface. Each is a flat cap that rises as
+/// it fills, inside boards a little taller than it.
+void AddPillars(Object& building, const ConstructionTask& step, int queue, const GroundPlan& plan,
+                const BuildingGround& pit) {
     auto& slot = AddSlot<GroundMonoTask>(building, step, queue, kPillarsShare);
     Object& work = slot.object();
-    const float depth = pit.maxHoleDepth;
-    const float foot = Surface() - depth + kLift;
-    const std::vector<Vec2> places = PillarPlaces(footprint);
+    const bool piers = !plan.columns.empty();
+    const float height = piers ? kPierHeight : pit.maxHoleDepth;
+    const float foot = (piers ? Surface() : Surface() - height) + kLift;
+    const std::vector<Vec2> places = piers ? plan.columns : PillarPlaces(plan.footprint);
     Object& capsObject = Upright(work, "Pillars", foot);
     capsObject.Add<MeshRenderer>(PillarCaps(places));
     auto& pillars = capsObject.Add<PillarsGround>();
-    pillars.spaceBetweenVerts = kPillarWidth / 2;
-    pillars.maxHeight = depth;
+    // A pillar's nine vertices share its whole plan, so that a pour takes the litres of its full width.
+    pillars.spaceBetweenVerts = kPillarWidth;
+    pillars.maxHeight = height;
     pillars.product = ProductNamed("Concrete");
-    // Each box stands over its cap from the foot to above the surface, so that a pour from above meets it first.
+    // Each box stands over its cap from the foot to above the surface, so that a pour from above meets it first; a
+    // pier's ends at its boards, below a chute that pours into them.
     Object& boxes = capsObject.Child("Boxes").OnLayer(layers::kBuilding);
     pillars.collidersContainer = boxes;
-    const float tall = depth + 1;
+    const float tall = piers ? height + 0.15f : height + 1;
     for (const Vec2 place : places) {
         auto& box = boxes.Child("Box")
                         .At({place.x, -place.y, 0})
@@ -177,19 +185,24 @@ void AddPillars(Object& building, const ConstructionTask& step, int queue, Vec2 
         box.SetTrigger(true);
         pillars.hitColliders.push_back(box);
     }
-    const std::string key = fmt::format("pillars {} {}", Key(footprint), depth);
+    std::string key = fmt::format("pillars {} {} {}", Key(plan.footprint), height, piers);
+    for (const Vec2 place : places) key += fmt::format(" {},{}", place.x, place.y);
     pillars.frames = Formwork(work, key, [&](Model& m) {
-        for (const Vec2 place : places)
-            Boards(m, {place.x, foot + depth - kBoardHeight + 0.1f, place.y}, {kPillarWidth, kPillarWidth});
+        const float boards = piers ? foot - kLift : foot + height - kBoardHeight + 0.1f;
+        const float tallBoards = piers ? height + 0.1f : kBoardHeight;
+        for (const Vec2 place : places) {
+            Boards(m, {place.x, boards + (tallBoards - kBoardHeight), place.y}, {kPillarWidth, kPillarWidth});
+            if (piers) Boards(m, {place.x, boards, place.y}, {kPillarWidth, kPillarWidth});
+        }
     });
     Object& finished = work.Child("Finished pillars");
     finished.Add<MeshRenderer>(Cached(key, [&](Model& m) {
         for (const Vec2 place : places)
-            m.Box({place.x, foot + depth / 2, place.y}, {kPillarWidth, depth, kPillarWidth}, palette::kConcrete,
+            m.Box({place.x, foot + height / 2, place.y}, {kPillarWidth, height, kPillarWidth}, palette::kConcrete,
                   Model::kSharp);
     }));
     pillars.finishedObject = finished;
-    AddFoundationBox(work, footprint);
+    AddFoundationBox(work, plan.footprint);
 }
 
 /// A quarter of a floor: its top, which the fill raises, over its bottom. Each is reshaped as it fills, so each has a
@@ -264,11 +277,12 @@ void AddHaul(Object& building, const ConstructionTask& step, int queue) {
 
 } // namespace
 
-bool AddGroundWork(Object& building, const ConstructionTask& step, int queue, Vec2 footprint,
+bool AddGroundWork(Object& building, const ConstructionTask& step, int queue, const GroundPlan& plan,
                    const BuildingGround& pit) {
     const std::string_view name = step.taskName;
+    const Vec2 footprint = plan.footprint;
     if (name == "Slab" || name == "PumpedSlab") AddSlab(building, step, queue, footprint, name == "PumpedSlab");
-    else if (name == "Pillars" || name == "TallPillars") AddPillars(building, step, queue, footprint, pit);
+    else if (name == "Pillars" || name == "TallPillars") AddPillars(building, step, queue, plan, pit);
     else if (name == "PumpedFloors") AddModelFloors(building, step, queue, footprint);
     else if (name.starts_with("Roll")) AddRolling(building, step, queue);
     else if (name == "BreakSlab") AddOldSlab(building, step, queue, footprint + Vec2{1, 1});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/geometry.h"
 
 namespace bw {
@@ -12,9 +14,15 @@ class Object;
 /// away, and the concrete work of slabs, pillars and floors, each with its formwork.
 namespace bw::buildings {
 
-/// Adds the slot of the `queue`-th listing of `step` when it is one of those steps. `footprint` is the building's slab
-/// in metres along x and z, and `pit` the site's soil. False for any other step.
-bool AddGroundWork(Object& building, const ConstructionTask& step, int queue, Vec2 footprint,
+/// What the ground works need to know of the building.
+struct GroundPlan {
+    Vec2 footprint;            ///< Its slab, in metres along x and z.
+    std::vector<Vec2> columns; ///< Where its frame's columns stand in the plan, x and z; none for walls alone.
+};
+
+/// Adds the slot of the `queue`-th listing of `step` when it is one of those steps; `pit` is the site's soil. False
+/// for any other step.
+bool AddGroundWork(Object& building, const ConstructionTask& step, int queue, const GroundPlan& plan,
                    const BuildingGround& pit);
 
 /// Where the tower crane stands while it works on the site, beside the building's front right corner.

@@ -191,8 +191,8 @@ void AddBrickWalls(Object& building, const BuildingProject& project, const Const
     walls.targetColliderSize = look.storeyHeight;
     AddPalletSlots(work, look.footprint - Vec2{1, 1}, pallets, 0);
     // Low, where a vehicle's body is and a pallet only when it is put down loose; inside the walls, so off the
-    // delivery zones and the crane's place.
-    Object& counted = work.Child("Vehicles inside").At({0, 0.6f, 0});
+    // delivery zones and the crane's place. Off the layers of a pour's ray, which would meet it before the slab.
+    Object& counted = work.Child("Vehicles inside").At({0, 0.6f, 0}).OnLayer(layers::kIgnoreRaycast);
     counted.transform().SetLocalScale({look.footprint.x - 2, 0.6f, look.footprint.y - 2});
     counted.Add<BoxCollider>().SetTrigger(true);
     counted.Add<VehicleCounter>();

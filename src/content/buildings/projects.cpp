@@ -35,10 +35,11 @@ bool HasLook(const BuildingProject& project) {
            models::projects::ProjectNames().end();
 }
 
-/// The slab of the project's look, or one the size of the pit's hole for a project without a look.
-Vec2 FootprintOf(const BuildingProject& project) {
-    if (HasLook(project)) return models::projects::LookOf(project.templateName).footprint;
-    return PitFor(project.size).hole + Vec2{1, 1};
+/// The slab and the columns of the project's look, or a slab the size of the pit's hole for a project without a look.
+GroundPlan PlanOf(const BuildingProject& project) {
+    if (!HasLook(project)) return {.footprint = PitFor(project.size).hole + Vec2{1, 1}};
+    const models::projects::ProjectLook& look = models::projects::LookOf(project.templateName);
+    return {.footprint = look.footprint, .columns = look.columns};
 }
 
 bool Digs(const ConstructionTask& step) { return step.taskName.starts_with("Dig"); }
@@ -72,12 +73,13 @@ void BuildProject(Object& root, std::string_view projectName) {
     for (const auto& [step, queue] : steps)
         if (Digs(*step)) pit = AddDigSlot(root, *step, queue, PitFor(project->size));
     if (!pit) pit = AddFlatPit(root);
-    const Vec2 footprint = FootprintOf(*project);
+    const GroundPlan plan = PlanOf(*project);
+    const Vec2 footprint = plan.footprint;
     // Rolling covers a lot building's slab and a little round it; the building's size is how far its square reaches.
     if (HasLook(*project)) root.Get<Building>()->size = std::max(footprint.x, footprint.y) / 2 + kRollMargin;
     for (const auto& [step, queue] : steps) {
         if (CleansUp(*step)) AddCleanupSlot(root, *step, queue, *pit);
-        else if (!Digs(*step) && !AddGroundWork(root, *step, queue, footprint, *pit))
+        else if (!Digs(*step) && !AddGroundWork(root, *step, queue, plan, *pit))
             AddLiftedWork(root, *project, *step, queue);
         if (step->taskName == "TowerCraneKit") AddTowerCranePlace(root, footprint);
     }

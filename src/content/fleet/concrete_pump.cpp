@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/layers.h"
@@ -23,7 +24,10 @@ constexpr float kBoom1Seconds = 2.5f;
 constexpr Vec3 kBoom1Rest{0, 0, 270}, kBoom1Up{0, 0, 180};
 constexpr Vec3 kFolded{0, 0, 180}, kStraight{0, 0, 0};
 constexpr float kOutriggerSeconds = 2;
-constexpr float kTowerMass = 2500; ///< Kilograms, with the boom.
+constexpr float kJackLift =
+    0.25f; ///< Metres that the set jacks lift the truck, so that they and not its wheels carry it.
+constexpr Vec3 kPad{0.4f, 0.06f, 0.4f}; ///< Of a jack's foot, in metres.
+constexpr float kTowerMass = 2500;      ///< Kilograms, with the boom.
 constexpr float kGrateMass = 60;
 constexpr float kHoseMass = 80;      ///< Kilograms, full of concrete.
 constexpr float kHoseDamping = 1.5f; ///< Share of its swing lost in a second.
@@ -55,7 +59,13 @@ void AnimateOutriggers(Animator& animator, Object& shape) {
         leg.in = leg.beam->localPosition();
         leg.out = leg.in + leg.beam->localRotation() * Vec3{model::kOutriggerReach, 0, 0};
         leg.up = leg.jack->localPosition();
-        leg.down = leg.up - Vec3{0, model::JackDrop(), 0};
+        leg.down = leg.up - Vec3{0, model::JackDrop() + kJackLift, 0};
+        // Its foot is solid, so that the set jacks stand on the ground and lift the truck.
+        const float sole = leg.jack->object().Get<MeshRenderer>()->mesh->bounds().min().y;
+        leg.jack->object()
+            .Child("Foot")
+            .OnLayer(layers::kVehicle)
+            .Add<BoxCollider>(kPad, Vec3{0, sole + kPad.y / 2, 0});
     }
     Clip& stowed = animator.AddState("Stowed").clip;
     for (const Leg& leg : legs) stowed.Move(leg.beam, leg.in, leg.in).Move(leg.jack, leg.up, leg.up);

@@ -62,6 +62,29 @@ void AddBucketLoad(Object& bucket, RollingTool& tool) {
     tool.groundMesh = mixer;
 }
 
+/// The hull's box splits at the joint, and each half carries its part, as it carries the cab's box on the rear: the
+/// machine is solid where its halves are, however it bends.
+void SplitHull(Object& root, Object& front, Object& rear) {
+    const Transform& frame = root.transform();
+    const float joint = frame.InverseTransformPoint(front.transform().position()).z;
+    Object& hull = *root.Find("Hull");
+    BoxCollider& box = *hull.Get<BoxCollider>();
+    const Vec3 centre = hull.transform().localPosition() + box.center(), half = box.size() / 2;
+    const float ahead = centre.z + half.z, behind = centre.z - half.z;
+    box.SetCenter({});
+    box.SetSize(box.size().WithZ(joint - behind));
+    hull.transform().SetLocalPosition(centre.WithZ((joint + behind) / 2));
+    Object& frontHull = root.Child("Hull front").At(centre.WithZ((joint + ahead) / 2)).OnLayer(layers::kVehicle);
+    frontHull.Add<BoxCollider>(box.size().WithZ(ahead - joint));
+    for (Object* part : {&hull, &frontHull}) {
+        const float z = part->transform().localPosition().z;
+        part->SetParent(z > joint ? front : rear);
+    }
+    for (const Ref<Object>& solid : root.children())
+        if (solid && solid->name == "Solid")
+            solid->SetParent(frame.InverseTransformPoint(solid->transform().position()).z > joint ? front : rear);
+}
+
 /// Both machines steer by bending at the joint between their halves, each half turning by as much. Each wheel's
 /// collider rides on the half that carries its wheel, so that it points where the half points; none steers by itself.
 void Articulate(Object& root, Loader& machine, const std::vector<WheelSpot>& wheels) {
@@ -82,6 +105,7 @@ void Articulate(Object& root, Loader& machine, const std::vector<WheelSpot>& whe
         Object& half = wheels[i].hub.z > 0 ? front : rear;
         wheel.wheelCollider->object().SetParent(half);
     }
+    SplitHull(root, front, rear);
 }
 
 /// The tool's up axis points to the rear while it is level, as its rolling expects.

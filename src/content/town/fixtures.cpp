@@ -180,8 +180,9 @@ void BuildStore(Object& store) {
 
 /// The plant is solid where it stands on the ground: its silos, the walls on either side of the bay, and the tower
 /// above it. One box round all of it would fill the bay and push out the mixer that drives in.
-void AddConcretePlant(Object& pit, Vec3 at) {
-    Object& plant = pit.Child("Concrete plant").At(at);
+Object& AddConcretePlant(Object& pit, Vec3 at) {
+    // Turned so that its bay opens towards the yard's gate, with room in front for a mixer to line up and back out.
+    Object& plant = pit.Child("Concrete plant").At(at).Turned({0, 180, 0});
     plant.Add<MeshRenderer>(ConcretePlant());
     const struct {
         std::string_view name;
@@ -191,11 +192,12 @@ void AddConcretePlant(Object& pit, Vec3 at) {
                   {"Right wall", {3.2f, 2.5f, -5}, {0.6f, 5, 6}},
                   {"Tower", {0, 9, -5}, {7, 8, 6}}};
     for (const auto& solid : solids) plant.Child(std::string(solid.name)).Add<BoxCollider>(solid.size, solid.center);
+    return plant;
 }
 
 /// The bay under the plant's mixing tower, where a mixer stands to be filled from the company's concrete.
-void AddConcreteBay(Object& pit, Vec3 plant) {
-    Object& bay = pit.Child("Concrete bay").At(plant + kConcreteBay);
+void AddConcreteBay(Object& plant) {
+    Object& bay = plant.Child("Concrete bay").At(kConcreteBay);
     bay.Add<BoxCollider>(Vec3{5, 4, 6}).SetTrigger(true);
     // The concrete that runs from the tower's cone into the mixer's hopper while the bay fills it.
     auto& falling = bay.Child("Spout").At({0, 1.5f, 0}).Add<ParticleSystem>();
@@ -210,8 +212,7 @@ void AddConcreteBay(Object& pit, Vec3 plant) {
 
 void BuildGravelPit(Object& pit) {
     constexpr Vec3 kPlant{-26, 0, -18};
-    AddConcretePlant(pit, kPlant);
-    AddConcreteBay(pit, kPlant);
+    AddConcreteBay(AddConcretePlant(pit, kPlant));
     AddSolid(pit, "Gravel heap", {18, 0, -22}, 0, Heap(9, 4.5f, kGravel), true);
     AddSolid(pit, "Sand heap", {34, 0, -12}, 30, Heap(7, 3.5f, kSand), true);
     AddSolid(pit, "Dirt dump", {30, 0, 18}, 0, Heap(10, 2.5f, kDarkSoil), true);
@@ -253,7 +254,7 @@ void BuildFixtures(Scene& scene, const Layout& layout) {
     Object& pit = at("Gravel Pit");
     BuildGravelPit(pit);
     AddStoreYard(
-        pit, {.store = "GravelPit", .borders = {90, 0, 76}, .rental = "GravelPitForklift", .rentalAt = {-20, 0, 6}});
+        pit, {.store = "GravelPit", .borders = {90, 0, 76}, .rental = "GravelPitForklift", .rentalAt = {-6, 0, -18}});
     AddDirtDump(*pit.Find("Dirt dump"));
     Object& mill = at("Sawmill");
     BuildSawmill(mill);

@@ -1,4 +1,5 @@
 #include "content/buildings/projects.h"
+#include "content/models/projects/projects.h"
 #include "lot_restore.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
@@ -100,9 +101,9 @@ TEST_F(GroundWorksTest, TheConcreteThatAProjectBringsIsEnoughForItsPoursAndEachP
                     EXPECT_TRUE(box->isTrigger()) << "vehicles drive over the pit, not into the pillars' boxes";
                     EXPECT_EQ(box->object().layer(), layers::kBuilding) << "the pour's ray must meet it";
                 }
-                // Each pillar is a cap of nine vertices, a full pillar's height deep.
+                // Each pillar is a cap as wide as the pillar, a full pillar's height deep.
                 litres += share * float(pillars->hitColliders.size()) * pillars->maxHeight *
-                          pillars->spaceBetweenVerts * pillars->spaceBetweenVerts * 4 *
+                          pillars->spaceBetweenVerts * pillars->spaceBetweenVerts *
                           CementParentGround::literToMeterConverter;
             } else if (const Ref<SimpleSplitedCementGround> floors =
                            slot->GetInChildren<SimpleSplitedCementGround>(Inactive::Include)) {
@@ -121,6 +122,25 @@ TEST_F(GroundWorksTest, TheConcreteThatAProjectBringsIsEnoughForItsPoursAndEachP
         }
         EXPECT_GT(pours, 0);
         EXPECT_GE(float(project->GetProductRequiredAmount(concrete)), litres);
+    }
+}
+
+TEST_F(GroundWorksTest, EachPillarOfABuildingWithAFrameStandsUnderOneOfItsColumns) {
+    for (const std::string_view name : {"Warehouse", "ApartmentBlock"}) {
+        SCOPED_TRACE(name);
+        const std::vector<Vec2>& columns = models::projects::LookOf(name).columns;
+        ASSERT_FALSE(columns.empty());
+        const Ref<BuildingProject> project = Folders::Find<BuildingProject>(name, Folders::kProjects);
+        Object& building = Build(*project);
+        const Ref<PillarsGround> pillars = building.GetInChildren<PillarsGround>(Inactive::Include);
+        ASSERT_TRUE(pillars);
+        EXPECT_EQ(pillars->hitColliders.size(), columns.size());
+        for (const Ref<BoxCollider>& box : pillars->hitColliders) {
+            const Vec3 at = building.transform().InverseTransformPoint(box->transform().position());
+            const bool under =
+                std::ranges::any_of(columns, [&](Vec2 column) { return Length(column - Vec2{at.x, at.z}) < 0.01f; });
+            EXPECT_TRUE(under) << at.x << ", " << at.z;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "content/town/layout.h"
 #include "driver/operator/operator.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
 #include <queue>
@@ -68,6 +70,38 @@ void Steer(Operator& op, float sense, float degreesRight, float deadZone) {
     op.hands.Keys("A", "D", sense * degreesRight, deadZone);
 }
 
+/// The gear lever, by its key, until the machine drives that way.
+void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
+    if (!vehicle.input || vehicle.input->reverse == reverse) return;
+    op.hands.Press("R");
+    op.WaitUntil([&] { return vehicle.input->reverse == reverse; }, 2);
+}
+
+/// What a driver does with a truck whose goal lies far round to the side: backs up with the wheels turned the other
+/// way, so that it comes round on the spot in a few moves rather than in a circle wider than the street.
+void BackRound(Operator& op, Vehicle& vehicle, float sense, Vec3 point) {
+    constexpr float kEnough = 45, kMostSeconds = 4, kBackSpeed = 1.5f; // Degrees, seconds and metres a second.
+    const float off = BearingTo(vehicle, point);
+    op.hands.Key("W", false);
+    op.hands.Key("S", true);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.3f; }, 10);
+    op.hands.Key("S", false);
+    ShiftInto(op, vehicle, true);
+    op.WaitUntil(
+        [&] {
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kBackSpeed);
+            Steer(op, sense, -off, 0);
+            return std::abs(BearingTo(vehicle, point)) < kEnough;
+        },
+        kMostSeconds);
+    op.hands.Key("W", false);
+    op.hands.Key("S", true);
+    Steer(op, sense, 0, 0);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.3f; }, 5);
+    op.hands.Key("S", false);
+    ShiftInto(op, vehicle, false);
+}
+
 } // namespace
 
 float BearingTo(const Vehicle& vehicle, Vec3 point) {
@@ -112,8 +146,46 @@ std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to) {
     return route;
 }
 
+namespace {
+
+/// A machine on wheels comes round where it stands in short moves, forward with the wheels turned towards the goal and
+/// back with them turned the other way, as a driver turns a truck in a narrow yard.
+bool ShuffleToFace(Operator& op, Vehicle& vehicle, float sense, Vec3 point, float tolerance) {
+    constexpr float kMove = 2, kMoveSeconds = 4, kSpeed = 1.5f; // Metres, seconds and metres a second.
+    constexpr int kMostMoves = 24;
+    const auto faced = [&] { return std::abs(BearingTo(vehicle, point)) <= tolerance; };
+    for (int move = 0; move < kMostMoves && !faced(); ++move) {
+        const bool back = move % 2 == 1;
+        const float off = BearingTo(vehicle, point);
+        ShiftInto(op, vehicle, back);
+        const Vec3 start = vehicle.transform().position();
+        Steer(op, sense, back ? -off : off, 0);
+        op.Wait(0.3f); // The wheels turn before it moves.
+        op.WaitUntil(
+            [&] {
+                op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+                return faced() || PlanDistance(vehicle, start) >= kMove;
+            },
+            kMoveSeconds);
+        op.hands.Key("W", false);
+        op.hands.Key("S", true);
+        op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
+        op.hands.Key("S", false);
+    }
+    Steer(op, sense, 0, 0);
+    ShiftInto(op, vehicle, false);
+    return faced();
+}
+
+} // namespace
+
 void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance) {
     constexpr float kNear = 20; // Degrees within which it turns in short presses, as the tracks run on a little.
+    if (!vehicle.controller || !vehicle.controller->isCaterpillarTrack) {
+        if (!ShuffleToFace(op, vehicle, SteeringSense(op, vehicle), point, tolerance))
+            throw CommandError(fmt::format("the {} cannot turn to face its goal", vehicle.object().name));
+        return;
+    }
     op.hands.Key("W", false);
     op.hands.Key("S", false);
     const float sense = SteeringSense(op, vehicle);
@@ -137,19 +209,40 @@ void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance) {
 
 void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, float arrival,
                   const std::function<bool()>& enough) {
+    constexpr float kTurningSpeed = 2; // Metres a second at which a machine on wheels takes a sharp corner.
+    constexpr float kPassedWithin = 4, kBehind = 100;       // Metres and degrees.
+    constexpr float kBackRound = 70, kBackRoundWithin = 30; // Degrees, and metres within which it cannot come round.
+    constexpr float kCorner = 40, kCornerSpeed = 4, kCornerNear = 25; // Degrees, metres a second and metres.
     const float sense = SteeringSense(op, vehicle);
+    const bool onTracks = vehicle.controller && vehicle.controller->isCaterpillarTrack;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[i];
         const bool last = i + 1 == points.size();
+        // A machine on wheels slows down before a sharp corner, as it cannot take one fast.
+        const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
+        const bool corner =
+            !onTracks && !last && std::abs(WrapDegrees(Yaw(points[i + 1] - point) - Yaw(point - from))) > kCorner;
         const bool arrived = op.WaitUntil(
             [&] {
                 const float distance = PlanDistance(vehicle, point);
                 if (distance <= arrival || (enough && enough())) return true;
                 const float off = BearingTo(vehicle, point);
-                const bool pivot = std::abs(off) > kPivotAngle;
+                // A point close by that has fallen behind was passed in a curve, as a machine on wheels takes it.
+                if (!onTracks && distance < kPassedWithin && std::abs(off) > kBehind) return true;
+                // On tracks it turns on the spot; on wheels it rolls slowly round a corner, and backs round when the
+                // goal lies further to the side than a corner.
+                if (!onTracks && std::abs(off) > kBackRound && distance < kBackRoundWithin) {
+                    BackRound(op, vehicle, sense, point);
+                    return false;
+                }
+                const bool sharp = std::abs(off) > kPivotAngle;
+                const float speed = vehicle.GetSpeed();
+                const bool pivot = sharp && (onTracks || speed > kTurningSpeed);
                 // Near the end it goes on and off the throttle, so that it does not overshoot.
-                const bool creep = last && distance < kSlowDownAt && vehicle.GetSpeed() > 1;
-                op.hands.Key("W", !pivot && !creep);
+                const bool creep = last && distance < kSlowDownAt && speed > 1;
+                const bool slowing = corner && distance < kCornerNear && speed > kCornerSpeed;
+                op.hands.Key("W", !pivot && !creep && !slowing);
+                op.hands.Key("S", !onTracks && (slowing || (pivot && speed > kTurningSpeed * 2)));
                 Steer(op, sense, off, kSteerDeadZone);
                 return false;
             },
@@ -158,7 +251,51 @@ void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& point
     }
     op.hands.Key("W", false);
     op.hands.Keys("A", "D", 0);
-    op.WaitUntil([&] { return vehicle.GetSpeed() < 0.2f; }, 10);
+    // A machine on wheels rolls on far unless it brakes.
+    op.hands.Key("S", !onTracks);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.2f; }, 10);
+    op.hands.Key("S", false);
+}
+
+void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed, const std::function<bool()>& enough) {
+    constexpr float kLookAhead = 7, kArrival = 0.3f; // Metres.
+    const float sense = SteeringSense(op, vehicle);
+    const Vec3 along = Normalized(Vec3{to.x - from.x, 0, to.z - from.z});
+    const float length = Dot(to - from, along);
+    const bool arrived = op.WaitUntil(
+        [&] {
+            if (enough && enough()) return true;
+            const float at = Dot(vehicle.transform().position() - from, along);
+            if (at >= length - kArrival) return true;
+            const Vec3 aim = from + along * std::min(at + kLookAhead, length + kLookAhead);
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < speed);
+            Steer(op, sense, BearingTo(vehicle, aim), 1);
+            return false;
+        },
+        kLegSeconds);
+    op.hands.Key("W", false);
+    op.hands.Keys("A", "D", 0);
+    op.hands.Key("S", true);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 10);
+    op.hands.Key("S", false);
+    if (!arrived) throw CommandError(fmt::format("the {} got stuck on its lane", vehicle.object().name));
+}
+
+void BackUp(Operator& op, Vehicle& vehicle, float metres) {
+    constexpr float kBackSpeed = 2; // Metres a second.
+    const Vec3 start = vehicle.transform().position();
+    ShiftInto(op, vehicle, true);
+    op.WaitUntil(
+        [&] {
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kBackSpeed);
+            return PlanDistance(vehicle, start) >= metres;
+        },
+        kLegSeconds);
+    op.hands.Key("W", false);
+    op.hands.Key("S", true);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 10);
+    op.hands.Key("S", false);
+    ShiftInto(op, vehicle, false);
 }
 
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget) {

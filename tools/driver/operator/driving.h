@@ -22,7 +22,14 @@ std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to);
 /// lies far off to the side. In drive mode; the keys are released at the end. It stops early once `enough` holds.
 void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, float arrival = 2.5f,
                   const std::function<bool()>& enough = {});
-/// Turns on the spot until it faces the point.
+/// Along the straight line from `from` to `to`, as a driver keeps to a lane: steering towards a point a few metres
+/// ahead on the line, so that it comes onto the line and lies straight along it. Slowly, and it stops at `to` or once
+/// `enough` holds.
+void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
+                const std::function<bool()>& enough = {});
+/// Straight back, by the gear lever, until it stands so many metres from where it began; then into a forward gear.
+void BackUp(Operator& op, Vehicle& vehicle, float metres);
+/// Turns on the spot until it faces the point; a machine on wheels, which cannot, in short moves forward and back.
 void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance = 3);
 /// Along the roads to the site's gate, and onto the site to a point in the site's own frame.
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget);

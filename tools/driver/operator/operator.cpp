@@ -52,6 +52,7 @@ void Operator::PlayStep() {
 
 void Operator::Tick() {
     if (Time::PreciseReal() >= deadline_) throw CommandError("the operator ran out of time while " + activity_);
+    if (stopWhen && stopWhen()) throw CommandError("the operator was stopped while " + activity_);
     driver_.Tick();
     // At once, before the procedure's next touch: a page, and then the summary under it, take every finger until they
     // are closed.

@@ -37,6 +37,9 @@ public:
     /// Says what it is at, for the log and for the message if the time runs out.
     void Doing(std::string activity);
 
+    /// Ends the play with a `CommandError` at the first tick at which it holds, as a player who stops at a moment.
+    std::function<bool()> stopWhen;
+
     /// Which way the key D turns each vehicle that has been tried, by its path: +1 to the right, -1 to the left.
     OrderedMap<std::string, float> steering;
     /// The tutorial's pages that it has read and closed, in order.
@@ -75,5 +78,9 @@ StepPlayer DigPlayer();
 StepPlayer CleanupPlayer();
 /// Drives the roller over the rolling square in lanes until the ground is firm.
 StepPlayer RollingPlayer();
+/// Fetches concrete from the plant in the mixer and pours the slab down its chute, in lanes, where it is still grey.
+StepPlayer SlabPlayer();
+/// Fetches concrete in the mixer and pours each pillar down its chute.
+StepPlayer PillarsPlayer();
 
 } // namespace bw::driver

@@ -7,6 +7,8 @@ StepPlayer PlayerOfKind(std::string_view kind) {
         {"BuildingGround", DigPlayer()},
         {"FinishConstruction", CleanupPlayer()},
         {"RollingGround", RollingPlayer()},
+        {"ConcreteGround", SlabPlayer()},
+        {"PillarsGround", PillarsPlayer()},
     };
     return players.Get(kind);
 }

@@ -219,6 +219,7 @@ ProjectLook Warehouse() {
     for (int i = 0; i < 3; ++i)
         for (const float z : {-kDepth / 2, kDepth / 2}) {
             const float x = (float(i) - 1) * kWidth / 2;
+            look.columns.push_back({x, z});
             look.kit.push_back(
                 MakePiece(fmt::format("Warehouse column {}{}", i, z > 0 ? 'f' : 'b'), {x, 0, z}, 0, 0, [](Model& m) {
                     m.Box({0, kHeight / 2, 0}, {0.4f, kHeight, 0.4f}, kOrange);
@@ -245,6 +246,9 @@ ProjectLook ApartmentBlock() {
     look.footprint = {13, 11};
     constexpr float kWidth = 12, kDepth = 10, kHeight = 3;
     constexpr int kStoreys = 5;
+    // The block's weight comes down at its corners and in the middle of its long walls.
+    for (const float x : {-kWidth / 2 + 0.5f, 0.f, kWidth / 2 - 0.5f})
+        for (const float z : {-kDepth / 2 + 0.5f, kDepth / 2 - 0.5f}) look.columns.push_back({x, z});
     for (int storey = 0; storey < kStoreys; ++storey)
         look.kit.push_back(
             MakePiece(fmt::format("Apartment storey {}", storey + 1), {0, float(storey) * kHeight, 0}, 0, storey,

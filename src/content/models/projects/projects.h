@@ -28,6 +28,7 @@ struct Piece {
 /// What each step of a project puts up, from the slab to the finished building.
 struct ProjectLook {
     Vec2 footprint;                 ///< Metres of slab, along x and z.
+    std::vector<Vec2> columns;      ///< Where the frame's columns stand, along x and z: each on a pier of its own.
     std::vector<Piece> woodenWalls; ///< Panels made on the site and lifted into place.
     std::vector<MeshPtr> storeys;   ///< Brick storeys, whose first texture coordinate falls from foot to top.
     float storeyHeight = 3;         ///< Metres.

@@ -6,6 +6,7 @@
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/dirt_delivery_mono_task.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/ground/concrete/cement_parent_ground.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/plot_data.h"
@@ -60,6 +61,9 @@ void BuildingSaveData::GatherData(Building& building, PlotData& record) {
         record.groundVerts = HeightsOf(*building.ground);
         record.amountOfDirtDug = building.ground->currentDugAmount;
     }
+    // The fill of the slab, the pillars or the floors being poured, which their step restores from the record.
+    if (const Ref<CementParentGround> fill = building.CurrentWork().As<CementParentGround>())
+        record.concreteVerts = fill->GetVertsHeights();
     // What has reached the dump, so that a restart does not ask for a load of dirt twice.
     for (const Ref<MonoTask> slot : building.allTasks)
         if (const Ref<DirtDeliveryMonoTask> haul = slot.As<DirtDeliveryMonoTask>())

@@ -21,10 +21,12 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     const Transform& grate = truck.FindDescendant("Grate")->transform();
     const auto grateEnd = [&] { return grate.TransformPoint({0, 0, -1}).y; };
     const float grateShut = grateEnd();
+    const float onWheels = truck.transform().position().y;
 
     Send("ChangeMode", 1);
     Wait(4);
     EXPECT_TRUE(pump.isWorking);
+    EXPECT_GT(truck.transform().position().y, onWheels + 0.1f) << "the set jacks carry the truck, not its wheels";
     EXPECT_NEAR(pump.boom1->localEuler().z, 180, 0.5f) << "boom 1 stands up";
     EXPECT_TRUE(pump.canUse2AxisOnFirstJoy);
     EXPECT_LT(truck.transform().InverseTransformPoint(beam.position()).x, beamStowed.x - 1)
@@ -61,6 +63,7 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     EXPECT_NEAR(pump.boom1->localEuler().z, restRoll, 0.5f) << "boom 1 lies down again";
     EXPECT_THAT(truck.transform().InverseTransformPoint(beam.position()), IsNear(beamStowed, 0.01f))
         << "the outriggers are stowed for the road";
+    EXPECT_NEAR(truck.transform().position().y, onWheels, 0.05f) << "back on its wheels";
     EXPECT_NEAR(grateEnd(), grateShut, 0.05f) << "and the grate shut";
 }
 

@@ -47,9 +47,25 @@ TEST_F(FleetTest, BothMachinesSteerByBendingInTheMiddleAndStraightenWhenLetGo) {
         const float bend = DeltaAngle(halves.chasis->euler().y, halves.front->euler().y);
         EXPECT_NEAR(bend, 2 * halves.steeringLimitAngles, 2) << "each half turns to its limit";
         EXPECT_GT(DeltaAngle(heading, vehicle.transform().euler().y), 20) << "and the machine turns right";
-        // The front wheels point where the front half does.
+        // The front wheels point where the front half does, and each half's solid box turns with it.
         const Ref<WheelCollider> frontWheel = vehicle.GetInChildren<VehicleController>()->wheels.front().wheelCollider;
         EXPECT_NEAR(DeltaAngle(frontWheel->transform().euler().y, halves.front->euler().y), 0, 1);
+        const auto under = [](const Transform& part, const Ref<Transform>& half) {
+            for (Ref<Transform> above = part.parent(); above; above = above->parent())
+                if (above == half) return true;
+            return false;
+        };
+        int boxes = 0;
+        for (const Ref<BoxCollider>& box : vehicle.GetAllInChildren<BoxCollider>()) {
+            if (box->isTrigger() || box->object().layer() != layers::kVehicle) continue;
+            const bool onFront = under(box->transform(), halves.front);
+            EXPECT_TRUE(onFront || under(box->transform(), halves.chasis)) << box->object().Path();
+            EXPECT_NEAR(DeltaAngle(box->transform().euler().y, (onFront ? halves.front : halves.chasis)->euler().y),
+                        0, 1)
+                << box->object().Path();
+            ++boxes;
+        }
+        EXPECT_GE(boxes, 3) << "both halves of the hull and the cab";
 
         Send("SteerX", 0);
         Send("SteerY", 0);

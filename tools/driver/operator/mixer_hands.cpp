@@ -1,0 +1,111 @@
+#include "driver/operator/mixer_hands.h"
+
+#include "driver/operator/driving.h"
+#include "driver/operator/operator.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/ground/materials/cement_dropper.h"
+#include "game/machines/concrete/concrete_mixer.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr std::string_view kFillSwitch = "CementDistributor/Button";
+constexpr float kLongestPour = 120; ///< Seconds, of a whole drum.
+constexpr float kRunUp = 8;         ///< Metres of straight line before a place, on which the truck lines up.
+constexpr float kTurnIn = 8;        ///< Metres before the line's start from which a truck turns onto it.
+constexpr float kCreep = 1.5f;      ///< Metres a second, on the line.
+constexpr int kMostTries = 5;
+constexpr float kFacing = 8; ///< Degrees off the line from which a truck comes onto it as it drives.
+
+} // namespace
+
+Vec3 MixerHands::PourPoint() const {
+    const Vec3 point = machine_.dropper ? machine_.dropper->transform().position() : machine_.transform().position();
+    return {point.x, 0, point.z};
+}
+
+Vec2 MixerHands::PourPointInPlan() const {
+    const Vec3 local = machine_.transform().InverseTransformPoint(
+        machine_.dropper ? machine_.dropper->transform().position() : machine_.transform().position());
+    return {local.x, local.z};
+}
+
+float MixerHands::DrumSize() const { return machine_.maxCargo * machine_.maxFillRatio; }
+
+float MixerHands::Pour(const std::function<bool()>& enough) {
+    const float before = machine_.cargo();
+    op_.hands.Press("E");
+    // A refused pour never starts; a started one runs until the place below is full or the drum is empty.
+    const auto over = [&] { return !machine_.unloading && !machine_.isFinishing; };
+    const bool ended = op_.WaitUntil([&] { return over() || enough(); }, kLongestPour);
+    if (ended && !over()) {
+        op_.hands.Press("E");
+        op_.WaitUntil(over, kLongestPour);
+    }
+    return before - machine_.cargo();
+}
+
+bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance) {
+    const Transform& frame = site.transform();
+    // The truck's middle keeps to a line beside the place's by as much as the chute hangs to the side.
+    const Vec2 chuteOnTruck = PourPointInPlan();
+    const float behind = -chuteOnTruck.y;
+    const Vec2 right{heading.y, -heading.x};
+    Vec2 line = spot - right * chuteOnTruck.x;
+    const auto plan = [&](Vec3 world) {
+        const Vec3 local = frame.InverseTransformPoint(world);
+        return Vec2{local.x, local.z};
+    };
+    const auto onGround = [&](Vec2 point) { return frame.TransformPoint({point.x, 0, point.y}); };
+    const auto chute = [&] { return plan(PourPoint()); };
+    // Where the chute is along the line through the place, and how far to the side.
+    const auto along = [&] { return Dot(chute() - spot, heading); };
+    const auto aside = [&] { return std::abs(Cross(heading, chute() - spot)); };
+    const Vec2 start = line - heading * kRunUp + heading * behind; // Of the truck's middle.
+    const Vec3 facing = frame.InverseTransformDirection(machine_.transform().forward());
+    const bool onLine = Dot(Vec2{facing.x, facing.z}, heading) > 0.95f && aside() < tolerance;
+    if (PlanDistance(machine_, frame.position()) > site.fieldBounds) {
+        // Onto the site from its gate, facing into it, and round onto the line.
+        DriveOntoSite(op_, machine_, site, {start.x - heading.x * kTurnIn, 0, start.y - heading.y * kTurnIn});
+    } else if (!onLine || along() > 0 || along() < -kRunUp - 2) {
+        if (Dot(Vec2{facing.x, facing.z}, heading) > 0.95f) BackUp(op_, machine_, std::max(0.f, kRunUp + along()));
+        else {
+            // Straight to where the line begins, and round to face along it.
+            const Vec3 lineStart = onGround(start - heading * kTurnIn);
+            TurnToFace(op_, machine_, lineStart, kFacing);
+            DriveThrough(op_, machine_, {lineStart}, 2);
+            TurnToFace(op_, machine_, onGround(spot), kFacing);
+        }
+    }
+    for (int attempt = 0; attempt < kMostTries; ++attempt) {
+        const Vec2 truck = plan(machine_.transform().position());
+        const Vec2 from = line + heading * Dot(truck - line, heading);
+        DriveAlong(op_, machine_, onGround(from), onGround(line + heading * behind), kCreep,
+                   [&] { return along() >= 0; });
+        if (aside() <= tolerance) return true;
+        // The truck came in at a slant: the next time its middle keeps so much further to the other side.
+        line -= right * Dot(chute() - spot, right);
+        // Nearly lined up now, it backs further along the line and comes again.
+        BackUp(op_, machine_, kRunUp + kTurnIn / 2);
+    }
+    return false;
+}
+
+void MixerHands::FillInBay() {
+    op_.Doing("filling the mixer at the plant");
+    if (!op_.WaitUntil([] { return Hands::CanTap(kFillSwitch); }, 10))
+        throw CommandError("the plant's fill switch does not show in its bay");
+    op_.hands.Tap(kFillSwitch);
+    // The plant pours a thousand litres a second, and switches itself off once the drum or the stock is full.
+    float last = -1;
+    op_.WaitUntil(
+        [&] {
+            const bool still = machine_.cargo() == last;
+            last = machine_.cargo();
+            return still;
+        },
+        30);
+    op_.Wait(0.5f);
+}
+
+} // namespace bw::driver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+#include <functional>
+
+namespace bw {
+class ConcreteMixer;
+class OnMapArea;
+} // namespace bw
+
+namespace bw::driver {
+
+class Operator;
+
+/// Works a concrete mixer as a player does on the keys of the default layout: the pour key, the plant's fill switch
+/// and the gear lever.
+class MixerHands {
+public:
+    MixerHands(Operator& op, ConcreteMixer& machine) : op_(op), machine_(machine) {}
+
+    ConcreteMixer& machine() const { return machine_; }
+    /// Where the concrete leaves the chute, on the ground plane.
+    Vec3 PourPoint() const;
+    /// Where the pour point is from the truck's middle, in metres to the right and ahead.
+    Vec2 PourPointInPlan() const;
+    /// Litres that the drum holds at most.
+    float DrumSize() const;
+
+    /// Starts a pour by the pour key and waits until it has run out by itself, or stops it once `enough` holds.
+    /// Answers the litres that left the drum.
+    float Pour(const std::function<bool()>& enough);
+    /// Brings the chute over a place of the site's plan (x, z), the truck driving along the site's plan direction
+    /// `heading` with the place behind its cab: onto the site first if it is elsewhere, back along its line when the
+    /// place lies behind the chute or off the line, and forward until the chute has reached it. It backs up and comes
+    /// again, keeping further to the other side, while the chute passes further than `tolerance` metres to the side.
+    /// Its way there is straight: the caller chooses places and lines that keep it clear of holes. False if it never
+    /// came close enough.
+    bool BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance);
+    /// Holds the plant's fill switch on, while it shows, until the drum stops taking concrete.
+    void FillInBay();
+
+private:
+    Operator& op_;
+    ConcreteMixer& machine_;
+};
+
+} // namespace bw::driver

@@ -1,0 +1,117 @@
+#include "driver/operator/concrete_supply.h"
+#include "driver/operator/driving.h"
+#include "driver/operator/mixer_hands.h"
+#include "driver/operator/operator.h"
+#include "driver/world.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/ground/concrete/concrete_ground.h"
+#include "game/machines/concrete/concrete_mixer.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr std::string_view kCategory = "Concrete Mixer";
+constexpr float kSpotSpacing = 3.5f; ///< Metres between the places where it pours: a pour spreads wider than that.
+constexpr float kPourBelow = 0.5f;   ///< Of a full slab, under the chute, below which a place is worth a pour.
+constexpr float kLeastLoad = 10;     ///< Litres in the drum worth a pour.
+constexpr float kMargin = 1.25f;     ///< On the litres still to pour, for the pours that overlap.
+constexpr int kMostPours = 40;
+
+/// The slab as the operator sees it from the cab: the formwork's rectangle in the site's plan.
+struct Bed {
+    Vec2 centre, half;
+
+    /// Where it pours, in columns along the site's z, each from the gate's side inwards.
+    std::vector<Vec2> Spots() const {
+        const int columns = std::max(1, int(std::ceil(2 * half.x / kSpotSpacing)));
+        const int rows = std::max(1, int(std::ceil(2 * half.y / kSpotSpacing)));
+        std::vector<Vec2> spots;
+        for (int column = 0; column < columns; ++column)
+            for (int row = 0; row < rows; ++row)
+                spots.push_back({centre.x - half.x + (float(column) + 0.5f) * 2 * half.x / float(columns),
+                                 centre.y + half.y - (float(row) + 0.5f) * 2 * half.y / float(rows)});
+        return spots;
+    }
+};
+
+Bed BedOf(const ConcreteGround& slab, const Transform& site) {
+    Vec2 low{kInfinity, kInfinity}, high{-kInfinity, -kInfinity};
+    for (int vertex = 0; vertex < Count(slab.verts); ++vertex) {
+        const Vec3 local = site.InverseTransformPoint(slab.WorldVertex(vertex));
+        low = {std::min(low.x, local.x), std::min(low.y, local.z)};
+        high = {std::max(high.x, local.x), std::max(high.y, local.z)};
+    }
+    return {(low + high) / 2, (high - low) / 2};
+}
+
+/// Litres that the step still needs, as the slab's grey shows it, with a margin for overlapping pours.
+float LitresToFinish(const ConcreteGround& slab, const MonoTask& step) {
+    return std::max(0.f, step.minRequiredPercent - slab.percentage) * float(slab.requeredConcreteAmount) * kMargin;
+}
+
+/// The next place worth a pour: the next of the planned places that is still grey, else the greyest place of all, a
+/// little inside the formwork, which a player sees as the darkest patch left. It passes over the places where a pour
+/// took nothing.
+std::optional<Vec2> NextSpot(const ConcreteGround& slab, const Transform& site, const Bed& bed,
+                             const std::vector<Vec2>& spots, std::size_t& next, const std::vector<Vec2>& spent) {
+    constexpr float kInside = 0.75f, kSpentRadius = 1; // Metres.
+    const auto fill = [&](Vec2 spot) { return slab.GetPointPerent(site.TransformPoint({spot.x, 0, spot.y})); };
+    const auto worth = [&](Vec2 spot) {
+        return fill(spot) < kPourBelow &&
+               std::ranges::none_of(spent, [&](Vec2 old) { return Length(old - spot) < kSpentRadius; });
+    };
+    for (; next < spots.size(); ++next)
+        if (worth(spots[next])) return spots[next++];
+    std::optional<Vec2> greyest;
+    float least = kPourBelow;
+    for (int vertex = 0; vertex < Count(slab.verts); ++vertex) {
+        const Vec3 local = site.InverseTransformPoint(slab.WorldVertex(vertex));
+        const Vec2 inside{Clamp(local.x, bed.centre.x - bed.half.x + kInside, bed.centre.x + bed.half.x - kInside),
+                          Clamp(local.z, bed.centre.y - bed.half.y + kInside, bed.centre.y + bed.half.y - kInside)};
+        if (const float here = fill(inside); here < least && worth(inside)) {
+            least = here;
+            greyest = inside;
+        }
+    }
+    return greyest;
+}
+
+/// Fetches concrete at the plant whenever the drum runs dry, and pours the slab down the chute place by place,
+/// where it is still grey, until the step has been paid.
+void PlaySlab(Operator& op, Building& building) {
+    const Ref<MonoTask> step = building.currentTask;
+    const Ref<ConcreteGround> slab = building.CurrentWork().As<ConcreteGround>();
+    if (!slab) throw CommandError("the step pours no slab");
+    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    auto* mixer =
+        dynamic_cast<ConcreteMixer*>(&Operator::VehicleOfCategory(kCategory, Operator::LevelFor(building, kCategory)));
+    if (!mixer) throw CommandError("the company's concrete mixer pours nothing");
+    op.SwitchTo(*mixer);
+    MixerHands hands(op, *mixer);
+    const OnMapArea& site = TrackedSite();
+    const Transform& frame = site.transform();
+    const Bed bed = BedOf(*slab, frame);
+    const std::vector<Vec2> spots = bed.Spots();
+    std::vector<Vec2> spent;
+    std::size_t next = 0;
+    for (int pour = 0; pour < kMostPours && !done(); ++pour) {
+        if (mixer->cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*slab, *step));
+        const std::optional<Vec2> spot = NextSpot(*slab, frame, bed, spots, next, spent);
+        if (!spot) break;
+        op.Doing(fmt::format("bringing the chute over the slab at {:.1f}, {:.1f}", spot->x, spot->y));
+        // Into the site along its -z, with the chute trailing behind the cab; a pour spreads, so near is enough.
+        hands.BringChuteOver(site, *spot, {0, -1}, 1);
+        op.Doing("pouring the slab");
+        if (hands.Pour(done) < 1) spent.push_back(*spot);
+    }
+    op.Doing("waiting for the slab to be paid");
+    if (!op.WaitUntil(done, 20)) throw CommandError("the slab is still not poured");
+}
+
+} // namespace
+
+StepPlayer SlabPlayer() { return PlaySlab; }
+
+} // namespace bw::driver
