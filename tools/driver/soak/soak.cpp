@@ -1,0 +1,70 @@
+#include "driver/soak/soak.h"
+
+#include "driver/soak/random_hands.h"
+#include "driver/world.h"
+#include "engine/core/failures.h"
+#include "engine/core/per_app.h"
+#include "engine/scene/find.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
+
+#include <fmt/core.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace bw::driver::soak {
+namespace {
+
+/// Often enough to name the moment of a fault, seldom enough that walking the world costs little beside the ticks.
+constexpr double kCheckEvery = 1; ///< Seconds of game time.
+
+double ResidentMegabytes() {
+    long total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return double(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+void Check(const Driver& driver, double seconds) {
+    if (driver.errors() > 0)
+        throw CommandError(fmt::format("a callback failed within {:.0f} s: {}", seconds, Failures::Last()));
+    if (const std::string path = FirstNonFinitePose(); !path.empty())
+        throw CommandError(fmt::format("the pose of {} is not finite after {:.0f} s", path, seconds));
+}
+
+} // namespace
+
+std::string FirstNonFinitePose() {
+    for (const Ref<Object> object : AllObjects()) {
+        const Pose pose = object->transform().pose();
+        if (!IsFinite(pose.position) || !IsFinite(pose.rotation)) return object->Path();
+    }
+    return {};
+}
+
+void Run(Driver& driver, const Settings& settings) {
+    RandomHands hands(driver, settings.seed);
+    const double begin = Time::PreciseReal();
+    double nextCheck = 0, nextSample = 0, inTown = 0;
+    driver.TakeTickTimes();
+    for (double seconds = 0; seconds < settings.seconds; seconds = Time::PreciseReal() - begin) {
+        if (seconds >= nextCheck) {
+            Check(driver, seconds);
+            if (IsInTown()) inTown += kCheckEvery;
+            nextCheck += kCheckEvery;
+        }
+        if (seconds >= nextSample && settings.onSample) {
+            const std::vector<float> ticks = driver.TakeTickTimes();
+            settings.onSample({seconds, ResidentMegabytes(), PerApp<Lifecycle>().objectCount(),
+                               ticks.empty() ? 0 : std::ranges::max(ticks), Scenes::Active().name(), inTown});
+            nextSample += settings.sampleEvery;
+        }
+        hands.Act();
+    }
+    hands.LetGo();
+    Check(driver, settings.seconds);
+}
+
+} // namespace bw::driver::soak
