@@ -104,7 +104,8 @@ Bounds Live(const std::string& dataDir, bool first, Bounds bounds, std::mt19937&
     for (int round = 0; round < 80; ++round) {
         commands.push_back(fmt::format("grant coins {}", std::uniform_int_distribution(1, 500)(random)));
         commands.emplace_back("state");
-        if (random() % 3 == 0) commands.emplace_back("save");
+        // Saves in a row, so that more kills land in the middle of writing one.
+        if (random() % 3 == 0) commands.insert(commands.end(), 1 + random() % 4, "save");
         commands.push_back(fmt::format("wait {:.2f}", std::uniform_real_distribution(0.05, 3.0)(random)));
     }
     for (const std::string& command : commands) game.Send(command);

@@ -84,7 +84,10 @@ void RandomHands::TapControl() {
         if (widget.control && widget.enabled && widget.tapPoint) usable.push_back(std::move(widget));
     if (!Chance(kLeavingChance)) std::erase_if(usable, Leaves);
     if (usable.empty()) return TapAnywhere();
-    driver_.hands.Tap(*Pick(usable).object);
+    const Ref<Object> control = Pick(usable).object;
+    driver_.hands.Tap(*control);
+    // As an impatient player does: a button that starts something slow is tapped again before it has answered.
+    if (control && Chance(0.15f)) driver_.hands.Tap(*control);
 }
 
 void RandomHands::TapAnywhere() {
@@ -106,7 +109,9 @@ void RandomHands::PutFingerDown() {
 void RandomHands::HoldKey() {
     const std::string_view name = Pick(kKeys);
     driver_.hands.Key(name, true);
-    keys_.push_back({std::string(name), Time::PreciseReal() + Uniform(0.05f, 6)});
+    // Now and then long enough to drive or slew as far as a machine goes.
+    const float seconds = Chance(0.2f) ? Uniform(3, 40) : Uniform(0.05f, 3);
+    keys_.push_back({std::string(name), Time::PreciseReal() + seconds});
 }
 
 void RandomHands::PressKey() { driver_.hands.Press(Pick(kKeys)); }
