@@ -19,6 +19,7 @@ struct Options {
     std::vector<std::uint64_t> seeds{1};
     float minutes = 10;
     float sampleSeconds = 60;
+    float drawSeconds = 0;
     std::string shots;
 };
 
@@ -34,6 +35,7 @@ bool SoakOnce(const Options& o, std::string_view start, std::uint64_t seed) {
     try {
         driver::soak::StartNamed(start).setUp(game);
         driver::soak::Run(game, {.seed = seed, .seconds = o.minutes * 60, .sampleEvery = o.sampleSeconds,
+                                 .drawEvery = o.drawSeconds,
                                  .onSample = [&](const driver::soak::Sample& s) {
                                       print("sample", fmt::format(", \"second\": {:.0f}, \"rss_mb\": {:.1f}, \"objects\": {}, "
                                                                   "\"worst_tick_ms\": {:.1f}, \"scene\": \"{}\", \"minutes_in_town\": {:.1f}",
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     options.add_option("--minutes", o.minutes, "Of game time for each soak")->capture_default_str();
     options.add_option("--sample-seconds", o.sampleSeconds, "Of game time between samples")->capture_default_str();
+    options.add_option("--draw-seconds", o.drawSeconds, "Of game time between pictures drawn, if any")
+        ->capture_default_str();
     options.add_option("--shots", o.shots, "A folder for a screenshot at each sample");
     CLI11_PARSE(options, argc, argv);
 

@@ -29,9 +29,9 @@ double ResidentMegabytes() {
 
 void Check(const Driver& driver, double seconds) {
     if (driver.errors() > 0)
-        throw CommandError(fmt::format("a callback failed within {:.0f} s: {}", seconds, Failures::Last()));
+        throw CommandError(fmt::format("a callback failed by {:.1f} s of the soak: {}", seconds, Failures::Last()));
     if (const std::string path = FirstNonFinitePose(); !path.empty())
-        throw CommandError(fmt::format("the pose of {} is not finite after {:.0f} s", path, seconds));
+        throw CommandError(fmt::format("the pose of {} is not finite by {:.1f} s of the soak", path, seconds));
 }
 
 } // namespace
@@ -47,7 +47,7 @@ std::string FirstNonFinitePose() {
 void Run(Driver& driver, const Settings& settings) {
     RandomHands hands(driver, settings.seed);
     const double begin = Time::PreciseReal();
-    double nextCheck = 0, nextSample = 0, inTown = 0;
+    double nextCheck = 0, nextSample = 0, nextPicture = 0, inTown = 0;
     driver.TakeTickTimes();
     for (double seconds = 0; seconds < settings.seconds; seconds = Time::PreciseReal() - begin) {
         if (seconds >= nextCheck) {
@@ -60,6 +60,11 @@ void Run(Driver& driver, const Settings& settings) {
             settings.onSample({seconds, ResidentMegabytes(), PerApp<Lifecycle>().objectCount(),
                                ticks.empty() ? 0 : std::ranges::max(ticks), Scenes::Active().name(), inTown});
             nextSample += settings.sampleEvery;
+        }
+        if (settings.drawEvery > 0 && seconds >= nextPicture) {
+            // What the renderer keeps of textures, meshes and texts must not grow either.
+            driver.Draw();
+            nextPicture += settings.drawEvery;
         }
         hands.Act();
     }

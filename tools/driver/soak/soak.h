@@ -32,6 +32,7 @@ struct Settings {
     std::uint64_t seed = 1;
     float seconds = 60;      ///< Of game time.
     float sampleEvery = 60;  ///< Seconds of game time between samples.
+    float drawEvery = 0;     ///< Seconds of game time between pictures, which are drawn and dropped; 0 draws none.
     std::function<void(const Sample&)> onSample = {};
 };
 
