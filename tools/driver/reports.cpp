@@ -11,15 +11,12 @@
 #include <fstream>
 
 namespace bw::driver {
-namespace {
 
 double ResidentMegabytes() {
     long total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return double(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
-
-} // namespace
 
 Json StateReport(const Driver& driver) {
     WorldHash hash;

@@ -13,6 +13,8 @@ using Json = nlohmann::ordered_json;
 Json StateReport(const Driver& driver);
 Json WidgetsReport();
 Json StatsReport(Driver& driver);
+/// The whole process's resident memory.
+double ResidentMegabytes();
 
 /// Adds the coins, the level, the tutorial, the notifications, the traffic, the vehicle and the site.
 void AddCompanyState(Json& state);

@@ -1,4 +1,5 @@
 // Random input into the game for a long time, from several starts and seeds, with the memory that it takes.
+#include "driver/reports.h"
 #include "driver/soak/soak.h"
 #include "engine/core/failures.h"
 
@@ -11,8 +12,8 @@
 namespace {
 
 using namespace bw;
+using driver::Json;
 
-/// False when the soak found a fault, which it prints.
 struct Options {
     std::string dataDir;
     std::vector<std::string> starts;
@@ -23,33 +24,38 @@ struct Options {
     std::string shots;
 };
 
-bool SoakOnce(const Options& o, std::string_view start, std::uint64_t seed) {
-    const std::filesystem::path dataDir = o.dataDir;
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    driver::Driver game({.dataDir = dataDir.string(), .seed = seed});
-    const auto print = [&](std::string_view what, const std::string& more) {
-        fmt::print("{{\"start\": \"{}\", \"seed\": {}, \"{}\"{}}}\n", start, seed, what, more);
-        std::cout.flush();
+void Print(Json line) { std::cout << line.dump() << std::endl; }
+double Tenths(double value) { return std::round(value * 10) / 10; }
+
+/// False when the soak found a fault, which it prints.
+bool SoakOnce(const Options& o, const std::string& start, std::uint64_t seed) {
+    std::filesystem::remove_all(o.dataDir);
+    std::filesystem::create_directories(o.dataDir);
+    driver::Driver game({.dataDir = o.dataDir, .seed = seed});
+    const Json soak{{"start", start}, {"seed", seed}};
+    const auto sample = [&](const driver::soak::Sample& s) {
+        Json line = soak;
+        line.update({{"second", std::round(s.seconds)}, {"rss_mb", Tenths(s.rssMb)}, {"objects", s.objects},
+                     {"worst_tick_ms", Tenths(s.worstTickMs)}, {"scene", s.scene},
+                     {"minutes_in_town", Tenths(s.secondsInTown / 60)}});
+        Print(std::move(line));
+        if (!o.shots.empty()) game.Screenshot(fmt::format("{}/{}-{}-{:04.0f}.png", o.shots, start, seed, s.seconds));
     };
+    Json end = soak;
     try {
         driver::soak::StartNamed(start).setUp(game);
-        driver::soak::Run(game, {.seed = seed, .seconds = o.minutes * 60, .sampleEvery = o.sampleSeconds,
+        driver::soak::Run(game, {.seed = seed,
+                                 .seconds = o.minutes * 60,
+                                 .sampleEvery = o.sampleSeconds,
                                  .drawEvery = o.drawSeconds,
-                                 .onSample = [&](const driver::soak::Sample& s) {
-                                      print("sample", fmt::format(", \"second\": {:.0f}, \"rss_mb\": {:.1f}, \"objects\": {}, "
-                                                                  "\"worst_tick_ms\": {:.1f}, \"scene\": \"{}\", \"minutes_in_town\": {:.1f}",
-                                                                  s.seconds, s.rssMb, s.objects, s.worstTickMs,
-                                                                  s.scene, s.secondsInTown / 60));
-                                      if (!o.shots.empty())
-                                          game.Screenshot(fmt::format("{}/{}-{}-{:04.0f}.png", o.shots, start, seed,
-                                                                      s.seconds));
-                                  }});
+                                 .onSample = sample});
     } catch (const std::exception& fault) {
-        print("fault", fmt::format(", \"error\": {:?}", std::string(fault.what())));
+        end["fault"] = fault.what();
+        Print(std::move(end));
         return false;
     }
-    print("passed", fmt::format(", \"minutes\": {}", o.minutes));
+    end["passed_minutes"] = Tenths(o.minutes);
+    Print(std::move(end));
     return true;
 }
 
@@ -57,17 +63,15 @@ bool SoakOnce(const Options& o, std::string_view start, std::uint64_t seed) {
 
 int main(int argc, char** argv) {
     Options o;
-
     CLI::App options("Plays random taps, keys and controller input into Brackwold with no window, and fails at the "
-                     "first failed callback or non-finite pose. A JSON line for each game minute and each soak.");
+                     "first failed callback or non-finite pose. A JSON line at each sample and at each soak's end.");
     options.add_option("--data-dir", o.dataDir, "A folder for the game's saves, emptied before each soak")->required();
     options.add_option("--start", o.starts, "Where each soak begins; all by default");
     options.add_option("--seed", o.seeds, "Of the game and of the input; each start is soaked with each")
         ->capture_default_str();
     options.add_option("--minutes", o.minutes, "Of game time for each soak")->capture_default_str();
     options.add_option("--sample-seconds", o.sampleSeconds, "Of game time between samples")->capture_default_str();
-    options.add_option("--draw-seconds", o.drawSeconds, "Of game time between pictures drawn, if any")
-        ->capture_default_str();
+    options.add_option("--draw-seconds", o.drawSeconds, "Of game time between pictures drawn, if any");
     options.add_option("--shots", o.shots, "A folder for a screenshot at each sample");
     CLI11_PARSE(options, argc, argv);
 

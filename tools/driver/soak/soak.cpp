@@ -1,5 +1,6 @@
 #include "driver/soak/soak.h"
 
+#include "driver/reports.h"
 #include "driver/soak/random_hands.h"
 #include "driver/world.h"
 #include "engine/core/failures.h"
@@ -11,21 +12,11 @@
 
 #include <fmt/core.h>
 
-#include <unistd.h>
-
-#include <fstream>
-
 namespace bw::driver::soak {
 namespace {
 
 /// Often enough to name the moment of a fault, seldom enough that walking the world costs little beside the ticks.
 constexpr double kCheckEvery = 1; ///< Seconds of game time.
-
-double ResidentMegabytes() {
-    long total = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return double(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
 
 void Check(const Driver& driver, double seconds) {
     if (driver.errors() > 0)
