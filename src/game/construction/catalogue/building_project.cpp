@@ -1,9 +1,19 @@
 #include "game/construction/catalogue/building_project.h"
 
+#include "engine/platform/localization.h"
 #include "game/construction/catalogue/product.h"
 
 namespace bw {
 namespace {
+
+/// The text of the first of the project's terms that has one.
+std::optional<std::string> Translated(const BuildingProject& project, std::initializer_list<std::string_view> suffixes) {
+    for (const std::string_view suffix : suffixes)
+        if (const std::string term = Localization::Term("BUILDING_PROJECT_", project.name, suffix);
+            Localization::HasTerm(term))
+            return Localization::Translate(term);
+    return std::nullopt;
+}
 
 /// A category named twice keeps the lower level, so that the project is offered as soon as any step can be done.
 void Merge(BuildingProject::RequiredVehicles& needs, const ConstructionTask::RequiredVehicleType& need) {
@@ -19,6 +29,14 @@ int Mission::GetProductRequiredAmount(Ref<Product> product) const {
     for (const RequiredProducts& need : deliveryProducts)
         if (need.prod == product) return need.amount;
     return 0;
+}
+
+std::string BuildingProject::ShownName() const {
+    return Translated(*this, {"_MISSION_NAME", "_PROJECT_NAME"}).value_or(projectName.empty() ? name : projectName);
+}
+
+std::string BuildingProject::ShownDescription() const {
+    return Translated(*this, {"_SHORT_DESCRIPTION"}).value_or(shortDescription);
 }
 
 BuildingProject::RequiredVehicles BuildingProject::GetRequiredVehicles() const {

@@ -74,6 +74,11 @@ public:
     /// The finished building as a later session shows it: the first model, unless there is a second.
     Template GetSecondModel() const;
 
+    // What the screens show of it, in the current language. A landmark or a contract is named by its project name,
+    // and the catalogue's own words stand where no text has been written.
+    std::string ShownName() const;
+    std::string ShownDescription() const;
+
     /// Whether the current company has ever finished one.
     bool isAchievementDone() const;
     void SetAchievementDone(bool done) const;

@@ -26,7 +26,6 @@
 namespace bw {
 namespace {
 
-constexpr std::string_view kProjectTerm = "BUILDING_PROJECT_";
 constexpr std::string_view kTaskTerm = "CONSTRUCTION_TASK_";
 constexpr int kSecondsPerMinute = 60;
 constexpr int kJobTakenPage = 10; ///< The tutorial's page on the job just taken, which tells what comes next.
@@ -54,11 +53,6 @@ void SetText(Ref<Text> text, std::string_view value) {
     if (text) text->SetText(value);
 }
 
-/// The catalogue's own text where no translation has been written.
-std::string ProjectText(const BuildingProject& project, std::string_view suffix, const std::string& fallback) {
-    const std::string term = Localization::Term(kProjectTerm, project.name, suffix);
-    return Localization::HasTerm(term) ? Localization::Translate(term) : fallback;
-}
 
 std::string MinutesText(float seconds) {
     const int minutes = int(std::ceil(std::max(0.0f, seconds) / float(kSecondsPerMinute)));
@@ -168,8 +162,8 @@ int UIContractDetails::PhasesValue(const BuildingProject& project) {
 }
 
 void UIContractDetails::FillTexts(const BuildingProject& project) {
-    SetText(contractName, ProjectText(project, "_MISSION_NAME", project.projectName));
-    SetText(contractDescription, ProjectText(project, "_SHORT_DESCRIPTION", project.shortDescription));
+    SetText(contractName, project.ShownName());
+    SetText(contractDescription, project.ShownDescription());
     SetText(requiredLevel, std::to_string(project.requiredExp));
     TintByLevel(PlayerLevel() >= project.requiredExp);
     if (takeJobButton) takeJobButton->SetInteractable(CanTakeJob());

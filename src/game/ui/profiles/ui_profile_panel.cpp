@@ -79,8 +79,8 @@ void UIProfilePanel::ShowTrackedSite() {
     if (missionData) missionData->SetActive(project != nullptr);
     if (noMissionData) noMissionData->SetActive(project == nullptr);
     if (!project) return;
-    Show(missionName, Localization::TranslateName("BUILDING_PROJECT_", project->name, "_MISSION_NAME"));
-    Show(missionDescription, Localization::TranslateName("BUILDING_PROJECT_", project->name, "_SHORT_DESCRIPTION"));
+    Show(missionName, project->ShownName());
+    Show(missionDescription, project->ShownDescription());
     const float progress = site->GetBuildingProgress();
     if (missionFill) missionFill->fillAmount = progress;
     if (const Ref<UIProgressCircle> ring = missionData->GetInChildren<UIProgressCircle>(Inactive::Include))

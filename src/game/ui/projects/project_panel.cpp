@@ -122,11 +122,8 @@ void ProjectPanel::ShowModel(const BuildingProject& project) {
 }
 
 void ProjectPanel::ShowProjectTexts(const BuildingProject& project, int predictedValue) {
-    if (projectName)
-        projectName->SetText(Localization::TranslateName("BUILDING_PROJECT_", project.name, "_MISSION_NAME"));
-    if (projectShortDescription)
-        projectShortDescription->SetText(
-            Localization::TranslateName("BUILDING_PROJECT_", project.name, "_SHORT_DESCRIPTION"));
+    if (projectName) projectName->SetText(project.ShownName());
+    if (projectShortDescription) projectShortDescription->SetText(project.ShownDescription());
     if (projectPredictedValueIcon) projectPredictedValueIcon->SetText(std::to_string(predictedValue));
 }
 

@@ -24,7 +24,7 @@ void UILotProjectLeftItem::Build() {
         projectIcon->SetEnabled(projectIcon->sprite != nullptr);
     }
     if (projectName && buildingProject)
-        projectName->SetText(Localization::TranslateName("BUILDING_PROJECT_", buildingProject->name, "_MISSION_NAME"));
+        projectName->SetText(buildingProject->ShownName());
     if (!alreadyBuildIcon) return;
     const Ref<GameController> session = GameController::Instance();
     const bool built = session && buildingProject && std::ranges::any_of(session->parcelsList, [&](const Ref<Plot>& lot) {

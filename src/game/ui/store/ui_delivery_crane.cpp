@@ -95,10 +95,8 @@ void UIDeliveryCraneItem::Build() {
             placeIcon->SetEnabled(placeIcon->sprite != nullptr);
         }
         if (project && placeName)
-            placeName->SetText(Localization::TranslateName("BUILDING_PROJECT_", project->name, "_MISSION_NAME"));
-        if (project && placeDescription)
-            placeDescription->SetText(
-                Localization::TranslateName("BUILDING_PROJECT_", project->name, "_SHORT_DESCRIPTION"));
+            placeName->SetText(project->ShownName());
+        if (project && placeDescription) placeDescription->SetText(project->ShownDescription());
     }
     if (toggleButton && uiDelCrane) toggleButton->SetGroup(uiDelCrane->toggleGroup);
 }

@@ -207,9 +207,9 @@ void UIDeliveryPlaceItem::Build() {
         placeIcon->SetEnabled(placeIcon->sprite != nullptr);
     }
     if (project && placeName)
-        placeName->SetText(Localization::TranslateName("BUILDING_PROJECT_", project->name, "_MISSION_NAME"));
+        placeName->SetText(project->ShownName());
     if (project && placeDescription)
-        placeDescription->SetText(Localization::TranslateName("BUILDING_PROJECT_", project->name, "_SHORT_DESCRIPTION"));
+        placeDescription->SetText(project->ShownDescription());
     if (maxAmount) maxAmount->SetText("/ " + std::to_string(maxValue));
     ShowAmount();
 }

@@ -81,14 +81,11 @@ void MapItemContract::Build() {
 void MapItemContract::BuildOffer(QuestArea& offer) {
     // A contract's row names the contract on offer or running, and pays its reward; a running one counts down.
     if (offer.currentProject) {
-        if (headerText)
-            headerText->SetText(
-                Localization::TranslateName("BUILDING_PROJECT_", offer.currentProject->name, "_PROJECT_NAME"));
+        if (headerText) headerText->SetText(offer.currentProject->ShownName());
         if (descriptionText)
             descriptionText->SetText(
                 offer.owned ? Fill(Localization::Translate("CONTRACT_TIME_LEFT"), MinutesLabel(offer.GetTimeLeft()))
-                            : Localization::TranslateName("BUILDING_PROJECT_", offer.currentProject->name,
-                                                          "_SHORT_DESCRIPTION"));
+                            : offer.currentProject->ShownDescription());
     } else {
         Describe("CONTRACT_SITE");
     }

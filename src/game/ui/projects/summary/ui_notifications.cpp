@@ -130,8 +130,8 @@ void UINotifications::ShowTitles(const BuildingProject& project) {
         // Without a picture the title takes its place.
         projectIcon->object().SetActive(projectIcon->sprite != nullptr);
     }
-    Show(projectName, Localization::TranslateName("BUILDING_PROJECT_", project.name, "_PROJECT_NAME"));
-    Show(projectDescription, Localization::TranslateName("BUILDING_PROJECT_", project.name, "_SHORT_DESCRIPTION"));
+    Show(projectName, project.ShownName());
+    Show(projectDescription, project.ShownDescription());
 }
 
 void UINotifications::CountExperience(const OnMapArea& site, const BuildingProject& project) {
@@ -176,7 +176,7 @@ void UINotifications::ShowDetailsPage(const BuildingProject& project, long long 
     Show(profitBoxDetails, std::to_string(pay));
     Show(expBoxDetails, ExperienceText(expTmp));
     Show(projectNameDetails,
-         fmt::format("{}: {}", Localization::TranslateName("BUILDING_PROJECT_", project.name, "_MISSION_NAME"),
+         fmt::format("{}: {}", project.ShownName(),
                      Localization::Translate("MISSION_DETAILS")));
     if (projectIconDetails) {
         projectIconDetails->sprite = IconOf(project);
