@@ -3,6 +3,7 @@
 #include "driver/command_line.h"
 #include "driver/soak/soak.h"
 #include "engine/core/failures.h"
+#include "engine/platform/localization.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -23,6 +24,10 @@ struct Failing : Component {
     void OnFrame() override { throw std::runtime_error("a provoked fault"); }
 };
 
+struct Unwritten : Component {
+    void OnFrame() override { Localization::Translate("SOAK_UNWRITTEN"); }
+};
+
 TEST(SoakPlayTest, RandomInputStopsAtAPoseThatIsNotFiniteAndAtAFailedCallback) {
     TempFolder dataDir;
     Driver game({.dataDir = dataDir.path()});
@@ -40,6 +45,15 @@ TEST(SoakPlayTest, RandomInputStopsAtAPoseThatIsNotFiniteAndAtAFailedCallback) {
                 ThrowsMessage<CommandError>(AllOf(HasSubstr("a callback failed"), HasSubstr("Stray"),
                                                   HasSubstr("a provoked fault"))));
     EXPECT_GT(Failures::Count(), failuresBefore);
+}
+
+TEST(SoakPlayTest, RandomInputStopsAtATermThatHasNoText) {
+    TempFolder dataDir;
+    Driver game({.dataDir = dataDir.path()});
+    soak::StartNamed("title").setUp(game);
+    Object::Create("Label").Add<Unwritten>();
+    EXPECT_THAT([&] { soak::Run(game, {.seconds = 5}); },
+                ThrowsMessage<CommandError>(HasSubstr("the term SOAK_UNWRITTEN has no text")));
 }
 
 TEST(SoakPlayTest, AStartThatIsNotThereIsNamedWithThoseThatAre) {

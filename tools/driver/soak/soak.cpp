@@ -5,6 +5,7 @@
 #include "driver/world.h"
 #include "engine/core/failures.h"
 #include "engine/core/per_app.h"
+#include "engine/platform/localization.h"
 #include "engine/scene/find.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -18,11 +19,15 @@ namespace {
 /// Often enough to name the moment of a fault, seldom enough that walking the world costs little beside the ticks.
 constexpr double kCheckEvery = 1; ///< Seconds of game time.
 
-void Check(const Driver& driver, double seconds) {
+/// `termsBefore` counts the terms that had no text when the soak began.
+void Check(const Driver& driver, double seconds, std::size_t termsBefore) {
     if (driver.errors() > 0)
         throw CommandError(fmt::format("a callback failed by {:.1f} s of the soak: {}", seconds, Failures::Last()));
     if (const std::string path = FirstNonFinitePose(); !path.empty())
         throw CommandError(fmt::format("the pose of {} is not finite by {:.1f} s of the soak", path, seconds));
+    // A term without a text reads as itself: the player sees "BUILDING_PROJECT_…" on a screen.
+    if (const auto& missing = Localization::MissingTerms(); missing.size() > termsBefore)
+        throw CommandError(fmt::format("the term {} has no text, by {:.1f} s of the soak", missing.back(), seconds));
 }
 
 } // namespace
@@ -37,12 +42,13 @@ std::string FirstNonFinitePose() {
 
 void Run(Driver& driver, const Settings& settings) {
     RandomHands hands(driver, settings.seed);
+    const std::size_t termsBefore = Localization::MissingTerms().size();
     const double begin = Time::PreciseReal();
     double nextCheck = 0, nextSample = 0, nextPicture = 0, inTown = 0;
     driver.TakeTickTimes();
     for (double seconds = 0; seconds < settings.seconds; seconds = Time::PreciseReal() - begin) {
         if (seconds >= nextCheck) {
-            Check(driver, seconds);
+            Check(driver, seconds, termsBefore);
             if (IsInTown()) inTown += kCheckEvery;
             nextCheck += kCheckEvery;
         }
@@ -60,7 +66,7 @@ void Run(Driver& driver, const Settings& settings) {
         hands.Act();
     }
     hands.LetGo();
-    Check(driver, settings.seconds);
+    Check(driver, settings.seconds, termsBefore);
 }
 
 } // namespace bw::driver::soak

@@ -6,7 +6,8 @@
 #include <span>
 #include <string_view>
 
-/// Random input for a long time, watching for what must never happen: a failed callback or a pose that is not finite.
+/// Random input for a long time, watching for what must never happen: a failed callback, a pose that is not finite or a
+/// text that is missing.
 namespace bw::driver::soak {
 
 /// A situation to begin from, set up by the driver's shortcuts: "town", "dig", "slab", "crane", "delivery", "menus".
