@@ -29,9 +29,11 @@ double Tenths(double value) { return std::round(value * 10) / 10; }
 
 /// False when the soak found a fault, which it prints.
 bool SoakOnce(const Options& o, const std::string& start, std::uint64_t seed) {
-    std::filesystem::remove_all(o.dataDir);
-    std::filesystem::create_directories(o.dataDir);
-    driver::Driver game({.dataDir = o.dataDir, .seed = seed});
+    // A folder of its own, so that emptying it can touch nothing else.
+    const std::filesystem::path folder = std::filesystem::path(o.dataDir) / fmt::format("{}-{}", start, seed);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    driver::Driver game({.dataDir = folder.string(), .seed = seed});
     const Json soak{{"start", start}, {"seed", seed}};
     const auto sample = [&](const driver::soak::Sample& s) {
         Json line = soak;
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App options("Plays random taps, keys and controller input into Brackwold with no window, and fails at the "
                      "first failed callback or non-finite pose. A JSON line at each sample and at each soak's end.");
-    options.add_option("--data-dir", o.dataDir, "A folder for the game's saves, emptied before each soak")->required();
+    options.add_option("--data-dir", o.dataDir, "Where each soak keeps its saves, in a folder of its own that is emptied first")->required();
     options.add_option("--start", o.starts, "Where each soak begins; all by default");
     options.add_option("--seed", o.seeds, "Of the game and of the input; each start is soaked with each")
         ->capture_default_str();
