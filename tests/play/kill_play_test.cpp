@@ -91,7 +91,8 @@ int Granted(std::string_view command) {
 
 /// One life of the game: it resumes the company (or makes it), plays grants, waits and saves, and is killed after
 /// `life`. Checks what it resumed against the bounds, and answers those of the next life.
-Bounds Live(const std::string& dataDir, bool first, Bounds bounds, std::mt19937& random, std::chrono::milliseconds life) {
+Bounds Live(const std::string& dataDir, bool first, Bounds bounds, std::mt19937& random,
+            std::chrono::milliseconds life) {
     GameProcess game(dataDir);
     if (first) {
         // Not killed before the company exists: there would be nothing to resume.

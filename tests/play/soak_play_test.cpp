@@ -42,8 +42,8 @@ TEST(SoakPlayTest, RandomInputStopsAtAPoseThatIsNotFiniteAndAtAFailedCallback) {
     const int failuresBefore = Failures::Count();
     stray.Add<Failing>();
     EXPECT_THAT([&] { soak::Run(game, {.seconds = 5}); },
-                ThrowsMessage<CommandError>(AllOf(HasSubstr("a callback failed"), HasSubstr("Stray"),
-                                                  HasSubstr("a provoked fault"))));
+                ThrowsMessage<CommandError>(
+                    AllOf(HasSubstr("a callback failed"), HasSubstr("Stray"), HasSubstr("a provoked fault"))));
     EXPECT_GT(Failures::Count(), failuresBefore);
 }
 

@@ -37,8 +37,11 @@ bool SoakOnce(const Options& o, const std::string& start, std::uint64_t seed) {
     const Json soak{{"start", start}, {"seed", seed}};
     const auto sample = [&](const driver::soak::Sample& s) {
         Json line = soak;
-        line.update({{"second", std::round(s.seconds)}, {"rss_mb", Tenths(s.rssMb)}, {"objects", s.objects},
-                     {"worst_tick_ms", Tenths(s.worstTickMs)}, {"scene", s.scene},
+        line.update({{"second", std::round(s.seconds)},
+                     {"rss_mb", Tenths(s.rssMb)},
+                     {"objects", s.objects},
+                     {"worst_tick_ms", Tenths(s.worstTickMs)},
+                     {"scene", s.scene},
                      {"minutes_in_town", Tenths(s.secondsInTown / 60)}});
         Print(std::move(line));
         if (!o.shots.empty()) game.Screenshot(fmt::format("{}/{}-{}-{:04.0f}.png", o.shots, start, seed, s.seconds));
@@ -67,7 +70,10 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App options("Plays random taps, keys and controller input into Brackwold with no window, and fails at the "
                      "first failed callback or non-finite pose. A JSON line at each sample and at each soak's end.");
-    options.add_option("--data-dir", o.dataDir, "Where each soak keeps its saves, in a folder of its own that is emptied first")->required();
+    options
+        .add_option("--data-dir", o.dataDir,
+                    "Where each soak keeps its saves, in a folder of its own that is emptied first")
+        ->required();
     options.add_option("--start", o.starts, "Where each soak begins; all by default");
     options.add_option("--seed", o.seeds, "Of the game and of the input; each start is soaked with each")
         ->capture_default_str();

@@ -9,21 +9,33 @@ namespace {
 
 // Every key that the bindings name, and a few that they leave alone.
 constexpr std::string_view kKeys[] = {
-    "1",     "2",     "3",      "4",        "5",         "6",      "7",          "8",        "A",         "B",
-    "C",     "D",     "E",      "G",        "I",         "J",      "K",          "L",        "M",         "N",
-    "O",     "Q",     "R",      "S",        "U",         "W",      "X",          "Z",        "Backspace", "Down",
-    "Up",    "Left",  "Right",  "Escape",   "Tab",       "Space",  "Return",     "PageDown", "PageUp",    "Keypad Enter",
-    "F1",    "F5",    "Delete", "Home",     "Left Shift", "Left Ctrl", "Left Alt", "P",       "0",         "9",
+    "1",  "2",    "3",      "4",      "5",          "6",         "7",        "8",        "A",         "B",
+    "C",  "D",    "E",      "G",      "I",          "J",         "K",        "L",        "M",         "N",
+    "O",  "Q",    "R",      "S",      "U",          "W",         "X",        "Z",        "Backspace", "Down",
+    "Up", "Left", "Right",  "Escape", "Tab",        "Space",     "Return",   "PageDown", "PageUp",    "Keypad Enter",
+    "F1", "F5",   "Delete", "Home",   "Left Shift", "Left Ctrl", "Left Alt", "P",        "0",         "9",
 };
-constexpr std::string_view kButtons[] = {"a",          "b",          "x",           "y",         "back",
-                                         "guide",      "start",      "leftstick",   "rightstick", "leftshoulder",
-                                         "rightshoulder", "dpup",   "dpdown",      "dpleft",    "dpright"};
+constexpr std::string_view kButtons[] = {"a",
+                                         "b",
+                                         "x",
+                                         "y",
+                                         "back",
+                                         "guide",
+                                         "start",
+                                         "leftstick",
+                                         "rightstick",
+                                         "leftshoulder",
+                                         "rightshoulder",
+                                         "dpup",
+                                         "dpdown",
+                                         "dpleft",
+                                         "dpright"};
 constexpr std::string_view kAxes[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
-constexpr std::string_view kTexts[] = {"a", "Kranwerk", "0", "  ", "Ünïcødé 名前", "very long name of a company here",
+constexpr std::string_view kTexts[] = {"a",  "Kranwerk", "0", "  ", "Ünïcødé 名前", "very long name of a company here",
                                        "-1", "%s{}\\n"};
 
-/// Controls that leave the town, which a player seldom taps: tapped as often as the rest, they would keep the soak on the
-/// menus.
+/// Controls that leave the town, which a player seldom taps: tapped as often as the rest, they would keep the soak on
+/// the menus.
 constexpr std::string_view kLeaving[] = {"/Menu", "/SaveAndExit"};
 constexpr float kLeavingChance = 0.05f;
 
@@ -145,7 +157,8 @@ void RandomHands::MoveAndLift() {
             return true;
         }
         if (Chance(0.5f)) {
-            finger.at = {Clamp(finger.at.x + Uniform(-12, 12), 0, size.x), Clamp(finger.at.y + Uniform(-12, 12), 0, size.y)};
+            finger.at = {Clamp(finger.at.x + Uniform(-12, 12), 0, size.x),
+                         Clamp(finger.at.y + Uniform(-12, 12), 0, size.y)};
             SyntheticInput::FingerMove(finger.id, finger.at);
         }
         return false;

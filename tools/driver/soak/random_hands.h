@@ -48,7 +48,9 @@ private:
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     bool Chance(float p) { return Uniform(0, 1) < p; }
     template <class Range>
-    const auto& Pick(const Range& items) { return items[Below(int(std::size(items)))]; }
+    const auto& Pick(const Range& items) {
+        return items[Below(int(std::size(items)))];
+    }
 
     Driver& driver_;
     std::mt19937_64 random_;

@@ -21,9 +21,9 @@ const Start& StartNamed(std::string_view name);
 
 /// How the game stands at a moment of the soak.
 struct Sample {
-    double seconds;   ///< Of game time since the soak began.
-    double rssMb;     ///< The whole process's resident memory.
-    int objects;      ///< Alive in the world.
+    double seconds;    ///< Of game time since the soak began.
+    double rssMb;      ///< The whole process's resident memory.
+    int objects;       ///< Alive in the world.
     float worstTickMs; ///< Since the sample before.
     std::string scene;
     double secondsInTown; ///< Since the soak began.
@@ -31,9 +31,9 @@ struct Sample {
 
 struct Settings {
     std::uint64_t seed = 1;
-    float seconds = 60;      ///< Of game time.
-    float sampleEvery = 60;  ///< Seconds of game time between samples.
-    float drawEvery = 0;     ///< Seconds of game time between pictures, which are drawn and dropped; 0 draws none.
+    float seconds = 60;     ///< Of game time.
+    float sampleEvery = 60; ///< Seconds of game time between samples.
+    float drawEvery = 0;    ///< Seconds of game time between pictures, which are drawn and dropped; 0 draws none.
     std::function<void(const Sample&)> onSample = {};
 };
 

@@ -7,7 +7,8 @@ namespace bw {
 namespace {
 
 /// The text of the first of the project's terms that has one.
-std::optional<std::string> Translated(const BuildingProject& project, std::initializer_list<std::string_view> suffixes) {
+std::optional<std::string> Translated(const BuildingProject& project,
+                                      std::initializer_list<std::string_view> suffixes) {
     for (const std::string_view suffix : suffixes)
         if (const std::string term = Localization::Term("BUILDING_PROJECT_", project.name, suffix);
             Localization::HasTerm(term))

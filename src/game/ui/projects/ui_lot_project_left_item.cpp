@@ -23,8 +23,7 @@ void UILotProjectLeftItem::Build() {
         projectIcon->sprite = IconOf(*buildingProject);
         projectIcon->SetEnabled(projectIcon->sprite != nullptr);
     }
-    if (projectName && buildingProject)
-        projectName->SetText(buildingProject->ShownName());
+    if (projectName && buildingProject) projectName->SetText(buildingProject->ShownName());
     if (!alreadyBuildIcon) return;
     const Ref<GameController> session = GameController::Instance();
     const bool built = session && buildingProject && std::ranges::any_of(session->parcelsList, [&](const Ref<Plot>& lot) {

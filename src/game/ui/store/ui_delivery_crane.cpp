@@ -94,8 +94,7 @@ void UIDeliveryCraneItem::Build() {
             placeIcon->sprite = project ? IconOf(*project) : nullptr;
             placeIcon->SetEnabled(placeIcon->sprite != nullptr);
         }
-        if (project && placeName)
-            placeName->SetText(project->ShownName());
+        if (project && placeName) placeName->SetText(project->ShownName());
         if (project && placeDescription) placeDescription->SetText(project->ShownDescription());
     }
     if (toggleButton && uiDelCrane) toggleButton->SetGroup(uiDelCrane->toggleGroup);

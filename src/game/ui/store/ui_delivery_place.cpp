@@ -206,10 +206,8 @@ void UIDeliveryPlaceItem::Build() {
         placeIcon->sprite = project ? IconOf(*project) : nullptr;
         placeIcon->SetEnabled(placeIcon->sprite != nullptr);
     }
-    if (project && placeName)
-        placeName->SetText(project->ShownName());
-    if (project && placeDescription)
-        placeDescription->SetText(project->ShownDescription());
+    if (project && placeName) placeName->SetText(project->ShownName());
+    if (project && placeDescription) placeDescription->SetText(project->ShownDescription());
     if (maxAmount) maxAmount->SetText("/ " + std::to_string(maxValue));
     ShowAmount();
 }

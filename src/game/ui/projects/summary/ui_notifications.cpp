@@ -175,9 +175,7 @@ void UINotifications::CountUp(long long pay) {
 void UINotifications::ShowDetailsPage(const BuildingProject& project, long long pay) {
     Show(profitBoxDetails, std::to_string(pay));
     Show(expBoxDetails, ExperienceText(expTmp));
-    Show(projectNameDetails,
-         fmt::format("{}: {}", project.ShownName(),
-                     Localization::Translate("MISSION_DETAILS")));
+    Show(projectNameDetails, fmt::format("{}: {}", project.ShownName(), Localization::Translate("MISSION_DETAILS")));
     if (projectIconDetails) {
         projectIconDetails->sprite = IconOf(project);
         projectIconDetails->object().SetActive(projectIconDetails->sprite != nullptr);
