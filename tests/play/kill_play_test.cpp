@@ -18,8 +18,6 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace bw {
 namespace {
 
@@ -58,11 +56,11 @@ public:
         std::fputs(fmt::format("{}\n", line).c_str(), commands_);
         std::fflush(commands_);
     }
-    /// The next answer; none once the process has gone.
+    /// The next answer; none once the process has gone, nor one that it was cut off in.
     std::optional<nlohmann::json> Answer() {
         std::string line;
-        for (int c; (c = std::fgetc(answers_)) != EOF && c != '\n';) line += char(c);
-        if (line.empty()) return std::nullopt;
+        for (int c; (c = std::fgetc(answers_)) != '\n'; line += char(c))
+            if (c == EOF) return std::nullopt;
         return nlohmann::json::parse(line);
     }
     void Kill() {
@@ -71,7 +69,6 @@ public:
         waitpid(pid_, nullptr, 0);
         pid_ = 0;
     }
-    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = 0;
@@ -126,6 +123,9 @@ Bounds Live(const std::string& dataDir, bool first, Bounds bounds, std::mt19937&
             break;
         }
         EXPECT_EQ((*answer)["ok"], true) << answer->dump();
+        // A grant settles for a moment before it answers, and an autosave then may keep it before any state is read.
+        latest += Granted(command);
+        bounds.most = std::max(bounds.most, latest);
         if (command == "state" && answer->contains("coins")) {
             latest = (*answer)["coins"];
             if (!resumed) {
@@ -143,6 +143,8 @@ Bounds Live(const std::string& dataDir, bool first, Bounds bounds, std::mt19937&
 }
 
 TEST(KillPlayTest, AGameKilledAtRandomMomentsKeepsWhatItLastSavedAndItsDataFolderStaysReadable) {
+    // A command sent to a game that has just been killed must not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
     TempFolder dataDir;
     std::mt19937 random(17);
     Bounds bounds;
