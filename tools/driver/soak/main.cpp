@@ -21,6 +21,7 @@ struct Options {
     float minutes = 10;
     float sampleSeconds = 60;
     float drawSeconds = 0;
+    float restartMinutes = 0;
     std::string shots;
 };
 
@@ -53,6 +54,7 @@ bool SoakOnce(const Options& o, const std::string& start, std::uint64_t seed) {
                                  .seconds = o.minutes * 60,
                                  .sampleEvery = o.sampleSeconds,
                                  .drawEvery = o.drawSeconds,
+                                 .restartEvery = o.restartMinutes * 60,
                                  .onSample = sample});
     } catch (const std::exception& fault) {
         end["fault"] = fault.what();
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
     options.add_option("--minutes", o.minutes, "Of game time for each soak")->capture_default_str();
     options.add_option("--sample-seconds", o.sampleSeconds, "Of game time between samples")->capture_default_str();
     options.add_option("--draw-seconds", o.drawSeconds, "Of game time between pictures drawn, if any");
+    options.add_option("--restart-minutes", o.restartMinutes,
+                       "Of game time between quitting without a save and resuming from the last, if any");
     options.add_option("--shots", o.shots, "A folder for a screenshot at each sample");
     CLI11_PARSE(options, argc, argv);
 

@@ -1,6 +1,7 @@
 #include "driver/soak/soak.h"
 
 #include "driver/reports.h"
+#include "driver/shortcuts.h"
 #include "driver/soak/random_hands.h"
 #include "driver/world.h"
 #include "engine/core/failures.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
+#include "game/session/storage/profiles.h"
 
 #include <fmt/core.h>
 
@@ -32,6 +34,12 @@ void Check(const Driver& driver, double seconds, std::size_t termsBefore) {
 
 } // namespace
 
+void Restart(Driver& driver) {
+    driver.Restart();
+    // Random input may have left the company on the menus, or deleted it.
+    if (!Profiles::Instance().GetProfilesList().empty()) shortcuts::Resume(driver);
+}
+
 std::string FirstNonFinitePose() {
     for (const Ref<Object> object : AllObjects()) {
         const Pose pose = object->transform().pose();
@@ -42,11 +50,20 @@ std::string FirstNonFinitePose() {
 
 void Run(Driver& driver, const Settings& settings) {
     RandomHands hands(driver, settings.seed);
-    const std::size_t termsBefore = Localization::MissingTerms().size();
-    const double begin = Time::PreciseReal();
-    double nextCheck = 0, nextSample = 0, nextPicture = 0, inTown = 0;
+    std::size_t termsBefore = Localization::MissingTerms().size();
+    double nextCheck = 0, nextSample = 0, nextPicture = 0, nextRestart = settings.restartEvery, inTown = 0;
     driver.TakeTickTimes();
-    for (double seconds = 0; seconds < settings.seconds; seconds = Time::PreciseReal() - begin) {
+    // The game's clock starts again with each restart, so the soak keeps its own.
+    double seconds = 0, clock = Time::PreciseReal();
+    const auto advance = [&] { seconds += Time::PreciseReal() - std::exchange(clock, Time::PreciseReal()); };
+    for (; seconds < settings.seconds; advance()) {
+        if (settings.restartEvery > 0 && seconds >= nextRestart) {
+            hands.LetGo();
+            Restart(driver);
+            clock = Time::PreciseReal();
+            termsBefore = Localization::MissingTerms().size();
+            nextRestart += settings.restartEvery;
+        }
         if (seconds >= nextCheck) {
             Check(driver, seconds, termsBefore);
             if (IsInTown()) inTown += kCheckEvery;

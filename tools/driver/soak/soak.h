@@ -34,12 +34,18 @@ struct Settings {
     float seconds = 60;     ///< Of game time.
     float sampleEvery = 60; ///< Seconds of game time between samples.
     float drawEvery = 0;    ///< Seconds of game time between pictures, which are drawn and dropped; 0 draws none.
+    /// Seconds of game time between quitting without a save, as a kill would, and resuming the company from whatever
+    /// moment its last save caught; 0 never quits.
+    float restartEvery = 0;
     std::function<void(const Sample&)> onSample = {};
 };
 
 /// Plays random input into the running game. Throws a `CommandError` at the first failed callback or non-finite pose,
 /// saying when and where.
 void Run(Driver& driver, const Settings& settings);
+
+/// Quits without saving, starts again and resumes the first company, if one is stored; a damaged one fails.
+void Restart(Driver& driver);
 
 /// The first active object whose pose in the world is not finite, by its path; empty when there is none.
 std::string FirstNonFinitePose();
