@@ -53,10 +53,10 @@ void AddMonitor(Model& m, Vec3 foot) {
 
 void AddDashboard(Model& m, const Dashboard& dash) {
     // The driver looks down at the hood's dials from about this far behind it, whatever the cab.
-    constexpr float kReach = 0.62f, kDrop = 0.34f, kKnees = 0.3f, kDialRadius = 0.045f;
+    constexpr float kReach = 0.62f, kDrop = 0.34f, kKnees = 0.3f, kDialRadius = 0.04f;
     const Vec3 eyes = dash.seat + kDriverEyes;
-    const float rear = std::min(dash.front - 0.1f, eyes.z + kReach),
-                top = std::max(dash.bottom + 0.02f, eyes.y - kDrop);
+    const float rear = std::min(dash.front - 0.1f, eyes.z + kReach);
+    const float top = std::max(dash.bottom + 0.02f, eyes.y - kDrop);
     const float half = dash.width / 2;
 
     m.ExtrudeX({{rear, top},
@@ -64,18 +64,19 @@ void AddDashboard(Model& m, const Dashboard& dash) {
                 {dash.front + 0.02f, dash.bottom - 0.1f},
                 {dash.front + 0.02f, dash.bottom + 0.01f}},
                -half, half, dash.color, 0.02f);
-    const Vec3 hood{dash.seat.x, top + 0.05f, rear + 0.08f};
-    m.Box(hood, {0.32f, 0.1f, 0.18f}, dash.color, Model::kSharp);
-    m.Box(hood + Vec3{0, 0.05f, -0.08f}, {0.32f, 0.015f, 0.05f}, dash.color, Model::kSharp);
+    // The hood over the dials slopes down at the front, to keep under a raked windscreen.
+    const float hoodRear = rear - 0.06f, hoodFront = rear + 0.06f;
+    m.ExtrudeX({{hoodRear, top + 0.12f}, {hoodRear, top - 0.02f}, {hoodFront, top - 0.02f}, {hoodFront, top + 0.03f}},
+               dash.seat.x - 0.15f, dash.seat.x + 0.15f, dash.color, Model::kSharp);
     for (const float side : {-1.0f, 1.0f})
-        AddDial(m, {hood.x + side * 0.075f, hood.y - 0.005f, hood.z - 0.091f}, kDialRadius, side * 50 - 20);
+        AddDial(m, {dash.seat.x + side * 0.068f, top + 0.058f, hoodRear - 0.001f}, kDialRadius, side * 50 - 20);
     // A screen and a row of lamps towards the middle of the cab.
-    const Vec3 screen{dash.seat.x + 0.36f, top + 0.06f, rear + 0.1f};
-    m.Box(screen + kForward * 0.02f, {0.2f, 0.13f, 0.04f}, kRubber, Model::kSharp);
-    m.Panel(screen, kBack, {0.17f, 0.1f}, Glossy(kDarkGlass));
+    const Vec3 screen{dash.seat.x + 0.36f, top + 0.05f, rear - 0.07f};
+    m.Box(screen + kForward * 0.02f, {0.2f, 0.12f, 0.04f}, kRubber, Model::kSharp);
+    m.Panel(screen + kBack * 0.003f, kBack, {0.17f, 0.09f}, Glossy(kDarkGlass));
     const Color lamps[]{kAmber, kGreen, kOffWhite};
     for (int i = 0; i < 3; ++i)
-        m.Panel({screen.x + float(i - 1) * 0.05f, top + 0.004f, rear + 0.04f}, kUp, {0.03f, 0.02f}, lamps[i]);
+        m.Panel({screen.x + float(i - 1) * 0.05f, top + 0.004f, rear - 0.02f}, kUp, {0.03f, 0.02f}, lamps[i]);
 }
 
 MeshPtr Driver() {
