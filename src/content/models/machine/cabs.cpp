@@ -64,6 +64,8 @@ void AddDashboard(Model& m, const Dashboard& dash) {
                 {dash.front + 0.02f, dash.bottom - 0.1f},
                 {dash.front + 0.02f, dash.bottom + 0.01f}},
                -half, half, dash.color, 0.02f);
+    // A lighter facing towards the driver, framed by the dashboard's edges.
+    m.Panel({0, top - kKnees / 2, rear - 0.003f}, kBack, {dash.width - 0.12f, kKnees - 0.08f}, kDarkSteel);
     // The hood over the dials slopes down at the front, to keep under a raked windscreen.
     const float hoodRear = rear - 0.06f, hoodFront = rear + 0.06f;
     m.ExtrudeX({{hoodRear, top + 0.12f}, {hoodRear, top - 0.02f}, {hoodFront, top - 0.02f}, {hoodFront, top + 0.03f}},
