@@ -135,7 +135,9 @@ void MakeWheeledChassis(Object& root, const WheeledFrame& frame) {
 
 void AddDriverView(Object& seat, Vehicle& vehicle, Vec3 eyes) {
     constexpr Vec2 kLookLeft{-100, -40}, kLookRight{100, 40}; // Yaw and pitch, in degrees.
-    auto& view = seat.Child("DriverCamera").At(eyes).Add<CameraPoint>();
+    // Tipped down a little, so that the view takes in the dashboard as well as the road.
+    constexpr float kTipDown = 8;
+    auto& view = seat.Child("DriverCamera").At(eyes).Turned({kTipDown, 0, 0}).Add<CameraPoint>();
     view.isDriverView = view.isStatic = true;
     view.minFixedRotationAngles = kLookLeft;
     view.maxFixedRotationAngles = kLookRight;

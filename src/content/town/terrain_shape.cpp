@@ -104,7 +104,9 @@ bool TerrainShape::IsForest(Vec2 at) const {
 
 Color TerrainShape::ColorAt(Vec2 at) const {
     const float river = DistanceToRiver(at);
-    if (river < riverHalfWidth_ + 3) return river < riverHalfWidth_ - 2 ? kDarkSoil : kSand;
+    // A strip of sand above the water's edge, wide enough for the town's grid to show it as a shore.
+    constexpr float kShore = 8;
+    if (river < riverHalfWidth_ + kShore) return river < riverHalfWidth_ - 2 ? kDarkSoil : kSand;
 
     const float country = Countryside(at);
     const float mottle = PerlinNoise(at.x / 23, at.y / 23);

@@ -27,8 +27,9 @@ void AddDecks(Model& m, const TruckShape& truck) {
 
 void AddOutriggerBoxes(Model& m, const TruckShape& truck) {
     for (const float z : {kFrontOutrigger, kRearOutrigger}) {
+        // Sharp: under the deck a bevel shows nowhere, and the crane is the heaviest of the trucks.
         m.Box({0, truck.deck() - 0.2f, z}, {truck.width - 0.04f, kBeamSection.y + 0.08f, kBeamSection.x + 0.1f},
-              kCharcoal);
+              kCharcoal, Model::kSharp);
     }
 }
 

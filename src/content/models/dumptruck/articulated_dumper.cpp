@@ -2,6 +2,7 @@
 
 #include "content/models/machine/cabs.h"
 #include "content/models/machine/fittings.h"
+#include "content/models/machine/ram_linkage.h"
 #include "content/models/machine/truck_wheels.h"
 #include "content/models/machine/wheels.h"
 #include "content/models/palette.h"
@@ -22,6 +23,7 @@ constexpr float kBogie[] = {kDumperAxles[1], kDumperAxles[2]}; ///< From the piv
 constexpr Vec3 kPivot{0, 1.1f, 0};       ///< Above the ground, in the dumper's space.
 constexpr Vec3 kHinge{0, 1.75f, -4.6f};  ///< The tub's, in the rear half's space (from the pivot).
 constexpr float kTubLength = 5.4f, kTubWidth = 2.9f, kTubDepth = 1.45f;
+constexpr float kRamX = 0.62f, kRamFittedAt = 27; ///< Across from the middle; the tub's tip in degrees.
 constexpr float kCoarseShare = 0.25f, kFineHeight = 0.08f, kCoarseHeight = 0.005f;
 
 /// In the front half's space: the pivot at the origin, the ground at -kPivot.y.
@@ -57,11 +59,15 @@ MeshPtr RearHalf() {
         const float ground = -kPivot.y;
         m.Block({-0.45f, -0.3f, -5.0f}, {0.45f, 0.45f, -0.2f}, kCharcoal, 0.04f);
         m.Block({-0.5f, -0.25f, -0.6f}, {0.5f, 0.3f, 0}, kDarkSteel, 0.03f);
+        // The cradle on which the tub's front rests.
+        m.Block({-0.35f, 0.4f, -0.95f}, {0.35f, kHinge.y - 0.33f, -0.55f}, kCharcoal, 0.03f);
+        m.Block({-0.6f, kHinge.y - 0.37f, -1.0f}, {0.6f, kHinge.y - 0.31f, -0.5f}, kRubber, Model::kSharp);
         for (const float z : kBogie) AddAxle(m, {kTrack / 2 - 0.3f, kR + ground, z}, 0.12f);
         m.Mirrored([&] {
             m.Beam({0.45f, 0, kBogie[0]}, {kTrack / 2 - 0.4f, kR + ground, kBogie[0]}, {0.2f, 0.25f}, kCharcoal);
             m.Beam({0.45f, 0, kBogie[1]}, {kTrack / 2 - 0.4f, kR + ground, kBogie[1]}, {0.2f, 0.25f}, kCharcoal);
-            m.Box({0.5f, kHinge.y - 0.3f, kHinge.z + 0.2f}, {0.2f, 0.6f, 0.4f}, kCharcoal, Model::kSharp);
+            // The hinge's posts stand on the frame.
+            m.Box({0.5f, (kHinge.y + 0.3f) / 2, kHinge.z + 0.2f}, {0.2f, kHinge.y - 0.3f, 0.4f}, kCharcoal, Model::kSharp);
             AddTailLamps(m, {0.6f, 0.3f, -5.0f});
         });
         m.DarkenTowards(ground, 1.2f, 0.75f);
@@ -115,7 +121,15 @@ void BuildArticulatedDumper(Object& root) {
     Object& rear = root.Child(std::string(kRearHalf)).At(kPivot);
     rear.Add<MeshRenderer>(RearHalf());
     for (int axle = 0; axle < 2; ++axle) AddWheelsTo(rear, kBogie[axle], axle + 1, wheel);
-    rear.Child(std::string(kDumperTub)).At(kHinge).Add<MeshRenderer>(Tub());
+    Object& tub = rear.Child(std::string(kDumperTub)).At(kHinge);
+    tub.Add<MeshRenderer>(Tub());
+    // Two rams from the frame lift the tub's front. They are fitted with the tub part raised, so that their stroke
+    // spans the whole tip.
+    tub.transform().SetLocalEuler({-kRamFittedAt, 0, 0});
+    for (const float side : {-1.0f, 1.0f})
+        AddRam(rear, {side * kRamX, -0.1f, -1.2f}, tub, {side * kRamX, -0.3f, 1.2f}, 0.09f,
+               side < 0 ? "TubRamLeft" : "TubRamRight");
+    tub.transform().SetLocalEuler({0, 0, 0});
     AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);
 }
 

@@ -25,7 +25,61 @@ void AddLevers(Model& m, Vec3 seat) {
     });
 }
 
+/// A round instrument facing the driver, its needle at `needle` degrees from straight up. Flat faces keep it cheap.
+void AddDial(Model& m, Vec3 face, float radius, float needle) {
+    const auto disc = [&](float r, float out, Color color) {
+        std::vector<Vec3> rim;
+        for (const Vec2 point : Arc({}, r, 0, -315, 7)) rim.push_back(face + Vec3{point.x, point.y, -out});
+        m.Face(rim, kBack, color);
+    };
+    disc(radius + 0.01f, 0, kChrome);
+    disc(radius, 0.002f, kOffWhite);
+    m.At(face + kBack * 0.004f, {0, 0, needle}, [&] {
+        m.Panel({0, radius * 0.35f, 0}, kBack, {0.008f, radius * 0.8f}, kRed);
+    });
+}
+
+/// The instrument post in the front corner of a cab that has levers and no dashboard.
+void AddMonitor(Model& m, Vec3 foot) {
+    const Vec3 head = foot + Vec3{0, 0.42f, -0.04f};
+    m.Beam(foot, head, {0.05f, 0.05f}, kCharcoal, Model::kSharp);
+    m.At(head, {15, 40, 0}, [&] {
+        m.Box({0, 0, 0.02f}, {0.15f, 0.11f, 0.04f}, kRubber, Model::kSharp);
+        m.Panel({0, 0, -0.001f}, kBack, {0.125f, 0.08f}, Glossy(kDarkGlass));
+    });
+}
+
 } // namespace
+
+void AddDashboard(Model& m, const Dashboard& dash) {
+    // The driver looks down at the hood's dials from about this far behind it, whatever the cab.
+    constexpr float kReach = 0.62f, kDrop = 0.34f, kKnees = 0.3f, kDialRadius = 0.04f;
+    const Vec3 eyes = dash.seat + kDriverEyes;
+    const float rear = std::min(dash.front - 0.1f, eyes.z + kReach);
+    const float top = std::max(dash.bottom + 0.02f, eyes.y - kDrop);
+    const float half = dash.width / 2;
+
+    m.ExtrudeX({{rear, top},
+                {rear, top - kKnees},
+                {dash.front + 0.02f, dash.bottom - 0.1f},
+                {dash.front + 0.02f, dash.bottom + 0.01f}},
+               -half, half, dash.color, 0.02f);
+    // A lighter facing towards the driver, framed by the dashboard's edges.
+    m.Panel({0, top - kKnees / 2, rear - 0.003f}, kBack, {dash.width - 0.12f, kKnees - 0.08f}, kDarkSteel);
+    // The hood over the dials slopes down at the front, to keep under a raked windscreen.
+    const float hoodRear = rear - 0.06f, hoodFront = rear + 0.06f;
+    m.ExtrudeX({{hoodRear, top + 0.12f}, {hoodRear, top - 0.02f}, {hoodFront, top - 0.02f}, {hoodFront, top + 0.03f}},
+               dash.seat.x - 0.15f, dash.seat.x + 0.15f, dash.color, Model::kSharp);
+    for (const float side : {-1.0f, 1.0f})
+        AddDial(m, {dash.seat.x + side * 0.068f, top + 0.058f, hoodRear - 0.001f}, kDialRadius, side * 50 - 20);
+    // A screen and a row of lamps towards the middle of the cab.
+    const Vec3 screen{dash.seat.x + 0.36f, top + 0.05f, rear - 0.07f};
+    m.Box(screen + kForward * 0.02f, {0.2f, 0.12f, 0.04f}, kRubber, Model::kSharp);
+    m.Panel(screen + kBack * 0.003f, kBack, {0.17f, 0.09f}, Glossy(kDarkGlass));
+    const Color lamps[]{kAmber, kGreen, kOffWhite};
+    for (int i = 0; i < 3; ++i)
+        m.Panel({screen.x + float(i - 1) * 0.05f, top + 0.004f, rear - 0.02f}, kUp, {0.03f, 0.02f}, lamps[i]);
+}
 
 MeshPtr Driver() {
     return Cached("driver", [](Model& m) {
@@ -82,7 +136,10 @@ void AddGlasshouse(Model& m, const Glasshouse& shape) {
     });
     const float eaves = inset + 0.02f;
     m.Block({-high - eaves, shape.top - 0.03f, rearHigh.z - eaves}, frontHigh + Vec3{eaves, 0.09f, eaves}, shape.roofColor, 0.045f);
-    m.Beam(frontLow.WithX(-low * 0.1f) + Vec3{0, 0.04f, 0.02f}, Lerp(frontLow, frontHigh, 0.4f).WithX(-low * 0.6f) + kForward * 0.02f,
+    // The lining under the roof, which the driver's view sees.
+    m.Panel({0, shape.top - 0.035f, (rearHigh.z + frontHigh.z) / 2}, kDown, {high * 2, frontHigh.z - rearHigh.z}, kPlaster);
+    // The wiper rests along the foot of the screen, out of the driver's sight.
+    m.Beam(frontLow.WithX(-low * 0.1f) + Vec3{0, 0.04f, 0.02f}, Lerp(frontLow, frontHigh, 0.1f).WithX(-low * 0.8f) + kForward * 0.02f,
            {0.02f, 0.02f}, kRubber);
 }
 
@@ -106,8 +163,14 @@ void AddOperatorCab(Model& m, const OperatorCab& cab) {
     m.Within({.x = kLeft}, [&] { AddMirror(m, {half.x - 0.04f, cab.size.y * 0.68f, half.z - rake}, 0.22f); });
 
     AddSeat(m, cab.seat());
-    if (cab.steeringWheel) AddSteeringWheel(m, cab.seat());
-    else AddLevers(m, cab.seat());
+    if (cab.steeringWheel) {
+        AddSteeringWheel(m, cab.seat());
+        AddDashboard(m, {.seat = cab.seat(), .width = cab.size.x - 0.12f, .front = half.z - rake * 0.3f, .bottom = sill});
+    } else {
+        AddLevers(m, cab.seat());
+        // On the front pillar by the right hand, out of the way of the bucket.
+        AddMonitor(m, {half.x - 0.1f, cab.seat().y + 0.16f, half.z - rake - 0.02f});
+    }
     if (cab.withDriver) m.Add(*Driver(), {.origin = cab.seat()});
 }
 

@@ -15,11 +15,22 @@ void AddSeat(Model& m, Vec3 at);
 /// Where the hands of a driver on that seat are.
 void AddSteeringWheel(Model& m, Vec3 seat);
 
+/// The dashboard under a windscreen, with a hood of two dials before the driver and a screen and lamps beside them.
+/// It rises towards the driver where the glass sits low, so that the driver's view always shows it.
+struct Dashboard {
+    Vec3 seat;        ///< The driver's, as for `AddSeat`.
+    float width = 2;  ///< Across the cab.
+    float front = 1;  ///< z of the windscreen's foot,
+    float bottom = 1; ///< and its height.
+    Color color = palette::kCharcoal;
+};
+void AddDashboard(Model& m, const Dashboard& dash);
+
 /// Windows all round, with pillars and a roof: the top of any cab or car.
 struct Glasshouse {
     float width = 2;
     float bottom = 1, top = 1.8f;
-    float rear = -1, front = 1;          ///< z, at the bottom.
+    float rear = -1, front = 1;           ///< z, at the bottom.
     float rearRake = 0, frontRake = 0.2f; ///< How far the top is set in at each end.
     float sideRake = 0.06f;
     float pillar = 0.08f; ///< Thickness.

@@ -82,7 +82,7 @@ void AddCabSides(Model& m, const TruckShape& truck) {
 
 void AddCabInterior(Model& m, const TruckShape& truck) {
     const Vec3 seat = truck.driverSeat();
-    m.Box({0, BeltOf(truck) + 0.02f, truck.front - 0.42f}, {truck.width - 0.3f, 0.14f, 0.3f}, kCharcoal);
+    AddDashboard(m, {.seat = seat, .width = truck.width - 0.2f, .front = truck.front - kBumperDepth - 0.12f, .bottom = BeltOf(truck)});
     m.Mirrored([&] { AddSeat(m, seat); });
     AddSteeringWheel(m, seat);
     if (truck.withDriver) m.Add(*Driver(), {.origin = seat});

@@ -135,7 +135,7 @@ void AddSides(Model& m) {
 
 void AddInterior(Model& m) {
     constexpr Vec3 kSeat{-0.4f, 0.68f, 0.3f};
-    m.Box({0, kBelt - 0.05f, kScreenFoot - 0.1f}, {kWidth - 0.2f, 0.16f, 0.34f}, kCharcoal);
+    AddDashboard(m, {.seat = kSeat, .width = kWidth - 0.16f, .front = kScreenFoot, .bottom = kBelt});
     m.Mirrored([&] {
         AddSeat(m, kSeat);
         AddSeat(m, kSeat + Vec3{0, 0, -0.85f});
