@@ -298,20 +298,23 @@ void BackUp(Operator& op, Vehicle& vehicle, float metres) {
     ShiftInto(op, vehicle, false);
 }
 
+std::vector<Vec3> RouteToSite(const Vehicle& vehicle, const OnMapArea& site) {
+    const Vec3 outside = site.transform().TransformPoint({0, 0, site.fieldBounds + 8});
+    std::vector<Vec3> points = WayOut(vehicle);
+    const Vec3 onTheRoad = points.empty() ? vehicle.transform().position() : points.back();
+    std::ranges::copy(RoadRoute(onTheRoad, outside), std::back_inserter(points));
+    points.push_back(outside);
+    return points;
+}
+
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget) {
     const Transform& frame = site.transform();
     const float depth = site.fieldBounds;
     // The gate faces the road along the site's own +z.
-    const Vec3 outside = frame.TransformPoint({0, 0, depth + 8}), gate = frame.TransformPoint({0, 0, depth - 2});
+    const Vec3 gate = frame.TransformPoint({0, 0, depth - 2});
     const Vec3 target = frame.TransformPoint(localTarget);
     op.Doing("driving the " + vehicle.object().name + " to " + site.object().name);
-    if (PlanDistance(vehicle, gate) > depth + 10) {
-        std::vector<Vec3> points = WayOut(vehicle);
-        const Vec3 onTheRoad = points.empty() ? vehicle.transform().position() : points.back();
-        std::ranges::copy(RoadRoute(onTheRoad, outside), std::back_inserter(points));
-        points.push_back(outside);
-        DriveThrough(op, vehicle, points);
-    }
+    if (PlanDistance(vehicle, gate) > depth + 10) DriveThrough(op, vehicle, RouteToSite(vehicle, site));
     const Vec3 approach = frame.TransformPoint({localTarget.x, 0, localTarget.z + 6});
     if (PlanDistance(vehicle, target) > 1) {
         if (PlanDistance(vehicle, gate) < PlanDistance(vehicle, target)) DriveThrough(op, vehicle, {gate}, 1.5f);

@@ -18,6 +18,9 @@ class Operator;
 /// allow, one-way streets taken only their way. Empty when no way leads there.
 std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to);
 
+/// Out of the place where the vehicle stands, along the roads, to the road in front of the site's gate.
+std::vector<Vec3> RouteToSite(const Vehicle& vehicle, const OnMapArea& site);
+
 /// Drives through the points in turn, as a player steers: towards the next point, turning on the spot first when it
 /// lies far off to the side. In drive mode; the keys are released at the end. It stops early once `enough` holds.
 void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, float arrival = 2.5f,

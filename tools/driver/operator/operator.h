@@ -74,6 +74,8 @@ StepPlayer PlayerOfKind(std::string_view kind);
 
 /// Drives the excavator to the pit, digs the hole and heaps the dirt beside it.
 StepPlayer DigPlayer();
+/// Lifts the elements of a kit or of wooden walls into their ghosts by crane.
+StepPlayer SnappingPlayer();
 /// Drives every vehicle off the site.
 StepPlayer CleanupPlayer();
 /// Drives the roller over the rolling square in lanes until the ground is firm.

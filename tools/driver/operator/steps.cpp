@@ -5,6 +5,8 @@ namespace bw::driver {
 StepPlayer PlayerOfKind(std::string_view kind) {
     static const OrderedMap<std::string_view, StepPlayer> players{
         {"BuildingGround", DigPlayer()},
+        {"BuildingWithTemplates", SnappingPlayer()},
+        {"BuildingWoodenWalls", SnappingPlayer()},
         {"FinishConstruction", CleanupPlayer()},
         {"RollingGround", RollingPlayer()},
         {"ConcreteGround", SlabPlayer()},

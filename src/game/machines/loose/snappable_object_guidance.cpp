@@ -74,12 +74,12 @@ Ref<Object> SnappableObject::FirstOpenTarget() const {
 void SnappableObject::TurnTowards(const Transform& target, float distance) {
     const Quat wanted = target.rotation();
     currAngle = AngleBetween(transform().rotation(), wanted);
-    if (currAngle < kJumpAngle || distance <= 0) {
-        transform().SetRotation(wanted);
-        return;
-    }
-    const float share = std::min(1.0f, Time::Delta() * minDistToRotate / distance);
-    transform().SetRotation(Lerp(transform().rotation(), wanted, share));
+    const float share = currAngle < kJumpAngle || distance <= 0 ? 1 : std::min(1.0f, Time::Delta() * minDistToRotate / distance);
+    // It turns about the point where it hangs: turned about its own origin, which may lie metres below, the sling
+    // would yank it back every frame, and the load would climb its own hook.
+    const Vec3 hung = toConnect ? toConnect->transform().position() : transform().position();
+    transform().SetRotation(share >= 1 ? wanted : Lerp(transform().rotation(), wanted, share));
+    if (toConnect) transform().SetPosition(transform().position() + hung - toConnect->transform().position());
 }
 
 } // namespace bw

@@ -1,0 +1,294 @@
+#include "driver/operator/crane_hands.h"
+
+#include "driver/operator/operator.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/core/log.h"
+#include "game/machines/crane/crane.h"
+#include "game/machines/crane/cranes_arm.h"
+#include "game/machines/crane/pull_object.h"
+#include "game/machines/loose/dragable_object.h"
+#include "game/machines/loose/joint_connector.h"
+
+#include <cmath>
+
+namespace bw::driver {
+namespace {
+
+constexpr float kStill = 0.15f; ///< Metres a second under which the hook and its load count as hanging still.
+
+float Plan(Vec3 from, Vec3 to) { return std::hypot(to.x - from.x, to.z - from.z); }
+
+float Wrapped(float degrees) {
+    while (degrees > 180) degrees -= 360;
+    while (degrees < -180) degrees += 360;
+    return degrees;
+}
+
+} // namespace
+
+CraneHands::CraneHands(Operator& op, Crane& machine) : op_(op), machine_(machine) {}
+
+bool CraneHands::HoldUntil(Motion motion, float direction, const std::function<bool()>& done, float seconds) {
+    op_.hands.Keys(motion.less, motion.more, direction);
+    const bool reached = op_.WaitUntil(done, seconds);
+    op_.hands.Keys(motion.less, motion.more, 0);
+    return reached;
+}
+
+Vec3 CraneHands::SlewingAxis() const { return machine_.towerRigidbody->transform().position(); }
+Vec3 CraneHands::Hook() const { return machine_.hooksRigidbody->transform().position(); }
+Vec3 CraneHands::Anchor() const { return machine_.craneHookJoint->transform().position(); }
+float CraneHands::Reach() const { return Plan(SlewingAxis(), Anchor()); }
+
+float CraneHands::LeastReach() const { return machine_.isStationary ? 3 : 5; }
+float CraneHands::MostReach() const { return machine_.isStationary ? 40 : 14.5f; }
+
+float CraneHands::HeadHeightAt(float reach) const {
+    if (machine_.isStationary || !machine_.boom) return Anchor().y;
+    // The boom turns about its foot; its length is what it is now, with the rest of the telescope out.
+    const Vec3 axis = SlewingAxis(), foot = machine_.boom->position(), head = Anchor();
+    const Vec3 along = Normalized(Vec3{head.x - axis.x, 0, head.z - axis.z});
+    const float footOut = Dot(foot - axis, along);
+    const Ref<CranesArm> section = machine_.currentArm;
+    const float travel = section && section->upperLimit && section->lowerLimit
+                             ? Distance(section->lowerLimit->localPosition(), section->upperLimit->localPosition())
+                             : 0;
+    const float length = Distance(foot, head) + (1 - TelescopeShare()) * travel;
+    const float out = reach - footOut;
+    if (std::abs(out) >= length) return -kInfinity;
+    return foot.y + std::sqrt(length * length - out * out);
+}
+
+float CraneHands::Bearing(Vec3 point) const {
+    const Vec3 axis = SlewingAxis();
+    return Atan2Deg(point.x - axis.x, point.z - axis.z);
+}
+
+void CraneHands::SetLegs(int group, bool out) {
+    // The legs' keys: front out and in, rear out and in. Each group answers only once the one before it stands.
+    static constexpr const char* kKeys[2][2] = {{"2", "1"}, {"4", "3"}};
+    const std::vector<Crane::AnimationPhase>& legs = machine_.animationsList[std::size_t(group)].phases;
+    const auto there = [&, out] {
+        return std::ranges::all_of(legs, [out](const Crane::AnimationPhase& leg) {
+            return out ? leg.currentPercent >= 1 && leg.targetPercent == 1 : leg.currentPercent <= 0 && leg.targetPercent == 0;
+        });
+    };
+    const char* key = kKeys[group][out ? 1 : 0];
+    for (int tries = 0; !there() && tries < 3; ++tries) {
+        op_.hands.Key(key, true);
+        op_.WaitUntil(there, 6);
+        op_.hands.Key(key, false);
+        op_.Wait(0.2f);
+    }
+    if (!there()) throw CommandError(fmt::format("the crane's outriggers do not go {}", out ? "out" : "in"));
+}
+
+void CraneHands::Work(bool working) {
+    op_.hands.ReleaseAll();
+    if (machine_.isStationary) return;
+    const bool ready = working ? machine_.preparedToWork : !machine_.isWorking;
+    if (ready) return;
+    op_.Doing(working ? "setting the crane's outriggers" : "stowing the crane");
+    // Into work it goes at once; out of it, the joints go home and the legs come in after.
+    const auto asked = [&] { return working ? machine_.isWorking : !machine_.preparedToWork; };
+    for (int tries = 0; !asked() && tries < 4; ++tries) {
+        op_.hands.Press("Space");
+        op_.WaitUntil(asked, 2);
+    }
+    if (working) {
+        SetLegs(0, true);
+        SetLegs(1, true);
+        if (!machine_.preparedToWork) throw CommandError("the crane does not stand on its outriggers");
+        // The boom clears the cab before it runs out.
+        HoldUntil(kLuff, 1, [&] { return machine_.currentArmAngle >= 40; }, 8);
+        // Half out, so that a load can be reached out as well as in without lowering the boom under it.
+        HoldUntil(kTelescope, 1, [&] { return TelescopeShare() >= 0.5f; }, 10);
+        return;
+    }
+    // The boom must be home before the legs take the weight off it.
+    op_.WaitUntil([&] { return machine_.currentArmAngle < 0.5f; }, 20);
+    op_.Wait(1);
+    SetLegs(1, false);
+    SetLegs(0, false);
+    op_.WaitUntil([&] { return !machine_.isWorking; }, 3);
+    if (machine_.pullObj) op_.WaitUntil([&] { return machine_.pullObj->isConencted; }, 25);
+    if (machine_.isWorking) throw CommandError("the crane does not leave work");
+}
+
+void CraneHands::SlewTowards(Vec3 point) {
+    constexpr float kLearn = 0.6f; // Seconds of the first slew, by which it sees which way the key turns it.
+    if (slewSign_ == 0) {
+        const float before = Bearing(Anchor());
+        HoldUntil(kSlew, 1, [] { return false; }, kLearn);
+        op_.Wait(0.5f);
+        slewSign_ = Wrapped(Bearing(Anchor()) - before) >= 0 ? 1.f : -1.f;
+    }
+    for (int pass = 0; pass < 4; ++pass) {
+        const float error = Wrapped(Bearing(point) - Bearing(Anchor()));
+        const float tolerance = std::max(0.2f, 0.1f / std::max(1.f, Reach()) * kRadToDeg);
+        if (std::abs(error) < tolerance) return;
+        // The tower follows its target on a spring: set the target, and let it catch up.
+        const float wanted = machine_.currentTowerRotation + slewSign_ * error;
+        const float direction = Wrapped(wanted - machine_.currentTowerRotation) > 0 ? 1.f : -1.f;
+        HoldUntil(kSlew, direction,
+                  [&] { return direction * Wrapped(machine_.currentTowerRotation - wanted) >= 0; },
+                  std::abs(error) / 5 + 2);
+        op_.WaitUntil([&] { return std::abs(machine_.towerRigidbody->angularVelocity().y) < 0.01f; }, 3);
+    }
+}
+
+float CraneHands::TelescopeShare() const {
+    const Ref<CranesArm> section = machine_.currentArm;
+    if (!section || !section->upperLimit || !section->lowerLimit) return 0;
+    const float travel = Distance(section->lowerLimit->localPosition(), section->upperLimit->localPosition());
+    return travel > 0 ? Distance(section->lowerLimit->localPosition(), section->transform().localPosition()) / travel : 0;
+}
+
+void CraneHands::LuffKeepingHeight(float direction, const std::function<bool()>& done) {
+    // Lowered, the boom sets the load down on whatever is under it and drops the hook into it; raised, it jerks the
+    // load. So it luffs a little at a time, and winds the rope to bring the load back to its height after each.
+    const Ref<JointConnector> hook = machine_.connector;
+    const DragableObject* load = hook ? hook->curDragableProduct.get() : nullptr;
+    const auto height = [&] { return load ? load->transform().position().y : Hook().y; };
+    const float keep = height();
+    for (int step = 0; step < 60 && !done(); ++step) {
+        HoldUntil(kLuff, -direction, done, 0.25f);
+        if (height() < keep) HoldUntil(kRope, 1, [&] { return height() >= keep; }, 3);
+        else if (height() > keep + 0.3f) HoldUntil(kRope, -1, [&] { return height() <= keep; }, 3);
+    }
+}
+
+void CraneHands::TelescopeTo(float share) {
+    if (machine_.isStationary) return;
+    const float direction = TelescopeShare() < share ? 1.f : -1.f;
+    HoldUntil(kTelescope, direction, [&] { return direction * (TelescopeShare() - share) >= 0; });
+}
+
+bool CraneHands::Loaded() const { return HeldLoad(); }
+
+const DragableObject* CraneHands::HeldLoad() const {
+    return machine_.connector ? machine_.connector->curDragableProduct.get() : nullptr;
+}
+
+void CraneHands::ReachTo(float metres, float tolerance) {
+    const auto until = [&](float direction) { return [&, direction] { return direction * (Reach() - metres) >= 0; }; };
+    for (int pass = 0; pass < 3 && std::abs(Reach() - metres) > tolerance; ++pass) {
+        const float direction = Reach() < metres ? 1.f : -1.f;
+        // A tower crane runs its trolley. A mobile crane luffs its boom, which shortens its reach on the way up; but a
+        // boom luffed under a load jerks the hook away from it, and the load flies, so a load is carried in and out by
+        // the telescope, and the boom luffs only when that is not enough.
+        if (machine_.isStationary) HoldUntil(kTelescope, direction, until(direction));
+        else if (Loaded()) {
+            const float end = direction > 0 ? 0.99f : 0.01f;
+            HoldUntil(kTelescope, direction, [&] { return until(direction)() || direction * (TelescopeShare() - end) >= 0; });
+            if (!until(direction)()) LuffKeepingHeight(direction, until(direction));
+        } else {
+            const float before = Reach(), angle = machine_.currentArmAngle;
+            HoldUntil(kLuff, -direction, until(direction));
+            Log::Debug("hands: luffed {} from {:.1f} m at {:.1f} degrees to {:.1f} m at {:.1f} degrees, for {:.1f} m",
+                       direction > 0 ? "down" : "up", before, angle, Reach(), machine_.currentArmAngle, metres);
+        }
+        op_.Wait(0.2f);
+    }
+}
+
+void CraneHands::MoveOver(Vec3 point, float tolerance) { MoveUntilOver([&] { return Anchor(); }, point, tolerance); }
+
+void CraneHands::MoveUntilOver(const std::function<Vec3()>& seen, Vec3 point, float tolerance) {
+    // The rope's end is moved by what is seen of the error, so a load that hangs off the rope's line comes over too.
+    for (int pass = 0; pass < 4; ++pass) {
+        const Vec3 error = point - seen();
+        if (std::hypot(error.x, error.z) <= tolerance) return;
+        const Vec3 aim = Anchor() + Vec3{error.x, 0, error.z};
+        const auto tell = [&](const char* when) {
+            const Ref<JointConnector> hook = machine_.connector;
+            const DragableObject* load = hook ? hook->curDragableProduct.get() : nullptr;
+            if (!load) return;
+            const Vec3 c = hook->transform().position(), e = load->toConnect->transform().position();
+            Log::Debug("hands {}: {} on the connector {:.1f} {:.1f} {:.1f} eye {:.1f} {:.1f} {:.1f}", when, load->object().Path(), c.x, c.y, c.z, e.x, e.y, e.z);
+        };
+        tell("before");
+        SlewTowards(aim);
+        tell("slewed");
+        ReachTo(Clamp(Plan(SlewingAxis(), aim), LeastReach(), MostReach()), tolerance / 2);
+        tell("reached");
+        Settle();
+        tell("settled");
+    }
+}
+
+void CraneHands::HookTo(float height) {
+    const float from = machine_.hookMovLowerLimit + 0.05f, to = machine_.hookMovUpperLimit - 0.05f;
+    const float direction = Hook().y < height ? 1.f : -1.f;
+    HoldUntil(kRope, direction, [&] {
+        const float rope = machine_.RopeLength();
+        return direction * (Hook().y - height) >= 0 || (direction > 0 ? rope <= from : rope >= to);
+    }, 30);
+}
+
+bool CraneHands::Take(const DragableObject& load) {
+    const Ref<JointConnector> hook = machine_.connector;
+    const auto holds = [&] { return hook && hook->curDragableProduct.get() == &load; };
+    // The hook takes hold as it comes into reach of the load; come to rest beside it, it lifts off and tries again.
+    const float above = Hook().y;
+    for (int tries = 0; tries < 3 && !holds(); ++tries) {
+        if (tries > 0) {
+            // Over its middle, then, as a player tries another place.
+            HookTo(above);
+            MoveOver(Lerp(load.toConnect ? load.toConnect->transform().position() : load.transform().position(),
+                          load.transform().position(), 0.5f * float(tries)));
+        }
+        LowerUntil(holds, 30);
+        op_.Wait(0.3f);
+    }
+    return holds();
+}
+
+void CraneHands::Release() {
+    const Ref<JointConnector> hook = machine_.connector;
+    for (int tries = 0; hook && hook->curDragableProduct && tries < 3; ++tries) {
+        op_.hands.Press("E");
+        op_.WaitUntil([&] { return !hook->curDragableProduct; }, 1);
+    }
+}
+
+void CraneHands::Settle(float seconds) {
+    // A swing stands still for a moment at each end: still means still for longer than that.
+    constexpr double kStillFor = 1.5;
+    const auto moving = [&] {
+        const Ref<JointConnector> hook = machine_.connector;
+        const DragableObject* load = hook ? hook->curDragableProduct.get() : nullptr;
+        const bool loadMoving = load && load->_rigidbody && Length(load->_rigidbody->velocity()) >= kStill;
+        return loadMoving || Length(machine_.hooksRigidbody->velocity()) >= kStill;
+    };
+    double stillSince = Time::PreciseReal();
+    op_.WaitUntil([&] {
+        if (moving()) stillSince = Time::PreciseReal();
+        return Time::PreciseReal() - stillSince >= kStillFor;
+    }, seconds);
+}
+
+bool CraneHands::RaiseUntil(const std::function<bool()>& done, float seconds) {
+    const float shortest = machine_.hookMovLowerLimit + 0.05f;
+    return HoldUntil(kRope, 1, [&] { return done() || machine_.RopeLength() <= shortest; }, seconds) && done();
+}
+
+bool CraneHands::LowerUntil(const std::function<bool()>& done, float seconds) {
+    float lowest = Hook().y;
+    double stuckSince = Time::PreciseReal();
+    op_.hands.Keys(kRope.less, kRope.more, -1);
+    const bool reached = op_.WaitUntil([&] {
+        if (done()) return true;
+        // The hook, or what hangs on it, rests on something: it goes no lower.
+        if (Hook().y < lowest - 0.05f) {
+            lowest = Hook().y;
+            stuckSince = Time::PreciseReal();
+        }
+        return Time::PreciseReal() - stuckSince > 1.5;
+    }, seconds);
+    op_.hands.Keys(kRope.less, kRope.more, 0);
+    return reached && done();
+}
+
+} // namespace bw::driver

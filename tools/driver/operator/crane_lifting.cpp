@@ -1,0 +1,287 @@
+#include "driver/operator/crane_lifting.h"
+
+#include "driver/operator/crane_hands.h"
+#include "driver/operator/driving.h"
+#include "driver/operator/operator.h"
+#include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/construction_task.h"
+#include "game/vehicles/vehicle_type.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/machines/crane/crane.h"
+#include "game/machines/loose/dragable_object.h"
+#include "game/machines/loose/joint_connector.h"
+#include "game/vehicles/vehicle.h"
+
+#include <cmath>
+
+namespace bw::driver {
+namespace {
+
+constexpr float kClearOfBody = 4.8f; ///< Metres from the slewing axis that its upper and outriggers sweep.
+constexpr float kReachMargin = 1;    ///< Metres inside the least and most reach.
+constexpr float kGrid = 1;           ///< Metres between the places that it considers.
+constexpr float kWayClearance = 3;   ///< Metres from anything lying about to the middle of its way in.
+constexpr float kOverTheEye = 4; ///< Metres from a carried load's eye up to the boom's head, with room for its swing.
+constexpr float kEmptyHookClearance = 4; ///< Metres over what a load clears that an empty hook passes.
+constexpr float kCabAhead = 5;       ///< Metres from the carrier's middle to its front.
+constexpr float kFenceMargin = 7;    ///< Metres from the site's edge to the slewing axis.
+
+float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+/// Plan metres from the point to the box.
+float PlanDistance(const Bounds& box, Vec3 point) {
+    const Vec3 closest = box.ClosestPoint(point);
+    return Plan(closest, point);
+}
+
+/// The rope's place when the load is set at its goal: over its eye there.
+Vec3 EyeAtGoal(const Lift& lift) {
+    const Transform& load = lift.load->transform();
+    const Vec3 eye = lift.load->toConnect ? lift.load->toConnect->transform().position() : load.position();
+    const Vec3 local = Inverse(load.rotation()) * (eye - load.position());
+    return lift.goal.position + lift.goal.rotation * local;
+}
+
+Vec3 EyeOf(const DragableObject& load) {
+    return load.toConnect ? load.toConnect->transform().position() : load.transform().position();
+}
+
+struct Stand {
+    Vec3 axis;        ///< Where the slewing axis stands.
+    int reached = 0;  ///< Lifts in reach.
+    float most = 0;   ///< The farthest reach that they take.
+};
+
+/// Through the points with the wheels steered towards the next, slowly through bends and at the end, as a truck that
+/// cannot turn on the spot must; a point close by that has fallen behind was cut through in a bend.
+void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
+    constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
+    constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec3 point = points[i];
+        const bool last = i + 1 == points.size();
+        op.Doing(last ? "driving the crane to its place" : "driving the crane to the site");
+        const bool arrived = op.WaitUntil(
+            [&] {
+                const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, point);
+                if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && std::abs(off) > 90)) return true;
+                const float limit = last && distance < kSlowFrom ? kCreep : std::abs(off) > 15 ? kBend : kCruise;
+                op.hands.Key("W", std::abs(vehicle.GetSpeed()) < limit);
+                op.hands.Keys("A", "D", off, 2);
+                return false;
+            },
+            120);
+        if (!arrived) throw CommandError("the crane got stuck on its way to its place");
+    }
+    op.hands.Key("W", false);
+    op.hands.Keys("A", "D", 0);
+    op.hands.Key("S", true);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
+    op.hands.Key("S", false);
+}
+
+} // namespace
+
+Bounds WorldBounds(const Object& object) {
+    std::optional<Bounds> all;
+    for (const Ref<MeshRenderer>& shown : object.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        if (!shown->mesh) continue;
+        const Bounds box = shown->bounds();
+        if (!all) all = box;
+        else {
+            all->Encapsulate(box.min());
+            all->Encapsulate(box.max());
+        }
+    }
+    return all.value_or(Bounds{object.transform().position(), {}});
+}
+
+Crane& LiftingCrane(const Building& building) {
+    const Ref<MonoTask> step = building.currentTask;
+    bool tower = false;
+    if (step && step->taskAsset)
+        for (const ConstructionTask::RequiredVehicleType& type : step->taskAsset->requiredVehicleTypes)
+            tower |= type.vehicleType && type.vehicleType->categoryName == "Crane";
+    Vehicle& vehicle = Operator::VehicleOfCategory(tower ? "Crane" : "Mobile Crane");
+    Crane* crane = dynamic_cast<Crane*>(&vehicle);
+    if (!crane || !crane->hooksRigidbody || !crane->craneHookJoint || !crane->towerRigidbody)
+        throw CommandError("the crane has no hook on a rope");
+    return *crane;
+}
+
+std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
+                               const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
+                               const std::function<bool(const Lift&, Vec3)>& allowed) {
+    const Transform& frame = site.transform();
+    // The crane's body keeps clear of whatever lies about, stands or is to be built; its way in, of what is solid.
+    std::vector<Bounds> solid = standing, obstacles = standing;
+    for (const Lift& lift : lifts) {
+        solid.push_back(WorldBounds(lift.load->object()));
+        obstacles.push_back(solid.back());
+        obstacles.push_back(lift.goalBox);
+    }
+    // The boom's head must stand high enough over the load hanging from it, or a wide load swings into the boom.
+    const auto reaches = [&](Vec3 axis, const Lift& lift, float& most) {
+        if (allowed && !allowed(lift, axis)) return false;
+        const float eyeUp = EyeAtGoal(lift).y - lift.goal.position.y;
+        const float carried = std::max(clearHeight + eyeUp, EyeAtGoal(lift).y) + kOverTheEye;
+        for (const Vec3 point : {EyeOf(*lift.load), EyeAtGoal(lift)}) {
+            const float reach = Plan(axis, point);
+            if (reach < arm.LeastReach() + kReachMargin || reach > arm.MostReach() - kReachMargin) return false;
+            if (arm.HeadHeightAt(reach) < carried) return false;
+            most = std::max(most, reach);
+        }
+        return true;
+    };
+
+    // Where it stands already will do while it reaches the next load.
+    if (crane.preparedToWork || crane.isStationary) {
+        std::vector<Lift> reached;
+        for (const Lift& lift : lifts) {
+            float most = 0;
+            if (reaches(arm.SlewingAxis(), lift, most)) reached.push_back(lift);
+        }
+        if (!reached.empty() || crane.isStationary) return reached;
+    }
+    // It drives in through the gate and straight on to its place, so its slewing axis ends up on that line.
+    const float depth = site.fieldBounds;
+    const Vec3 gate = frame.TransformPoint({0, 0, depth - 4});
+    const float axisBehind = -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z;
+    const auto carrierFor = [&](Vec3 axis) {
+        const Vec3 way = axis - gate;
+        return axis + Normalized(Vec3{way.x, 0, way.z}) * axisBehind;
+    };
+    const auto wayIsClear = [&](Vec3 carrier) {
+        const Vec3 local = frame.InverseTransformPoint(carrier);
+        // A carrier that steers its wheels takes the bend at the gate only if it is gentle.
+        if (std::abs(local.x) > (depth - 4 - local.z)) return false;
+        // On to where its cab stands, beyond its middle.
+        const Vec3 cab = carrier + Normalized(Vec3{carrier.x - gate.x, 0, carrier.z - gate.z}) * kCabAhead;
+        for (float t = 0; t <= 1; t += 0.05f) {
+            const Vec3 at = Lerp(gate, cab, t);
+            for (const Bounds& box : solid)
+                if (PlanDistance(box, at) < kWayClearance) return false;
+        }
+        return true;
+    };
+    std::optional<Stand> best;
+    for (float x = -depth + kFenceMargin; x <= depth - kFenceMargin; x += kGrid)
+        for (float z = -depth + kFenceMargin; z <= depth - 10; z += kGrid) {
+            const Vec3 axis = frame.TransformPoint({x, 0, z});
+            if (std::ranges::any_of(obstacles, [&](const Bounds& box) { return PlanDistance(box, axis) < kClearOfBody; }))
+                continue;
+            Stand stand{axis};
+            for (const Lift& lift : lifts) stand.reached += reaches(axis, lift, stand.most) ? 1 : 0;
+            if (stand.reached == 0 || (best && (stand.reached < best->reached ||
+                                                 (stand.reached == best->reached && stand.most >= best->most))))
+                continue;
+            if (!wayIsClear(carrierFor(axis))) continue;
+            best = stand;
+        }
+    if (!best) throw CommandError("the crane has no place on the site from which it reaches its loads");
+    const Vec3 carrier = carrierFor(best->axis), local = frame.InverseTransformPoint(carrier);
+    const Vec3 axisAt = frame.InverseTransformPoint(best->axis);
+    Log::Debug("operator: its axis at {:.1f} {:.1f}, the head at {:.1f} over 15 m", axisAt.x, axisAt.z, arm.HeadHeightAt(15));
+    Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site and reaches {} of {} lifts", local.x, local.z,
+               best->reached, lifts.size());
+    arm.Work(false);
+    std::vector<Vec3> way;
+    const Vec3 now = frame.InverseTransformPoint(crane.transform().position());
+    if (std::max(std::abs(now.x), std::abs(now.z)) > depth) {
+        if (driver::PlanDistance(crane, gate) > depth + 10) way = RouteToSite(crane, site);
+        way.push_back(frame.TransformPoint({0, 0, depth + 2}));
+        way.push_back(gate);
+    }
+    way.push_back(carrier);
+    DriveCarrierThrough(op, crane, way);
+    arm.Work(true);
+    // What it came for, though it stands a little off the place that it aimed at.
+    std::vector<Lift> reached;
+    for (const Lift& lift : lifts) {
+        float most = 0;
+        if (reaches(best->axis, lift, most)) reached.push_back(lift);
+    }
+    return reached;
+}
+
+Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around) {
+    const Transform& frame = site.transform();
+    const float edge = site.fieldBounds - kFenceMargin / 2;
+    std::optional<Vec3> best;
+    float widest = -kInfinity;
+    for (float x = -edge; x <= edge; x += kGrid)
+        for (float z = -edge; z <= edge; z += kGrid) {
+            const Vec3 point = frame.TransformPoint({x, 0, z});
+            const float reach = Plan(arm.SlewingAxis(), point);
+            if (reach < arm.LeastReach() + kReachMargin || reach > arm.MostReach() - kReachMargin) continue;
+            float room = reach - kClearOfBody;
+            for (const Bounds& box : around) room = std::min(room, PlanDistance(box, point));
+            if (room > widest) {
+                widest = room;
+                best = point;
+            }
+        }
+    return best.value_or(arm.Anchor());
+}
+
+bool Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const SetAside& aside) {
+    DragableObject& load = *lift.load;
+    op.Doing("hooking " + load.object().name);
+    // An empty hook passes high over everything, or it catches what lies in its way.
+    if (arm.HeldLoad() && arm.HeldLoad() != &load) arm.Release();
+    arm.HookTo(clearHeight + kEmptyHookClearance);
+    // Its boom high and long, so that a wide load hangs clear of it.
+    arm.TelescopeTo(0.95f);
+    arm.MoveOver(EyeOf(load));
+    arm.HookTo(EyeOf(load).y + 2);
+    arm.Settle();
+    if (!arm.Take(load)) {
+        // It caught a piece that lies in the way: that one goes aside first, as a player clears the way.
+        if (const DragableObject* caught = arm.HeldLoad(); caught && aside) {
+            const Vec3 place = aside(*caught);
+            Log::Debug("operator: the hook caught {} in place of {}, which it sets aside", caught->object().name,
+                       load.object().name);
+            op.Doing("setting aside " + caught->object().name);
+            arm.RaiseUntil([&] { return WorldBounds(caught->object()).min().y > clearHeight; });
+            arm.Settle();
+            arm.MoveOver(place, 0.5f);
+            arm.LowerUntil([] { return false; });
+            arm.Settle();
+        }
+        arm.Release();
+        arm.HookTo(clearHeight + kEmptyHookClearance);
+        return false;
+    }
+    // Up until its lowest point clears everything, then over its goal.
+    op.Doing("lifting " + load.object().name);
+    arm.RaiseUntil([&] { return WorldBounds(load.object()).min().y > clearHeight; });
+    arm.Settle();
+    const Vec3 over = EyeAtGoal(lift);
+    const auto eye = [&] { return EyeOf(load); };
+    arm.MoveOver(over, 0.2f);
+    arm.MoveUntilOver(eye, over, 0.2f);
+    // Down onto it, the load's eye kept over its place, until the target shows that it takes the load.
+    op.Doing("setting down " + load.object().name);
+    const auto low = [&](float margin) {
+        return [&, margin] { return lift.ready() || load.transform().position().y < lift.goal.position.y + margin; };
+    };
+    arm.LowerUntil(low(1));
+    arm.Settle();
+    for (int pass = 0; pass < 3 && !lift.ready(); ++pass) {
+        arm.MoveUntilOver(eye, over, 0.15f);
+        arm.LowerUntil(low(0.1f));
+        arm.Settle();
+    }
+    const bool ready = lift.ready();
+    Log::Debug("operator: {} hangs {:.2f} m from its place, {}", load.object().name,
+               Distance(load.transform().position(), lift.goal.position), ready ? "ready" : "not ready");
+    if (ready) arm.Release();
+    arm.HookTo(clearHeight + kEmptyHookClearance);
+    return ready;
+}
+
+} // namespace bw::driver

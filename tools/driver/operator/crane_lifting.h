@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+#include <functional>
+#include <vector>
+
+namespace bw {
+class Building;
+class Crane;
+class DragableObject;
+class Object;
+class OnMapArea;
+} // namespace bw
+
+// What every lifting step does with a crane: bring it to a place on the site from which it reaches its loads and
+// their targets, and carry one load at a time from where it lies to where it goes.
+namespace bw::driver {
+
+class CraneHands;
+class Operator;
+
+/// One load and where it goes.
+struct Lift {
+    DragableObject* load = nullptr;
+    Pose goal;                   ///< Of the load's own frame, set in place.
+    Bounds goalBox;              ///< What it fills there.
+    std::function<bool()> ready; ///< Letting go now sets it in place, as the target's colour shows.
+};
+
+/// The whole box of what the object shows, in the world.
+Bounds WorldBounds(const Object& object);
+
+/// The crane that the step asks for: the tower crane when it asks for one, else the mobile crane.
+Crane& LiftingCrane(const Building& building);
+
+/// Brings the crane to work: a mobile crane drives onto the site to a place from which it reaches as many of the
+/// lifts as it can, clear of every load and target, and sets its outriggers; a tower crane is already standing.
+/// Answers the lifts that it reaches from there, high enough to carry each with its lowest point at `clearHeight`.
+/// `standing` is what has been built already; `allowed` may rule a lift out from a place of the slewing axis.
+std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
+                               const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
+                               const std::function<bool(const Lift&, Vec3)>& allowed = {});
+
+/// The place in the crane's reach on the site that lies farthest from everything around.
+Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around);
+
+/// Where to put down a piece that lies in the way.
+using SetAside = std::function<Vec3(const DragableObject& piece)>;
+
+/// Hooks the load where it lies, lifts it over everything up to `clearHeight`, swings it over its goal, lowers it until
+/// it is ready and lets go. False when the hook could not take it or it never became ready; when it caught another piece
+/// in its place, that piece has been put down where `aside` says.
+bool Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const SetAside& aside = {});
+
+} // namespace bw::driver

@@ -1,0 +1,126 @@
+// Kits and wooden walls: each loose element is lifted into a ghost of its own shape, a kit stage by stage.
+#include "driver/operator/crane_hands.h"
+#include "driver/operator/crane_lifting.h"
+#include "driver/operator/operator.h"
+#include "driver/world.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/building_with_templates.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/construction/tasks/snappable_target.h"
+#include "game/construction/tasks/snappable_target_shapes.h"
+#include "game/machines/crane/crane.h"
+#include "game/machines/loose/joint_connector.h"
+#include "game/machines/loose/snappable_object.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr float kHeadroom = 1.2f; ///< Metres over whatever is solid on its way that a load's lowest point clears.
+constexpr int kMostTries = 4;     ///< Of one element, before the operator gives up on the step.
+constexpr float kOtherPlace = 3;  ///< Metres that the crane moves before it tries a load again that it missed.
+
+/// The elements due now, each with the free ghost of its shape that it goes to: all of them, or for a kit those of the
+/// stage being built. A ghost goes to one element only.
+std::vector<Lift> DueLifts(SnappableTarget& step) {
+    const auto* kit = dynamic_cast<BuildingWithTemplates*>(&step);
+    std::vector<Lift> lifts;
+    RefList<Object> taken;
+    for (const Ref<SnappableObject>& element : step.snappableObjects) {
+        if (!element || !element->object().activeInHierarchy()) continue;
+        if (kit && element->queue != kit->currentQueue) continue;
+        const MeshPtr shape = ReferenceShape(*element);
+        if (!shape) continue;
+        for (const Ref<Object>& target : step.targets) {
+            if (!target || step.IsFilled(target) || Contains(taken, target) || !HasShape(*target, *shape)) continue;
+            if (kit && HasIndex(kit->stages, kit->currentQueue) &&
+                !Contains(kit->stages[std::size_t(kit->currentQueue)].objects, target))
+                continue;
+            taken.push_back(target);
+            SnappableObject* lifted = element.get();
+            lifts.push_back({lifted, {target->transform().position(), target->transform().rotation()},
+                             WorldBounds(*target), [lifted] { return lifted->canSnapp; }});
+            break;
+        }
+    }
+    return lifts;
+}
+
+bool OnHook(const Crane& crane, const DragableObject& load) {
+    return crane.connector && crane.connector->curDragableProduct.get() == &load;
+}
+
+/// What a load must clear on its way: the elements set already, and the slab. A free ghost is not solid; and a load
+/// lifted higher than it must be swings into the boom above it.
+float HighestSolid(const SnappableTarget& step, const std::vector<Lift>& due) {
+    float top = -kInfinity;
+    for (const Ref<Object>& target : step.targets)
+        if (target && step.IsFilled(target)) top = std::max(top, WorldBounds(*target).max().y);
+    for (const Lift& lift : due) top = std::max(top, lift.goalBox.min().y);
+    return top;
+}
+
+void PlaySnapping(Operator& op, Building& building) {
+    const Ref<MonoTask> step = building.currentTask;
+    const Ref<SnappableTarget> work = building.CurrentWork().As<SnappableTarget>();
+    if (!work) throw CommandError("the step has no elements to lift");
+    const auto done = [&] { return !building.currentTask || building.currentTask != step || work->finished; };
+    Crane& crane = LiftingCrane(building);
+    op.SwitchTo(crane);
+    CraneHands arm(op, crane);
+    const OnMapArea& site = TrackedSite();
+    // The elements of a kit appear a moment after the step starts.
+    op.WaitUntil([&] { return !DueLifts(*work).empty() || done(); }, 10);
+    OrderedMap<const DragableObject*, int> tries;
+    // A piece that lies in the way goes where it is farthest from every other piece and every place.
+    const SetAside aside = [&](const DragableObject& piece) {
+        std::vector<Bounds> around;
+        for (const Ref<SnappableObject>& element : work->snappableObjects)
+            if (element && element.get() != &piece && element->object().activeInHierarchy())
+                around.push_back(WorldBounds(element->object()));
+        for (const Ref<Object>& target : work->targets)
+            if (target) around.push_back(WorldBounds(*target));
+        return FreePlace(arm, site, around);
+    };
+    // Where the hook could not take a load: from there it is not tried again.
+    std::vector<std::pair<const DragableObject*, Vec3>> missed;
+    const auto allowed = [&](const Lift& lift, Vec3 axis) {
+        return std::ranges::none_of(missed, [&](const auto& miss) {
+            return miss.first == lift.load && Distance(miss.second, axis) < kOtherPlace;
+        });
+    };
+    while (!done()) {
+        const std::vector<Lift> due = DueLifts(*work);
+        if (due.empty()) {
+            // A stage that is full hands over to the next; the last one finishes the step.
+            if (!op.WaitUntil([&] { return done() || !DueLifts(*work).empty(); }, 10))
+                throw CommandError("no element is left to lift, but the step goes on");
+            continue;
+        }
+        std::vector<Bounds> standing;
+        for (const Ref<Object>& target : work->targets)
+            if (target && work->IsFilled(target)) standing.push_back(WorldBounds(*target));
+        const float clear = HighestSolid(*work, due) + kHeadroom;
+        const std::vector<Lift> inReach = BringCraneTo(op, crane, arm, site, due, standing, clear, allowed);
+        // A load left on the hook goes first.
+        std::vector<Lift> order = inReach;
+        std::ranges::stable_partition(order, [&](const Lift& lift) { return OnHook(crane, *lift.load); });
+        for (const Lift& lift : order) {
+            if (done()) break;
+            if (++tries[lift.load] > kMostTries)
+                throw CommandError("the crane cannot set " + lift.load->object().name + " into its place");
+            if (Carry(op, arm, lift, clear, aside)) continue;
+            if (OnHook(crane, *lift.load)) break;
+            missed.emplace_back(lift.load, arm.SlewingAxis());
+        }
+    }
+    arm.Work(false);
+}
+
+} // namespace
+
+StepPlayer SnappingPlayer() { return PlaySnapping; }
+
+} // namespace bw::driver
