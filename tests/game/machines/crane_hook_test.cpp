@@ -64,13 +64,14 @@ TEST_F(CraneHookTest, ADetachRightAfterThePullLeavesTheHookFreeOnItsOwnRope) {
     EXPECT_FALSE(hookCollider->isTrigger());
     EXPECT_EQ(rope->linearLimitSpring.spring, 0) << "The rope's own spring is back";
 
-    // A pull during a release takes over from it.
+    // A pull during a release takes over from it, and the hook swings with its own drag again.
     pull->Pull();
     pull->Detach();
     Tick();
     pull->Pull();
     Wait(3);
     EXPECT_TRUE(pull->isConencted);
+    EXPECT_EQ(hookBody->drag, 2);
 }
 
 } // namespace

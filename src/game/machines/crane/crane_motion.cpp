@@ -232,7 +232,8 @@ Routine Crane::ResetCraneState(bool working) {
     for (;;) {
         const bool moved = MoveHome(Time::Delta());
         const bool firstSection = !currentArm || !currentArm->previous;
-        if (!moved && firstSection) break;
+        // While the game stands still nothing moves, which says nothing of whether it is home.
+        if (!moved && firstSection && Time::Delta() > 0) break;
         EndOfFrame frame;
         co_await frame;
     }

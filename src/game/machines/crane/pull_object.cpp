@@ -53,9 +53,10 @@ void PullObject::Pull() {
 
 Routine PullObject::PullRoutine() {
     if (!otherRigidbody) co_return;
-    // A pull takes over from a release that is still under way.
+    // A pull takes over from a release that is still under way, and gives the hook back the drag that it had.
     StopRoutine("StopPullRoutine");
     StopRoutine("RevertOthersSpring");
+    if (std::exchange(dragLowered, false)) otherRigidbody->drag = hookDrag;
     isReleasing = false;
     selfJoint->spring = springForce;
     while (selfJoint->maxDistance() > minDist) {
@@ -126,6 +127,7 @@ Routine PullObject::RevertOthersSpring() {
     hookDrag = otherRigidbody->drag;
     otherRigidbody->SetKinematic(true);
     otherRigidbody->drag = kReleaseDrag;
+    dragLowered = true;
     if (otherJoint) otherJoint->linearLimitSpring = {otherJointSpring, otherDamper};
     EndOfFrame frame;
     co_await frame;
@@ -133,6 +135,7 @@ Routine PullObject::RevertOthersSpring() {
     Seconds release(kReleaseSeconds);
     co_await release;
     otherRigidbody->drag = hookDrag;
+    dragLowered = false;
 }
 
 } // namespace bw

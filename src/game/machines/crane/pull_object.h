@@ -42,6 +42,7 @@ private:
     Ref<LineRendererConnector> visualConnector;
     // As the template has them.
     float springForce = 0, otherJointSpring = 0, otherDamper = 0, hookDrag = 0;
+    bool dragLowered = false; ///< A release holds the hook's swing back for a moment.
 };
 
 } // namespace bw

@@ -149,6 +149,22 @@ TEST_F(SnappingTest, AGuidedElementTurnsSmoothlyAndTakesTheExactRotationAtTheEnd
     }
 }
 
+TEST_F(SnappingTest, AGuidedElementTurnsAboutThePointWhereItHangs) {
+    // Turned about its foot, a tilted element would throw its eye metres off the hook, which yanks it back.
+    const MeshPtr wall = Panel("Wall");
+    Object& ghost = Ghost("Wall", wall, {});
+    step.Init();
+    SnappableObject& element = Element("Wall", wall);
+    Lift(element);
+    for (const float tilt : {40.f, 2.f}) {
+        element.transform().SetPose({ghost.transform().position() + Vec3{3, 0, 0}, Quat::Euler({tilt, 0, 0})});
+        const Vec3 hung = element.toConnect->transform().position();
+        Tick();
+        EXPECT_LT(Angle(element.transform().rotation(), ghost.transform().rotation()), tilt) << "it turns";
+        EXPECT_LT(Distance(element.toConnect->transform().position(), hung), 0.001f) << tilt << " degrees";
+    }
+}
+
 TEST_F(SnappingTest, ReleasedWhileReadyTheElementBecomesItsGhostAndTheHookIsFree) {
     const MeshPtr wall = Panel("Wall");
     Object& ghost = Ghost("Wall", wall, {});
