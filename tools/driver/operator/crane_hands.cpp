@@ -3,7 +3,6 @@
 #include "driver/operator/operator.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/core/log.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/crane/cranes_arm.h"
 #include "game/machines/crane/pull_object.h"
@@ -176,19 +175,14 @@ void CraneHands::ReachTo(float metres, float tolerance) {
     for (int pass = 0; pass < 3 && std::abs(Reach() - metres) > tolerance; ++pass) {
         const float direction = Reach() < metres ? 1.f : -1.f;
         // A tower crane runs its trolley. A mobile crane luffs its boom, which shortens its reach on the way up; but a
-        // boom luffed under a load jerks the hook away from it, and the load flies, so a load is carried in and out by
-        // the telescope, and the boom luffs only when that is not enough.
+        // boom luffed under a load moves the hook without it, so a load is carried in and out by the telescope, and
+        // the boom luffs only when that is not enough, a little at a time.
         if (machine_.isStationary) HoldUntil(kTelescope, direction, until(direction));
         else if (Loaded()) {
             const float end = direction > 0 ? 0.99f : 0.01f;
             HoldUntil(kTelescope, direction, [&] { return until(direction)() || direction * (TelescopeShare() - end) >= 0; });
             if (!until(direction)()) LuffKeepingHeight(direction, until(direction));
-        } else {
-            const float before = Reach(), angle = machine_.currentArmAngle;
-            HoldUntil(kLuff, -direction, until(direction));
-            Log::Debug("hands: luffed {} from {:.1f} m at {:.1f} degrees to {:.1f} m at {:.1f} degrees, for {:.1f} m",
-                       direction > 0 ? "down" : "up", before, angle, Reach(), machine_.currentArmAngle, metres);
-        }
+        } else HoldUntil(kLuff, -direction, until(direction));
         op_.Wait(0.2f);
     }
 }
@@ -201,20 +195,9 @@ void CraneHands::MoveUntilOver(const std::function<Vec3()>& seen, Vec3 point, fl
         const Vec3 error = point - seen();
         if (std::hypot(error.x, error.z) <= tolerance) return;
         const Vec3 aim = Anchor() + Vec3{error.x, 0, error.z};
-        const auto tell = [&](const char* when) {
-            const Ref<JointConnector> hook = machine_.connector;
-            const DragableObject* load = hook ? hook->curDragableProduct.get() : nullptr;
-            if (!load) return;
-            const Vec3 c = hook->transform().position(), e = load->toConnect->transform().position();
-            Log::Debug("hands {}: {} on the connector {:.1f} {:.1f} {:.1f} eye {:.1f} {:.1f} {:.1f}", when, load->object().Path(), c.x, c.y, c.z, e.x, e.y, e.z);
-        };
-        tell("before");
         SlewTowards(aim);
-        tell("slewed");
         ReachTo(Clamp(Plan(SlewingAxis(), aim), LeastReach(), MostReach()), tolerance / 2);
-        tell("reached");
         Settle();
-        tell("settled");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/machines/crane/crane.h"
 #include "game/machines/loose/dragable_object.h"
 #include "game/machines/loose/joint_connector.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
 #include <cmath>
@@ -27,7 +28,8 @@ constexpr float kGrid = 1;           ///< Metres between the places that it cons
 constexpr float kWayClearance = 3;   ///< Metres from anything lying about to the middle of its way in.
 constexpr float kOverTheEye = 4; ///< Metres from a carried load's eye up to the boom's head, with room for its swing.
 constexpr float kEmptyHookClearance = 4; ///< Metres over what a load clears that an empty hook passes.
-constexpr float kCabAhead = 5;       ///< Metres from the carrier's middle to its front.
+constexpr float kCabAhead = 5;
+constexpr float kArrivedAtGate = 6;       ///< Metres from the carrier's middle to its front.
 constexpr float kFenceMargin = 7;    ///< Metres from the site's edge to the slewing axis.
 
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -58,7 +60,10 @@ struct Stand {
 
 /// Through the points with the wheels steered towards the next, slowly through bends and at the end, as a truck that
 /// cannot turn on the spot must; a point close by that has fallen behind was cut through in a bend.
+void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse);
+
 void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
+    ShiftInto(op, vehicle, false);
     constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
     constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -82,6 +87,44 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
     op.hands.Key("S", true);
     op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
     op.hands.Key("S", false);
+}
+
+/// By the gear lever's key, until the lever shows that gear.
+void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
+    for (int tries = 0; vehicle.input && vehicle.input->reverse != reverse && tries < 4; ++tries) {
+        op.hands.Press("R");
+        op.Wait(0.2f);
+    }
+}
+
+/// Backs up to the point in reverse gear, the way a truck that came in forwards leaves a tight place, and puts it in
+/// forward gear again.
+void BackCarrierTo(Operator& op, Vehicle& vehicle, Vec3 point) {
+    constexpr float kArrived = 1.5f, kSpeed = 1.2f; // Metres, and metres a second.
+    constexpr float kBackingDeadZone = 3, kFullLockOff = 30; // Degrees.
+    op.Doing("backing the crane out");
+    ShiftInto(op, vehicle, true);
+    const bool arrived = op.WaitUntil(
+        [&] {
+            const Vec3 to = point - vehicle.transform().position();
+            const float behind = -Dot(to, vehicle.transform().forward());
+            if (driver::PlanDistance(vehicle, point) < kArrived || (behind < 0 && driver::PlanDistance(vehicle, point) < 4))
+                return true;
+            const float side = Dot(to, vehicle.transform().right());
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+            // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck on
+            // full lock swings its front wide and overshoots.
+            const float off = Atan2Deg(side, behind);
+            const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / kFullLockOff);
+            op.hands.Keys("A", "D", press ? off : 0, kBackingDeadZone);
+            return false;
+        },
+        90);
+    op.hands.Key("W", false);
+    op.hands.Keys("A", "D", 0);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
+    ShiftInto(op, vehicle, false);
+    if (!arrived) throw CommandError("the crane cannot back out of its place");
 }
 
 } // namespace
@@ -184,8 +227,6 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         }
     if (!best) throw CommandError("the crane has no place on the site from which it reaches its loads");
     const Vec3 carrier = carrierFor(best->axis), local = frame.InverseTransformPoint(carrier);
-    const Vec3 axisAt = frame.InverseTransformPoint(best->axis);
-    Log::Debug("operator: its axis at {:.1f} {:.1f}, the head at {:.1f} over 15 m", axisAt.x, axisAt.z, arm.HeadHeightAt(15));
     Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site and reaches {} of {} lifts", local.x, local.z,
                best->reached, lifts.size());
     arm.Work(false);
@@ -195,6 +236,9 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         if (driver::PlanDistance(crane, gate) > depth + 10) way = RouteToSite(crane, site);
         way.push_back(frame.TransformPoint({0, 0, depth + 2}));
         way.push_back(gate);
+    } else if (driver::PlanDistance(crane, gate) > kArrivedAtGate && Dot(gate - crane.transform().position(), crane.transform().forward()) < 0) {
+        // From one place to another by the gate: back out the way that it came in, and in again to the new place.
+        BackCarrierTo(op, crane, gate);
     }
     way.push_back(carrier);
     DriveCarrierThrough(op, crane, way);
