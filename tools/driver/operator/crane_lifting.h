@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace bw {
+class SnappableTarget;
 class Building;
 class Crane;
 class DragableObject;
@@ -27,6 +28,10 @@ struct Lift {
     Bounds goalBox;              ///< What it fills there.
     std::function<bool()> ready; ///< Letting go now sets it in place, as the target's colour shows.
 };
+
+/// The elements of a kit or of wooden walls that are due now, each with the free ghost of its shape that it goes to:
+/// all of them, or for a kit those of the stage being built. A ghost goes to one element only.
+std::vector<Lift> DueLifts(SnappableTarget& step);
 
 /// The whole box of what the object shows, in the world.
 Bounds WorldBounds(const Object& object);

@@ -58,6 +58,7 @@ void Operator::Tick() {
     // are closed.
     CloseWhatIsInTheWay();
     CloseTheSummary();
+    if (eachTick) eachTick();
 }
 
 void Operator::Wait(float seconds) {

@@ -39,6 +39,8 @@ public:
 
     /// Ends the play with a `CommandError` at the first tick at which it holds, as a player who stops at a moment.
     std::function<bool()> stopWhen;
+    /// Called after every tick, for whoever watches the operator at work.
+    std::function<void()> eachTick;
 
     /// Which way the key D turns each vehicle that has been tried, by its path: +1 to the right, -1 to the left.
     OrderedMap<std::string, float> steering;

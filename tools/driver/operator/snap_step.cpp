@@ -22,8 +22,8 @@ constexpr float kHeadroom = 1.2f; ///< Metres over whatever is solid on its way 
 constexpr int kMostTries = 4;     ///< Of one element, before the operator gives up on the step.
 constexpr float kOtherPlace = 3;  ///< Metres that the crane moves before it tries a load again that it missed.
 
-/// The elements due now, each with the free ghost of its shape that it goes to: all of them, or for a kit those of the
-/// stage being built. A ghost goes to one element only.
+} // namespace
+
 std::vector<Lift> DueLifts(SnappableTarget& step) {
     const auto* kit = dynamic_cast<BuildingWithTemplates*>(&step);
     std::vector<Lift> lifts;
@@ -47,6 +47,8 @@ std::vector<Lift> DueLifts(SnappableTarget& step) {
     }
     return lifts;
 }
+
+namespace {
 
 bool OnHook(const Crane& crane, const DragableObject& load) {
     return crane.connector && crane.connector->curDragableProduct.get() == &load;

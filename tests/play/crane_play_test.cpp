@@ -1,0 +1,102 @@
+// The mobile crane at work on a kit, by the keys alone: it drives to its place on the site, stands on its outriggers,
+// hooks a wall where it lies, swings it over its ghost and sets it in, and stows for the road.
+
+#include "driver/operator/crane_hands.h"
+#include "driver/operator/crane_lifting.h"
+#include "engine/physics/rigidbody.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/building_with_templates.h"
+#include "game/machines/crane/crane.h"
+#include "game/machines/crane/pull_object.h"
+#include "game/machines/loose/joint_connector.h"
+#include "game/machines/loose/snappable_object.h"
+#include "play/play_test.h"
+
+namespace bw::driver {
+namespace {
+
+class CranePlayTest : public PlayTest {
+protected:
+    /// The workshop's steel kit on the first lot, every step before it skipped, and the crane inside the gate.
+    void SetUp() override {
+        Do("company Cranes\ngrant vehicle MobileCrane\ndrive MobileCrane\nbegin Lot1 Workshop\nplace 4470 2446 0");
+        while (TrackedSite().building && KindOfTask(*TrackedSite().building->CurrentWork()) != "BuildingWithTemplates")
+            Do("skip");
+    }
+
+    static BuildingWithTemplates& Kit() {
+        return *TrackedSite().building->CurrentWork().As<BuildingWithTemplates>();
+    }
+    static Crane& MobileCrane() { return dynamic_cast<Crane&>(Operator::VehicleOfCategory("Mobile Crane")); }
+};
+
+/// Of the rope's upper end over the load's eye, in the plan.
+float Swing(CraneHands& arm, const DragableObject& load) {
+    const Vec3 eye = load.toConnect->transform().position(), anchor = arm.Anchor();
+    return std::hypot(eye.x - anchor.x, eye.z - anchor.z);
+}
+
+TEST_F(CranePlayTest, ByKeysTheCraneHooksAWallThatSwingsAndSettlesAndSetsItIntoItsGhostWithoutAJolt) {
+    Operator op(game, 900);
+    Crane& crane = MobileCrane();
+    op.SwitchTo(crane);
+    CraneHands arm(op, crane);
+    ASSERT_TRUE(op.WaitUntil([] { return !DueLifts(Kit()).empty(); }, 10));
+    const std::vector<Lift> due = DueLifts(Kit());
+    const float ground = TrackedSite().transform().position().y;
+    const float clear = due.front().goalBox.min().y + 1.2f;
+    const std::vector<Lift> inReach = BringCraneTo(op, crane, arm, TrackedSite(), due, {}, clear);
+    ASSERT_FALSE(inReach.empty());
+    EXPECT_TRUE(crane.preparedToWork) << "on its outriggers";
+    EXPECT_TRUE(crane._rigidbody->isKinematic()) << "it stands fast";
+    const Lift& lift = inReach.front();
+    DragableObject& wall = *lift.load;
+
+    // Whatever the crane does with it, the wall moves like a heavy thing: never fast, never into the ground.
+    float fastest = 0, lowest = kInfinity;
+    op.eachTick = [&] {
+        if (!wall.object().activeInHierarchy()) return;
+        fastest = std::max(fastest, Length(wall._rigidbody->velocity()));
+        lowest = std::min(lowest, WorldBounds(wall.object()).min().y);
+    };
+
+    arm.TelescopeTo(0.95f);
+    arm.MoveOver(wall.toConnect->transform().position());
+    ASSERT_TRUE(arm.Take(wall)) << "the hook takes the wall where it lies";
+    EXPECT_EQ(wall.connectedVehicle.get(), &crane);
+    arm.RaiseUntil([&] { return WorldBounds(wall.object()).min().y > clear; });
+    arm.Settle();
+    EXPECT_LT(Swing(arm, wall), 0.5f) << "it hangs under the boom's head";
+
+    // A quick slew leaves the wall behind the boom for a moment, and it swings back under it and comes to rest, within
+    // the reach where the hook's centring takes over.
+    const Vec3 axis = arm.SlewingAxis(), out = arm.Anchor() - axis;
+    const Vec3 aside = axis + Quat::Yaw(25) * out;
+    float widest = 0;
+    op.eachTick = [&, watch = op.eachTick] {
+        watch();
+        widest = std::max(widest, Swing(arm, wall));
+    };
+    arm.MoveOver(aside, 1);
+    EXPECT_GT(widest, 1) << "a heavy load lags metres behind the boom";
+    EXPECT_TRUE(op.WaitUntil([&] { return Swing(arm, wall) < 0.6f && Length(wall._rigidbody->velocity()) < 0.15f; }, 20))
+        << "and settles; " << Swing(arm, wall) << " m off at " << Length(wall._rigidbody->velocity()) << " m/s";
+
+    EXPECT_TRUE(Carry(op, arm, lift, clear)) << "set into its ghost";
+    op.eachTick = {};
+    EXPECT_FALSE(wall.object().activeInHierarchy()) << "the wall has become its ghost";
+    EXPECT_EQ(Kit().snappedObjectsSet.size(), 1u);
+    EXPECT_GT(TrackedSite().building->currentTaskDonePercentage(), 0);
+    EXPECT_FALSE(crane.connector->curDragableProduct) << "the hook is free";
+    EXPECT_LT(fastest, 4) << "metres a second";
+    EXPECT_GT(lowest, ground - 0.1f) << "never into the ground";
+
+    arm.Work(false);
+    EXPECT_FALSE(crane.isWorking);
+    EXPECT_TRUE(crane.pullObj->isConencted) << "the hook is stowed for the road";
+    EXPECT_FALSE(crane._rigidbody->isKinematic());
+}
+
+} // namespace
+} // namespace bw::driver
