@@ -83,7 +83,7 @@ TEST_F(CranePlayTest, ByKeysTheCraneHooksAWallThatSwingsAndSettlesAndSetsItIntoI
     EXPECT_TRUE(op.WaitUntil([&] { return Swing(arm, wall) < 0.6f && Length(wall._rigidbody->velocity()) < 0.15f; }, 20))
         << "and settles; " << Swing(arm, wall) << " m off at " << Length(wall._rigidbody->velocity()) << " m/s";
 
-    EXPECT_TRUE(Carry(op, arm, lift, clear)) << "set into its ghost";
+    EXPECT_EQ(Carry(op, arm, lift, clear), Carried::Set) << "set into its ghost";
     op.eachTick = {};
     EXPECT_FALSE(wall.object().activeInHierarchy()) << "the wall has become its ghost";
     EXPECT_EQ(Kit().snappedObjectsSet.size(), 1u);

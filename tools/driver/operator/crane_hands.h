@@ -3,6 +3,7 @@
 #include "engine/core/geometry.h"
 
 #include <functional>
+#include <vector>
 
 namespace bw {
 class Crane;
@@ -18,6 +19,9 @@ class Operator;
 class CraneHands {
 public:
     CraneHands(Operator& op, Crane& machine);
+
+    /// Where it drove in to the place where it stands, for backing out again.
+    std::vector<Vec3> wayIn;
 
     /// Into work, with both groups of outriggers out; or back onto the road, legs in and hook stowed.
     void Work(bool working);

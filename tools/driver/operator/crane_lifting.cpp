@@ -53,16 +53,26 @@ Vec3 EyeOf(const DragableObject& load) {
 }
 
 struct Stand {
-    Vec3 axis;        ///< Where the slewing axis stands.
-    int reached = 0;  ///< Lifts in reach.
-    float most = 0;   ///< The farthest reach that they take.
+    Vec3 axis;           ///< Where the slewing axis stands.
+    int reached = 0;     ///< Lifts in reach.
+    bool wayOut = false; ///< Its way in stays clear of what is still to be built.
+    float most = 0;      ///< The farthest reach that they take.
+
+    /// More lifts, then a way out, then a shorter reach.
+    bool Better(const Stand& other) const {
+        if (reached != other.reached) return reached > other.reached;
+        if (wayOut != other.wayOut) return wayOut;
+        return most < other.most;
+    }
 };
 
 /// Through the points with the wheels steered towards the next, slowly through bends and at the end, as a truck that
 /// cannot turn on the spot must; a point close by that has fallen behind was cut through in a bend.
 void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse);
 
-void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
+/// `track`, when given, gets the points of its way on the last leg.
+void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, std::vector<Vec3>* track) {
+    constexpr float kTrackStep = 1.5f; // Metres between the points that it remembers of its way.
     ShiftInto(op, vehicle, false);
     constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
     constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
@@ -74,6 +84,8 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
             [&] {
                 const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, point);
                 if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && std::abs(off) > 90)) return true;
+                const Vec3 here = vehicle.transform().position();
+                if (track && last && (track->empty() || Plan(track->back(), here) > kTrackStep)) track->push_back(here);
                 const float limit = last && distance < kSlowFrom ? kCreep : std::abs(off) > 15 ? kBend : kCruise;
                 op.hands.Key("W", std::abs(vehicle.GetSpeed()) < limit);
                 op.hands.Keys("A", "D", off, 2);
@@ -97,34 +109,36 @@ void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
     }
 }
 
-/// Backs up to the point in reverse gear, the way a truck that came in forwards leaves a tight place, and puts it in
+/// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
 /// forward gear again.
-void BackCarrierTo(Operator& op, Vehicle& vehicle, Vec3 point) {
-    constexpr float kArrived = 1.5f, kSpeed = 1.2f; // Metres, and metres a second.
+void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& track) {
+    constexpr float kReached = 2, kPassed = 4, kSpeed = 1.2f;    // Metres, and metres a second.
     constexpr float kBackingDeadZone = 3, kFullLockOff = 30; // Degrees.
     op.Doing("backing the crane out");
     ShiftInto(op, vehicle, true);
-    const bool arrived = op.WaitUntil(
-        [&] {
-            const Vec3 to = point - vehicle.transform().position();
-            const float behind = -Dot(to, vehicle.transform().forward());
-            if (driver::PlanDistance(vehicle, point) < kArrived || (behind < 0 && driver::PlanDistance(vehicle, point) < 4))
-                return true;
-            const float side = Dot(to, vehicle.transform().right());
-            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
-            // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck on
-            // full lock swings its front wide and overshoots.
-            const float off = Atan2Deg(side, behind);
-            const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / kFullLockOff);
-            op.hands.Keys("A", "D", press ? off : 0, kBackingDeadZone);
-            return false;
-        },
-        90);
+    for (auto point = track.rbegin(); point != track.rend(); ++point) {
+        const bool arrived = op.WaitUntil(
+            [&] {
+                const Vec3 to = *point - vehicle.transform().position();
+                const float behind = -Dot(to, vehicle.transform().forward()), distance = driver::PlanDistance(vehicle, *point);
+                if (distance < kReached || (behind < 0 && distance < kPassed)) return true;
+                const float side = Dot(to, vehicle.transform().right());
+                op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+                // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck
+                // on full lock swings its front wide and overshoots.
+                const float off = Atan2Deg(side, behind);
+                const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / kFullLockOff);
+                op.hands.Keys("A", "D", press ? off : 0, kBackingDeadZone);
+                return false;
+            },
+            30);
+        if (!arrived) break;
+    }
     op.hands.Key("W", false);
     op.hands.Keys("A", "D", 0);
     op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
     ShiftInto(op, vehicle, false);
-    if (!arrived) throw CommandError("the crane cannot back out of its place");
+    if (driver::PlanDistance(vehicle, track.front()) > kPassed) throw CommandError("the crane cannot back out of its place");
 }
 
 } // namespace
@@ -160,7 +174,9 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                                const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
                                const std::function<bool(const Lift&, Vec3)>& allowed) {
     const Transform& frame = site.transform();
-    // The crane's body keeps clear of whatever lies about, stands or is to be built; its way in, of what is solid.
+    // The crane's body keeps clear of whatever lies about, stands or is to be built; its way in, of what is solid. It
+    // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
+    // better.
     std::vector<Bounds> solid = standing, obstacles = standing;
     for (const Lift& lift : lifts) {
         solid.push_back(WorldBounds(lift.load->object()));
@@ -192,21 +208,22 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     }
     // It drives in through the gate and straight on to its place, so its slewing axis ends up on that line.
     const float depth = site.fieldBounds;
-    const Vec3 gate = frame.TransformPoint({0, 0, depth - 4});
+    // Or, when it stands on the site already, from where it came in, to which it backs out first.
+    const Vec3 gate = arm.wayIn.empty() ? frame.TransformPoint({0, 0, depth - 4}) : arm.wayIn.front();
     const float axisBehind = -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z;
     const auto carrierFor = [&](Vec3 axis) {
         const Vec3 way = axis - gate;
         return axis + Normalized(Vec3{way.x, 0, way.z}) * axisBehind;
     };
-    const auto wayIsClear = [&](Vec3 carrier) {
-        const Vec3 local = frame.InverseTransformPoint(carrier);
-        // A carrier that steers its wheels takes the bend at the gate only if it is gentle.
-        if (std::abs(local.x) > (depth - 4 - local.z)) return false;
+    const auto wayIsClear = [&](Vec3 carrier, const std::vector<Bounds>& around) {
+        const Vec3 local = frame.InverseTransformPoint(carrier), from = frame.InverseTransformPoint(gate);
+        // A carrier that steers its wheels, which comes in facing into the site, takes the bend only if it is gentle.
+        if (std::abs(local.x - from.x) > from.z - local.z) return false;
         // On to where its cab stands, beyond its middle.
         const Vec3 cab = carrier + Normalized(Vec3{carrier.x - gate.x, 0, carrier.z - gate.z}) * kCabAhead;
         for (float t = 0; t <= 1; t += 0.05f) {
             const Vec3 at = Lerp(gate, cab, t);
-            for (const Bounds& box : solid)
+            for (const Bounds& box : around)
                 if (PlanDistance(box, at) < kWayClearance) return false;
         }
         return true;
@@ -219,11 +236,9 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                 continue;
             Stand stand{axis};
             for (const Lift& lift : lifts) stand.reached += reaches(axis, lift, stand.most) ? 1 : 0;
-            if (stand.reached == 0 || (best && (stand.reached < best->reached ||
-                                                 (stand.reached == best->reached && stand.most >= best->most))))
-                continue;
-            if (!wayIsClear(carrierFor(axis))) continue;
-            best = stand;
+            if (stand.reached == 0 || !wayIsClear(carrierFor(axis), solid)) continue;
+            stand.wayOut = wayIsClear(carrierFor(axis), obstacles);
+            if (!best || stand.Better(*best)) best = stand;
         }
     if (!best) throw CommandError("the crane has no place on the site from which it reaches its loads");
     const Vec3 carrier = carrierFor(best->axis), local = frame.InverseTransformPoint(carrier);
@@ -236,12 +251,13 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         if (driver::PlanDistance(crane, gate) > depth + 10) way = RouteToSite(crane, site);
         way.push_back(frame.TransformPoint({0, 0, depth + 2}));
         way.push_back(gate);
-    } else if (driver::PlanDistance(crane, gate) > kArrivedAtGate && Dot(gate - crane.transform().position(), crane.transform().forward()) < 0) {
-        // From one place to another by the gate: back out the way that it came in, and in again to the new place.
-        BackCarrierTo(op, crane, gate);
+    } else if (!arm.wayIn.empty()) {
+        // From one place to another: back out the way that it came in, and on to the new place.
+        BackCarrierAlong(op, crane, arm.wayIn);
     }
+    arm.wayIn.clear();
     way.push_back(carrier);
-    DriveCarrierThrough(op, crane, way);
+    DriveCarrierThrough(op, crane, way, &arm.wayIn);
     arm.Work(true);
     // What it came for, though it stands a little off the place that it aimed at.
     std::vector<Lift> reached;
@@ -272,7 +288,7 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
     return best.value_or(arm.Anchor());
 }
 
-bool Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const SetAside& aside) {
+Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const SetAside& aside) {
     DragableObject& load = *lift.load;
     op.Doing("hooking " + load.object().name);
     // An empty hook passes high over everything, or it catches what lies in its way.
@@ -295,10 +311,13 @@ bool Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, c
             arm.MoveOver(place, 0.5f);
             arm.LowerUntil([] { return false; });
             arm.Settle();
+            arm.Release();
+            arm.HookTo(clearHeight + kEmptyHookClearance);
+            return Carried::SetAside;
         }
         arm.Release();
         arm.HookTo(clearHeight + kEmptyHookClearance);
-        return false;
+        return Carried::Missed;
     }
     // Up until its lowest point clears everything, then over its goal.
     op.Doing("lifting " + load.object().name);
@@ -325,7 +344,7 @@ bool Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, c
                Distance(load.transform().position(), lift.goal.position), ready ? "ready" : "not ready");
     if (ready) arm.Release();
     arm.HookTo(clearHeight + kEmptyHookClearance);
-    return ready;
+    return ready ? Carried::Set : Carried::NotReady;
 }
 
 } // namespace bw::driver

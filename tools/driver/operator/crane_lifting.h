@@ -53,9 +53,16 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
 /// Where to put down a piece that lies in the way.
 using SetAside = std::function<Vec3(const DragableObject& piece)>;
 
+/// How a carry ended.
+enum class Carried {
+    Set,      ///< In its place.
+    NotReady, ///< Still on the hook, short of its place.
+    Missed,   ///< The hook could not take it from here.
+    SetAside, ///< The hook caught another piece in its place and put that one where `aside` said.
+};
+
 /// Hooks the load where it lies, lifts it over everything up to `clearHeight`, swings it over its goal, lowers it until
-/// it is ready and lets go. False when the hook could not take it or it never became ready; when it caught another piece
-/// in its place, that piece has been put down where `aside` says.
-bool Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const SetAside& aside = {});
+/// it is ready and lets go.
+Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const SetAside& aside = {});
 
 } // namespace bw::driver

@@ -113,9 +113,10 @@ void PlaySnapping(Operator& op, Building& building) {
             if (done()) break;
             if (++tries[lift.load] > kMostTries)
                 throw CommandError("the crane cannot set " + lift.load->object().name + " into its place");
-            if (Carry(op, arm, lift, clear, aside)) continue;
-            if (OnHook(crane, *lift.load)) break;
-            missed.emplace_back(lift.load, arm.SlewingAxis());
+            const Carried carried = Carry(op, arm, lift, clear, aside);
+            // Still on the hook it goes first again; a piece that was in its way is out of it now.
+            if (carried == Carried::NotReady || carried == Carried::SetAside) break;
+            if (carried == Carried::Missed) missed.emplace_back(lift.load, arm.SlewingAxis());
         }
     }
     arm.Work(false);
