@@ -103,8 +103,9 @@ Routine Crane::ResetJointsAtEndOfFrame() {
 
 void Crane::StopVehicle() {
     ConnectingVehicle::StopVehicle();
-    // A key let go while it stands unattended never arrives.
+    // A key let go while it stands unattended never arrives: nothing goes on moving by itself when it is back.
     chasisRot = armXRot = armZMov = hookMov = 0;
+    for (int group = 0; group < Count(animationsList); ++group) SteerLegs(group, 0);
 }
 
 void Crane::ModeChanged(VehicleState mod) {

@@ -69,5 +69,21 @@ TEST_F(MobileCraneTest, ItLiftsOnlyOnItsOutriggersAndGoesBackToTheRoadWhenTheyAr
     EXPECT_TRUE(crane.pullObj->isConencted);
 }
 
+TEST_F(MobileCraneTest, OutriggersLetGoWhileItStoodUnattendedStayWhereTheyWere) {
+    Send("ChangeMode", 1);
+    Tick();
+    Send("LegsFrontX", 1);
+    Wait(0.5f);
+    crane.PauseVehicle(true);
+    Send("LegsFrontX", 0); // Never arrives.
+    session.isGameLoaded = true;
+    crane.ResumeVehicle();
+    ASSERT_FALSE(crane.isPaused);
+    const float out = crane.animationsList.front().phases.front().currentPercent;
+    ASSERT_GT(out, 0);
+    Wait(3);
+    EXPECT_NEAR(crane.animationsList.front().phases.front().currentPercent, out, 0.01f) << "they went on by themselves";
+}
+
 } // namespace
 } // namespace bw
