@@ -177,7 +177,7 @@ void CraneHands::ReachTo(float metres, float tolerance) {
         // A tower crane runs its trolley. A mobile crane luffs its boom, which shortens its reach on the way up; but a
         // boom luffed under a load moves the hook without it, so a load is carried in and out by the telescope, and
         // the boom luffs only when that is not enough, a little at a time.
-        if (machine_.isStationary) HoldUntil(kTelescope, direction, until(direction));
+        if (machine_.isStationary) HoldUntil(kTrolley, direction, until(direction), 20);
         else if (Loaded()) {
             const float end = direction > 0 ? 0.99f : 0.01f;
             HoldUntil(kTelescope, direction, [&] { return until(direction)() || direction * (TelescopeShare() - end) >= 0; });

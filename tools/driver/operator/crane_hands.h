@@ -69,6 +69,7 @@ private:
     static constexpr Motion kLuff{"S", "W"};          ///< "ArmXRotation": up on +1.
     static constexpr Motion kTelescope{"Left", "Right"}; ///< "ArmExtention": out on +1.
     static constexpr Motion kRope{"Down", "Up"};      ///< "CraneHookMovement": shorter on +1.
+    static constexpr Motion kTrolley{"S", "W"};       ///< A tower crane's "ArmExtention": out on +1.
 
     bool HoldUntil(Motion motion, float direction, const std::function<bool()>& done, float seconds = 10);
     void SetLegs(int group, bool out);
