@@ -98,5 +98,20 @@ TEST_F(CranePlayTest, ByKeysTheCraneHooksAWallThatSwingsAndSettlesAndSetsItIntoI
     EXPECT_FALSE(crane._rigidbody->isKinematic());
 }
 
+using CraneWallsPlayTest = PlayTest;
+
+TEST_F(CraneWallsPlayTest, TheOperatorRaisesTheCabinsTimberWallsByCraneFromTheirStackAndIsPaid) {
+    // Stacked, the walls lie in one another's reach: the hook takes the top one first, and that one is set first.
+    Do("company Cranes\ngrant vehicle MobileCrane\ndrive MobileCrane\nbegin Lot1 TimberCabin\nplace 4470 2446 0");
+    while (KindOfTask(*TrackedSite().building->CurrentWork()) != "BuildingWoodenWalls") Do("skip");
+    const int before = Coins();
+    Do("operate 1500");
+    EXPECT_NE(KindOfTask(*TrackedSite().building->CurrentWork()), "BuildingWoodenWalls") << "the walls stand";
+    EXPECT_GT(Coins(), before);
+    const Crane& crane = dynamic_cast<Crane&>(Operator::VehicleOfCategory("Mobile Crane"));
+    EXPECT_FALSE(crane.isWorking) << "stowed for the road";
+    Shot("cabin-walls");
+}
+
 } // namespace
 } // namespace bw::driver

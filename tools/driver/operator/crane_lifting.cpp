@@ -29,6 +29,7 @@ constexpr float kWayClearance = 3;   ///< Metres from anything lying about to th
 constexpr float kOverTheEye = 4; ///< Metres from a carried load's eye up to the boom's head, with room for its swing.
 constexpr float kEmptyHookClearance = 4; ///< Metres over what a load clears that an empty hook passes.
 constexpr float kCabAhead = 5;
+constexpr float kAsideReach = 10; ///< Metres from the slewing axis within which a piece is put aside.
 constexpr float kArrivedAtGate = 6;       ///< Metres from the carrier's middle to its front.
 constexpr float kFenceMargin = 7;    ///< Metres from the site's edge to the slewing axis.
 
@@ -277,7 +278,9 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
         for (float z = -edge; z <= edge; z += kGrid) {
             const Vec3 point = frame.TransformPoint({x, 0, z});
             const float reach = Plan(arm.SlewingAxis(), point);
-            if (reach < arm.LeastReach() + kReachMargin || reach > arm.MostReach() - kReachMargin) continue;
+            // Within an easy reach, where it can be lifted again from here.
+            if (reach < arm.LeastReach() + kReachMargin || reach > std::min(arm.MostReach() - kReachMargin, kAsideReach))
+                continue;
             float room = reach - kClearOfBody;
             for (const Bounds& box : around) room = std::min(room, PlanDistance(box, point));
             if (room > widest) {
@@ -288,7 +291,7 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
     return best.value_or(arm.Anchor());
 }
 
-Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const SetAside& aside) {
+Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught) {
     DragableObject& load = *lift.load;
     op.Doing("hooking " + load.object().name);
     // An empty hook passes high over everything, or it catches what lies in its way.
@@ -300,20 +303,27 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
     arm.HookTo(EyeOf(load).y + 2);
     arm.Settle();
     if (!arm.Take(load)) {
-        // It caught a piece that lies in the way: that one goes aside first, as a player clears the way.
-        if (const DragableObject* caught = arm.HeldLoad(); caught && aside) {
-            const Vec3 place = aside(*caught);
-            Log::Debug("operator: the hook caught {} in place of {}, which it sets aside", caught->object().name,
+        // It caught a piece that lies on it or in its way: one that is due too goes to its own place, another aside,
+        // as a player clears the way.
+        if (const DragableObject* other = arm.HeldLoad(); other && caught.lift && caught.aside) {
+            if (const std::optional<Lift> instead = caught.lift(*other)) {
+                Log::Debug("operator: the hook caught {} in place of {}, and sets that first", other->object().name,
+                           load.object().name);
+                Carry(op, arm, *instead, clearHeight, caught);
+                return Carried::Other;
+            }
+            const Vec3 place = caught.aside(*other);
+            Log::Debug("operator: the hook caught {} in place of {}, which it sets aside", other->object().name,
                        load.object().name);
-            op.Doing("setting aside " + caught->object().name);
-            arm.RaiseUntil([&] { return WorldBounds(caught->object()).min().y > clearHeight; });
+            op.Doing("setting aside " + other->object().name);
+            arm.RaiseUntil([&] { return WorldBounds(other->object()).min().y > clearHeight; });
             arm.Settle();
             arm.MoveOver(place, 0.5f);
             arm.LowerUntil([] { return false; });
             arm.Settle();
             arm.Release();
             arm.HookTo(clearHeight + kEmptyHookClearance);
-            return Carried::SetAside;
+            return Carried::Other;
         }
         arm.Release();
         arm.HookTo(clearHeight + kEmptyHookClearance);

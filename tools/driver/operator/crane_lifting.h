@@ -3,6 +3,7 @@
 #include "engine/core/geometry.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace bw {
@@ -50,19 +51,23 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
 /// The place in the crane's reach on the site that lies farthest from everything around.
 Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around);
 
-/// Where to put down a piece that lies in the way.
-using SetAside = std::function<Vec3(const DragableObject& piece)>;
+/// What to do with a piece that the hook caught in place of the load: carry it to its own place, when it is due too,
+/// or else put it down out of the way.
+struct Caught {
+    std::function<std::optional<Lift>(const DragableObject& piece)> lift;
+    std::function<Vec3(const DragableObject& piece)> aside;
+};
 
 /// How a carry ended.
 enum class Carried {
     Set,      ///< In its place.
     NotReady, ///< Still on the hook, short of its place.
     Missed,   ///< The hook could not take it from here.
-    SetAside, ///< The hook caught another piece in its place and put that one where `aside` said.
+    Other,    ///< The hook caught another piece in its place, and set that one or put it aside.
 };
 
 /// Hooks the load where it lies, lifts it over everything up to `clearHeight`, swings it over its goal, lowers it until
 /// it is ready and lets go.
-Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const SetAside& aside = {});
+Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught = {});
 
 } // namespace bw::driver

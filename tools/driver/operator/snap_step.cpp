@@ -77,7 +77,13 @@ void PlaySnapping(Operator& op, Building& building) {
     op.WaitUntil([&] { return !DueLifts(*work).empty() || done(); }, 10);
     OrderedMap<const DragableObject*, int> tries;
     // A piece that lies in the way goes where it is farthest from every other piece and every place.
-    const SetAside aside = [&](const DragableObject& piece) {
+    Caught caught;
+    caught.lift = [&](const DragableObject& piece) -> std::optional<Lift> {
+        for (const Lift& lift : DueLifts(*work))
+            if (lift.load == &piece) return lift;
+        return std::nullopt;
+    };
+    caught.aside = [&](const DragableObject& piece) {
         std::vector<Bounds> around;
         for (const Ref<SnappableObject>& element : work->snappableObjects)
             if (element && element.get() != &piece && element->object().activeInHierarchy())
@@ -113,9 +119,9 @@ void PlaySnapping(Operator& op, Building& building) {
             if (done()) break;
             if (++tries[lift.load] > kMostTries)
                 throw CommandError("the crane cannot set " + lift.load->object().name + " into its place");
-            const Carried carried = Carry(op, arm, lift, clear, aside);
+            const Carried carried = Carry(op, arm, lift, clear, caught);
             // Still on the hook it goes first again; a piece that was in its way is out of it now.
-            if (carried == Carried::NotReady || carried == Carried::SetAside) break;
+            if (carried == Carried::NotReady || carried == Carried::Other) break;
             if (carried == Carried::Missed) missed.emplace_back(lift.load, arm.SlewingAxis());
         }
     }
