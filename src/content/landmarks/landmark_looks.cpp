@@ -79,6 +79,11 @@ ProjectLook ContractHouse(bool roofed) {
 
 } // namespace
 
+bw::models::projects::Piece SportsKitPiece(const models::SportsPiece& piece, float lift) {
+    return bw::models::projects::MakePiece(piece.name, piece.at + kUp * lift, piece.yaw, piece.stage,
+                                           [mesh = piece.mesh](Model& m) { m.Add(*mesh(), {}, kWhite); });
+}
+
 void RegisterLandmarkLooks() {
     using bw::models::projects::AddLook;
     AddLook("BusStation", BusStation());

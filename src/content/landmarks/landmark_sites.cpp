@@ -3,6 +3,7 @@
 #include "content/buildings/projects.h"
 #include "content/landmarks/landmark_looks.h"
 #include "content/landmarks/landmark_models.h"
+#include "content/landmarks/sports_parts.h"
 #include "content/screens/map/map_icons.h"
 #include "content/screens/shop/model_picture.h"
 #include "content/town/layout.h"
@@ -15,6 +16,7 @@
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/sites/big_special_building_manager.h"
 #include "game/construction/sites/quest_area.h"
+#include "game/ground/pit/building_ground_proxy.h"
 #include "game/construction/sites/vehicle_counter.h"
 #include "game/layers.h"
 #include "game/vehicles/places/vehicle_spawnpoints.h"
@@ -134,6 +136,8 @@ void AddLandmark(Object& placeObject, const town::Place& place, Ref<PlotObject> 
         BuildModel(after, models::SportsGround());
         after.SetActive(false);
         manager.afterConstruction = after;
+        manager.ground = AddSportsPit(placeObject);
+        manager.buildingSpawnOffset = {0, kPartSpawnLift, 0};
         site = &manager;
     } else {
         site = &placeObject.Add<SpecialBuilding>();
@@ -181,8 +185,9 @@ void RegisterLandmarkContent() {
     auto& list = Resources::Add<QuestProjectsList>(std::string(kContractsList));
     list.list = Resources::LoadAll<QuestProject>(Folders::kQuestProjects);
     RegisterLandmarkLooks();
-    // The single landmarks and the contracts are built as the lots' projects are. The parts of a landmark dig into a
-    // shared pit, which their buildings do not have yet, so they get none.
+    RegisterSportsParts();
+    // The single landmarks and the contracts are built as the lots' projects are; the parts of the sports ground,
+    // which dig into a pit that they share, have their own.
     for (const Ref<BuildingProject> project : Resources::LoadAll<BuildingProject>(Folders::kSpecialProjects))
         if (!DigsSharedPit(*project)) buildings::RegisterProject(*project);
     for (const Ref<QuestProject> contract : list.list) buildings::RegisterProject(*contract);
