@@ -145,6 +145,9 @@ TEST_F(SportsGroundPlayTest, ThePartsDigTheirOwnHolesInTheSharedPitAndAreBuiltIn
     EXPECT_GT(paid, coinsAtStart);
     Do("wait 5");
     EXPECT_EQ(Company().profileData.coins, paid) << "the reward comes once";
+    EXPECT_TRUE(std::ranges::any_of(Widgets::ListVisible(), [](const VisibleWidget& widget) {
+        return widget.text == "Sports Ground";
+    })) << "one summary covers the whole ground, not the part that ended last";
     Shot("sports-ground-summary");
     Do("tap Continue\nwait 1");
     Look("sports-ground-finished");
