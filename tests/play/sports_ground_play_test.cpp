@@ -91,7 +91,7 @@ TEST_F(SportsGroundPlayTest, ThePartsDigTheirOwnHolesInTheSharedPitAndAreBuiltIn
         EXPECT_EQ(StepOf(project), "DigSharedPit");
         const Ref<BuildingGroundProxyReceiver> hole = part->GetInChildren<BuildingGroundProxyReceiver>();
         ASSERT_TRUE(hole && hole->ground == site->ground);
-        EXPECT_GT(hole->trackingVerts.size(), 50u);
+        EXPECT_GT(hole->trackingVerts.size(), 20u);
         holes.push_back(hole);
     }
     for (const Ref<BuildingGroundProxyReceiver> hole : holes)
@@ -104,18 +104,25 @@ TEST_F(SportsGroundPlayTest, ThePartsDigTheirOwnHolesInTheSharedPitAndAreBuiltIn
             }
         }
 
-    // The clubhouse first, to its kit; then the pitch whole, then the rest. A clean-up ends by itself once no
-    // vehicle stands on the part's share.
+    // The pitch's hole is dug by input, and only it; then the clubhouse to its kit, the pitch whole, and the rest.
+    // A clean-up ends by itself once no vehicle stands on the part's share.
     const int coinsAtStart = Company().profileData.coins;
+    Do("operate 2400");
+    EXPECT_EQ(StepOf("SportsPitch"), "Slab");
+    EXPECT_TRUE(holes[0]->finished);
+    for (const Ref<BuildingGroundProxyReceiver> untouched : {holes[1], holes[2]})
+        for (const VertexIndex vertex : untouched->trackingVerts)
+            ASSERT_EQ(site->ground->verts[vertex].z, 0) << untouched->build->project->name << " was dug into";
+    Look("sports-ground-pitch-dug");
     SkipStepOf("SportsClubhouse");
     EXPECT_EQ(site->building, Part("SportsClubhouse")) << "the part worked on leads";
     EXPECT_TRUE(holes[2]->finished);
-    EXPECT_FALSE(holes[0]->finished) << "the other holes are still to dig";
-    EXPECT_EQ(StepOf("SportsPitch"), "DigSharedPit");
+    EXPECT_FALSE(holes[1]->finished) << "the stand's hole is still to dig";
+    EXPECT_EQ(StepOf("SportsPitch"), "Slab");
     SkipStepOf("SportsClubhouse");
     EXPECT_EQ(StepOf("SportsClubhouse"), "SportsKit");
     Look("sports-ground-clubhouse-slab");
-    for (int step = 0; step < 3; ++step) SkipStepOf("SportsPitch");
+    for (int step = 0; step < 2; ++step) SkipStepOf("SportsPitch");
     Do("wait 3");
     EXPECT_EQ(StepOf("SportsPitch"), "ended") << "an ended part stays standing while the others run";
     EXPECT_FALSE(site->finished);

@@ -29,7 +29,9 @@ namespace {
 using models::SportsPiece;
 
 constexpr float kHoleDepth = 1;       ///< Metres: every hole of the shared pit.
-constexpr float kDugShare = 0.65f;    ///< Of a hole, dug out, at which its step is done: its edges slope.
+/// Of a hole's mean depth at which its step is done. Every vertex in the hole's box counts, the rim that a bucket
+/// leaves as a slope as much as the floor, so it is less than a lot's share.
+constexpr float kDugShare = 0.4f;
 constexpr float kAbovePit = 1;        ///< Metres from a part's origin up to its hole's box.
 constexpr float kHoleBoxHeight = 4;   ///< Metres: the box reaches well below the pit's surface.
 constexpr float kWatchedHeight = 8;   ///< Metres above the ground that a part's boxes reach.
@@ -44,7 +46,7 @@ struct PartPlan {
     std::string_view project;
     float x;            ///< Metres from the middle of the opening.
     float width;        ///< Metres of the opening's length that are the part's share.
-    Vec2 hole;          ///< Metres along x and z, in the middle of the share.
+    Vec2 hole;          ///< Metres along x and z, in the middle of the share: a compact excavator's work.
     Vec2 slab;          ///< Metres along x and z.
     float lockRadius;   ///< Metres round the part's middle that its finished dig locks: clear of the other holes.
     MeshPtr (*ground)();
@@ -52,11 +54,11 @@ struct PartPlan {
 };
 
 const PartPlan kParts[] = {
-    {"SportsPitch", 0, models::kPitchWidth, {8, 6}, {10, 8}, 10, models::SportsPitchGround,
+    {"SportsPitch", 0, models::kPitchWidth, {4.5f, 4}, {10, 8}, 10, models::SportsPitchGround,
      models::SportsPitchPieces},
-    {"SportsStand", -models::kSideOffset, models::kSideWidth, {4, 8}, {6, 10}, 8, models::SportsStandGround,
+    {"SportsStand", -models::kSideOffset, models::kSideWidth, {3, 4}, {6, 10}, 8, models::SportsStandGround,
      models::SportsStandPieces},
-    {"SportsClubhouse", models::kSideOffset, models::kSideWidth, {6, 4}, {8, 6}, 8, models::SportsClubhouseGround,
+    {"SportsClubhouse", models::kSideOffset, models::kSideWidth, {3, 3}, {8, 6}, 8, models::SportsClubhouseGround,
      models::SportsClubhousePieces},
 };
 

@@ -5,6 +5,7 @@ namespace bw::driver {
 StepPlayer PlayerOfKind(std::string_view kind) {
     static const OrderedMap<std::string_view, StepPlayer> players{
         {"BuildingGround", DigPlayer()},
+        {"BuildingGroundProxyReceiver", SharedPitDigPlayer()},
         {"FinishConstruction", CleanupPlayer()},
         {"RollingGround", RollingPlayer()},
         {"ConcreteGround", SlabPlayer()},
