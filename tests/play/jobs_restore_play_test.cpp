@@ -22,9 +22,9 @@ struct Job {
     std::string_view contract; ///< None for a landmark.
 };
 
-std::string Name(const testing::TestParamInfo<Job>& info) {
-    return std::string(info.param.contract.empty() ? info.param.site : info.param.contract);
-}
+std::string JobName(const Job& job) { return std::string(job.contract.empty() ? job.site : job.contract); }
+std::string Name(const testing::TestParamInfo<Job>& info) { return JobName(info.param); }
+[[maybe_unused]] void PrintTo(const Job& job, std::ostream* out) { *out << JobName(job); }
 
 /// What must come back after a restart: every building's step and how far it is, the site's share, and the coins.
 struct Snapshot {

@@ -11,6 +11,7 @@
 #include "game/construction/tasks/snappable_target.h"
 #include "game/ground/pit/building_ground_proxy.h"
 #include "game/session/game_controller.h"
+#include "game/session/records/plot_data.h"
 #include "game/session/records/profile.h"
 #include "play/play_test.h"
 
@@ -165,6 +166,12 @@ TEST_F(SportsGroundPlayTest, ThePartsDigTheirOwnHolesInTheSharedPitAndAreBuiltIn
     EXPECT_TRUE(Site()->afterConstruction->activeInHierarchy());
     EXPECT_FALSE(Site()->beforeConstruction->activeInHierarchy());
     EXPECT_EQ(Company().profileData.coins, paid);
+    Do("wait 3");
+    EXPECT_TRUE(Site()->buildings.empty()) << "no part comes back";
+    EXPECT_FALSE(Site()->ground->object().activeInHierarchy());
+    EXPECT_EQ(std::ranges::count_if(Company().plots, [](const PlotData& record) {
+                  return record.plotObject == Site()->plotObj && !record.finishedBuilding;
+              }), 0) << "the parts' records are over";
     Look("sports-ground-restored");
 }
 
