@@ -132,6 +132,8 @@ TEST_P(JobsRestorePlayTest, TheJobComesBackAtEveryStepAsSavedAndEndsPaidOnce) {
     site = Site();
     ASSERT_TRUE(site);
     EXPECT_TRUE(Look(*site).ended) << "and stays ended";
+    for (const Ref<Building> building : site->GetAllInChildren<Building>(Inactive::Include))
+        EXPECT_TRUE(building->finished) << building->object().name << " was built again";
     EXPECT_EQ(Company().profileData.coins, ended.coins);
 }
 
