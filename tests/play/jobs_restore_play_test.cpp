@@ -43,7 +43,9 @@ Snapshot Look(OnMapArea& site) {
     for (const Ref<Building> building : buildings) {
         const Ref<MonoTask> step = building->currentTask;
         shot.steps += fmt::format("{}: {} after {} {:.2f}; ", building->project ? building->project->name : "?",
-                                  building->finished ? "ended" : step ? step->taskAsset->taskName : "none",
+                                  building->finished ? "ended"
+                                  : step             ? step->taskAsset->taskName
+                                                     : "none",
                                   building->finishedBuildTasks.size(), building->currentTaskDonePercentage());
         shot.cleaningUp |= step && step->taskAsset->taskName == "Cleanup";
     }
@@ -138,9 +140,15 @@ TEST_P(JobsRestorePlayTest, TheJobComesBackAtEveryStepAsSavedAndEndsPaidOnce) {
 }
 
 constexpr Job kJobs[] = {
-    {"BusStation", {}},          {"Church", {}},           {"Pipeline1", {}},
-    {"Pipeline2", {}},           {"SportsGround", {}},     {"Contract1", "ContractWalls"},
-    {"Contract2", "ContractSlab"}, {"Contract1", "ContractRoof"}, {"Contract3", "ContractCellar"},
+    {"BusStation", {}},
+    {"Church", {}},
+    {"Pipeline1", {}},
+    {"Pipeline2", {}},
+    {"SportsGround", {}},
+    {"Contract1", "ContractWalls"},
+    {"Contract2", "ContractSlab"},
+    {"Contract1", "ContractRoof"},
+    {"Contract3", "ContractCellar"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryJob, JobsRestorePlayTest, testing::ValuesIn(kJobs), Name);

@@ -169,9 +169,12 @@ TEST_F(SportsGroundPlayTest, ThePartsDigTheirOwnHolesInTheSharedPitAndAreBuiltIn
     Do("wait 3");
     EXPECT_TRUE(Site()->buildings.empty()) << "no part comes back";
     EXPECT_FALSE(Site()->ground->object().activeInHierarchy());
-    EXPECT_EQ(std::ranges::count_if(Company().plots, [](const PlotData& record) {
-                  return record.plotObject == Site()->plotObj && !record.finishedBuilding;
-              }), 0) << "the parts' records are over";
+    EXPECT_EQ(std::ranges::count_if(Company().plots,
+                                    [](const PlotData& record) {
+                                        return record.plotObject == Site()->plotObj && !record.finishedBuilding;
+                                    }),
+              0)
+        << "the parts' records are over";
     Look("sports-ground-restored");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/geometry.h"
 #include "content/models/projects/projects.h"
+#include "engine/core/geometry.h"
 
 namespace bw::landmarks::models {
 struct SportsPiece;

@@ -11,8 +11,8 @@ namespace {
 using namespace palette;
 
 constexpr float kTop = kSportsTop;
-constexpr float kBottom = -0.6f;      ///< Metres: deep enough to close the opening's edge.
-constexpr float kLine = 0.12f;        ///< Metres across a painted line.
+constexpr float kBottom = -0.6f; ///< Metres: deep enough to close the opening's edge.
+constexpr float kLine = 0.12f;   ///< Metres across a painted line.
 constexpr float kPaintLift = 0.012f;
 
 void Ground(Model& m, float width, Color color) {
@@ -41,7 +41,9 @@ MeshPtr Goal() {
         m.Box({0, kHeight, 0}, {0.1f, 0.1f, kWidth + 0.1f}, kOffWhite);
         for (const float z : {-kWidth / 2, kWidth / 2})
             m.Beam({0, 0.03f, z}, {-kNetDepth, 0.03f, z}, {0.06f, 0.06f}, kOffWhite);
-        m.Face({{0, kHeight, -kWidth / 2}, {0, kHeight, kWidth / 2}, {-kNetDepth, 0, kWidth / 2},
+        m.Face({{0, kHeight, -kWidth / 2},
+                {0, kHeight, kWidth / 2},
+                {-kNetDepth, 0, kWidth / 2},
                 {-kNetDepth, 0, -kWidth / 2}},
                {-0.8f, 0.6f, 0}, kOffWhite.Shaded(0.85f));
     });
@@ -188,9 +190,7 @@ MeshPtr SportsClubhouseGround() {
 
 MeshPtr SportsPitch() { return WithPieces("landmark sports pitch", SportsPitchGround, kPitchPieces); }
 MeshPtr SportsStand() { return WithPieces("landmark sports stand", SportsStandGround, kStandPieces); }
-MeshPtr SportsClubhouse() {
-    return WithPieces("landmark sports clubhouse", SportsClubhouseGround, kClubhousePieces);
-}
+MeshPtr SportsClubhouse() { return WithPieces("landmark sports clubhouse", SportsClubhouseGround, kClubhousePieces); }
 
 MeshPtr SportsGround() {
     return Cached("landmark sports ground", [](Model& m) {

@@ -5,8 +5,8 @@
 #include "content/buildings/ground_works.h"
 #include "content/buildings/lifted_works.h"
 #include "content/buildings/pit.h"
-#include "content/landmarks/landmark_models.h"
 #include "content/landmarks/landmark_looks.h"
+#include "content/landmarks/landmark_models.h"
 #include "content/models/projects/projects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,37 +28,55 @@ namespace {
 
 using models::SportsPiece;
 
-constexpr float kHoleDepth = 1;       ///< Metres: every hole of the shared pit.
+constexpr float kHoleDepth = 1; ///< Metres: every hole of the shared pit.
 /// Of a hole's mean depth at which its step is done. Every vertex in the hole's box counts, the rim that a bucket
 /// leaves as a slope as much as the floor, so it is less than a lot's share.
 constexpr float kDugShare = 0.4f;
-constexpr float kAbovePit = 1;        ///< Metres from a part's origin up to its hole's box.
-constexpr float kHoleBoxHeight = 4;   ///< Metres: the box reaches well below the pit's surface.
-constexpr float kWatchedHeight = 8;   ///< Metres above the ground that a part's boxes reach.
-constexpr float kShareMargin = 1;     ///< Metres of a part's share that its clean-up leaves to its neighbours.
-constexpr float kBehindOpening = 2;   ///< Metres behind the opening where a kit's pieces wait.
-constexpr float kKitRowHalf = 18;     ///< Metres: a kit's pieces are laid in rows from this far left of their place.
+constexpr float kAbovePit = 1;      ///< Metres from a part's origin up to its hole's box.
+constexpr float kHoleBoxHeight = 4; ///< Metres: the box reaches well below the pit's surface.
+constexpr float kWatchedHeight = 8; ///< Metres above the ground that a part's boxes reach.
+constexpr float kShareMargin = 1;   ///< Metres of a part's share that its clean-up leaves to its neighbours.
+constexpr float kBehindOpening = 2; ///< Metres behind the opening where a kit's pieces wait.
+constexpr float kKitRowHalf = 18;   ///< Metres: a kit's pieces are laid in rows from this far left of their place.
 /// Metres that the part's ground stands over its slab, so that the slab does not show through it.
 constexpr float kGroundOverSlab = 0.01f;
 
 /// Where a part stands along the opening, what it digs and pours, and what it puts up.
 struct PartPlan {
     std::string_view project;
-    float x;            ///< Metres from the middle of the opening.
-    float width;        ///< Metres of the opening's length that are the part's share.
-    Vec2 hole;          ///< Metres along x and z, in the middle of the share: a compact excavator's work.
-    Vec2 slab;          ///< Metres along x and z.
-    float lockRadius;   ///< Metres round the part's middle that its finished dig locks: clear of the other holes.
+    float x;          ///< Metres from the middle of the opening.
+    float width;      ///< Metres of the opening's length that are the part's share.
+    Vec2 hole;        ///< Metres along x and z, in the middle of the share: a compact excavator's work.
+    Vec2 slab;        ///< Metres along x and z.
+    float lockRadius; ///< Metres round the part's middle that its finished dig locks: clear of the other holes.
     MeshPtr (*ground)();
     std::span<const SportsPiece> (*pieces)();
 };
 
 const PartPlan kParts[] = {
-    {"SportsPitch", 0, models::kPitchWidth, {4.5f, 4}, {10, 8}, 10, models::SportsPitchGround,
+    {"SportsPitch",
+     0,
+     models::kPitchWidth,
+     {4.5f, 4},
+     {10, 8},
+     10,
+     models::SportsPitchGround,
      models::SportsPitchPieces},
-    {"SportsStand", -models::kSideOffset, models::kSideWidth, {3, 4}, {6, 10}, 8, models::SportsStandGround,
+    {"SportsStand",
+     -models::kSideOffset,
+     models::kSideWidth,
+     {3, 4},
+     {6, 10},
+     8,
+     models::SportsStandGround,
      models::SportsStandPieces},
-    {"SportsClubhouse", models::kSideOffset, models::kSideWidth, {3, 3}, {8, 6}, 8, models::SportsClubhouseGround,
+    {"SportsClubhouse",
+     models::kSideOffset,
+     models::kSideWidth,
+     {3, 3},
+     {8, 6},
+     8,
+     models::SportsClubhouseGround,
      models::SportsClubhousePieces},
 };
 
@@ -72,8 +90,7 @@ float GroundTop() { return models::kSportsTop - PartHeight(); }
 bw::models::projects::ProjectLook LookOf(const PartPlan& plan) {
     bw::models::projects::ProjectLook look;
     look.footprint = plan.slab;
-    for (const SportsPiece& piece : plan.pieces())
-        look.kit.push_back(SportsKitPiece(piece, GroundTop()));
+    for (const SportsPiece& piece : plan.pieces()) look.kit.push_back(SportsKitPiece(piece, GroundTop()));
     return look;
 }
 
@@ -169,7 +186,8 @@ void BuildPart(Object& root, const Ref<BuildingProject>& own, const PartPlan& pl
 void RegisterSportsGroundSummary(const BuildingProject& whole) {
     Resources::AddTemplate(std::string(BuildingProject::kTemplateFolder).append(whole.templateName), [](Object& root) {
         for (const PartPlan& plan : kParts)
-            if (const Ref<BuildingProject> part = Folders::Find<BuildingProject>(plan.project, Folders::kSpecialProjects))
+            if (const Ref<BuildingProject> part =
+                    Folders::Find<BuildingProject>(plan.project, Folders::kSpecialProjects))
                 BuildPart(root.Child(std::string(plan.project)), part, plan);
     });
 }
@@ -179,7 +197,8 @@ void RegisterSportsGroundSummary(const BuildingProject& whole) {
 void RegisterSportsParts() {
     // The whole ground's project is never placed; its template holds every part's steps, whose experience the
     // summary adds up.
-    if (const Ref<SpecialBuildingProject> ground = Folders::Find<SpecialBuildingProject>("SportsGround", Folders::kLandmarks);
+    if (const Ref<SpecialBuildingProject> ground =
+            Folders::Find<SpecialBuildingProject>("SportsGround", Folders::kLandmarks);
         ground && ground->buildingProject)
         RegisterSportsGroundSummary(*ground->buildingProject);
     for (const PartPlan& plan : kParts) {
