@@ -1,5 +1,6 @@
 #include "driver/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/find.h"
 #include "engine/widgets/widgets.h"
 #include "game/construction/building/building.h"
@@ -114,6 +115,13 @@ TEST_F(SportsGroundPlayTest, ThePartsDigTheirOwnHolesInTheSharedPitAndAreBuiltIn
     for (const Ref<BuildingGroundProxyReceiver> untouched : {holes[1], holes[2]})
         for (const VertexIndex vertex : untouched->trackingVerts)
             ASSERT_EQ(site->ground->verts[vertex].z, 0) << untouched->build->project->name << " was dug into";
+    const Vec3 floor = site->ground->WorldVertex(*holes[0]->trackingVerts.begin());
+    // Under the slab that is poured next, nothing closes the hole: the pit's own floor is the first thing met.
+    float met = -1e9f;
+    for (const RaycastHit& hit : Physics::RaycastAll(floor + kUp * 5, kDown, 20, Physics::kDefaultMask))
+        if (hit.collider && !hit.collider->isTrigger() && !hit.collider->GetInParents<Building>())
+            met = std::max(met, hit.point.y);
+    EXPECT_LT(met, site->transform().position().y - 0.5f) << "something solid closes the dug hole";
     Look("sports-ground-pitch-dug");
     SkipStepOf("SportsClubhouse");
     EXPECT_EQ(site->building, Part("SportsClubhouse")) << "the part worked on leads";

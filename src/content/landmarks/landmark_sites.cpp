@@ -116,7 +116,8 @@ void Wire(OnMapArea& site, Object& placeObject, const town::Place& place, Ref<Pl
     site.district = DistrictNumber(place.district);
     site.terrainType = entry->parcelType;
     site.fieldBounds = std::max(place.size.x, place.size.y) / 2;
-    if (const Ref<Object> cover = placeObject.Find("SoilCover")) site.ObjectsToDisable.push_back(cover);
+    if (const Ref<Object> cover = placeObject.Find("SoilCover"); cover && cover->activeSelf())
+        site.ObjectsToDisable.push_back(cover);
     site.vsp = AddParkingSpots(placeObject, place);
     site.vCounter = AddCounter(placeObject, place);
 }
@@ -128,6 +129,9 @@ void AddLandmark(Object& placeObject, const town::Place& place, Ref<PlotObject> 
     const bool parts = says.Has("landmark");
     SpecialBuilding* site = nullptr;
     if (parts) {
+        // Its looks before and after and its shared pit each cover the whole opening, and it switches no props: the
+        // soil cover would only lie in the pit's surface and under its holes.
+        if (const Ref<Object> cover = placeObject.Find("SoilCover")) cover->SetActive(false);
         auto& manager = placeObject.Add<BigSpecialBuildingManager>();
         manager.specialProject = Folders::Find<SpecialBuildingProject>(says.Get<std::string>("landmark"),
                                                                        Folders::kLandmarks);
