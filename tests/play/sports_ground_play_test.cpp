@@ -49,8 +49,9 @@ protected:
 
     void TakeTheSportsGround() {
         // A company of that level owns the machines that the landmark asks for.
-        Do("company Acme\nwait 2\ngrant exp " + std::to_string(kLandmarkLevelExp) +
-           "\ngrant fleet\nwait 1\nkey press M\nwait 1.5");
+        Do("company Acme\nwait 2\ngrant exp " + std::to_string(kLandmarkLevelExp) + "\ngrant fleet\nwait 1");
+        Look("sports-ground-on-offer");
+        Do("key press M\nwait 1.5");
         ASSERT_TRUE(ScrollUntilShown("Sports Ground"));
         Do("tap \"Sports Ground\"\nwait 1");
         ASSERT_TRUE(ScrollUntilShown("Take the job"));
