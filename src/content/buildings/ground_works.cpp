@@ -291,6 +291,12 @@ bool AddGroundWork(Object& building, const ConstructionTask& step, int queue, co
     return true;
 }
 
+void AddSlabWork(Object& building, const ConstructionTask& step, int queue, Vec2 footprint) {
+    AddSlab(building, step, queue, footprint, false);
+}
+
+float SlabTop() { return Surface() + kLift + kSlabThickness; }
+
 void AddTowerCranePlace(Object& building, Vec2 footprint) {
     building.Child(std::string(OnMapArea::kTowerCranePlace)).At({footprint.x / 2 + 4, 0, footprint.y / 2 + 1});
 }

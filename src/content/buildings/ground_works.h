@@ -25,6 +25,11 @@ struct GroundPlan {
 bool AddGroundWork(Object& building, const ConstructionTask& step, int queue, const GroundPlan& plan,
                    const BuildingGround& pit);
 
+/// The slot of a slab `footprint` across, poured by a mixer's chute, in the middle of the building.
+void AddSlabWork(Object& building, const ConstructionTask& step, int queue, Vec2 footprint);
+/// Metres from a building's origin up to the top of a slab that it pours.
+float SlabTop();
+
 /// Where the tower crane stands while it works on the site, beside the building's front right corner.
 void AddTowerCranePlace(Object& building, Vec2 footprint);
 

@@ -15,6 +15,7 @@
 #include "game/ground/ground_data.h"
 #include "game/ground/hole_bounds.h"
 #include "game/ground/pit/building_ground.h"
+#include "game/ground/pit/building_ground_proxy.h"
 #include "game/ground/pit/digging_finish_trigger.h"
 #include "game/layers.h"
 
@@ -59,11 +60,10 @@ MaterialPtr PitMaterial(float depth) {
     return material;
 }
 
-/// Every pit has the same grid, so they share what the first one works out about it.
-GroundData& SharedGroundData() {
-    constexpr std::string_view kPath = "Grounds/Pit";
-    if (const Ref<GroundData> found = Resources::Load<GroundData>(kPath)) return *found;
-    return Resources::Add<GroundData>(kPath);
+/// Pits of one grid share what the first of them works out about it.
+GroundData& SharedGroundData(std::string_view path = "Grounds/Pit") {
+    if (const Ref<GroundData> found = Resources::Load<GroundData>(path)) return *found;
+    return Resources::Add<GroundData>(std::string(path));
 }
 
 /// Only the bounds of its mesh matter, so it draws nothing.
@@ -92,17 +92,19 @@ DiggingFinishTrigger& AddFinishTrigger(Object& slot, PitShape shape) {
 }
 
 /// The soil itself, under `parent`; its ground makes its colliders when it starts.
-BuildingGround& AddPit(Object& parent, Object& bounds, float depth) {
+template <class Pit = BuildingGround>
+Pit& AddPit(Object& parent, Object& bounds, float depth, Vec2 size = {kPitSide, kPitSide},
+            GroundData& data = SharedGroundData()) {
     Object& pitObject = parent.Child("Pit").At({0, town::kAsphaltLift, 0}).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
-    pitObject.Add<MeshRenderer>(GridMesh({kPitSide, kPitSide}, kPitSpacing), PitMaterial(depth)).castsShadow = false;
+    pitObject.Add<MeshRenderer>(GridMesh(size, kPitSpacing), PitMaterial(depth)).castsShadow = false;
     Object& colliders = pitObject.Child("Colliders").OnLayer(layers::kBuilding).Tagged("DiggingGround");
-    auto& pit = pitObject.Add<BuildingGround>();
+    auto& pit = pitObject.Add<Pit>();
     pit.usePartingSystem = true;
     pit.initGround = true;
     pit.readGroundSO = false;
     pit.linkOnlyDiggable = false;
     pit.rotateGroundForDigging = false;
-    pit.groundData = SharedGroundData();
+    pit.groundData = data;
     pit.maxHoleDepth = depth;
     pit.boundsParent = bounds;
     pit.colliderContainer = colliders;
@@ -136,14 +138,26 @@ BuildingGround& AddDigSlot(Object& building, ConstructionTask& step, int queue, 
 }
 
 void AddCleanupSlot(Object& building, ConstructionTask& step, int queue, BuildingGround& pit) {
+    AddCleanupSlot(building, step, queue, {2 * kSiteHalfSide, 2 * kSiteHalfSide}).digingGround = pit;
+}
+
+FinishConstruction& AddCleanupSlot(Object& building, ConstructionTask& step, int queue, Vec2 area) {
     Object& slotObject = building.Child(step.taskName + std::to_string(queue));
     auto& slot = slotObject.Add<MonoTask>();
     slot.taskAsset = step;
     slot.queue = queue;
     Object& volume = slotObject.Child("Site").OnLayer(layers::kBuilding);
-    volume.Add<BoxCollider>(Vec3{2 * kSiteHalfSide, kWatchedHeight, 2 * kSiteHalfSide}, Vec3{0, kWatchedHeight / 2, 0})
-        .SetTrigger(true);
-    volume.Add<FinishConstruction>().digingGround = pit;
+    volume.Add<BoxCollider>(Vec3{area.x, kWatchedHeight, area.y}, Vec3{0, kWatchedHeight / 2, 0}).SetTrigger(true);
+    return volume.Add<FinishConstruction>();
+}
+
+BuildingGroundProxy& AddSharedPit(Object& site, Vec2 size, float depth) {
+    Object& shared = site.Child("SharedPit");
+    auto& pit = AddPit<BuildingGroundProxy>(shared, shared.Child("HoleBounds"), depth, size,
+                                            SharedGroundData("Grounds/SharedPit"));
+    // Hidden just after its start, a pit never becomes ready; so it waits, inactive, for the work to begin.
+    pit.object().SetActive(false);
+    return pit;
 }
 
 } // namespace bw::buildings

@@ -5,7 +5,9 @@
 
 namespace bw {
 class BuildingGround;
+class BuildingGroundProxy;
 class ConstructionTask;
+class FinishConstruction;
 class Object;
 } // namespace bw
 
@@ -37,5 +39,12 @@ BuildingGround& AddDigSlot(Object& building, ConstructionTask& step, int queue, 
 BuildingGround& AddFlatPit(Object& building);
 /// The slot of the last step: done once no vehicle stands on the site. It levels the pit's heaps at the end.
 void AddCleanupSlot(Object& building, ConstructionTask& step, int queue, BuildingGround& pit);
+/// The same for a building that shares its pit: it watches only `area` (metres along x and z round the building)
+/// and levels nothing, for the others still dig there.
+FinishConstruction& AddCleanupSlot(Object& building, ConstructionTask& step, int queue, Vec2 area);
+
+/// The pit that several buildings dig their holes in, `size` metres across and authored inactive: its site shows it
+/// once the work starts. Each hole is `depth` deep.
+BuildingGroundProxy& AddSharedPit(Object& site, Vec2 size, float depth);
 
 } // namespace bw::buildings

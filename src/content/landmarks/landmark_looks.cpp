@@ -52,8 +52,8 @@ ProjectLook Pipeline() {
     constexpr float kLength = 1.4f, kFloor = -1.1f;
     for (int i = 0; i < 3; ++i)
         look.kit.push_back(bw::models::projects::MakePiece(fmt::format("Pipe {}", i + 1),
-                                                            {(float(i) - 1) * kLength, kFloor, 0}, 0, i,
-                                                            [](Model& m) { Pipe(m, kLength); }));
+                                                           {(float(i) - 1) * kLength, kFloor, 0}, 0, i,
+                                                           [](Model& m) { Pipe(m, kLength); }));
     return look;
 }
 
@@ -61,8 +61,7 @@ ProjectLook Church() {
     ProjectLook look;
     look.footprint = {10, 16};
     look.storeyHeight = 6.5f;
-    look.storeys.push_back(
-        bw::models::projects::PlainBrickStorey("church nave", {9, 15}, look.storeyHeight, 4));
+    look.storeys.push_back(bw::models::projects::PlainBrickStorey("church nave", {9, 15}, look.storeyHeight, 4));
     look.roof = bw::models::projects::PitchedRoof("church nave", {9, 15}, look.storeyHeight, 1.1f);
     return look;
 }
@@ -78,6 +77,11 @@ ProjectLook ContractHouse(bool roofed) {
 }
 
 } // namespace
+
+bw::models::projects::Piece SportsKitPiece(const models::SportsPiece& piece, float lift) {
+    return bw::models::projects::MakePiece(piece.name, piece.at + kUp * lift, piece.yaw, piece.stage,
+                                           [mesh = piece.mesh](Model& m) { m.Add(*mesh(), {}, kWhite); });
+}
 
 void RegisterLandmarkLooks() {
     using bw::models::projects::AddLook;

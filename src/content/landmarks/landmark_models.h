@@ -2,6 +2,8 @@
 
 #include "engine/render/mesh.h"
 
+#include <span>
+
 /// The finished look of the town's landmarks and of what its contracts leave behind. Each faces +z, the site's road,
 /// stands on y = 0 and is made once. A landmark's plinth reaches a little below 0, where the site sinks its model.
 namespace bw::landmarks::models {
@@ -25,9 +27,28 @@ MeshPtr SportsPitch();
 MeshPtr SportsStand();
 MeshPtr SportsClubhouse();
 inline constexpr float kPitchWidth = 36, kSideWidth = 18; ///< Metres along the opening, which is 72 long.
+inline constexpr float kSportsDepth = 24;                 ///< Metres across the opening.
 /// Metres along x from the middle of the ground to that of the stand (-) and of the clubhouse (+).
 inline constexpr float kSideOffset = kPitchWidth / 2 + kSideWidth / 2;
+inline constexpr float kSportsTop = 0.4f; ///< Metres: the top of a part's ground over the site's.
 MeshPtr SportsGround();
+
+/// A piece that a part's kit sets on its ground: its mesh has its foot at its pivot, `at` is on the part's ground.
+struct SportsPiece {
+    const char* name;
+    MeshPtr (*mesh)();
+    Vec3 at;
+    float yaw = 0; ///< Degrees.
+    int stage = 0;
+};
+/// The part as it stands before its kit: its ground, whose top is at `kSportsTop`, and what is laid on it.
+MeshPtr SportsPitchGround();
+MeshPtr SportsStandGround();
+MeshPtr SportsClubhouseGround();
+/// The pieces of each part's kit, in the order that they are set.
+std::span<const SportsPiece> SportsPitchPieces();
+std::span<const SportsPiece> SportsStandPieces();
+std::span<const SportsPiece> SportsClubhousePieces();
 /// The ground of the whole opening while nothing is built: levelled soil behind a site fence.
 MeshPtr SportsGroundBefore();
 

@@ -3,6 +3,7 @@
 #include "content/buildings/projects.h"
 #include "content/landmarks/landmark_looks.h"
 #include "content/landmarks/landmark_models.h"
+#include "content/landmarks/sports_parts.h"
 #include "content/screens/map/map_icons.h"
 #include "content/screens/shop/model_picture.h"
 #include "content/town/layout.h"
@@ -15,6 +16,7 @@
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/sites/big_special_building_manager.h"
 #include "game/construction/sites/quest_area.h"
+#include "game/ground/pit/building_ground_proxy.h"
 #include "game/construction/sites/vehicle_counter.h"
 #include "game/layers.h"
 #include "game/vehicles/places/vehicle_spawnpoints.h"
@@ -114,7 +116,8 @@ void Wire(OnMapArea& site, Object& placeObject, const town::Place& place, Ref<Pl
     site.district = DistrictNumber(place.district);
     site.terrainType = entry->parcelType;
     site.fieldBounds = std::max(place.size.x, place.size.y) / 2;
-    if (const Ref<Object> cover = placeObject.Find("SoilCover")) site.ObjectsToDisable.push_back(cover);
+    if (const Ref<Object> cover = placeObject.Find("SoilCover"); cover && cover->activeSelf())
+        site.ObjectsToDisable.push_back(cover);
     site.vsp = AddParkingSpots(placeObject, place);
     site.vCounter = AddCounter(placeObject, place);
 }
@@ -126,6 +129,9 @@ void AddLandmark(Object& placeObject, const town::Place& place, Ref<PlotObject> 
     const bool parts = says.Has("landmark");
     SpecialBuilding* site = nullptr;
     if (parts) {
+        // Its looks before and after and its shared pit each cover the whole opening, and it switches no props: the
+        // soil cover would only lie in the pit's surface and under its holes.
+        if (const Ref<Object> cover = placeObject.Find("SoilCover")) cover->SetActive(false);
         auto& manager = placeObject.Add<BigSpecialBuildingManager>();
         manager.specialProject = Folders::Find<SpecialBuildingProject>(says.Get<std::string>("landmark"),
                                                                        Folders::kLandmarks);
@@ -134,6 +140,8 @@ void AddLandmark(Object& placeObject, const town::Place& place, Ref<PlotObject> 
         BuildModel(after, models::SportsGround());
         after.SetActive(false);
         manager.afterConstruction = after;
+        manager.ground = AddSportsPit(placeObject);
+        manager.buildingSpawnOffset = {0, kPartSpawnLift, 0};
         site = &manager;
     } else {
         site = &placeObject.Add<SpecialBuilding>();
@@ -181,8 +189,9 @@ void RegisterLandmarkContent() {
     auto& list = Resources::Add<QuestProjectsList>(std::string(kContractsList));
     list.list = Resources::LoadAll<QuestProject>(Folders::kQuestProjects);
     RegisterLandmarkLooks();
-    // The single landmarks and the contracts are built as the lots' projects are. The parts of a landmark dig into a
-    // shared pit, which their buildings do not have yet, so they get none.
+    RegisterSportsParts();
+    // The single landmarks and the contracts are built as the lots' projects are; the parts of the sports ground,
+    // which dig into a pit that they share, have their own.
     for (const Ref<BuildingProject> project : Resources::LoadAll<BuildingProject>(Folders::kSpecialProjects))
         if (!DigsSharedPit(*project)) buildings::RegisterProject(*project);
     for (const Ref<QuestProject> contract : list.list) buildings::RegisterProject(*contract);

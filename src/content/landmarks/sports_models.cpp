@@ -1,4 +1,5 @@
-// The sports ground: a pitch between a stand and a clubhouse, each on its own share of the shared pit's opening.
+// The sports ground: a pitch between a stand and a clubhouse, each on its own share of the shared pit's opening. Each
+// part is its ground and the pieces that its kit sets on it, so that the finished whole is what the parts put up.
 #include "content/landmarks/landmark_models.h"
 
 #include "content/models/palette.h"
@@ -9,33 +10,20 @@ namespace {
 
 using namespace palette;
 
-constexpr float kDepth = 24;          ///< Metres across the opening.
-constexpr float kTop = 0.4f;          ///< Metres: the top of a part's ground, which stands 0.38 m up on the site.
-constexpr float kBottom = -0.6f;
-constexpr float kLine = 0.12f;        ///< Metres across a painted line.
+constexpr float kTop = kSportsTop;
+constexpr float kBottom = -0.6f; ///< Metres: deep enough to close the opening's edge.
+constexpr float kLine = 0.12f;   ///< Metres across a painted line.
 constexpr float kPaintLift = 0.012f;
 
 void Ground(Model& m, float width, Color color) {
-    m.Block({-width / 2, kBottom, -kDepth / 2}, {width / 2, kTop, kDepth / 2}, color, Model::kSharp);
+    m.Block({-width / 2, kBottom, -kSportsDepth / 2}, {width / 2, kTop, kSportsDepth / 2}, color, Model::kSharp);
 }
 
 void Line(Model& m, Vec3 center, Vec2 size) { m.Panel(center + kUp * (kTop + kPaintLift), kUp, size, kRoadPaint); }
 
-void Goal(Model& m, float x, float facing) {
-    constexpr float kWidth = 5, kHeight = 2;
-    const Color frame = kOffWhite;
-    for (const float z : {-kWidth / 2, kWidth / 2}) m.Box({x, kTop + kHeight / 2, z}, {0.1f, kHeight, 0.1f}, frame);
-    m.Box({x, kTop + kHeight, 0}, {0.1f, 0.1f, kWidth + 0.1f}, frame);
-    // The net slopes back from the bar to the ground.
-    const float back = x - facing * 1.6f;
-    m.Face({{x, kTop + kHeight, -kWidth / 2}, {x, kTop + kHeight, kWidth / 2}, {back, kTop, kWidth / 2},
-            {back, kTop, -kWidth / 2}},
-           {-facing * 0.8f, 0.6f, 0}, kOffWhite.Shaded(0.85f));
-}
-
 void Fence(Model& m, float width) {
     constexpr float kHeight = 1.1f;
-    const float x = width / 2 - 0.3f, z = kDepth / 2 - 0.3f;
+    const float x = width / 2 - 0.3f, z = kSportsDepth / 2 - 0.3f;
     for (const float side : {-1.0f, 1.0f}) {
         m.Beam({-x, kTop + kHeight, side * z}, {x, kTop + kHeight, side * z}, {0.06f, 0.06f}, kGreen.Shaded(0.8f));
         for (float along = -x; along <= x; along += 3)
@@ -43,32 +31,142 @@ void Fence(Model& m, float width) {
     }
 }
 
-/// A row of the stand, which faces +x, the pitch: rows rise towards -x, and run along z.
-void Tier(Model& m, int row, float length, Color seats) {
-    constexpr float kStep = 1.1f, kRise = 0.7f;
-    const float x = 2 - float(row) * kStep, top = kTop + float(row + 1) * kRise;
-    m.Block({x - kStep / 2, kTop, -length / 2}, {x + kStep / 2, top, length / 2}, kConcrete, Model::kSharp);
-    for (float z = -length / 2 + 0.5f; z < length / 2 - 0.3f; z += 0.6f)
-        m.Box({x - 0.1f, top + 0.22f, z}, {0.45f, 0.4f, 0.45f}, seats, Model::kSharp);
+// The pieces, each standing on y = 0.
+
+/// Its mouth faces +x; the net slopes back from the bar to the ground behind.
+MeshPtr Goal() {
+    return Cached("landmark sports goal", [](Model& m) {
+        constexpr float kWidth = 5, kHeight = 2, kNetDepth = 1.6f;
+        for (const float z : {-kWidth / 2, kWidth / 2}) m.Box({0, kHeight / 2, z}, {0.1f, kHeight, 0.1f}, kOffWhite);
+        m.Box({0, kHeight, 0}, {0.1f, 0.1f, kWidth + 0.1f}, kOffWhite);
+        for (const float z : {-kWidth / 2, kWidth / 2})
+            m.Beam({0, 0.03f, z}, {-kNetDepth, 0.03f, z}, {0.06f, 0.06f}, kOffWhite);
+        m.Face({{0, kHeight, -kWidth / 2},
+                {0, kHeight, kWidth / 2},
+                {-kNetDepth, 0, kWidth / 2},
+                {-kNetDepth, 0, -kWidth / 2}},
+               {-0.8f, 0.6f, 0}, kOffWhite.Shaded(0.85f));
+    });
+}
+
+/// A mast whose lamps face +z.
+MeshPtr Floodlight() {
+    return Cached("landmark sports floodlight", [](Model& m) {
+        constexpr float kHeight = 10;
+        m.Box({0, 0.15f, 0}, {0.6f, 0.3f, 0.6f}, kConcrete);
+        m.Cylinder({0, 0, 0}, {0, kHeight, 0}, 0.12f, kSteel, 8);
+        m.Box({0, kHeight + 0.2f, 0}, {1.2f, 0.6f, 0.3f}, kCharcoal);
+        m.Panel({0, kHeight + 0.2f, 0.16f}, kForward, {1.0f, 0.45f}, kHeadlamp);
+    });
+}
+
+/// The stand's rows face +x, the pitch: they rise towards -x and run along z.
+constexpr float kStandLength = 18;
+
+MeshPtr StandTiers() {
+    return Cached("landmark sports stand tiers", [](Model& m) {
+        constexpr float kStep = 1.1f, kRise = 0.7f;
+        for (int row = 0; row < 5; ++row) {
+            const float x = 2 - float(row) * kStep, top = float(row + 1) * kRise;
+            m.Block({x - kStep / 2, 0, -kStandLength / 2}, {x + kStep / 2, top, kStandLength / 2}, kConcrete,
+                    Model::kSharp);
+            for (float z = -kStandLength / 2 + 0.5f; z < kStandLength / 2 - 0.3f; z += 0.6f)
+                m.Box({x - 0.1f, top + 0.22f, z}, {0.45f, 0.4f, 0.45f}, row % 2 ? kBlue : kRed, Model::kSharp);
+        }
+        m.Box({3.4f, 0.5f, 0}, {0.3f, 1, 6}, kNavy);
+        m.Panel({3.56f, 0.55f, 0}, kRight, {5, 0.5f}, kYellow);
+        m.DarkenTowards(0, 1.2f, 0.78f);
+    });
+}
+
+/// The back wall, and a roof on posts at the back, which leans out over the seats.
+MeshPtr StandRoof() {
+    return Cached("landmark sports stand roof", [](Model& m) {
+        for (float z = -kStandLength / 2; z <= kStandLength / 2 + 0.01f; z += kStandLength / 3)
+            m.Box({-3.8f, 3.7f, z}, {0.2f, 7.4f, 0.2f}, kDarkSteel);
+        const float reach = kStandLength / 2 + 0.5f;
+        m.Loft({{-4.2f, 7.4f, -reach}, {-4.2f, 7.6f, -reach}, {-4.2f, 7.6f, reach}, {-4.2f, 7.4f, reach}},
+               {{3.5f, 6.4f, -reach}, {3.5f, 6.6f, -reach}, {3.5f, 6.6f, reach}, {3.5f, 6.4f, reach}}, kOffWhite);
+        m.Box({-4.2f, 2, 0}, {0.2f, 4, kStandLength + 0.4f}, kConcrete.Shaded(0.9f));
+        m.DarkenTowards(0, 1.2f, 0.78f);
+    });
+}
+
+constexpr float kHouseWidth = 13, kHouseDepth = 8, kHouseHeight = 3.4f;
+
+MeshPtr ClubhouseBody() {
+    return Cached("landmark sports clubhouse body", [](Model& m) {
+        m.Box({0, kHouseHeight / 2, 0}, {kHouseWidth, kHouseHeight, kHouseDepth}, kPlaster);
+        for (int i = 0; i < 4; ++i) {
+            if (i == 1) continue;
+            const float x = -4.5f + float(i) * 3;
+            m.Panel({x, 1.7f, kHouseDepth / 2 + 0.02f}, kForward, {1.8f, 1.3f}, kOffWhite);
+            m.Panel({x, 1.7f, kHouseDepth / 2 + 0.03f}, kForward, {1.6f, 1.1f}, Glossy(kDarkGlass));
+        }
+        m.Box({-1.5f, 1.1f, kHouseDepth / 2 + 0.03f}, {1.2f, 2.2f, 0.06f}, kGreen, Model::kSharp);
+        m.DarkenTowards(0, 1.0f, 0.8f);
+    });
+}
+
+/// The roof, which reaches out over the front on two posts, and the club's sign under it.
+MeshPtr ClubhouseRoof() {
+    return Cached("landmark sports clubhouse roof", [](Model& m) {
+        m.Box({0, kHouseHeight + 0.25f, 0.6f}, {kHouseWidth + 0.8f, 0.5f, kHouseDepth + 2}, kCharcoal);
+        m.Box({0, kHouseHeight - 0.4f, kHouseDepth / 2 + 1.5f}, {5, 0.6f, 0.12f}, kGreen);
+        m.Panel({0, kHouseHeight - 0.4f, kHouseDepth / 2 + 1.57f}, kForward, {4.4f, 0.35f}, kOffWhite);
+        for (const float x : {-kHouseWidth / 2 + 0.3f, kHouseWidth / 2 - 0.3f})
+            m.Box({x, kHouseHeight / 2, kHouseDepth / 2 + 1.4f}, {0.15f, kHouseHeight, 0.15f}, kCharcoal);
+    });
+}
+
+constexpr float kGoalLine = 15, kHalfTouchLine = 9.5f;
+constexpr Vec2 kMastCorner{kPitchWidth / 2 - 1, kSportsDepth / 2 - 1};
+
+constexpr SportsPiece kPitchPieces[] = {
+    {"Goal west", Goal, {-kGoalLine, 0, 0}, 0},
+    {"Goal east", Goal, {kGoalLine, 0, 0}, 180},
+    {"Floodlight south-west", Floodlight, {-kMastCorner.x, 0, -kMastCorner.y}, 0},
+    {"Floodlight south-east", Floodlight, {kMastCorner.x, 0, -kMastCorner.y}, 0},
+    {"Floodlight north-west", Floodlight, {-kMastCorner.x, 0, kMastCorner.y}, 180},
+    {"Floodlight north-east", Floodlight, {kMastCorner.x, 0, kMastCorner.y}, 180},
+};
+constexpr SportsPiece kStandPieces[] = {
+    {"Stand tiers", StandTiers, {}, 0, 0},
+    {"Stand roof", StandRoof, {}, 0, 1},
+};
+constexpr SportsPiece kClubhousePieces[] = {
+    {"Clubhouse", ClubhouseBody, {0, 0, -2}, 0, 0},
+    {"Clubhouse roof", ClubhouseRoof, {0, 0, -2}, 0, 1},
+};
+
+MeshPtr WithPieces(const std::string& key, MeshPtr (*ground)(), std::span<const SportsPiece> pieces) {
+    return Cached(key, [&](Model& m) {
+        m.Add(*ground());
+        for (const SportsPiece& piece : pieces)
+            m.Add(*piece.mesh(), Affine::Of(piece.at + kUp * kTop, Quat::Euler({0, piece.yaw, 0})));
+    });
 }
 
 } // namespace
 
-MeshPtr SportsPitch() {
-    return Cached("landmark sports pitch", [](Model& m) {
+std::span<const SportsPiece> SportsPitchPieces() { return kPitchPieces; }
+std::span<const SportsPiece> SportsStandPieces() { return kStandPieces; }
+std::span<const SportsPiece> SportsClubhousePieces() { return kClubhousePieces; }
+
+MeshPtr SportsPitchGround() {
+    return Cached("landmark sports pitch ground", [](Model& m) {
         Ground(m, kPitchWidth, kGrass);
         // Mown stripes, then the markings.
         for (int i = 0; i < 6; ++i)
-            m.Panel({-kPitchWidth / 2 + 3 + float(i) * 6, kTop + 0.006f, 0}, kUp, {3, kDepth - 2}, kGrass.Shaded(1.08f));
-        constexpr float kHalfLength = 15, kHalfWidth = 9.5f;
+            m.Panel({-kPitchWidth / 2 + 3 + float(i) * 6, kTop + 0.006f, 0}, kUp, {3, kSportsDepth - 2},
+                    kGrass.Shaded(1.08f));
         for (const float side : {-1.0f, 1.0f}) {
-            Line(m, {0, 0, side * kHalfWidth}, {2 * kHalfLength, kLine});
-            Line(m, {side * kHalfLength, 0, 0}, {kLine, 2 * kHalfWidth});
-            Line(m, {side * (kHalfLength - 3), 0, 0}, {kLine, 8});
-            for (const float end : {-4.0f, 4.0f}) Line(m, {side * (kHalfLength - 1.5f), 0, end}, {3, kLine});
-            Goal(m, side * kHalfLength, side);
+            Line(m, {0, 0, side * kHalfTouchLine}, {2 * kGoalLine, kLine});
+            Line(m, {side * kGoalLine, 0, 0}, {kLine, 2 * kHalfTouchLine});
+            Line(m, {side * (kGoalLine - 3), 0, 0}, {kLine, 8});
+            for (const float end : {-4.0f, 4.0f}) Line(m, {side * (kGoalLine - 1.5f), 0, end}, {3, kLine});
         }
-        Line(m, {0, 0, 0}, {kLine, 2 * kHalfWidth});
+        Line(m, {0, 0, 0}, {kLine, 2 * kHalfTouchLine});
         for (int i = 0; i < 24; ++i) {
             const float a = float(i) * 15 * kDegToRad, b = float(i + 1) * 15 * kDegToRad;
             const Vec3 from{std::cos(a) * 3, 0, std::sin(a) * 3}, to{std::cos(b) * 3, 0, std::sin(b) * 3};
@@ -76,60 +174,23 @@ MeshPtr SportsPitch() {
                    Model::kSharp);
         }
         Fence(m, kPitchWidth);
-        for (const float x : {-kPitchWidth / 2 + 1, kPitchWidth / 2 - 1})
-            for (const float z : {-kDepth / 2 + 1, kDepth / 2 - 1}) {
-                m.Cylinder({x, kTop, z}, {x, kTop + 10, z}, 0.12f, kSteel, 8);
-                m.Box({x, kTop + 10.2f, z}, {1.2f, 0.6f, 0.3f}, kCharcoal);
-                m.Panel({x, kTop + 10.2f, z + (z < 0 ? 0.16f : -0.16f)}, z < 0 ? kForward : kBack, {1.0f, 0.45f},
-                        kHeadlamp);
-            }
     });
 }
 
-MeshPtr SportsStand() {
-    return Cached("landmark sports stand", [](Model& m) {
-        Ground(m, kSideWidth, kPavement);
-        constexpr float kLength = 18;
-        for (int row = 0; row < 5; ++row) Tier(m, row, kLength, row % 2 ? kBlue : kRed);
-        // A roof on posts at the back, which leans out over the seats.
-        for (float z = -kLength / 2; z <= kLength / 2 + 0.01f; z += kLength / 3)
-            m.Box({-3.8f, kTop + 3.7f, z}, {0.2f, 7.4f, 0.2f}, kDarkSteel);
-        const float reach = kLength / 2 + 0.5f;
-        m.Loft({{-4.2f, kTop + 7.4f, -reach}, {-4.2f, kTop + 7.6f, -reach}, {-4.2f, kTop + 7.6f, reach},
-                {-4.2f, kTop + 7.4f, reach}},
-               {{3.5f, kTop + 6.4f, -reach}, {3.5f, kTop + 6.6f, -reach}, {3.5f, kTop + 6.6f, reach},
-                {3.5f, kTop + 6.4f, reach}},
-               kOffWhite);
-        m.Box({-4.2f, kTop + 2, 0}, {0.2f, 4, kLength + 0.4f}, kConcrete.Shaded(0.9f));
-        m.Box({3.4f, kTop + 0.5f, 0}, {0.3f, 1, 6}, kNavy);
-        m.Panel({3.56f, kTop + 0.55f, 0}, kRight, {5, 0.5f}, kYellow);
-        m.DarkenTowards(kTop, 1.2f, 0.78f);
-    });
+MeshPtr SportsStandGround() {
+    return Cached("landmark sports stand ground", [](Model& m) { Ground(m, kSideWidth, kPavement); });
 }
 
-MeshPtr SportsClubhouse() {
-    return Cached("landmark sports clubhouse", [](Model& m) {
+MeshPtr SportsClubhouseGround() {
+    return Cached("landmark sports clubhouse ground", [](Model& m) {
         Ground(m, kSideWidth, kPavement);
-        constexpr float kWidth = 13, kHouseDepth = 8, kHeight = 3.4f;
-        m.At({0, kTop, -2}, [&] {
-            m.Box({0, kHeight / 2, 0}, {kWidth, kHeight, kHouseDepth}, kPlaster);
-            m.Box({0, kHeight + 0.25f, 0.6f}, {kWidth + 0.8f, 0.5f, kHouseDepth + 2}, kCharcoal);
-            for (int i = 0; i < 4; ++i) {
-                const float x = -4.5f + float(i) * 3;
-                if (i == 1) continue;
-                m.Panel({x, 1.7f, kHouseDepth / 2 + 0.02f}, kForward, {1.8f, 1.3f}, kOffWhite);
-                m.Panel({x, 1.7f, kHouseDepth / 2 + 0.03f}, kForward, {1.6f, 1.1f}, Glossy(kDarkGlass));
-            }
-            m.Box({-1.5f, 1.1f, kHouseDepth / 2 + 0.03f}, {1.2f, 2.2f, 0.06f}, kGreen, Model::kSharp);
-            m.Box({0, kHeight - 0.4f, kHouseDepth / 2 + 1.5f}, {5, 0.6f, 0.12f}, kGreen);
-            m.Panel({0, kHeight - 0.4f, kHouseDepth / 2 + 1.57f}, kForward, {4.4f, 0.35f}, kOffWhite);
-            for (const float x : {-kWidth / 2 + 0.3f, kWidth / 2 - 0.3f})
-                m.Box({x, kHeight / 2, kHouseDepth / 2 + 1.4f}, {0.15f, kHeight, 0.15f}, kCharcoal);
-        });
         m.Block({-kSideWidth / 2 + 1, kTop, 4}, {kSideWidth / 2 - 1, kTop + 0.03f, 7}, kConcrete, Model::kSharp);
-        m.DarkenTowards(kTop, 1.0f, 0.8f);
     });
 }
+
+MeshPtr SportsPitch() { return WithPieces("landmark sports pitch", SportsPitchGround, kPitchPieces); }
+MeshPtr SportsStand() { return WithPieces("landmark sports stand", SportsStandGround, kStandPieces); }
+MeshPtr SportsClubhouse() { return WithPieces("landmark sports clubhouse", SportsClubhouseGround, kClubhousePieces); }
 
 MeshPtr SportsGround() {
     return Cached("landmark sports ground", [](Model& m) {
@@ -142,17 +203,17 @@ MeshPtr SportsGround() {
 MeshPtr SportsGroundBefore() {
     return Cached("landmark sports ground before", [](Model& m) {
         const float width = kPitchWidth + 2 * kSideWidth;
-        m.Block({-width / 2, kBottom, -kDepth / 2}, {width / 2, 0.05f, kDepth / 2}, kSoil, Model::kSharp);
+        m.Block({-width / 2, kBottom, -kSportsDepth / 2}, {width / 2, 0.05f, kSportsDepth / 2}, kSoil, Model::kSharp);
         for (int i = 0; i < 40; ++i) {
-            const float x = -width / 2 + 1 + float(i * 37 % 70), z = -kDepth / 2 + 1 + float(i * 13 % 22);
+            const float x = -width / 2 + 1 + float(i * 37 % 70), z = -kSportsDepth / 2 + 1 + float(i * 13 % 22);
             m.Panel({x, 0.055f, z}, kUp, {2.5f, 0.8f}, kSoil.Shaded(i % 2 ? 0.9f : 1.1f));
         }
         // The site fence round the opening.
         for (const float side : {-1.0f, 1.0f})
             for (float along = -width / 2; along < width / 2; along += 3.5f) {
-                m.Box({along + 1.75f, 1.0f, side * (kDepth / 2 + 0.3f)}, {3.4f, 1.6f, 0.04f}, kOrange.Shaded(0.95f),
-                      Model::kSharp);
-                m.Box({along, 1.0f, side * (kDepth / 2 + 0.3f)}, {0.08f, 2.0f, 0.3f}, kDarkSteel);
+                m.Box({along + 1.75f, 1.0f, side * (kSportsDepth / 2 + 0.3f)}, {3.4f, 1.6f, 0.04f},
+                      kOrange.Shaded(0.95f), Model::kSharp);
+                m.Box({along, 1.0f, side * (kSportsDepth / 2 + 0.3f)}, {0.08f, 2.0f, 0.3f}, kDarkSteel);
             }
     });
 }

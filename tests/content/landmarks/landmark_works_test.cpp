@@ -11,6 +11,12 @@
 #include "game/construction/tasks/roof_building.h"
 #include "game/construction/tasks/snappable_target.h"
 #include "game/ground/pit/building_ground.h"
+#include "game/ground/pit/building_ground_proxy.h"
+#include "game/construction/building/building.h"
+#include "game/construction/building/building_save_data.h"
+#include "game/construction/tasks/finish_construction.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
 #include "support/engine_test.h"
 
@@ -91,6 +97,63 @@ TEST_F(LandmarkWorksTest, TheRoofContractsWallsStandAlreadyOnAFlatPit) {
     ASSERT_TRUE(walls);
     EXPECT_TRUE(walls->object().GetInChildren<BuildingBrickWalls>(Inactive::Include));
     EXPECT_TRUE(root.GetInChildren<RoofBuilding>(Inactive::Include));
+}
+
+TEST_F(LandmarkWorksTest, EachPartOfTheSportsGroundDigsItsOwnHoleAndKeepsItsCleanUpOffTheOthersKits) {
+    const Ref<SpecialBuildingProject> ground = Folders::Find<SpecialBuildingProject>("SportsGround", Folders::kLandmarks);
+    ASSERT_TRUE(ground);
+    ASSERT_EQ(ground->templatesNames.size(), 3u);
+    // The parts stand side by side as the landmark places them, each at its template's own place.
+    Object& site = Object::Create("Sports ground");
+    site.SetActive(false);
+    std::vector<Ref<Object>> parts;
+    for (int index = 0; index < Count(ground->templatesNames); ++index) {
+        const Template part = ground->GetTemplate(index);
+        ASSERT_TRUE(part) << ground->templatesNames[std::size_t(index)];
+        parts.push_back(part.Instantiate(site));
+    }
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        Object& part = *parts[index];
+        SCOPED_TRACE(ground->templatesNames[index]);
+        const Ref<Building> building = part.Get<Building>();
+        ASSERT_TRUE(building && building->project);
+        EXPECT_EQ(building->project->templateName, ground->templatesNames[index]) << "it names its own project";
+        EXPECT_TRUE(part.Get<BuildingSaveData>()) << "and has its own record";
+        EXPECT_FALSE(part.GetInChildren<ProductDeliveryTask>(Inactive::Include)) << "the parts share one plot asset";
+        EXPECT_FALSE(part.GetInChildren<BuildingGround>(Inactive::Include)) << "the shared pit is the landmark's";
+
+        const Ref<BuildingGroundProxyReceiver> hole = part.GetInChildren<BuildingGroundProxyReceiver>(Inactive::Include);
+        ASSERT_TRUE(hole);
+        const Ref<MonoTask> dig = hole->GetInParents<MonoTask>(Inactive::Include);
+        ASSERT_TRUE(dig);
+        EXPECT_EQ(typeid(*dig), typeid(MonoTask)) << "the dig is no ground's own slot";
+        const Ref<MeshRenderer> cube = hole->Get<MeshRenderer>();
+        ASSERT_TRUE(cube);
+        EXPECT_FALSE(cube->enabled()) << "the hole's cube is not drawn";
+        EXPECT_GT(hole->transform().position().y, 0) << "it looks for the pit below it";
+        EXPECT_LT(hole->transform().position().y - hole->transform().worldScale().z / 2, 0) << "and cuts its surface";
+
+        for (const Ref<MonoTask> slot : part.GetAllInChildren<MonoTask>(Inactive::Include))
+            EXPECT_FALSE(slot->resetGroundOnFinish) << "levelling would close every part's hole";
+
+        // Where the part is cleared of vehicles, no other part's kit is set or waits.
+        const Ref<FinishConstruction> cleanup = part.GetInChildren<FinishConstruction>(Inactive::Include);
+        ASSERT_TRUE(cleanup);
+        const Bounds watched = cleanup->Get<BoxCollider>()->bounds();
+        for (std::size_t other = 0; other < parts.size(); ++other) {
+            if (other == index) continue;
+            const Ref<BuildingWithTemplates> kit = parts[other]->GetInChildren<BuildingWithTemplates>(Inactive::Include);
+            ASSERT_TRUE(kit);
+            std::vector<Vec3> places;
+            for (const Ref<Object> target : kit->targets) places.push_back(target->transform().position());
+            places.push_back(kit->customSpawnPoint->transform().position());
+            for (const Vec3 place : places) {
+                const bool inside = std::abs(place.x - watched.center.x) < watched.extents.x &&
+                                    std::abs(place.z - watched.center.z) < watched.extents.z;
+                EXPECT_FALSE(inside) << ground->templatesNames[other] << " at " << place.x << ", " << place.z;
+            }
+        }
+    }
 }
 
 } // namespace

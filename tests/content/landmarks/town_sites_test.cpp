@@ -1,4 +1,7 @@
 #include "content/landmarks/landmark_sites.h"
+#include "content/services/achievements_catalogue.h"
+#include "game/construction/sites/plot.h"
+#include "game/services/social/achievements_manager.h"
 #include "content/town/layout.h"
 #include "content/town/town_scenes.h"
 #include "engine/scene/find.h"
@@ -117,6 +120,44 @@ TEST_F(TownSitesTest, EveryContractSiteOffersContractsOfItsOwnSizeAndTheFirstDis
             return offered->requiredExp == 0 && FleetMeets(offered->GetRequiredVehicles(), startingFleet);
         });
         EXPECT_TRUE(startable) << "the first district's contract asks nothing of a new company";
+    }
+}
+
+TEST_F(TownSitesTest, EveryAchievementCanBeEarnedWithWhatTheTownOffers) {
+    services::LoadAchievements();
+    const Ref<AchievementsList> list = Resources::Load<AchievementsList>(AchievementsList::kPath);
+    ASSERT_TRUE(list);
+    // What each achievement counts, as the town can give it: the most that a company can reach, or "without end".
+    constexpr int kEndless = std::numeric_limits<int>::max();
+    int pipelines = 0, churches = 0, landmarks = 0, lots = 0;
+    for (const Ref<SpecialBuilding> site : FindAll<SpecialBuilding>(Inactive::Include)) {
+        // Only a landmark of one building counts as one: the parts' manager books no achievement.
+        if (site.As<BigSpecialBuildingManager>() || !site->project) continue;
+        ++landmarks;
+        pipelines += site->project->name == "Pipeline";
+        churches += site->project->name == "Church";
+    }
+    lots = Count(FindAll<Plot>(Inactive::Include));
+    const Ref<BuildingProjectsList> offered = Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath);
+    const Ref<VehicleObject> towerCrane = Folders::Find<VehicleObject>("TowerCrane", Folders::kVehicles);
+    const Ref<VehicleObject> excavator = Folders::Find<VehicleObject>("CompactExcavator", Folders::kVehicles);
+    const std::map<std::string, int, std::less<>> reachable = {
+        {"buy_crane", towerCrane && towerCrane->coinPrice > 0 ? 1 : 0},
+        {"store_buy", kEndless},
+        {"earn_money", kEndless},
+        {"digging", kEndless},
+        {"plot", lots > 0 ? 1 : 0},
+        {"allplots", lots > 0 && offered && !offered->list.empty() ? 1 : 0},
+        {"special_building", landmarks > 0 ? 1 : 0},
+        {"pipes", pipelines},
+        {"church", churches},
+        {"excavator_distance", excavator ? kEndless : 0},
+        {"play_time", kEndless},
+    };
+    for (const Ref<SingleAchievement> each : list->achievements) {
+        const auto found = reachable.find(each->achievementID);
+        ASSERT_NE(found, reachable.end()) << "nothing in the town counts " << each->achievementID;
+        EXPECT_GE(found->second, each->requiredValue) << each->achievementName;
     }
 }
 

@@ -27,9 +27,9 @@ struct Hole {
     float depth = 0;
 };
 
-Hole HoleOf(const BuildingGround& pit, const Transform& site) {
+Hole HoleOf(const BuildingGround& pit, const VertexSet& marked, const Transform& site) {
     Vec2 most;
-    for (const VertexIndex vertex : pit.diggableVerts) {
+    for (const VertexIndex vertex : marked) {
         const Vec3 local = site.InverseTransformPoint(pit.WorldVertex(vertex));
         most = {std::max(most.x, std::abs(local.x)), std::max(most.y, std::abs(local.z))};
     }
@@ -48,21 +48,21 @@ struct Bite {
 ///
 /// It aims inside the hole's edge, since the bucket bites a little beyond where the teeth go in, and passes over the
 /// places where a bite came up nearly empty.
-std::optional<Bite> BestBite(const BuildingGround& pit, const Excavator& machine, const Transform& site,
-                             const Hole& hole, const std::vector<Vec3>& spent) {
+std::optional<Bite> BestBite(const BuildingGround& pit, const VertexSet& marked, const Excavator& machine,
+                             const Transform& site, const Hole& hole, const std::vector<Vec3>& spent) {
     constexpr float kBucketHalfWidth = 0.75f, kLeft = 0.05f, kSpentRadius = 0.9f; // Metres.
     const float floorHeight = pit.transform().position().y - hole.depth + kFloorMargin;
     const Vec3 ring = machine.body->position(), ahead = machine.transform().forward();
     const Vec3 right{ahead.z, 0, -ahead.x};
     std::optional<Bite> best;
-    for (const VertexIndex vertex : pit.diggableVerts) {
+    for (const VertexIndex vertex : marked) {
         const Vec3 world = pit.WorldVertex(vertex), local = site.InverseTransformPoint(world);
         if (std::abs(local.x) > hole.half.x - kEdge || std::abs(local.z) > hole.half.y - kEdge) continue;
         const auto isSpent = [&](Vec3 place) { return std::hypot(place.x - world.x, place.z - world.z) < kSpentRadius; };
         if (std::ranges::any_of(spent, isSpent)) continue;
         const Vec3 at = world - ring;
         Bite bite{Atan2Deg(Dot(at, right), Dot(at, ahead)), std::hypot(at.x, at.z), 0, world};
-        for (const VertexIndex other : pit.diggableVerts) {
+        for (const VertexIndex other : marked) {
             const Vec3 near = pit.WorldVertex(other);
             if (std::hypot(near.x - ring.x - at.x, near.z - ring.z - at.z) <= kBucketHalfWidth)
                 bite.soil += std::max(0.0f, near.y - floorHeight);
@@ -73,9 +73,17 @@ std::optional<Bite> BestBite(const BuildingGround& pit, const Excavator& machine
 }
 
 void PlayDig(Operator& op, Building& building) {
-    const Ref<MonoTask> step = building.currentTask;
     const Ref<BuildingGround> pit = building.CurrentWork().As<BuildingGround>();
     if (!pit) throw CommandError("the step has no pit");
+    DigHole(op, building, *pit, pit->diggableVerts, TrackedSite().transform());
+}
+
+} // namespace
+
+void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const VertexSet& marked,
+             const Transform& frame) {
+    const Ref<MonoTask> step = building.currentTask;
+    const Ref<BuildingGround> pit = &pitGround;
     const auto done = [&] { return !building.currentTask || building.currentTask != step; };
 
     Vehicle& vehicle = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
@@ -84,21 +92,22 @@ void PlayDig(Operator& op, Building& building) {
     op.SwitchTo(vehicle);
 
     OnMapArea& site = TrackedSite();
-    const Hole hole = HoleOf(*pit, site.transform());
+    const Hole hole = HoleOf(*pit, marked, frame);
     const float size = std::cbrt(machine->scoop->capacity / kCompactCapacity);
     const float standOff = hole.half.y + kStandBack * size;
     ExcavatorHands arm(op, *machine, pit->transform().position().y);
     arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
     if (machine->isWorking) arm.Work(false);
-    DriveOntoSite(op, vehicle, site, {0, 0, standOff});
-    TurnToFace(op, vehicle, site.transform().position());
+    // The hole's frame may be a building of several on the site: the machine stands in front of that one's hole.
+    DriveOntoSite(op, vehicle, site, site.transform().InverseTransformPoint(frame.TransformPoint({0, 0, standOff})));
+    TurnToFace(op, vehicle, frame.position());
 
     op.Doing("digging");
     arm.Work(true);
     std::vector<Vec3> spent;
     float heap = 95;
     for (int load = 0; load < kMostLoads && !done(); ++load) {
-        const std::optional<Bite> bite = BestBite(*pit, *machine, site.transform(), hole, spent);
+        const std::optional<Bite> bite = BestBite(*pit, marked, *machine, frame, hole, spent);
         if (!bite) break;
         const float before = pit->GetPercent();
         arm.SwingTo(bite->swing);
@@ -118,8 +127,6 @@ void PlayDig(Operator& op, Building& building) {
     op.Doing("waiting for the dig to be paid");
     if (!op.WaitUntil(done, 20)) throw CommandError(fmt::format("the pit is only {:.0f}% dug", 100 * pit->GetPercent()));
 }
-
-} // namespace
 
 StepPlayer DigPlayer() { return PlayDig; }
 

@@ -5,8 +5,11 @@
 
 namespace bw {
 class Building;
+class BuildingGround;
+class Transform;
 class UINotifications;
 class Vehicle;
+class VertexSet;
 } // namespace bw
 
 namespace bw::driver {
@@ -78,6 +81,10 @@ StepPlayer PlayerOfKind(std::string_view kind);
 StepPlayer DigPlayer();
 /// Lifts the elements of a kit or of wooden walls into their ghosts by crane.
 StepPlayer SnappingPlayer();
+/// The same for one building's hole in a pit that several share.
+StepPlayer SharedPitDigPlayer();
+/// Digs the `marked` vertices of the pit out, standing in front of them along `frame`'s z, until the step ends.
+void DigHole(Operator& op, Building& building, BuildingGround& pit, const VertexSet& marked, const Transform& frame);
 /// Drives every vehicle off the site.
 StepPlayer CleanupPlayer();
 /// Drives the roller over the rolling square in lanes until the ground is firm.

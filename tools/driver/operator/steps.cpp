@@ -7,6 +7,7 @@ StepPlayer PlayerOfKind(std::string_view kind) {
         {"BuildingGround", DigPlayer()},
         {"BuildingWithTemplates", SnappingPlayer()},
         {"BuildingWoodenWalls", SnappingPlayer()},
+        {"BuildingGroundProxyReceiver", SharedPitDigPlayer()},
         {"FinishConstruction", CleanupPlayer()},
         {"RollingGround", RollingPlayer()},
         {"ConcreteGround", SlabPlayer()},

@@ -2,12 +2,12 @@
 
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/economy/ql_payment_system.h"
+#include "game/construction/season_events.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/session/game_controller.h"
+#include "game/services/social/achievements_manager.h"
 #include "game/session/records/building_stats.h"
-
-#include "engine/platform/preferences.h"
 
 namespace bw {
 
@@ -19,12 +19,11 @@ constexpr const char* kBonusEntry = "Construction Bonus";
 /// Whole coins, rounded half up.
 int WholeCoins(float amount) { return int(amount + 0.5f); }
 
-/// Adds to the company's lifetime earnings.
+/// Adds to the company's lifetime earnings, which its achievement counts.
 void AddRevenue(int coins) {
     const Ref<GameController> session = GameController::Instance();
     if (!session || !session->currentProfile) return;
-    const std::string key = session->currentProfile->profileID + "revenue";
-    Preferences::SetInt(key, Preferences::GetInt(key, 0) + coins);
+    AchievementsManager::CheckAchievement("earn_money", AchievementsManager::AddToCounter("revenue", coins));
 }
 
 void PayCompany(int coins) {
@@ -71,8 +70,16 @@ int Building::RewardPlayer(float percent) {
             if (phase) income += int(phase->price);
     }
     if (percent > 1) percent /= 100;  // A percentage.
-    const int bonus = WholeCoins(percent * float(income));
+    int bonus = WholeCoins(percent * float(income));
     if (stats) stats->tasksIncome[kBonusEntry] += bonus;
+    // The season pays on top, booked under its own label; a season without one pays nothing.
+    if (const Ref<SeasonEvents> seasons = SeasonEvents::GetInstance()) {
+        const SeasonEvents::Bonus season = seasons->GetSeasonBonus(income);
+        if (!season.label.empty()) {
+            if (stats) stats->tasksIncome[season.label] += season.coins;
+            bonus += season.coins;
+        }
+    }
     AddRevenue(bonus);
     PayCompany(bonus);
     return bonus;

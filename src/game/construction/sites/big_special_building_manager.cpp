@@ -107,6 +107,11 @@ Routine BigSpecialBuildingManager::Init() {
     co_await EndOfFrame();
     // The parts find their holes in the shared pit, which must have started first.
     co_await Until([this] { return !ground || ground->isReady; });
+    // A restore that met the landmark's finished record meanwhile places no part.
+    if (finished) {
+        buildings.clear();
+        co_return;
+    }
     for (int index = 0; index < Count(buildings); ++index) {
         const Template part = specialProject->GetTemplate(index);
         if (!part) continue;
@@ -210,7 +215,14 @@ void BigSpecialBuildingManager::ShowFinishedLook() {
 
 std::vector<PlotData> BigSpecialBuildingManager::SaveMultipleData() {
     std::vector<PlotData> records;
-    if (buildings.empty()) records.emplace_back();
+    if (buildings.empty() && finished && specialProject) {
+        // One finished record in place of each that a part wrote while it ran, or the parts would come back.
+        for (int index = 0; index < Count(specialProject->templatesNames); ++index)
+            if (const Template part = specialProject->GetTemplate(index))
+                if (const Ref<Building> prototype = part.Prototype().Get<Building>())
+                    records.emplace_back().project = prototype->project;
+    }
+    if (buildings.empty() && records.empty()) records.emplace_back();
     for (const std::unique_ptr<SpecialBuildingPart>& part : buildings) {
         // Parts still being placed: this save keeps the landmark's earlier records.
         if (!part) return {};

@@ -41,6 +41,8 @@ void Show(Ref<Text> text, std::string_view value) {
 
 /// A lot's project is its building's; a landmark names its own.
 Ref<BuildingProject> ProjectOf(const OnMapArea& site) {
+    // A landmark of parts ends with one of them, but its summary covers the whole landmark.
+    if (dynamic_cast<const SpecialBuilding*>(&site) && site.project) return site.project;
     if (site.building && site.building->project) return site.building->project;
     return site.project;
 }

@@ -80,9 +80,20 @@ TEST_F(LandmarkPartsTest, ALandmarkOfPartsComesBackAsSavedAtEveryStep) {
     for (std::size_t done = 0; done <= order.size(); ++done) {
         SCOPED_TRACE(done);
         BigSpecialBuildingManager& site = Claimed();
-        for (std::size_t step = 0; step < done; ++step) Work(site, order[step]);
-        const std::vector<PlotData> records = site.SaveMultipleData();
-        ASSERT_EQ(records.size(), done == order.size() ? 1u : std::size_t(kParts));
+        // Saved as the game saves, into the profile, after every step.
+        for (std::size_t step = 0; step < done; ++step) {
+            Work(site, order[step]);
+            session.UpdateSpecialBuildingsData();
+        }
+        session.UpdateSpecialBuildingsData();
+        std::vector<PlotData> records;
+        for (const PlotData& record : session.currentProfile->plots)
+            if (record.plotObject == site.plotObj) records.push_back(record);
+        ASSERT_EQ(records.size(), std::size_t(kParts)) << "one record a part, saved again in its place";
+        if (done == order.size()) {
+            for (const PlotData& record : records)
+                EXPECT_TRUE(record.finishedBuilding) << "no part's record of its running is left to bring it back";
+        }
         std::vector<std::string> steps;
         std::vector<bool> ended;
         for (int index = 0; !site.finished && index < kParts; ++index) {
