@@ -82,5 +82,7 @@ StepPlayer RollingPlayer();
 StepPlayer SlabPlayer();
 /// Fetches concrete in the mixer and pours each pillar down its chute.
 StepPlayer PillarsPlayer();
+/// Brings the products that the zone still needs, as delivery.h describes.
+StepPlayer DeliveryPlayer();
 
 } // namespace bw::driver

@@ -6,6 +6,7 @@ StepPlayer PlayerOfKind(std::string_view kind) {
     static const OrderedMap<std::string_view, StepPlayer> players{
         {"BuildingGround", DigPlayer()},
         {"FinishConstruction", CleanupPlayer()},
+        {"ProductDeliveryTask", DeliveryPlayer()},
         {"RollingGround", RollingPlayer()},
         {"ConcreteGround", SlabPlayer()},
         {"PillarsGround", PillarsPlayer()},

@@ -1,0 +1,81 @@
+#include "engine/scene/find.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/construction_task.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/sites/plot.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/construction/tasks/product_delivery_task.h"
+#include "game/machines/loose/dragable_product.h"
+#include "game/session/game_controller.h"
+#include "game/ui/store/ui_delivery_place.h"
+#include "play/play_test.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr int kBricksStepPrice = 600; // Coins of the garage's phase that brings its bricks.
+constexpr int kBricksNeeded = 3;      // Pallets of the garage.
+
+/// The garage on Lot 1, dug and poured, waiting for its bricks.
+class DeliveryPlayTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Do("company Carriers\nbegin Lot1 Garage\nskip\nwait 2\nskip\nwait 3\ngrant coins 20000");
+        ASSERT_TRUE(StepIs("BrickDelivery")) << "the garage's third step brings its bricks";
+    }
+
+    static Plot& Lot() {
+        for (const Ref<Plot> lot : Session().parcelsList)
+            if (lot && lot->object().name == "Lot1") return *lot;
+        throw CommandError("no Lot1");
+    }
+
+    /// The bricks' zone, whether its step is current or done.
+    static Ref<ProductDeliveryTask> Zone() {
+        const Ref<Building> building = Lot().building;
+        return building ? building->GetInChildren<ProductDeliveryTask>(Inactive::Include) : nullptr;
+    }
+
+    static bool StepIs(std::string_view task) {
+        const Ref<Building> building = Lot().building;
+        return building && building->currentTask && building->currentTask->taskAsset->taskName == task;
+    }
+
+    /// The pieces of that product that lie in the zone's box.
+    static int LyingInZone(const ProductDeliveryTask& zone, std::string_view product) {
+        const Transform& box = zone.transform();
+        int count = 0;
+        for (const Ref<DragableProduct> piece : FindAll<DragableProduct>()) {
+            const Vec3 local = box.InverseTransformPoint(piece->transform().position());
+            if (piece->product && piece->product->name == product && std::abs(local.x) < 3 && std::abs(local.z) < 3)
+                ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(DeliveryPlayTest, APaidDeliveryThroughTheDeliveryPanelBringsThePalletsAndCompletesTheStep) {
+    const Ref<ProductDeliveryTask> zone = Zone();
+    const Ref<Product> bricks = zone->products.at(0);
+    const int start = Coins();
+    Do("operate 300");
+    EXPECT_TRUE(StepIs("BrickWalls")) << "the bricks were brought and paid for";
+    EXPECT_EQ(LyingInZone(*zone, "Bricks"), kBricksNeeded) << "the pallets lie in the zone";
+    const Ref<UIDeliveryPlace> panel = FindFirst<UIDeliveryPlace>(Inactive::Include);
+    ASSERT_TRUE(panel);
+    EXPECT_GT(panel->coinPrice, 0) << "the delivery has its fee";
+    EXPECT_EQ(Coins() - start, kBricksStepPrice - kBricksNeeded * bricks->coinPrice - panel->coinPrice)
+        << "the step's pay, less the goods and the delivery, and nothing else";
+    Shot("delivery-paid");
+
+    const int coins = Coins();
+    SaveAndRestart();
+    Do("wait 3");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(StepIs("BrickWalls"));
+    ASSERT_TRUE(Zone());
+    EXPECT_EQ(LyingInZone(*Zone(), "Bricks"), kBricksNeeded) << "neither lost nor brought twice";
+}
+
+} // namespace
+} // namespace bw::driver
