@@ -7,7 +7,12 @@
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/machines/loose/dragable_product.h"
 #include "game/session/game_controller.h"
+#include "driver/operator/bed_hands.h"
+#include "driver/operator/delivery.h"
+#include "engine/physics/rigidbody.h"
+#include "game/machines/cargo/cargo_container.h"
 #include "game/ui/store/ui_delivery_place.h"
+#include "game/vehicles/vehicle.h"
 #include "play/play_test.h"
 
 namespace bw::driver {
@@ -58,8 +63,11 @@ TEST_F(DeliveryPlayTest, APaidDeliveryThroughTheDeliveryPanelBringsThePalletsAnd
     const Ref<ProductDeliveryTask> zone = Zone();
     const Ref<Product> bricks = zone->products.at(0);
     const int start = Coins();
-    Do("operate 300");
-    EXPECT_TRUE(StepIs("BrickWalls")) << "the bricks were brought and paid for";
+    {
+        Operator op(game, 300);
+        DeliverPaid(op, *zone);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return StepIs("BrickWalls"); }, 10)) << "the bricks were brought and paid for";
     EXPECT_EQ(LyingInZone(*zone, "Bricks"), kBricksNeeded) << "the pallets lie in the zone";
     const Ref<UIDeliveryPlace> panel = FindFirst<UIDeliveryPlace>(Inactive::Include);
     ASSERT_TRUE(panel);
@@ -75,6 +83,45 @@ TEST_F(DeliveryPlayTest, APaidDeliveryThroughTheDeliveryPanelBringsThePalletsAnd
     EXPECT_TRUE(StepIs("BrickWalls"));
     ASSERT_TRUE(Zone());
     EXPECT_EQ(LyingInZone(*Zone(), "Bricks"), kBricksNeeded) << "neither lost nor brought twice";
+}
+
+TEST_F(DeliveryPlayTest, PalletsBoughtAtTheYardAreForkedOntoTheFlatbedCarriedStillAndCountedOnceTheBedOpensInTheZone) {
+    const Ref<ProductDeliveryTask> zone = Zone();
+    const Ref<Product> bricks = zone->products.at(0);
+    const int start = Coins();
+    Operator op(game, 1500);
+    Vehicle& truck = Operator::VehicleOfCategory("Flatbed");
+    LoadAtYard(op, *zone, truck);
+    BedHands bed(op, truck);
+    const RefList<DragableObject> load = bed.bed().cargoDragableObj;
+    ASSERT_EQ(load.size(), std::size_t(kBricksNeeded)) << "the forklift put every pallet on the bed";
+    EXPECT_EQ(Coins() - start, -kBricksNeeded * bricks->coinPrice) << "the goods alone, picked up";
+    const auto onTruck = [&](const DragableObject& piece) {
+        return truck.transform().InverseTransformPoint(piece.transform().position());
+    };
+    std::vector<Vec3> packed;
+    for (const Ref<DragableObject>& piece : load) packed.push_back(onTruck(*piece));
+    const Vec3 yard = truck.transform().position();
+    Shot("delivery-loaded");
+
+    CarryToZone(op, *zone, truck);
+    EXPECT_GT(Distance(truck.transform().position(), yard), 100) << "it drove across town";
+    for (std::size_t i = 0; i < load.size(); ++i) {
+        EXPECT_THAT(onTruck(*load[i]), IsNear(packed[i], 0.02f)) << "the strapped load neither slid nor jittered";
+        EXPECT_TRUE(load[i]->_rigidbody->isKinematic());
+    }
+    EXPECT_EQ(zone->deliveredAmount.at(0), 0) << "strapped down, the pallets do not count yet";
+    Shot("delivery-arrived");
+
+    bed.SetOpen(true);
+    ASSERT_TRUE(game.WaitUntil([&] { return StepIs("BrickWalls"); }, 20)) << "they count once they lie free in the zone";
+    EXPECT_EQ(zone->setOfProducts.size(), load.size()) << "each counted once";
+    for (const Ref<DragableObject>& piece : load) {
+        EXPECT_TRUE(Contains(zone->setOfProducts, piece.As<DragableProduct>()));
+        EXPECT_FALSE(piece->_rigidbody->isKinematic()) << "let go by the opened bed";
+    }
+    EXPECT_EQ(Coins() - start, kBricksStepPrice - kBricksNeeded * bricks->coinPrice);
+    Shot("delivery-unloaded");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 namespace bw {
 class ProductDeliveryTask;
+class Vehicle;
 } // namespace bw
 
 namespace bw::driver {
@@ -16,5 +17,14 @@ class Operator;
 void DeliverByHand(Operator& op, ProductDeliveryTask& zone);
 /// Has the store bring them, through the delivery panel and for its fee.
 void DeliverPaid(Operator& op, ProductDeliveryTask& zone);
+
+// The parts of a trip by hand.
+
+/// Buys what the zone lacks, parks the truck at the store's yard, loads as much as the bed takes with the yard's
+/// forklift, and closes the bed.
+void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck);
+/// Drives the loaded truck out of the yard and along the roads onto the site, and stops with its closed bed over the
+/// zone.
+void CarryToZone(Operator& op, ProductDeliveryTask& zone, Vehicle& truck);
 
 } // namespace bw::driver

@@ -298,6 +298,14 @@ void BackUp(Operator& op, Vehicle& vehicle, float metres) {
     ShiftInto(op, vehicle, false);
 }
 
+void DriveAlongRoadsTo(Operator& op, Vehicle& vehicle, Vec3 point) {
+    std::vector<Vec3> points = WayOut(vehicle);
+    const Vec3 onTheRoad = points.empty() ? vehicle.transform().position() : points.back();
+    std::ranges::copy(RoadRoute(onTheRoad, point), std::back_inserter(points));
+    points.push_back(point);
+    DriveThrough(op, vehicle, points);
+}
+
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget) {
     const Transform& frame = site.transform();
     const float depth = site.fieldBounds;
@@ -305,13 +313,7 @@ void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 l
     const Vec3 outside = frame.TransformPoint({0, 0, depth + 8}), gate = frame.TransformPoint({0, 0, depth - 2});
     const Vec3 target = frame.TransformPoint(localTarget);
     op.Doing("driving the " + vehicle.object().name + " to " + site.object().name);
-    if (PlanDistance(vehicle, gate) > depth + 10) {
-        std::vector<Vec3> points = WayOut(vehicle);
-        const Vec3 onTheRoad = points.empty() ? vehicle.transform().position() : points.back();
-        std::ranges::copy(RoadRoute(onTheRoad, outside), std::back_inserter(points));
-        points.push_back(outside);
-        DriveThrough(op, vehicle, points);
-    }
+    if (PlanDistance(vehicle, gate) > depth + 10) DriveAlongRoadsTo(op, vehicle, outside);
     const Vec3 approach = frame.TransformPoint({localTarget.x, 0, localTarget.z + 6});
     if (PlanDistance(vehicle, target) > 1) {
         if (PlanDistance(vehicle, gate) < PlanDistance(vehicle, target)) DriveThrough(op, vehicle, {gate}, 1.5f);

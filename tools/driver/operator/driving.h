@@ -31,6 +31,8 @@ void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
 void BackUp(Operator& op, Vehicle& vehicle, float metres);
 /// Turns on the spot until it faces the point; a machine on wheels, which cannot, in short moves forward and back.
 void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance = 3);
+/// Out of the place that it stands in, along the roads to the node nearest the point, and on to the point.
+void DriveAlongRoadsTo(Operator& op, Vehicle& vehicle, Vec3 point);
 /// Along the roads to the site's gate, and onto the site to a point in the site's own frame.
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget);
 

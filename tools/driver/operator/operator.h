@@ -6,6 +6,7 @@
 namespace bw {
 class Building;
 class UINotifications;
+class UIPurchaseConfirm;
 class Vehicle;
 } // namespace bw
 
@@ -63,6 +64,7 @@ private:
     double deadline_;
     std::string activity_ = "starting";
     Ref<UINotifications> summary_;
+    Ref<UIPurchaseConfirm> notice_;
 };
 
 /// Works one step of a building until it ends.

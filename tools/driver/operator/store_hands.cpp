@@ -11,7 +11,6 @@
 #include "game/hud/map/ui_map_filter.h"
 #include "game/ui/store/ui_delivery_place.h"
 #include "game/ui/store/ui_product_item.h"
-#include "game/ui/store/ui_purchase_confirm.h"
 #include "game/ui/store/ui_store.h"
 
 #include <fmt/core.h>
@@ -102,12 +101,8 @@ void StoreHands::SendTo(const OnMapArea& site, int amount) {
 }
 
 void StoreHands::Close() {
-    // The notice of what was laid out at the yard covers the panel until it is dismissed.
+    // The operator dismisses the notice of what was laid out at the yard whenever it shows.
     op_.Wait(1);
-    if (const Ref<UIPurchaseConfirm> notice = FindFirst<UIPurchaseConfirm>())
-        for (const Ref<Object>& box : {notice->spawnContainer, notice->noSpaceCotainer})
-            if (const Ref<Object> ok = box ? box->FindDescendant("Ok") : nullptr; ok && Hands::CanTap(*ok))
-                op_.hands.Tap(*ok);
     op_.hands.Press("Escape");
     op_.Wait(0.5f);
     op_.hands.Press("M");

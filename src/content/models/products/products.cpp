@@ -8,7 +8,8 @@ namespace {
 
 using namespace palette;
 
-constexpr float kPalletHeight = 0.144f;
+constexpr float kBoard = 0.022f; ///< Of a pallet's deck boards.
+constexpr float kPalletHeight = kForkPocket + 2 * kBoard;
 constexpr Vec2 kPallet{1.2f, 1.0f}; ///< Across and along.
 constexpr float kBearerHeight = kForkPocket; ///< Long goods lie on timber bearers, for the forks to go under.
 constexpr float kRunnerWidth = 0.1f;
@@ -19,13 +20,13 @@ constexpr Color kPipe = Color::Hex(0xd2762e);   ///< Drain pipes.
 
 /// Deck boards on three runners, with gaps for the forks from either end.
 void AddPallet(Model& m) {
-    const float board = 0.022f;
+    const float board = kBoard;
     m.Row(3, {kPallet.x / 2 - kRunnerWidth / 2, 0, 0}, [&] {
         m.Box({-kPallet.x / 2 + kRunnerWidth / 2, kForkPocket / 2, 0}, {kRunnerWidth, kForkPocket, kPallet.y}, kWood,
               Model::kSharp);
     });
     m.Row(7, {0, 0, (kPallet.y - 0.1f) / 6}, [&] {
-        m.Box({0, 0.1f + board, -kPallet.y / 2 + 0.05f}, {kPallet.x, 2 * board, 0.1f}, kTimber, Model::kSharp);
+        m.Box({0, kForkPocket + board, -kPallet.y / 2 + 0.05f}, {kPallet.x, 2 * board, 0.1f}, kTimber, Model::kSharp);
     });
 }
 
@@ -168,12 +169,12 @@ MeshPtr SteelBundle() {
 
 std::span<const Piece> Pieces() {
     static constexpr Piece kPieces[] = {
-        {"Bricks", {1.2f, 0.95f, 1.0f}, 900, BrickPallet, Footing::Pallet},
-        {"RoofTiles", {1.2f, 0.86f, 1.0f}, 700, RoofTilePallet, Footing::Pallet},
-        {"Timber", {1.08f, 0.52f, 3.0f}, 600, TimberBundle, Footing::Bearers},
-        {"RoofBeams", {0.8f, 0.72f, 4.2f}, 500, RoofBeamBundle, Footing::Bearers},
-        {"Pipes", {0.98f, 0.62f, 3.0f}, 400, PipeBundle, Footing::Bearers},
-        {"Steel", {0.88f, 0.6f, 4.0f}, 1200, SteelBundle, Footing::Bearers},
+        {"Bricks", {1.2f, 1.0f, 1.0f}, 900, BrickPallet, Footing::Pallet},
+        {"RoofTiles", {1.2f, 0.91f, 1.0f}, 700, RoofTilePallet, Footing::Pallet},
+        {"Timber", {1.08f, 0.57f, 3.0f}, 600, TimberBundle, Footing::Bearers},
+        {"RoofBeams", {0.8f, 0.77f, 4.2f}, 500, RoofBeamBundle, Footing::Bearers},
+        {"Pipes", {0.98f, 0.67f, 3.0f}, 400, PipeBundle, Footing::Bearers},
+        {"Steel", {0.88f, 0.65f, 4.0f}, 1200, SteelBundle, Footing::Bearers},
     };
     return kPieces;
 }

@@ -26,7 +26,7 @@ struct Piece {
 };
 
 /// Metres of the room for the forks between the ground and the load.
-inline constexpr float kForkPocket = 0.1f;
+inline constexpr float kForkPocket = 0.15f;
 
 /// The solid shape of a piece: the boxes of its runners or bearers, and the load above them.
 std::vector<Bounds> SolidParts(const Piece& piece);
