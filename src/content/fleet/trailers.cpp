@@ -135,10 +135,16 @@ void AddLock(Object& root, TrailerConector& connector, LowbedExcavatorTrigger& w
     lock.trigg = widener;
     lock.loadCastPoint = root.Child("DeckPoint").At(Vec3{0, kWellTop + 0.3f, middle} + kModelOffset).transform();
     lock.temporaryParent = root.Child("HeldColliders").transform();
-    // One box for each half of the well: a machine in its middle has a pad in each, whatever its length.
+    // One box for each half of the well: a machine in its middle has a pad in each, whatever its length. They reach
+    // only a little above the deck, so that a machine coming down off the rear deck is locked once it rests on the
+    // well's floor, and not while it is still above it.
+    constexpr float kBoxBelow = 0.05f, kBoxAbove = 0.1f; // Metres about the deck's top.
     for (const float half : {-1.0f, 1.0f}) {
-        Object& box = root.Child("CheckBox").At(Vec3{0, kWellTop + 0.15f, middle + half * length / 4} + kModelOffset);
-        box.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth, 0.4f, length / 2}).SetTrigger(true);
+        Object& box = root.Child("CheckBox").At(
+            Vec3{0, kWellTop + (kBoxAbove - kBoxBelow) / 2, middle + half * length / 4} + kModelOffset);
+        box.OnLayer(layers::kIgnoreRaycast)
+            .Add<BoxCollider>(Vec3{2 * kHalfWidth, kBoxAbove + kBoxBelow, length / 2})
+            .SetTrigger(true);
         lock.box.push_back(box.Add<TrailerCheckBox>());
     }
     Object& out = root.Child("OutTrigger").At(Vec3{0, kRearTop + 0.3f, kLowbedRear - 1.5f} + kModelOffset);

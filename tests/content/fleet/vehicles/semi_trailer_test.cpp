@@ -137,6 +137,18 @@ TEST_P(SemiTrailerTest, ATractorRestoredOverTheKingpinCouplesAgain) {
 /// The same, for trailers with ramps.
 class LowbedRampTest : public SemiTrailerTest {};
 
+TEST_P(LowbedRampTest, AMachineComingDownIntoTheWellIsLockedOnlyOnceItRestsOnTheDeck) {
+    ASSERT_TRUE(BackUnder());
+    // As if it came off the higher rear deck: its pads pass through the check boxes on the way down.
+    const Vec3 well = trailer.transform().TransformPoint(Vec3{0, 0.95f, -6.2f} + fleet::kModelOffset);
+    Object& machine = fleet::CompactExcavatorMachine().Instantiate(
+        Pose{well + Vec3{0, fleet::kPivotHeight + 0.4f, 0}, trailer.transform().rotation()});
+    Wait(3);
+    ASSERT_TRUE(connector.checkBoxScript->isBlocked);
+    EXPECT_LT(machine.transform().position().y - well.y, fleet::kPivotHeight + 0.08f)
+        << "it is carried on the deck, not held above it";
+}
+
 TEST_P(LowbedRampTest, TheRampControlLowersTheRampsToClimbAndRaisesThem) {
     ASSERT_TRUE(BackUnder());
     const auto climbable = [&] {
