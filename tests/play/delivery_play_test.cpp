@@ -9,6 +9,7 @@
 #include "game/session/game_controller.h"
 #include "driver/operator/bed_hands.h"
 #include "driver/operator/delivery.h"
+#include "driver/operator/store_hands.h"
 #include "engine/physics/rigidbody.h"
 #include "game/machines/cargo/cargo_container.h"
 #include "game/ui/store/ui_delivery_place.h"
@@ -85,17 +86,33 @@ TEST_F(DeliveryPlayTest, APaidDeliveryThroughTheDeliveryPanelBringsThePalletsAnd
     EXPECT_EQ(LyingInZone(*Zone(), "Bricks"), kBricksNeeded) << "neither lost nor brought twice";
 }
 
-TEST_F(DeliveryPlayTest, PalletsBoughtAtTheYardAreForkedOntoTheFlatbedCarriedStillAndCountedOnceTheBedOpensInTheZone) {
-    const Ref<ProductDeliveryTask> zone = Zone();
-    const Ref<Product> bricks = zone->products.at(0);
+TEST_F(DeliveryPlayTest, PalletsWaitingAtTheYardOutlastARestartAreForkedOntoTheFlatbedRideStillAndCountInTheZone) {
     const int start = Coins();
+    const int price = Zone()->products.at(0)->coinPrice;
+    // The catalogue is loaded anew by a restart, so its product is looked up each time.
+    const auto waiting = [&] {
+        int count = 0;
+        for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
+            if (piece->product == Zone()->products.at(0) && piece->isInStoreBorders) ++count;
+        return count;
+    };
+    {
+        Operator op(game, 120);
+        StoreHands(op).BuyToPickUp(*Zone()->taskAsset->productSource, *Zone()->products.at(0), kBricksNeeded);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return waiting() == kBricksNeeded; }, 10)) << "laid out at the yard";
+    SaveAndRestart();
+    Do("wait 3");
+    EXPECT_EQ(waiting(), kBricksNeeded) << "the stock waits at the yard after a restart, neither lost nor doubled";
+    EXPECT_EQ(Coins() - start, -kBricksNeeded * price) << "the goods alone, picked up";
+
     Operator op(game, 1500);
     Vehicle& truck = Operator::VehicleOfCategory("Flatbed");
-    LoadAtYard(op, *zone, truck);
+    LoadAtYard(op, *Zone(), truck);
+    EXPECT_EQ(Coins() - start, -kBricksNeeded * price) << "nothing more was bought";
     BedHands bed(op, truck);
     const RefList<DragableObject> load = bed.bed().cargoDragableObj;
     ASSERT_EQ(load.size(), std::size_t(kBricksNeeded)) << "the forklift put every pallet on the bed";
-    EXPECT_EQ(Coins() - start, -kBricksNeeded * bricks->coinPrice) << "the goods alone, picked up";
     const auto onTruck = [&](const DragableObject& piece) {
         return truck.transform().InverseTransformPoint(piece.transform().position());
     };
@@ -104,12 +121,13 @@ TEST_F(DeliveryPlayTest, PalletsBoughtAtTheYardAreForkedOntoTheFlatbedCarriedSti
     const Vec3 yard = truck.transform().position();
     Shot("delivery-loaded");
 
-    CarryToZone(op, *zone, truck);
+    CarryToZone(op, *Zone(), truck);
     EXPECT_GT(Distance(truck.transform().position(), yard), 100) << "it drove across town";
     for (std::size_t i = 0; i < load.size(); ++i) {
         EXPECT_THAT(onTruck(*load[i]), IsNear(packed[i], 0.02f)) << "the strapped load neither slid nor jittered";
         EXPECT_TRUE(load[i]->_rigidbody->isKinematic());
     }
+    const Ref<ProductDeliveryTask> zone = Zone();
     EXPECT_EQ(zone->deliveredAmount.at(0), 0) << "strapped down, the pallets do not count yet";
     Shot("delivery-arrived");
 
@@ -120,7 +138,7 @@ TEST_F(DeliveryPlayTest, PalletsBoughtAtTheYardAreForkedOntoTheFlatbedCarriedSti
         EXPECT_TRUE(Contains(zone->setOfProducts, piece.As<DragableProduct>()));
         EXPECT_FALSE(piece->_rigidbody->isKinematic()) << "let go by the opened bed";
     }
-    EXPECT_EQ(Coins() - start, kBricksStepPrice - kBricksNeeded * bricks->coinPrice);
+    EXPECT_EQ(Coins() - start, kBricksStepPrice - kBricksNeeded * price);
     Shot("delivery-unloaded");
 }
 
