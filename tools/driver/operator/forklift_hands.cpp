@@ -20,6 +20,8 @@ constexpr float kLookAhead = 4;      ///< Metres ahead along the line that it st
 constexpr float kTravelHeight = 0.3f; ///< Of the forks' underside while it drives with a load.
 constexpr float kFreeAbove = 0.2f;   ///< Metres by which a load clears the floor that it is carried over.
 constexpr float kInPocket = 0.03f;   ///< Of the forks' underside over a floor, in a load's pocket.
+constexpr const char* kTiltBack = "Left";     ///< The mast's keys in the default layout.
+constexpr const char* kTiltForward = "Right";
 constexpr float kUpright = 0.05f;      ///< Degrees of the mast forward, well short of letting go.
 constexpr float kReleaseMargin = 1.5f; ///< Degrees of tilt beyond the angle at which the forks let go.
 constexpr float kStalledSeconds = 1.5f; ///< Standing still with the throttle down.
@@ -255,11 +257,11 @@ void ForkliftHands::SetDown(Vec3 place, Vec3 along, float floorHeight) {
     ForksTo(std::max(kTravelHeight, floorHeight - ground + kFreeAbove));
     ForksOver(place, along, kInfinity, 0, {});
     const float release = machine_.forkTrigger->mSnapAngle + kReleaseMargin;
-    HoldUntil("Left", [&] { return machine_.CurrentAngle() >= release; }, 10);
+    HoldUntil(kTiltForward, [&] { return machine_.CurrentAngle() >= release; }, 10);
     ForksTo(floorHeight - ground + kInPocket);
     BackOff(2.5f);
     // Back nearly upright, but not past it, or the tips rise and the forks stop above a pallet's pocket.
-    HoldUntil("Right", [&] { return machine_.CurrentAngle() <= kUpright; }, 10);
+    HoldUntil(kTiltBack, [&] { return machine_.CurrentAngle() <= kUpright; }, 10);
     ForksTo(kTravelHeight);
 }
 
