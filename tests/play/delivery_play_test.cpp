@@ -86,7 +86,7 @@ TEST_F(DeliveryPlayTest, APaidDeliveryThroughTheDeliveryPanelBringsThePalletsAnd
     EXPECT_EQ(LyingInZone(*Zone(), "Bricks"), kBricksNeeded) << "neither lost nor brought twice";
 }
 
-TEST_F(DeliveryPlayTest, PalletsWaitingAtTheYardOutlastARestartAreForkedOntoTheFlatbedRideStillAndCountInTheZone) {
+TEST_F(DeliveryPlayTest, PalletsOutlastRestartsAtTheYardAndStrappedInTheZoneRideStillAndCountOnceTheBedOpens) {
     const int start = Coins();
     const int price = Zone()->products.at(0)->coinPrice;
     // The catalogue is loaded anew by a restart, so its product is looked up each time.
@@ -127,14 +127,27 @@ TEST_F(DeliveryPlayTest, PalletsWaitingAtTheYardOutlastARestartAreForkedOntoTheF
         EXPECT_THAT(onTruck(*load[i]), IsNear(packed[i], 0.02f)) << "the strapped load neither slid nor jittered";
         EXPECT_TRUE(load[i]->_rigidbody->isKinematic());
     }
-    const Ref<ProductDeliveryTask> zone = Zone();
-    EXPECT_EQ(zone->deliveredAmount.at(0), 0) << "strapped down, the pallets do not count yet";
+    EXPECT_EQ(Zone()->deliveredAmount.at(0), 0) << "strapped down, the pallets do not count yet";
     Shot("delivery-arrived");
 
-    bed.SetOpen(true);
+    // Nor after a restart, which puts the loaded truck back where it stood.
+    SaveAndRestart();
+    Do("wait 3");
+    const Ref<ProductDeliveryTask> zone = Zone();
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->deliveredAmount.at(0), 0) << "still strapped down in the zone";
+    Operator after(game, 300);
+    Vehicle& restored = Operator::VehicleOfCategory("Flatbed");
+    after.SwitchTo(restored);
+    BedHands reloaded(after, restored);
+    const RefList<DragableObject> kept = reloaded.bed().cargoDragableObj;
+    ASSERT_EQ(kept.size(), std::size_t(kBricksNeeded)) << "the loaded bed came back";
+    for (const Ref<DragableObject>& piece : kept) EXPECT_TRUE(piece->_rigidbody->isKinematic()) << "strapped down";
+
+    reloaded.SetOpen(true);
     ASSERT_TRUE(game.WaitUntil([&] { return StepIs("BrickWalls"); }, 20)) << "they count once they lie free in the zone";
-    EXPECT_EQ(zone->setOfProducts.size(), load.size()) << "each counted once";
-    for (const Ref<DragableObject>& piece : load) {
+    EXPECT_EQ(zone->setOfProducts.size(), kept.size()) << "each counted once";
+    for (const Ref<DragableObject>& piece : kept) {
         EXPECT_TRUE(Contains(zone->setOfProducts, piece.As<DragableProduct>()));
         EXPECT_FALSE(piece->_rigidbody->isKinematic()) << "let go by the opened bed";
     }
