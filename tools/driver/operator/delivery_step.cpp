@@ -212,9 +212,15 @@ void CarryToZone(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     if (yard.plan.Contains(truck.transform().position())) LeaveYard(op, truck, yard);
     const BedHands bed(op, truck);
     const OnMapArea& site = SiteOf(zone);
-    const float behind = Dot(bed.OnFloor(0.5f, 0.5f) - truck.transform().position(), truck.transform().forward());
+    // The bed packs its load from one end, so it is the load's middle that goes over the zone's.
+    Vec3 load = bed.OnFloor(0.5f, 0.5f);
+    if (const RefList<DragableObject>& pieces = bed.bed().cargoDragableObj; !pieces.empty()) {
+        load = {};
+        for (const Ref<DragableObject>& piece : pieces) load += piece->transform().position() / float(pieces.size());
+    }
+    const float behind = Dot(load - truck.transform().position(), truck.transform().forward());
     Vec3 target = site.transform().InverseTransformPoint(zone.transform().position());
-    // It comes in from the gate, along the site's -z, and stops with its bed over the zone.
+    // It comes in from the gate, along the site's -z, and stops with its load over the zone.
     target.z += behind;
     target.y = 0;
     DriveOntoSite(op, truck, site, target);

@@ -166,6 +166,7 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
     // It comes to the line some way out, so that it has room to straighten up along it.
     const Vec3 start = point - along * (kRunUp + lead + 3);
     bool onLine = PlanDistance(machine_, start) < kOnTheLine;
+    if (onLine && onLine_) onLine_();
     float stalled = 0, progress = -kInfinity;
     bool missed = false;
     // Other pieces may stand in a row beside this one: it first backs away from the row, square to it, and comes to
@@ -237,16 +238,19 @@ void ForkliftHands::BackOff(float metres) {
 void ForkliftHands::PickUp(DragableObject& piece) {
     op_.Doing(fmt::format("lifting the {} with the forklift", piece.object().name));
     Vec3 along = PocketAxis(piece);
-    const Vec3 centre = piece.transform().position();
     // From the end that it is nearer.
-    if (Dot(ForksMiddle() - centre, along) > 0) along = -along;
+    if (Dot(ForksMiddle() - piece.transform().position(), along) > 0) along = -along;
     // The forks go in between runners or bearers, which leave them a few centimetres to either side. They are
     // lowered on the way in, clear of whatever the forklift set down last.
     constexpr float kPocketPlay = 0.09f;
-    ForksOver(centre, along, kPocketPlay, std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) / 2 + 0.6f,
-              [&] { ForksTo(0); });
-    if (!op_.WaitUntil([&] { return Holds(piece); }, 2))
-        throw CommandError(fmt::format("the forks did not take the {}", piece.object().name));
+    // A piece that the forks came at askew stays where it is: it backs out straight along the line and goes in again.
+    for (int attempt = 0; !Holds(piece); ++attempt) {
+        if (attempt == kMostTries) throw CommandError(fmt::format("the forks did not take the {}", piece.object().name));
+        if (attempt > 0) BackOff(kRunUp);
+        ForksOver(piece.transform().position(), along, kPocketPlay, std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) / 2 + 0.6f,
+                  [&] { ForksTo(0); });
+        op_.WaitUntil([&] { return Holds(piece); }, 2);
+    }
     ForksTo(kTravelHeight);
     BackOff(2.5f);
 }
