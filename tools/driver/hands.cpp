@@ -50,10 +50,21 @@ Vec2 Hands::Locate(std::string_view target) {
 
 void Hands::Tap(std::string_view target) { TapAt(Locate(target)); }
 
-void Hands::Tap(const Object& control) {
-    // Rows made from one template share a path, so go by the object itself.
+namespace {
+
+// Rows made from one template share a path, so these go by the object itself.
+std::optional<Vec2> TapPointOf(const Object& control) {
     for (const VisibleWidget& widget : Widgets::ListVisible())
-        if (widget.object == &control && widget.control && IsUsable(widget)) return TapAt(*widget.tapPoint);
+        if (widget.object == &control && widget.control && IsUsable(widget)) return widget.tapPoint;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Hands::CanTap(const Object& control) { return TapPointOf(control).has_value(); }
+
+void Hands::Tap(const Object& control) {
+    if (const std::optional<Vec2> point = TapPointOf(control)) return TapAt(*point);
     throw CommandError(fmt::format("the control \"{}\" cannot be reached", control.Path()));
 }
 

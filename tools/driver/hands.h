@@ -30,6 +30,7 @@ public:
     /// can use.
     static std::optional<VisibleWidget> Find(std::string_view target);
     static bool CanTap(std::string_view target);
+    static bool CanTap(const Object& control);
     /// Where a finger reaches it. Fails if it is absent, disabled or covered.
     static Vec2 Locate(std::string_view target);
 

@@ -18,7 +18,8 @@ constexpr float kTiltBack = -8, kTiltForward = 6, kSnapAngle = 3;
 constexpr Vec3 kForkBlade{0.1f, model::kForkHeight, model::kForkLength};
 /// Where a load sits on the forks: as wide as a pallet, and up to the back rest's top.
 constexpr Vec3 kLoadSpace{0.9f, 0.5f, model::kForkLength};
-constexpr Vec3 kClearance{0.9f, 0.08f, model::kForkLength}; ///< Under the forks, which must be clear to lower them.
+/// Under the forks, which must be clear to lower them: thin, so that the forks come down low enough for a pallet's pocket.
+constexpr Vec3 kClearance{0.9f, 0.03f, model::kForkLength};
 
 constexpr Bounds kHull = Bounds::FromMinMax({-0.6f, 0.36f, -1.35f}, {0.6f, 0.82f, 0.85f});
 constexpr Bounds kCounterweight = Bounds::FromMinMax({-0.62f, 0.82f, -1.35f}, {0.62f, 1.08f, -0.8f});

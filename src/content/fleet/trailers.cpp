@@ -40,10 +40,15 @@ std::vector<WheelSpot> Wheels(Object& shape, int axles) {
     return wheels;
 }
 
+/// The tractor holds a lowbed's joint this much higher over its fifth wheel than a flatbed's.
+constexpr float kLowbedJointRise = 0.25f;
+
 /// The front hangs on a joint at the kingpin: fixed in the world while it stands, on the tractor once coupled.
-TrailerConector& Couple(Object& root, Trailer& trailer, Vec3 kingpin, bool flatbed) {
+/// `jointRise` puts the joint that far over the kingpin's foot, where the tractor holds it, so that the foot rests on
+/// the fifth wheel's plate.
+TrailerConector& Couple(Object& root, Trailer& trailer, Vec3 kingpin, bool flatbed, float jointRise) {
     auto& joint = root.Add<ConfigurableJoint>();
-    joint.anchor = kingpin + kModelOffset;
+    joint.anchor = kingpin + kModelOffset + kUp * jointRise;
     joint.SetLinearMotion(JointMotion::Locked);
     joint.angularXMotion = JointMotion::Limited;
     joint.angularZMotion = JointMotion::Limited;
@@ -73,14 +78,21 @@ constexpr float kRampLength = 2.6f;
 constexpr float kRampDown = 90 + 28.7f;
 constexpr float kRampSeconds = 3;
 
-/// A solid box of the deck, on the trailers' layer, which wheels and tracks stand on.
-void Deck(Object& root, const Bounds& box) {
-    root.Child("Deck").At(box.center + kModelOffset).OnLayer(layers::kTrailer).Add<BoxCollider>(box.size());
+/// A solid box on the trailers' layer, which wheels and tracks stand on. It is a unit wide and scaled by its object
+/// to its width, so that the ramp widener can widen it by a share.
+BoxCollider& Widenable(Object& parent, std::string name, const Bounds& box) {
+    Object& part = parent.Child(std::move(name)).At(box.center).OnLayer(layers::kTrailer);
+    part.transform().SetLocalScale({box.size().x, 1, 1});
+    return part.Add<BoxCollider>(box.size().WithX(1));
+}
+
+BoxCollider& Deck(Object& root, const Bounds& box) {
+    return Widenable(root, "Deck", Bounds{box.center + kModelOffset, box.extents});
 }
 
 /// The ramps fold down while the bool "Prepare" holds and up by the state "Prepare 1"; a machine climbs their
-/// colliders, which the connector enables only while they lie down.
-void AddRamps(Object& shape, TrailerConector& connector) {
+/// collider, one across both, which the connector enables only while they lie down.
+BoxCollider& AddRamps(Object& shape, TrailerConector& connector) {
     Object& ramps = *shape.FindDescendant(model::kRamps);
     auto& animator = ramps.Add<Animator>();
     const Ref<Transform> hinge = ramps.transform();
@@ -93,31 +105,53 @@ void AddRamps(Object& shape, TrailerConector& connector) {
     animator.State("Prepare").To("Down").AtEnd();
     animator.State("Prepare 1").To("Up").AtEnd();
     connector.trialerRampAnimator = animator;
-    for (const float side : {-1.0f, 1.0f}) {
-        Object& ramp = ramps.Child("RampSurface").OnLayer(layers::kTrailer);
-        connector.rampColliders.push_back(
-            ramp.Add<BoxCollider>(Vec3{0.7f, kRampLength, 0.12f}, Vec3{side * 0.8f, kRampLength / 2, -0.06f}));
-    }
+    constexpr float kRampsHalfWidth = 1.15f; // From the outer edge of one ramp to that of the other.
+    BoxCollider& surface = Widenable(ramps, "RampSurface",
+                                     Bounds{Vec3{0, kRampLength / 2, -0.06f}, Vec3{kRampsHalfWidth, kRampLength / 2, 0.06f}});
+    connector.rampColliders.push_back(surface);
+    return surface;
+}
+
+/// Widens the ramp and both decks while an excavator is near, whose tracks overhang a trailer's width.
+LowbedExcavatorTrigger& AddRampWidener(Object& root, BoxCollider& ramp, BoxCollider& well, BoxCollider& rear) {
+    // From beyond the lowered ramps' foot to the front of the well, where a machine climbs on and off.
+    const float back = kLowbedRear - kRampLength - 1.5f, length = kWellFront - back;
+    Object& zone = root.Child("RampWidener").At(Vec3{0, kRearTop, back + length / 2} + kModelOffset);
+    zone.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth + 2, 3, length}).SetTrigger(true);
+    auto& widener = zone.Add<LowbedExcavatorTrigger>();
+    widener.rampColl = ramp;
+    widener.lowbedColl1 = well;
+    widener.lowbedColl2 = rear;
+    return widener;
 }
 
 /// Locks a machine whose pads rest in both check boxes of the well, and re-arms once they leave over the rear.
-void AddLock(Object& root, TrailerConector& connector) {
+void AddLock(Object& root, TrailerConector& connector, LowbedExcavatorTrigger& widener) {
     const float middle = (kWellFront + kWellRear) / 2, length = kWellFront - kWellRear;
     Object& lockObject = root.Child("Lock").At(Vec3{0, kWellTop + 0.75f, middle} + kModelOffset);
     lockObject.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth, 1.5f, length}).SetTrigger(true);
     auto& lock = lockObject.Add<TrailerCheckBoxes>();
     lock.canBlock = true;
+    lock.trigg = widener;
     lock.loadCastPoint = root.Child("DeckPoint").At(Vec3{0, kWellTop + 0.3f, middle} + kModelOffset).transform();
     lock.temporaryParent = root.Child("HeldColliders").transform();
-    // One box for each half of the well: a machine in its middle has a pad in each, whatever its length.
+    // One box for each half of the well: a machine in its middle has a pad in each, whatever its length. They reach
+    // only a little above the deck, so that a machine coming down off the rear deck is locked once it rests on the
+    // well's floor, and not while it is still above it.
+    constexpr float kBoxBelow = 0.05f, kBoxAbove = 0.1f; // Metres about the deck's top.
     for (const float half : {-1.0f, 1.0f}) {
-        Object& box = root.Child("CheckBox").At(Vec3{0, kWellTop + 0.15f, middle + half * length / 4} + kModelOffset);
-        box.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth, 0.4f, length / 2}).SetTrigger(true);
+        Object& box = root.Child("CheckBox").At(
+            Vec3{0, kWellTop + (kBoxAbove - kBoxBelow) / 2, middle + half * length / 4} + kModelOffset);
+        box.OnLayer(layers::kIgnoreRaycast)
+            .Add<BoxCollider>(Vec3{2 * kHalfWidth, kBoxAbove + kBoxBelow, length / 2})
+            .SetTrigger(true);
         lock.box.push_back(box.Add<TrailerCheckBox>());
     }
     Object& out = root.Child("OutTrigger").At(Vec3{0, kRearTop + 0.3f, kLowbedRear - 1.5f} + kModelOffset);
     out.OnLayer(layers::kIgnoreRaycast).Add<BoxCollider>(Vec3{2 * kHalfWidth, 1, 2}).SetTrigger(true);
-    out.Add<TrailerOutTrigger>().checkBoxesScript = lock;
+    auto& rearm = out.Add<TrailerOutTrigger>();
+    rearm.checkBoxesScript = lock;
+    rearm.exTrigg = widener;
     connector.checkBoxScript = lock;
 }
 
@@ -139,7 +173,7 @@ void BuildFlatbedTrailerVehicle(Object& root) {
         .headlampSize = {0.01f, 0.01f},
         .tailLamps = {kHalfWidth - 0.3f, top - 0.63f, rear}};
     MakeWheeledVehicle(root, trailer, frame);
-    TrailerConector& connector = Couple(root, trailer, model::kFlatbedKingpin, true);
+    TrailerConector& connector = Couple(root, trailer, model::kFlatbedKingpin, true, 0);
     // Its load rides with the tractor that pulls it, which the connector names.
     CargoContainer& bed = MakeCargoBed(root, nullptr,
                                        Bounds::FromMinMax({-kHalfWidth + 0.05f, top, rear + 0.05f},
@@ -157,18 +191,19 @@ void BuildLowbedTrailerVehicle(Object& root) {
         .tuning = "lowbed_trailer",
         .wheels = Wheels(shape, int(std::size(model::kLowbedAxles))),
         // The gooseneck over the tractor, clear of its fifth wheel.
-        .body = Bounds::FromMinMax({-kHalfWidth, model::kLowbedKingpin.y + 0.05f, kWellFront + 1.0f},
+        .body = Bounds::FromMinMax({-kHalfWidth, model::kLowbedKingpin.y + 0.2f, kWellFront + 1.0f},
                                    {kHalfWidth, neckTop, front}),
         .driverEyes = {0, neckTop + 2, front},
         .headlamp = {kHalfWidth - 0.3f, neckTop - 0.4f, front},
         .headlampSize = {0.01f, 0.01f},
         .tailLamps = {kHalfWidth - 0.3f, kRearTop - 0.43f, kLowbedRear}};
     MakeWheeledVehicle(root, trailer, frame);
-    Deck(root, Bounds::FromMinMax({-kHalfWidth, kWellTop - 0.35f, kWellRear}, {kHalfWidth, kWellTop, kWellFront}));
-    Deck(root, Bounds::FromMinMax({-kHalfWidth, kRearTop - 0.35f, kLowbedRear}, {kHalfWidth, kRearTop, kWellRear}));
-    TrailerConector& connector = Couple(root, trailer, model::kLowbedKingpin, false);
-    AddRamps(shape, connector);
-    AddLock(root, connector);
+    BoxCollider& well =
+        Deck(root, Bounds::FromMinMax({-kHalfWidth, kWellTop - 0.35f, kWellRear}, {kHalfWidth, kWellTop, kWellFront}));
+    BoxCollider& rear =
+        Deck(root, Bounds::FromMinMax({-kHalfWidth, kRearTop - 0.35f, kLowbedRear}, {kHalfWidth, kRearTop, kWellRear}));
+    TrailerConector& connector = Couple(root, trailer, model::kLowbedKingpin, false, kLowbedJointRise);
+    AddLock(root, connector, AddRampWidener(root, AddRamps(shape, connector), well, rear));
 }
 
 } // namespace bw::fleet

@@ -25,7 +25,9 @@ void BuildPiece(Object& root, int index) {
     auto& body = root.Add<Rigidbody>(piece.mass);
     body.SetCenterOfMass({0, piece.size.y * 0.4f, 0});
     root.Child("Model").OnLayer(layers::kProduct).Add<MeshRenderer>(piece.mesh());
-    root.Child("Collider").OnLayer(layers::kProduct).At({0, piece.size.y / 2, 0}).Add<BoxCollider>(piece.size);
+    // The load and what it stands on, with room between for the forks.
+    for (const Bounds& part : models::products::SolidParts(piece))
+        root.Child("Collider").OnLayer(layers::kProduct).At(part.center).Add<BoxCollider>(part.size());
 
     Object& eye = root.Child("Eye").OnLayer(layers::kProduct).At({0, piece.size.y + kEyeHeight, 0});
     auto& eyeBody = eye.Add<Rigidbody>(kEyeMass);

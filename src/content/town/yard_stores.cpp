@@ -88,15 +88,19 @@ void AddStoreYard(Object& place, const StoreYard& yard) {
     root.SetActive(true);
 }
 
-constexpr float kDumpCoinsPerUnit = 0.02f; ///< About 140 coins for a full dump truck.
+/// Dirt is counted in the pit's units, some 350 to a cubic metre: a full dump truck carries 7,000 and a house's cellar
+/// gives about 7,500. At 0.05 a full truck earns 350 coins and a cellar some 400 on top of the haul step's 1,500, so
+/// hauling pays a little more than leaving the heaps; yet a truck would have to tip 27 full loads to earn its own price,
+/// and only pits that the company is paid to dig give dirt, so the dump never pays for digging for its own sake.
+constexpr float kDumpCoinsPerUnit = 0.05f;
 
 void AddDirtDump(Object& heap) {
     auto& dump = heap.Add<DirtFactory>();
     const Ref<Product> dirt = Resources::Load<Product>(std::string(Folders::kProducts) + "Dirt");
     if (!dirt) return;
     dump.product = {dirt};
-    // Dirt is counted in the pit's units, some 700 to a bucket: at the catalogue's price a single truckload would pay
-    // more than the truck costs. The dump pays a token for a load instead; the haul step pays for the work.
+    // At the catalogue's price a single truckload would pay more than the truck costs; the haul step pays for the
+    // work, and the dump adds a little for each load.
     dump.exchangeRate = kDumpCoinsPerUnit;
 }
 

@@ -298,13 +298,20 @@ void BackUp(Operator& op, Vehicle& vehicle, float metres) {
     ShiftInto(op, vehicle, false);
 }
 
-std::vector<Vec3> RouteToSite(const Vehicle& vehicle, const OnMapArea& site) {
-    const Vec3 outside = site.transform().TransformPoint({0, 0, site.fieldBounds + 8});
+std::vector<Vec3> RoadRouteTo(const Vehicle& vehicle, Vec3 point) {
     std::vector<Vec3> points = WayOut(vehicle);
     const Vec3 onTheRoad = points.empty() ? vehicle.transform().position() : points.back();
-    std::ranges::copy(RoadRoute(onTheRoad, outside), std::back_inserter(points));
-    points.push_back(outside);
+    std::ranges::copy(RoadRoute(onTheRoad, point), std::back_inserter(points));
+    points.push_back(point);
     return points;
+}
+
+std::vector<Vec3> RouteToSite(const Vehicle& vehicle, const OnMapArea& site) {
+    return RoadRouteTo(vehicle, site.transform().TransformPoint({0, 0, site.fieldBounds + 8}));
+}
+
+void DriveAlongRoadsTo(Operator& op, Vehicle& vehicle, Vec3 point) {
+    DriveThrough(op, vehicle, RoadRouteTo(vehicle, point));
 }
 
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget) {

@@ -19,6 +19,8 @@ class Operator;
 std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to);
 
 /// Out of the place where the vehicle stands, along the roads, to the road in front of the site's gate.
+/// The way from where the vehicle stands, out of its bay and along the roads, to `point`.
+std::vector<Vec3> RoadRouteTo(const Vehicle& vehicle, Vec3 point);
 std::vector<Vec3> RouteToSite(const Vehicle& vehicle, const OnMapArea& site);
 
 /// Drives through the points in turn, as a player steers: towards the next point, turning on the spot first when it
@@ -34,6 +36,8 @@ void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
 void BackUp(Operator& op, Vehicle& vehicle, float metres);
 /// Turns on the spot until it faces the point; a machine on wheels, which cannot, in short moves forward and back.
 void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance = 3);
+/// Out of the place that it stands in, along the roads to the node nearest the point, and on to the point.
+void DriveAlongRoadsTo(Operator& op, Vehicle& vehicle, Vec3 point);
 /// Along the roads to the site's gate, and onto the site to a point in the site's own frame.
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget);
 

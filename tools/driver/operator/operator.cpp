@@ -12,6 +12,7 @@
 #include "game/construction/tasks/mono_task.h"
 #include "game/session/game_controller.h"
 #include "game/ui/projects/summary/ui_notifications.h"
+#include "game/ui/store/ui_purchase_confirm.h"
 #include "game/ui/tutorial/tutorial_ui.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_type.h"
@@ -20,7 +21,7 @@ namespace bw::driver {
 
 Operator::Operator(Driver& driver, float seconds)
     : hands(driver.hands), driver_(driver), deadline_(Time::PreciseReal() + seconds),
-      summary_(FindFirst<UINotifications>(Inactive::Include)) {
+      summary_(FindFirst<UINotifications>(Inactive::Include)), notice_(FindFirst<UIPurchaseConfirm>(Inactive::Include)) {
     hands.OnCovered([this] { CloseTheSummary(); });
 }
 
@@ -77,6 +78,12 @@ void Operator::Doing(std::string activity) {
 }
 
 void Operator::CloseWhatIsInTheWay() {
+    // The notice of what a purchase laid out at its yard stays until it is read.
+    if (notice_)
+        for (const Ref<Object>& box : {notice_->spawnContainer, notice_->noSpaceCotainer})
+            if (const Ref<Object> ok = box && box->activeInHierarchy() ? box->FindDescendant("Ok") : nullptr;
+                ok && Hands::CanTap(*ok))
+                hands.Tap(*ok);
     const Ref<TutorialUI> tutorial = TutorialUI::Instance();
     if (!tutorial || !tutorial->isShowing) return;
     const std::string close = tutorial->closeButton->object().Path();

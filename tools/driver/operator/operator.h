@@ -8,6 +8,7 @@ class Building;
 class BuildingGround;
 class Transform;
 class UINotifications;
+class UIPurchaseConfirm;
 class Vehicle;
 class VertexSet;
 } // namespace bw
@@ -68,6 +69,7 @@ private:
     double deadline_;
     std::string activity_ = "starting";
     Ref<UINotifications> summary_;
+    Ref<UIPurchaseConfirm> notice_;
 };
 
 /// Works one step of a building until it ends.
@@ -93,5 +95,7 @@ StepPlayer RollingPlayer();
 StepPlayer SlabPlayer();
 /// Fetches concrete in the mixer and pours each pillar down its chute.
 StepPlayer PillarsPlayer();
+/// Brings the products that the zone still needs, as delivery.h describes.
+StepPlayer DeliveryPlayer();
 
 } // namespace bw::driver

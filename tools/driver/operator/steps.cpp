@@ -9,6 +9,7 @@ StepPlayer PlayerOfKind(std::string_view kind) {
         {"BuildingWoodenWalls", SnappingPlayer()},
         {"BuildingGroundProxyReceiver", SharedPitDigPlayer()},
         {"FinishConstruction", CleanupPlayer()},
+        {"ProductDeliveryTask", DeliveryPlayer()},
         {"RollingGround", RollingPlayer()},
         {"ConcreteGround", SlabPlayer()},
         {"PillarsGround", PillarsPlayer()},

@@ -52,7 +52,8 @@ void AddTrackRollers(Object& root, VehicleController& controller, const MachineF
 /// Solid shoes under the belts, a little above the ground while the rollers carry the machine: should a roller find no
 /// ground, over the edge of a freshly dug hole, the machine settles on them and never through.
 void AddTrackShoes(Object& root, const MachineFrame& frame) {
-    Object& shoes = root.Child("TrackShoes").OnLayer(layers::kVehicle);
+    // Tagged for the lowbed, whose ramp widens for tracks.
+    Object& shoes = root.Child("TrackShoes").OnLayer(layers::kVehicle).Tagged("Excavator");
     const float lift = frame.track.height * kTravelShare * 0.4f;
     const Vec3 size{frame.track.width, frame.track.height - lift, frame.track.length};
     for (const float side : {-1.0f, 1.0f})

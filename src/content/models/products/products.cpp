@@ -8,9 +8,11 @@ namespace {
 
 using namespace palette;
 
-constexpr float kPalletHeight = 0.144f;
+constexpr float kBoard = 0.022f; ///< Of a pallet's deck boards.
+constexpr float kPalletHeight = kForkPocket + 2 * kBoard;
 constexpr Vec2 kPallet{1.2f, 1.0f}; ///< Across and along.
-constexpr float kBearerHeight = 0.1f; ///< Long goods lie on timber bearers, for the forks to go under.
+constexpr float kBearerHeight = kForkPocket; ///< Long goods lie on timber bearers, for the forks to go under.
+constexpr float kRunnerWidth = 0.1f;
 constexpr Color kWrap = Color::Hex(0xb9c4ca);   ///< Film over a pallet.
 constexpr Color kStrap = Color::Hex(0x2c5f9e);  ///< Banding round a bundle.
 constexpr Color kPrimer = Color::Hex(0x7b4f3e); ///< Steel fresh from the mill.
@@ -18,19 +20,24 @@ constexpr Color kPipe = Color::Hex(0xd2762e);   ///< Drain pipes.
 
 /// Deck boards on three runners, with gaps for the forks from either end.
 void AddPallet(Model& m) {
-    const float board = 0.022f;
-    m.Row(3, {kPallet.x / 2 - 0.05f, 0, 0}, [&] {
-        m.Box({-kPallet.x / 2 + 0.05f, 0.05f, 0}, {0.1f, 0.1f, kPallet.y}, kWood, Model::kSharp);
+    const float board = kBoard;
+    m.Row(3, {kPallet.x / 2 - kRunnerWidth / 2, 0, 0}, [&] {
+        m.Box({-kPallet.x / 2 + kRunnerWidth / 2, kForkPocket / 2, 0}, {kRunnerWidth, kForkPocket, kPallet.y}, kWood,
+              Model::kSharp);
     });
     m.Row(7, {0, 0, (kPallet.y - 0.1f) / 6}, [&] {
-        m.Box({0, 0.1f + board, -kPallet.y / 2 + 0.05f}, {kPallet.x, 2 * board, 0.1f}, kTimber, Model::kSharp);
+        m.Box({0, kForkPocket + board, -kPallet.y / 2 + 0.05f}, {kPallet.x, 2 * board, 0.1f}, kTimber, Model::kSharp);
     });
 }
 
+constexpr float kBearersAt = 0.3f; ///< Of a load's length, from its middle to each bearer.
+constexpr float kBearerWidth = 0.1f;
+constexpr float kBearerOverhang = 0.08f; ///< Of a bearer, beyond the load's width.
+
 /// Two bearers across, under a load of that length.
 void AddBearers(Model& m, float length, float width) {
-    for (const float z : {-length * 0.3f, length * 0.3f})
-        m.Box({0, kBearerHeight / 2, z}, {width + 0.08f, kBearerHeight, 0.1f}, kWood, Model::kSharp);
+    for (const float z : {-length * kBearersAt, length * kBearersAt})
+        m.Box({0, kBearerHeight / 2, z}, {width + kBearerOverhang, kBearerHeight, kBearerWidth}, kWood, Model::kSharp);
 }
 
 /// A band round a bundle of that section, at `z`.
@@ -162,14 +169,29 @@ MeshPtr SteelBundle() {
 
 std::span<const Piece> Pieces() {
     static constexpr Piece kPieces[] = {
-        {"Bricks", {1.2f, 0.95f, 1.0f}, 900, BrickPallet},
-        {"RoofTiles", {1.2f, 0.86f, 1.0f}, 700, RoofTilePallet},
-        {"Timber", {1.08f, 0.52f, 3.0f}, 600, TimberBundle},
-        {"RoofBeams", {0.8f, 0.72f, 4.2f}, 500, RoofBeamBundle},
-        {"Pipes", {0.98f, 0.62f, 3.0f}, 400, PipeBundle},
-        {"Steel", {0.88f, 0.6f, 4.0f}, 1200, SteelBundle},
+        {"Bricks", {1.2f, 1.0f, 1.0f}, 900, BrickPallet, Footing::Pallet},
+        {"RoofTiles", {1.2f, 0.91f, 1.0f}, 700, RoofTilePallet, Footing::Pallet},
+        {"Timber", {1.08f, 0.57f, 3.0f}, 600, TimberBundle, Footing::Bearers},
+        {"RoofBeams", {0.8f, 0.77f, 4.2f}, 500, RoofBeamBundle, Footing::Bearers},
+        {"Pipes", {0.98f, 0.67f, 3.0f}, 400, PipeBundle, Footing::Bearers},
+        {"Steel", {0.88f, 0.65f, 4.0f}, 1200, SteelBundle, Footing::Bearers},
     };
     return kPieces;
+}
+
+std::vector<Bounds> SolidParts(const Piece& piece) {
+    const Vec3 size = piece.size;
+    std::vector<Bounds> parts{
+        Bounds::FromMinMax({-size.x / 2, kForkPocket, -size.z / 2}, {size.x / 2, size.y, size.z / 2})};
+    if (piece.footing == Footing::Pallet) {
+        for (const float x : {-1.0f, 0.0f, 1.0f})
+            parts.push_back(Bounds::FromSize({x * (size.x - kRunnerWidth) / 2, kForkPocket / 2, 0},
+                                             {kRunnerWidth, kForkPocket, size.z}));
+    } else {
+        for (const float z : {-kBearersAt, kBearersAt})
+            parts.push_back(Bounds::FromSize({0, kForkPocket / 2, z * size.z}, {size.x, kForkPocket, kBearerWidth}));
+    }
+    return parts;
 }
 
 } // namespace bw::models::products

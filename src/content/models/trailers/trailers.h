@@ -12,9 +12,8 @@ namespace bw::models::trailers {
 
 inline constexpr std::string_view kBody = "Body", kLegs = "LandingLegs", kRamps = "Ramps";
 inline constexpr float kWheelRadius = 0.45f;
-/// The kingpin's foot, which rests on the fifth wheel's plate: 2.05 m up for the flatbed and 2.3 m for the lowbed,
-/// as the tractor's coupling places it.
-inline constexpr Vec3 kFlatbedKingpin{0, 2.05f, 0}, kLowbedKingpin{0, 2.3f, 0};
+/// The kingpin's foot, which rests on the fifth wheel's plate 2.05 m up.
+inline constexpr Vec3 kFlatbedKingpin{0, 2.05f, 0}, kLowbedKingpin = kFlatbedKingpin;
 /// The axles, from the kingpin backwards.
 inline constexpr float kFlatbedAxles[] = {-9.0f, -10.3f, -11.6f};
 inline constexpr float kLowbedAxles[] = {-10.0f, -11.3f};

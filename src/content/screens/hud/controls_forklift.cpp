@@ -9,10 +9,10 @@ void BuildForkliftControls(UISteerings& steerings) {
     ActButton(HoldButton({set, "ForksUp"}, "armMovement", "forks-up", {.binding = "SecondUp"}), 1);
     ActButton(HoldButton({set, "ForksDown"}, "armMovement", "forks-down", {.binding = "SecondDown", .positive = false}),
               0);
-    PlaceSecondAct(HoldButton({set, "TiltBack"}, "armRotation", "mast-back", {.binding = "SecondLeft"}), 1);
-    PlaceSecondAct(
-        HoldButton({set, "TiltForward"}, "armRotation", "mast-forward", {.binding = "SecondRight", .positive = false}),
-        0);
+    // The mast's angle grows as it tilts forward, towards letting go of the load.
+    PlaceSecondAct(HoldButton({set, "TiltBack"}, "armRotation", "mast-back", {.binding = "SecondLeft", .positive = false}),
+                   1);
+    PlaceSecondAct(HoldButton({set, "TiltForward"}, "armRotation", "mast-forward", {.binding = "SecondRight"}), 0);
 }
 
 } // namespace bw::screens

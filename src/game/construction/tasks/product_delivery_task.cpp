@@ -4,6 +4,9 @@
 #include "game/construction/catalogue/construction_task.h"
 #include "game/construction/sites/quest_area.h"
 #include "game/construction/tasks/mono_task.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/find.h"
+#include "game/machines/cargo/cargo_container.h"
 #include "game/machines/loose/dragable_product.h"
 #include "game/session/game_controller.h"
 
@@ -75,12 +78,28 @@ void ProductDeliveryTask::OnTriggerEnter(Collider& other) {
     else AddUnique(notWantedProducts, piece);
 }
 
+namespace {
+
+/// A piece in a bed that is not open counts only once the bed opens.
+bool InClosedBed(const DragableProduct& piece) {
+    const Vec3 middle = piece.transform().TransformPoint({0, 0.1f, 0}); // Its pivot lies on the floor.
+    for (const Ref<CargoContainer> bed : FindAll<CargoContainer>())
+        if (!bed->isOpen && bed->cargoTrigger && bed->cargoTrigger->bounds().Contains(middle)) return true;
+    return false;
+}
+
+} // namespace
+
 Routine ProductDeliveryTask::AddingRoutine(Ref<DragableProduct> piece) {
     // One wait for each piece, however many of its colliders come in.
     if (!pendingProducts_.Add(piece)) co_return;
+    // A restore puts the pieces back before the vehicles, all in one tick: whether a piece lies in a closed bed shows
+    // a tick later.
+    if (const Ref<GameController> session = GameController::Instance(); session && !session->isAllDataLoaded)
+        for (int tick = 0; tick < 2; ++tick) co_await EndOfFrame();
     // A piece counts once it is let go of. Leaving the zone takes it off the list, and so ends the wait.
     while (piece && pendingProducts_.Contains(piece)) {
-        if (!piece->rc && !piece->connectedVehicle) {
+        if (!piece->rc && !piece->connectedVehicle && !InClosedBed(*piece)) {
             pendingProducts_.Remove(piece);
             AddProduct(piece);
             co_return;
@@ -139,7 +158,7 @@ void ProductDeliveryTask::CheckForProducts() {
     if (!session || !box) return;
     for (const Ref<Collider> collider : session->OverlapBox(box->transform().position(), box)) {
         const Ref<DragableProduct> piece = collider ? collider->GetInParents<DragableProduct>() : nullptr;
-        if (piece && !piece->connectedVehicle) AddProduct(piece);
+        if (piece && !piece->connectedVehicle) StartRoutine(AddingRoutine(piece));
     }
     // A restored site's pieces count wherever they lie, as they did when it was saved.
     if (!build || !build->area || !build->loading || build->loaded) return;

@@ -22,11 +22,10 @@ constexpr Vec3 kFifthWheel{0, 1.55f, -2.9f}; ///< On the tractor.
 struct TrailerCase {
     const char* name;
     Template::Builder build;
-    float kingpinRide; ///< Metres that its kingpin rides above the fifth wheel.
 };
 
-const TrailerCase kTrailers[]{{"FlatbedTrailer", fleet::BuildFlatbedTrailerVehicle, 0},
-                              {"LowbedTrailer", fleet::BuildLowbedTrailerVehicle, 0.25f}};
+const TrailerCase kTrailers[]{{"FlatbedTrailer", fleet::BuildFlatbedTrailerVehicle},
+                              {"LowbedTrailer", fleet::BuildLowbedTrailerVehicle}};
 
 class SemiTrailerTest : public FleetTest, public testing::WithParamInterface<TrailerCase> {
 protected:
@@ -63,9 +62,9 @@ protected:
         return connector.conected;
     }
 
+    /// From the kingpin's foot to the fifth wheel's plate, on which it rests.
     float KingpinGap() const {
-        const Vec3 pin = connector.transform().position();
-        return Distance(pin, tractor.transform().TransformPoint(kFifthWheel + kUp * GetParam().kingpinRide));
+        return Distance(connector.transform().position(), tractor.transform().TransformPoint(kFifthWheel));
     }
 
     float Upright() const { return Dot(trailer.transform().up(), kUp); }
@@ -138,6 +137,18 @@ TEST_P(SemiTrailerTest, ATractorRestoredOverTheKingpinCouplesAgain) {
 /// The same, for trailers with ramps.
 class LowbedRampTest : public SemiTrailerTest {};
 
+TEST_P(LowbedRampTest, AMachineComingDownIntoTheWellIsLockedOnlyOnceItRestsOnTheDeck) {
+    ASSERT_TRUE(BackUnder());
+    // As if it came off the higher rear deck: its pads pass through the check boxes on the way down.
+    const Vec3 well = trailer.transform().TransformPoint(Vec3{0, 0.95f, -6.2f} + fleet::kModelOffset);
+    Object& machine = fleet::CompactExcavatorMachine().Instantiate(
+        Pose{well + Vec3{0, fleet::kPivotHeight + 0.4f, 0}, trailer.transform().rotation()});
+    Wait(3);
+    ASSERT_TRUE(connector.checkBoxScript->isBlocked);
+    EXPECT_LT(machine.transform().position().y - well.y, fleet::kPivotHeight + 0.08f)
+        << "it is carried on the deck, not held above it";
+}
+
 TEST_P(LowbedRampTest, TheRampControlLowersTheRampsToClimbAndRaisesThem) {
     ASSERT_TRUE(BackUnder());
     const auto climbable = [&] {
@@ -171,10 +182,22 @@ TEST_P(LowbedRampTest, AnExcavatorInTheWellIsLockedAsTheRampsRiseCarriedAndRelea
     Vehicle& excavator = *machine.Get<Vehicle>();
     Wait(2);
     TrailerCheckBoxes& lock = *connector.checkBoxScript;
+    ASSERT_TRUE(lock.trigg);
+    const LowbedExcavatorTrigger& widener = *lock.trigg;
+    const auto widths = [&] {
+        std::vector<float> metres;
+        for (const Ref<BoxCollider>& box : {widener.rampColl, widener.lowbedColl1, widener.lowbedColl2})
+            metres.push_back(box->size().x * box->transform().worldScale().x);
+        return metres;
+    };
+    using testing::FloatNear;
+    const auto narrow = testing::ElementsAre(FloatNear(2.3f, 0.01f), FloatNear(2.5f, 0.01f), FloatNear(2.5f, 0.01f));
+    const auto wide = testing::ElementsAre(FloatNear(2.99f, 0.01f), FloatNear(3.25f, 0.01f), FloatNear(3.25f, 0.01f));
 
     Send("TrailerRampOpenCloses", 1);
     Wait(4);
     ASSERT_TRUE(lock.isBlocked) << "raising the ramps locks the machine";
+    EXPECT_THAT(widths(), narrow) << "a locked machine needs no wider ramp";
     EXPECT_TRUE(excavator.isTransported);
     const Vec3 carried = trailer.transform().InverseTransformPoint(machine.transform().position());
     Hold(1, 0, 6);
@@ -187,6 +210,7 @@ TEST_P(LowbedRampTest, AnExcavatorInTheWellIsLockedAsTheRampsRiseCarriedAndRelea
     Wait(4);
     EXPECT_FALSE(lock.isBlocked) << "lowering the ramps lets it go";
     EXPECT_FALSE(excavator.isTransported);
+    EXPECT_THAT(widths(), wide) << "the ramp and both decks widen for its tracks to drive off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleet, SemiTrailerTest, testing::ValuesIn(kTrailers),

@@ -1,0 +1,257 @@
+#include "content/town/layout.h"
+#include "driver/operator/bed_hands.h"
+#include "driver/operator/delivery.h"
+#include "driver/operator/driving.h"
+#include "driver/operator/forklift_hands.h"
+#include "driver/operator/operator.h"
+#include "driver/operator/store_hands.h"
+#include "driver/world.h"
+#include "engine/scene/find.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/construction_task.h"
+#include "game/construction/catalogue/product.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/stores/place.h"
+#include "game/construction/stores/store_borders.h"
+#include "game/construction/tasks/product_delivery_task.h"
+#include "game/machines/cargo/cargo_container.h"
+#include "game/machines/forklift/forklift.h"
+#include "game/machines/loose/dragable_product.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
+#include "game/vehicles/vehicle.h"
+
+#include <fmt/core.h>
+
+namespace bw::driver {
+namespace {
+
+constexpr float kSettleSeconds = 20; ///< For sent pieces to be laid out in the zone and counted.
+
+/// The product's units that the zone still lacks.
+int Missing(const ProductDeliveryTask& zone, int index) {
+    const auto at = std::size_t(index);
+    if (at >= zone.requiredAmount.size() || at >= zone.deliveredAmount.size()) return 0;
+    return std::max(0, zone.requiredAmount[at] - zone.deliveredAmount[at]);
+}
+
+bool AllDelivered(const ProductDeliveryTask& zone) {
+    for (int i = 0; i < Count(zone.products); ++i)
+        if (Missing(zone, i) > 0) return false;
+    return true;
+}
+
+const ProductsStore& StoreOf(const ProductDeliveryTask& zone) {
+    const Ref<ProductsStore> store = zone.taskAsset && zone.taskAsset->productSource ? zone.taskAsset->productSource
+                                                                                     : zone.store;
+    if (!store) throw CommandError("the delivery names no store");
+    return *store;
+}
+
+const OnMapArea& SiteOf(const ProductDeliveryTask& zone) {
+    const Ref<OnMapArea> site = zone.GetInParents<OnMapArea>(Inactive::Include);
+    return site ? *site : TrackedSite();
+}
+
+/// The company's truck with a bed, if it has one.
+Ref<Vehicle> BedTruck() {
+    for (const char* category : {"Flatbed", "Delivery Truck"})
+        for (const Ref<Vehicle> vehicle : Session().ownedVehicles)
+            if (vehicle && vehicle->isAvailable && vehicle->GetInChildren<CargoContainer>(Inactive::Include) &&
+                vehicle->vehicleObject && vehicle->vehicleObject->vehicleType &&
+                vehicle->vehicleObject->vehicleType->categoryName == category)
+                return vehicle;
+    return nullptr;
+}
+
+void PlayDelivery(Operator& op, Building& building) {
+    const Ref<ProductDeliveryTask> zone = building.CurrentWork().As<ProductDeliveryTask>();
+    if (!zone) throw CommandError("the step has no delivery zone");
+    if (BedTruck()) DeliverByHand(op, *zone);
+    else DeliverPaid(op, *zone);
+}
+
+/// The yard of a store, where its pieces wait and its forklift works.
+struct Yard {
+    Place& place;
+    const town::Place& plan;
+    Forklift& forklift;
+
+    static Yard Of(const ProductsStore& store) {
+        for (const Ref<Place> place : FindAll<Place>(Inactive::Include)) {
+            if (place->productsStore != &store) continue;
+            const Ref<StoreBorders> borders = place->GetInChildren<StoreBorders>(Inactive::Include);
+            const Ref<Forklift> forklift = borders ? borders->rentalVehicle.As<Forklift>() : nullptr;
+            if (!forklift || !place->object().parent()) throw CommandError("the yard of the store has no forklift");
+            return {*place, town::Layout::Get().PlaceNamed(place->object().parent()->name), *forklift};
+        }
+        throw CommandError("the store has no yard");
+    }
+
+    const Transform& frame() const { return place.transform(); }
+    Vec3 Local(Vec3 world) const { return frame().InverseTransformPoint(world); }
+    Vec3 World(Vec3 local) const { return frame().TransformPoint(local); }
+};
+
+/// The pieces that wait at the yard for this zone: what was bought there, or a contract's own supplies.
+RefList<DragableProduct> Waiting(const ProductDeliveryTask& zone, const Yard& yard) {
+    const Ref<PlotObject> site = SiteOf(zone).plotObj;
+    RefList<DragableProduct> waiting;
+    for (const Ref<DragableProduct> piece : FindAll<DragableProduct>()) {
+        const int index = zone.GetProductIndex(piece->product);
+        if (index < 0 || piece->used || piece->connectedVehicle || !yard.plan.Contains(piece->transform().position()))
+            continue;
+        if (zone.spawnInStore ? piece->plotObj == site : !piece->plotObj) waiting.push_back(piece);
+    }
+    return waiting;
+}
+
+int CountOf(const RefList<DragableProduct>& pieces, const Ref<Product>& product) {
+    return int(std::ranges::count_if(pieces, [&](const Ref<DragableProduct>& piece) { return piece->product == product; }));
+}
+
+/// Buys at the store whatever the zone lacks beyond what waits at the yard already.
+void BuyWhatIsMissing(Operator& op, ProductDeliveryTask& zone, const Yard& yard) {
+    if (zone.spawnInStore) return; // A contract's supplies are given.
+    const RefList<DragableProduct> waiting = Waiting(zone, yard);
+    StoreHands store(op);
+    for (int i = 0; i < Count(zone.products); ++i) {
+        const Ref<Product> product = zone.products[std::size_t(i)];
+        const int lacking = Missing(zone, i) - CountOf(waiting, product);
+        if (product && lacking > 0) store.BuyToPickUp(StoreOf(zone), *product, lacking);
+    }
+    op.Doing("waiting for the purchase to be laid out at the yard");
+    op.WaitUntil([&] { return !Waiting(zone, yard).empty(); }, 10);
+}
+
+/// Drives the truck in at the gate and straight on down the yard's middle, where it stops side on to the row of
+/// waiting pieces and some way short of it: a long truck needs no turn in there, and the forklift has room.
+void ParkAtYard(Operator& op, Vehicle& truck, const Yard& yard, const RefList<DragableProduct>& pieces) {
+    constexpr float kRowGap = 12; // Metres from the pieces' row to the truck's middle.
+    float rowZ = 0;
+    for (const Ref<DragableProduct>& piece : pieces) rowZ += yard.Local(piece->transform().position()).z;
+    rowZ /= float(pieces.size());
+    const float gateZ = yard.plan.size.y / 2;
+    op.Doing("driving the " + truck.object().name + " to the yard");
+    if (!yard.plan.Contains(truck.transform().position())) DriveAlongRoadsTo(op, truck, yard.World({0, 0, gateZ + 8}));
+    DriveThrough(op, truck, {yard.World({0, 0, gateZ + 6}), yard.World({0, 0, gateZ - 6}), yard.World({0, 0, rowZ - kRowGap})},
+                 0.8f);
+}
+
+/// Backs up the yard's middle, turns round in its open ground, and leaves by the gate.
+void LeaveYard(Operator& op, Vehicle& truck, const Yard& yard) {
+    op.Doing("driving the " + truck.object().name + " out of the yard");
+    constexpr float kBackUp = 10;
+    BackUp(op, truck, kBackUp);
+    const float z = yard.Local(truck.transform().position()).z, gateZ = yard.plan.size.y / 2;
+    const auto at = [&](float x, float dz) { return yard.World({x, 0, z + dz}); };
+    DriveThrough(op, truck,
+                 {at(3, -5), at(9, -6), at(14, -2), at(12.5f, 5), yard.World({6, 0, gateZ - 5}),
+                  yard.World({0, 0, gateZ + 8})});
+}
+
+/// Where the forks set the piece down on the bed: side by side along it, each entered from the side that faces the
+/// yard's row.
+struct BedPlace {
+    Vec3 at, along;
+};
+
+BedPlace PlaceOnBed(const BedHands& bed, const DragableProduct& piece, Vec3 from, int slot, int slots) {
+    const Transform& origin = *bed.bed().packingOrigin;
+    const float width = bed.bed().packingSpace.x;
+    const float nearSide = Dot(from - origin.position(), origin.right()) > width / 2 ? 1.0f : 0.0f;
+    const float depth = std::min(piece.GetPackingSizeX(), piece.GetPackingSizeY());
+    // Deep enough that the forklift stays clear of the truck's side.
+    const float inset = std::min(0.5f, (depth / 2 + 0.45f) / width);
+    const float across = nearSide > 0 ? 1 - inset : inset;
+    const Vec3 at = bed.OnFloor(across, (float(slot) + 0.5f) / float(slots));
+    return {at, origin.right() * (nearSide > 0 ? -1.0f : 1.0f)};
+}
+
+/// How many of the pieces fit side by side along the bed.
+int SlotsOnBed(const BedHands& bed, const DragableProduct& piece) {
+    constexpr float kGap = 0.3f; // Metres between pieces, for the forks' play.
+    const float length = std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY());
+    return std::max(1, int(bed.bed().packingSpace.y / (length + kGap)));
+}
+
+} // namespace
+
+void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
+    const Yard yard = Yard::Of(StoreOf(zone));
+    BuyWhatIsMissing(op, zone, yard);
+    RefList<DragableProduct> pieces = Waiting(zone, yard);
+    if (pieces.empty()) throw CommandError("nothing waits at the yard for the delivery");
+    op.SwitchTo(truck);
+    ParkAtYard(op, truck, yard, pieces);
+    BedHands bed(op, truck);
+    bed.SetOpen(true);
+
+    const int slots = SlotsOnBed(bed, *pieces.front());
+    RefList<DragableProduct> loaded;
+    op.SwitchTo(yard.forklift);
+    ForkliftHands forks(op, yard.forklift);
+    for (const Ref<DragableProduct>& piece : pieces) {
+        if (Count(loaded) == slots) break;
+        if (Missing(zone, zone.GetProductIndex(piece->product)) <= CountOf(loaded, piece->product)) continue;
+        const Vec3 from = piece->transform().position();
+        forks.PickUp(*piece);
+        const BedPlace place = PlaceOnBed(bed, *piece, from, Count(loaded), slots);
+        forks.SetDown(place.at, place.along, bed.FloorHeight());
+        loaded.push_back(piece);
+    }
+    forks.BackOff(2);
+
+    op.SwitchTo(truck);
+    bed.SetOpen(false);
+}
+
+void CarryToZone(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
+    const Yard yard = Yard::Of(StoreOf(zone));
+    op.SwitchTo(truck);
+    if (yard.plan.Contains(truck.transform().position())) LeaveYard(op, truck, yard);
+    const BedHands bed(op, truck);
+    const OnMapArea& site = SiteOf(zone);
+    // The bed packs its load from one end, so it is the load's middle that goes over the zone's.
+    Vec3 load = bed.OnFloor(0.5f, 0.5f);
+    if (const RefList<DragableObject>& pieces = bed.bed().cargoDragableObj; !pieces.empty()) {
+        load = {};
+        for (const Ref<DragableObject>& piece : pieces) load += piece->transform().position() / float(pieces.size());
+    }
+    const float behind = Dot(load - truck.transform().position(), truck.transform().forward());
+    Vec3 target = site.transform().InverseTransformPoint(zone.transform().position());
+    // It comes in from the gate, along the site's -z, and stops with its load over the zone.
+    target.z += behind;
+    target.y = 0;
+    DriveOntoSite(op, truck, site, target);
+}
+
+void DeliverPaid(Operator& op, ProductDeliveryTask& zone) {
+    const Ref<ProductDeliveryTask> watched = zone;
+    StoreHands store(op);
+    for (int i = 0; i < Count(zone.products); ++i)
+        if (const int missing = Missing(zone, i); missing > 0 && zone.products[std::size_t(i)])
+            store.BuyDelivered(StoreOf(zone), *zone.products[std::size_t(i)], missing, SiteOf(zone));
+    op.Doing("waiting for the delivered pieces to be counted");
+    if (!op.WaitUntil([&] { return !watched || AllDelivered(*watched); }, kSettleSeconds))
+        throw CommandError("the delivered pieces were not all counted");
+}
+
+void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
+    const Ref<ProductDeliveryTask> watched = zone;
+    const Ref<Vehicle> truck = BedTruck();
+    if (!truck) throw CommandError("the company has no truck with a bed");
+    constexpr int kMostTrips = 8;
+    for (int trip = 0; trip < kMostTrips && watched && !AllDelivered(*watched); ++trip) {
+        LoadAtYard(op, zone, *truck);
+        CarryToZone(op, zone, *truck);
+        BedHands(op, *truck).SetOpen(true);
+        op.Doing("waiting for the load to be counted");
+        op.WaitUntil([&] { return !watched || AllDelivered(*watched); }, kSettleSeconds);
+    }
+    if (watched && !AllDelivered(*watched)) throw CommandError("the delivery is not complete after many trips");
+}
+
+StepPlayer DeliveryPlayer() { return PlayDelivery; }
+
+} // namespace bw::driver

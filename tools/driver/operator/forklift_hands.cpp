@@ -1,0 +1,272 @@
+#include "driver/operator/forklift_hands.h"
+
+#include "content/fleet/wheeled_vehicle.h"
+#include "driver/operator/driving.h"
+#include "driver/operator/operator.h"
+#include "engine/physics/collider.h"
+#include "game/machines/forklift/fork_trigger.h"
+#include "game/machines/forklift/forklift.h"
+#include "game/machines/loose/dragable_object.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
+
+#include <fmt/core.h>
+
+namespace bw::driver {
+namespace {
+
+constexpr float kRunUp = 5;          ///< Metres of the line that it drives along before the forks reach the point.
+constexpr float kOnTheLine = 2.5f;   ///< Metres from the line's start within which it follows the line.
+constexpr float kLookAhead = 4;      ///< Metres ahead along the line that it steers at.
+constexpr float kTravelHeight = 0.3f; ///< Of the forks' underside while it drives with a load.
+constexpr float kFreeAbove = 0.2f;   ///< Metres by which a load clears the floor that it is carried over.
+constexpr float kInPocket = 0.03f;   ///< Of the forks' underside over a floor, in a load's pocket.
+constexpr const char* kTiltBack = "Left";     ///< The mast's keys in the default layout.
+constexpr const char* kTiltForward = "Right";
+constexpr float kUpright = 0.05f;      ///< Degrees of the mast forward, well short of letting go.
+constexpr float kReleaseMargin = 1.5f; ///< Degrees of tilt beyond the angle at which the forks let go.
+constexpr float kStalledSeconds = 1.5f; ///< Standing still with the throttle down.
+constexpr float kShortOfPlace = 1.0f;   ///< Metres by which the forks may stop short of their place, held off by a truck.
+constexpr float kLegSeconds = 120;
+constexpr int kMostTries = 4;   ///< Of game time, for one approach.
+
+/// Along which of its own axes the forks go in: between a pallet's runners, or between a bundle's bearers.
+Vec3 PocketAxis(const DragableObject& piece) {
+    Ref<BoxCollider> foot;
+    for (const Ref<Collider>& collider : piece.colliders)
+        if (const Ref<BoxCollider> box = collider.As<BoxCollider>())
+            if (!foot || box->transform().localPosition().y < foot->transform().localPosition().y) foot = box;
+    const bool alongZ = !foot || foot->size().z >= foot->size().x;
+    return Normalized(ProjectOnPlane(alongZ ? piece.transform().forward() : piece.transform().right(), kUp));
+}
+
+} // namespace
+
+ForkliftHands::ForkliftHands(Operator& op, Forklift& machine) : op_(op), machine_(machine) {
+    if (!machine.forkTrigger || machine.forkTrigger->forkColliders.empty() || !machine.fork)
+        throw CommandError("the forklift has no forks");
+    // It steers with its rear wheels: a player finds out which way D turns it by rolling a little.
+    const std::string path = machine.object().Path();
+    if (const float* known = op.steering.Find(path)) {
+        sense_ = *known;
+        return;
+    }
+    const auto yaw = [&] { return Atan2Deg(machine.transform().forward().x, machine.transform().forward().z); };
+    const float before = yaw();
+    op.hands.Key("D", true);
+    HoldUntil("W", [] { return false; }, 0.8f);
+    op.hands.Key("D", false);
+    const float turned = std::remainder(yaw() - before, 360.0f);
+    Stop();
+    sense_ = turned < 0 ? -1.0f : 1.0f;
+    op.steering[path] = sense_;
+}
+
+bool ForkliftHands::Holds(const DragableObject& piece) const {
+    return std::ranges::any_of(machine_.forkTrigger->snappedProducts,
+                               [&](const Ref<DragableObject>& held) { return held.get() == &piece; });
+}
+
+float ForkliftHands::ForksHeight() const {
+    const Ref<Collider> blade = machine_.forkTrigger->forkColliders.front();
+    const Ref<BoxCollider> box = blade.As<BoxCollider>();
+    const float half = box ? box->size().y / 2 : 0;
+    const float ground = machine_.transform().position().y - fleet::kPivotHeight;
+    return blade->transform().position().y - half - ground;
+}
+
+Vec3 ForkliftHands::ForksMiddle() const { return machine_.forkTrigger->transform().position(); }
+
+bool ForkliftHands::HoldUntil(const char* key, const std::function<bool()>& done, float seconds) {
+    op_.hands.Key(key, true);
+    const bool reached = op_.WaitUntil(done, seconds);
+    op_.hands.Key(key, false);
+    return reached;
+}
+
+void ForkliftHands::ForksTo(float height) {
+    // A fifth of a metre a second; a load or a floor below may stop them sooner on the way down. It stands on the
+    // brake meanwhile, as a load high on the forks pulls at it.
+    const float seconds = std::abs(height - ForksHeight()) * 6 + 1;
+    Gear(false);
+    op_.hands.Key("S", true);
+    struct Release {
+        Operator& op;
+        ~Release() { op.hands.Key("S", false); }
+    } release{op_};
+    if (height > ForksHeight()) {
+        HoldUntil("Up", [&] { return ForksHeight() >= height; }, seconds);
+        return;
+    }
+    float last = ForksHeight();
+    int still = 0;
+    HoldUntil(
+        "Down",
+        [&] {
+            const float now = ForksHeight();
+            still = std::abs(now - last) < 1e-4f ? still + 1 : 0;
+            last = now;
+            return now <= height || still > 10;
+        },
+        seconds);
+}
+
+void ForkliftHands::Gear(bool reverse) {
+    if (!machine_.input || machine_.input->reverse == reverse) return;
+    op_.hands.Press("R");
+    op_.WaitUntil([&] { return machine_.input->reverse == reverse; }, 2);
+}
+
+void ForkliftHands::Stop() {
+    op_.hands.Key("W", false);
+    op_.hands.Keys("A", "D", 0);
+    const auto still = [&] { return machine_.GetSpeed() < 0.05f; };
+    // The pedal brakes only in the forward gear.
+    if (machine_.input && machine_.input->reverse) op_.WaitUntil(still, 5);
+    else HoldUntil("S", still, 5);
+}
+
+void ForkliftHands::CreepTowards(Vec3 point, float speed, float deadZone) {
+    // Small corrections are taps of the key, as a player feathers the wheel, or it swings from side to side.
+    constexpr float kFullTurn = 8; // Degrees off beyond which it holds the key.
+    constexpr int kTapTicks = 8;
+    const float off = BearingTo(machine_, point);
+    // A point well behind, or inside the circle that it turns, it backs round towards, as in a three-point turn.
+    constexpr float kTurnRadius = 3.5f; // Metres, at full lock.
+    const float distance = PlanDistance(machine_, point);
+    const auto inCircle = [&](float margin) {
+        return std::abs(off) > 90 || distance + margin < 2 * kTurnRadius * std::sin(std::abs(off) * kDegToRad);
+    };
+    const bool backing = machine_.input && machine_.input->reverse;
+    if (backing ? inCircle(-2) : inCircle(0)) {
+        if (!backing) {
+            Stop();
+            Gear(true);
+        }
+        op_.hands.Keys("A", "D", -sense_ * off, 0);
+        op_.hands.Key("W", machine_.GetSpeed() < speed);
+        return;
+    }
+    if (backing) {
+        Stop();
+        Gear(false);
+    }
+    const bool tap = std::abs(off) >= kFullTurn ||
+                     float(Time::Frame() % kTapTicks) < float(kTapTicks) * std::abs(off) / kFullTurn;
+    op_.hands.Keys("A", "D", tap ? sense_ * off : 0, deadZone);
+    op_.hands.Key("W", machine_.GetSpeed() < speed);
+}
+
+void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entry, const std::function<void()>& onLine_,
+                              int tries) {
+    along = Normalized(ProjectOnPlane(along, kUp));
+    Gear(false);
+    // The forks lie on the machine's middle line, so it steers its middle along the line, the forks leading.
+    const Transform& body = machine_.transform();
+    const float lead = Dot(ForksMiddle() - body.position(), body.forward());
+    // It comes to the line some way out, so that it has room to straighten up along it.
+    const Vec3 start = point - along * (kRunUp + lead + 3);
+    bool onLine = PlanDistance(machine_, start) < kOnTheLine;
+    if (onLine && onLine_) onLine_();
+    float stalled = 0, progress = -kInfinity;
+    bool missed = false;
+    // Other pieces may stand in a row beside this one: it first backs away from the row, square to it, and comes to
+    // the line's start from there.
+    const float back = kRunUp + lead + 3;
+    const Vec3 clear = body.position() - along * (Dot(body.position() - point, along) + back);
+    bool cleared = onLine || Dot(body.position() - point, along) < -back + 1 ||
+                   std::abs(Dot(body.position() - point, Vec3{along.z, 0, -along.x})) < 1;
+    const bool arrived = op_.WaitUntil(
+        [&] {
+            const float ahead = Dot(ForksMiddle() - point, along);
+            if (onLine && ahead >= -0.02f) return true;
+            if (!cleared) {
+                cleared = PlanDistance(machine_, clear) < kOnTheLine;
+                CreepTowards(clear, 1.5f);
+                return false;
+            }
+            if (!onLine) {
+                onLine = PlanDistance(machine_, start) < kOnTheLine;
+                CreepTowards(start, 1.5f);
+                if (onLine && onLine_) {
+                    Stop();
+                    onLine_();
+                }
+                return false;
+            }
+            // Pressed against the truck's side with the load over its bed, the forks are as far in as they go.
+            // Off the line where the forks go in, it backs out and comes in again.
+            if (ahead > -entry && std::abs(Dot(ForksMiddle() - point, Vec3{along.z, 0, -along.x})) > sideways) {
+                missed = true;
+                return true;
+            }
+            if (ahead > progress + 0.02f) {
+                progress = ahead;
+                stalled = 0;
+            }
+            stalled += Time::Delta();
+            if (stalled > kStalledSeconds && ahead > -kShortOfPlace) return true;
+            const float middle = Dot(body.position() - point, along);
+            // Close in, it steers at the least error, as the forks leave only centimetres.
+            CreepTowards(point + along * (middle + kLookAhead), ahead > -1 ? 0.3f : 0.7f, ahead > -entry - 3 ? 0.3f : 2);
+            return false;
+        },
+        kLegSeconds);
+    Stop();
+    if (missed) {
+        if (tries == kMostTries) throw CommandError("the forklift kept missing the way in");
+        BackOff(kRunUp);
+        ForksOver(point, along, sideways, entry, onLine_, tries + 1);
+        return;
+    }
+    if (!arrived) throw CommandError("the forklift could not bring its forks to their place");
+}
+
+void ForkliftHands::BackOff(float metres) {
+    const Vec3 from = machine_.transform().position();
+    Gear(true);
+    op_.hands.Keys("A", "D", 0);
+    op_.WaitUntil(
+        [&] {
+            op_.hands.Key("W", machine_.GetSpeed() < 1);
+            return PlanDistance(machine_, from) >= metres;
+        },
+        20);
+    Stop();
+    Gear(false);
+}
+
+void ForkliftHands::PickUp(DragableObject& piece) {
+    op_.Doing(fmt::format("lifting the {} with the forklift", piece.object().name));
+    Vec3 along = PocketAxis(piece);
+    // From the end that it is nearer.
+    if (Dot(ForksMiddle() - piece.transform().position(), along) > 0) along = -along;
+    // The forks go in between runners or bearers, which leave them a few centimetres to either side. They are
+    // lowered on the way in, clear of whatever the forklift set down last.
+    constexpr float kPocketPlay = 0.09f;
+    // A piece that the forks came at askew stays where it is: it backs out straight along the line and goes in again.
+    for (int attempt = 0; !Holds(piece); ++attempt) {
+        if (attempt == kMostTries) throw CommandError(fmt::format("the forks did not take the {}", piece.object().name));
+        if (attempt > 0) BackOff(kRunUp);
+        ForksOver(piece.transform().position(), along, kPocketPlay, std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) / 2 + 0.6f,
+                  [&] { ForksTo(0); });
+        op_.WaitUntil([&] { return Holds(piece); }, 2);
+    }
+    ForksTo(kTravelHeight);
+    BackOff(2.5f);
+}
+
+void ForkliftHands::SetDown(Vec3 place, Vec3 along, float floorHeight) {
+    op_.Doing("setting the load down");
+    const float ground = machine_.transform().position().y - fleet::kPivotHeight;
+    ForksTo(std::max(kTravelHeight, floorHeight - ground + kFreeAbove));
+    ForksOver(place, along, kInfinity, 0, {});
+    const float release = machine_.forkTrigger->mSnapAngle + kReleaseMargin;
+    HoldUntil(kTiltForward, [&] { return machine_.CurrentAngle() >= release; }, 10);
+    ForksTo(floorHeight - ground + kInPocket);
+    BackOff(2.5f);
+    // Back nearly upright, but not past it, or the tips rise and the forks stop above a pallet's pocket.
+    HoldUntil(kTiltBack, [&] { return machine_.CurrentAngle() <= kUpright; }, 10);
+    ForksTo(kTravelHeight);
+}
+
+} // namespace bw::driver

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+#include <functional>
+
+namespace bw {
+class DragableObject;
+class Forklift;
+} // namespace bw
+
+namespace bw::driver {
+
+class Operator;
+
+/// Drives a forklift and works its forks and mast as a player does on the keys of the default layout, by what can be
+/// seen of the machine and its load.
+class ForkliftHands {
+public:
+    ForkliftHands(Operator& op, Forklift& machine);
+
+    /// Slides the forks in under the piece by its runners or bearers, from the end nearer the forklift, and lifts it
+    /// clear of the ground.
+    void PickUp(DragableObject& piece);
+    /// Carries the held piece in along the direction until it lies over the place, sets it down on a floor of that
+    /// height, and backs the forks out of it.
+    void SetDown(Vec3 place, Vec3 along, float floorHeight);
+    bool Holds(const DragableObject& piece) const;
+
+    /// Raises or lowers the forks until their underside is so high over the ground under the forklift, in metres.
+    void ForksTo(float height);
+    /// Creeps forward along a line towards the point until the middle of the forks lies over it. The line runs through
+    /// the point in that direction; the forklift first gets onto it some way back. Within `entry` metres of the point
+    /// the forks must be within `sideways` metres of the line, or it backs out and tries again. `onLine` runs once it
+    /// stands at the line's start.
+    void ForksOver(Vec3 point, Vec3 along, float sideways, float entry, const std::function<void()>& onLine,
+                   int tries = 0);
+    /// Backs straight away, by so many metres.
+    void BackOff(float metres);
+
+private:
+    /// The forks' underside, above the ground under the forklift.
+    float ForksHeight() const;
+    Vec3 ForksMiddle() const;
+    void Gear(bool reverse);
+    /// Holds a key until the condition holds, for at most so many seconds. False when the time ran out.
+    bool HoldUntil(const char* key, const std::function<bool()>& done, float seconds);
+    /// Steers towards the point and keeps to a creeping speed, for one tick.
+    void CreepTowards(Vec3 point, float speed, float deadZone = 2);
+    void Stop();
+
+    Operator& op_;
+    Forklift& machine_;
+    float sense_ = 1; ///< Which way the key D turns it: +1 to the right.
+};
+
+} // namespace bw::driver
