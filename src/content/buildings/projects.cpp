@@ -10,6 +10,7 @@
 #include "game/construction/building/building_save_data.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/folders.h"
+#include "game/construction/tasks/mono_task.h"
 #include "game/ground/pit/building_ground.h"
 
 namespace bw::buildings {
@@ -29,6 +30,11 @@ PitShape PitFor(Size size) {
 }
 
 constexpr float kRollMargin = 1.5f; ///< Metres that rolling reaches beyond the slab.
+
+/// Experience a step brings for each coin that its phase pays. The bus station and the cabin, a newcomer's first two
+/// jobs, take a company past the second district's threshold (3,000); the last district (18,000) wants about a dozen
+/// more jobs.
+constexpr float kExperiencePerCoin = 0.15f;
 
 bool HasLook(const BuildingProject& project) {
     return std::ranges::find(models::projects::ProjectNames(), project.templateName) !=
@@ -61,6 +67,27 @@ std::vector<std::pair<Ref<ConstructionTask>, int>> StepsOf(const BuildingProject
     return steps;
 }
 
+} // namespace
+
+void SetStepExperience(Object& root, const BuildingProject& project) {
+    // The price of each time that a step comes, in the order in which its slots are queued.
+    OrderedMap<const ConstructionTask*, std::vector<float>> prices;
+    if (const auto* contract = dynamic_cast<const QuestProject*>(&project))
+        for (const Ref<ConstructionPhase> phase : contract->completedPhases)
+            for (const Ref<ConstructionTask> step : phase ? phase->tasks : RefList<ConstructionTask>{})
+                if (step && !Digs(*step)) prices[step.get()].push_back(0);
+    for (const Ref<ConstructionPhase> phase : project.phases)
+        for (const Ref<ConstructionTask> step : phase ? phase->tasks : RefList<ConstructionTask>{})
+            if (step) prices[step.get()].push_back(phase->price);
+    for (const Ref<MonoTask> slot : root.GetAllInChildren<MonoTask>(Inactive::Include)) {
+        const std::vector<float>* times = slot->taskAsset ? prices.Find(slot->taskAsset.get()) : nullptr;
+        if (times && slot->queue >= 0 && std::size_t(slot->queue) < times->size())
+            slot->exp = int((*times)[slot->queue] * kExperiencePerCoin);
+    }
+}
+
+namespace {
+
 void BuildProject(Object& root, std::string_view projectName) {
     const Ref<BuildingProject> project = Folders::Find<BuildingProject>(
         projectName, Folders::kProjects, Folders::kSpecialProjects, Folders::kQuestProjects);
@@ -83,6 +110,7 @@ void BuildProject(Object& root, std::string_view projectName) {
             AddLiftedWork(root, *project, *step, queue);
         if (step->taskName == "TowerCraneKit") AddTowerCranePlace(root, footprint);
     }
+    SetStepExperience(root, *project);
 }
 
 /// No text file lists a project that only tests start, so it brings its own words.

@@ -5,6 +5,7 @@
 #include "content/buildings/ground_works.h"
 #include "content/buildings/lifted_works.h"
 #include "content/buildings/pit.h"
+#include "content/buildings/projects.h"
 #include "content/landmarks/landmark_looks.h"
 #include "content/landmarks/landmark_models.h"
 #include "content/models/projects/projects.h"
@@ -181,6 +182,7 @@ void BuildPart(Object& root, const Ref<BuildingProject>& own, const PartPlan& pl
                 throw std::runtime_error(fmt::format("a part of the sports ground cannot do {}", name));
             }
         }
+    buildings::SetStepExperience(root, project);
 }
 
 void RegisterSportsGroundSummary(const BuildingProject& whole) {

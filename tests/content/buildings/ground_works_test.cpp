@@ -1,4 +1,5 @@
 #include "content/buildings/projects.h"
+#include "content/landmarks/landmark_sites.h"
 #include "content/models/projects/projects.h"
 #include "lot_restore.h"
 #include "engine/physics/collider.h"
@@ -78,6 +79,32 @@ TEST_F(GroundWorksTest, EveryStepOfEveryProjectHasOneSlotInItsTemplateWithItsWor
         EXPECT_EQ(bool(building.Find(OnMapArea::kTowerCranePlace)), project->templateName == "ApartmentBlock")
             << "only the block is raised by the tower crane";
     }
+}
+
+/// Experience that a template's steps bring in all: each slot's for every vehicle that its step requires.
+int ExperienceOf(const Object& building) {
+    int total = 0;
+    for (const Ref<MonoTask>& slot : building.GetAllInChildren<MonoTask>(Inactive::Include))
+        if (slot->taskAsset) total += slot->exp * int(slot->taskAsset->requiredVehicleTypes.size());
+    return total;
+}
+
+TEST_F(GroundWorksTest, EveryWorkStepBringsExperienceAndTheFirstTwoJobsOpenTheSecondDistrict) {
+    for (const Ref<BuildingProject>& project : Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list) {
+        for (const Ref<MonoTask>& slot : Build(*project).GetAllInChildren<MonoTask>(Inactive::Include)) {
+            if (slot->taskAsset && !slot->taskAsset->requiredVehicleTypes.empty()) {
+                EXPECT_GT(slot->exp, 0) << project->name << ": " << slot->object().name;
+            }
+        }
+    }
+    const Ref<BuildingProject> busStation = Folders::Find<BuildingProject>("BusStation", Folders::kSpecialProjects);
+    const Ref<BuildingProject> cabin = Folders::Find<BuildingProject>("TimberCabin", Folders::kProjects);
+    const Ref<District> second = Folders::Find<District>("Riverside", Folders::kDistricts);
+    ASSERT_TRUE(busStation && cabin && second);
+    landmarks::RegisterLandmarkContent();
+    const int first = ExperienceOf(Build(*busStation));
+    EXPECT_LT(first, second->minExp) << "the bus station alone opens no district";
+    EXPECT_GE(first + ExperienceOf(Build(*cabin)), second->minExp);
 }
 
 TEST_F(GroundWorksTest, TheConcreteThatAProjectBringsIsEnoughForItsPoursAndEachPourHasItsFoundationBox) {
