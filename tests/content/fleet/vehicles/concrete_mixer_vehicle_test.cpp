@@ -75,6 +75,50 @@ TEST_F(FleetTest, TheMixerUnfoldsItsChuteByItsControlsAndPoursItsDrumOntoASlab) 
     EXPECT_GT(slab.GetPointPerent(lip), 0);
 }
 
+/// In work mode the chute swings to its stops on either side, and pours where it points.
+TEST_F(FleetTest, TheChuteSwungInWorkModePoursWhereItPoints) {
+    auto& concrete = Resources::Add<Product>("Products/Concrete");
+    concrete.productWeightPerUnit = 2.4f;
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& truck = Place({"ConcreteMixer", fleet::BuildConcreteMixerVehicle});
+    truck.transform().SetRotation(Quat::Yaw(180));
+    ConcreteMixer& mixer = *truck.Get<ConcreteMixer>();
+    session.currentVehicle = mixer;
+    Drive(truck);
+    Wait(1);
+    mixer.ReceiveLoad(600);
+    Send("ChuteOpenClose", -1);
+    Wait(3.5f);
+    Send("ChuteOpenClose", 0);
+    Send("ChangeMode", 1);
+    Wait(0.5f);
+
+    // Turned round, the truck's heading is read back from a rotation that has been through its other branch.
+    const Vec3 middle = mixer.dropper->transform().position();
+    ConcreteGround& slab = Slab({middle.x, kTown.y, middle.z});
+    for (const float swing : {1.f, -1.f, -1.f}) {
+        SCOPED_TRACE(swing);
+        const Vec3 before = mixer.dropper->transform().position();
+        Send("ChuteRotation", swing);
+        Wait(1.5f);
+        Send("ChuteRotation", 0);
+        Wait(0.2f);
+        const Vec3 lip = mixer.dropper->transform().position();
+        EXPECT_GT(std::abs(lip.x - before.x), 0.5f) << "the lip swings to the side";
+        EXPECT_GT(Dot(-mixer.dropper->transform().up(), kDown), 0.99f) << "the pour point looks straight down";
+        const float poured = slab.GetPointPerent(lip), litres = mixer.cargo();
+        Send("Cargo", 1);
+        Send("Cargo", 0);
+        Wait(1);
+        EXPECT_TRUE(mixer.unloading) << "the pour is not refused";
+        Send("Cargo", 1);
+        Send("Cargo", 0);
+        Wait(1);
+        EXPECT_LT(mixer.cargo(), litres);
+        EXPECT_GT(slab.GetPointPerent(lip), poured) << "concrete lands under the swung lip";
+    }
+}
+
 } // namespace
 } // namespace bw
 
