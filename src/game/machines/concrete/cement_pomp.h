@@ -7,6 +7,7 @@ namespace bw {
 class Animator;
 class CementPompActivator;
 class ConcreteMixer;
+class CranesArm;
 class HingeJoint;
 class JointConnector;
 
@@ -31,7 +32,8 @@ public:
     Ref<HingeJoint> cup;       ///< The hopper.
     Ref<Collider> cupTrigger;
     float CupSpeedbase = 45; ///< Degrees a second.
-    Ref<JointConnector> connector;
+    Ref<JointConnector> connector; ///< A hook, when the pump carries one. Its load goes along when the pump is moved.
+    Ref<CranesArm> currentArm;     ///< The outermost section of a telescopic arm, when the pump carries one.
 
     Ref<ConcreteMixer> connectedCementMixer;
     float tempBoom2Rot = 0, tempBoom3Rot = 0, tempBoom4Rot = 0, tempBoom5Rot = 0; ///< In 0..1.
