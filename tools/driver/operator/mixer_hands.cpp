@@ -115,12 +115,16 @@ void MixerHands::Swing(float sign, const std::function<bool()>& enough) {
     op_.hands.Keys("Right", "Left", 0);
 }
 
-float MixerHands::SwingReach() const {
+bool MixerHands::CanSwingOver(const OnMapArea& site, Vec2 spot, float tolerance) const {
     const Ref<ChuteControl> chute = machine_.chuteControl;
-    if (!chute) return 0;
+    if (!chute) return false;
+    // The pour point goes round the chute's base: the place must lie near that arc, within the swing left to each side.
     const Vec3 base = chute->transform().position(), point = PourPoint();
-    const float radius = Length(Vec2{point.x - base.x, point.z - base.z});
-    return 2 * radius * std::sin((chute->maxRotation - chute->minRotation) / 2 * kDegToRad);
+    const Vec3 place = site.transform().TransformPoint({spot.x, 0, spot.y});
+    const Vec2 now{point.x - base.x, point.z - base.z}, wanted{place.x - base.x, place.z - base.z};
+    if (std::abs(Length(wanted) - Length(now)) > tolerance) return false;
+    const float turn = std::abs(Atan2Deg(Cross(now, wanted), Dot(now, wanted)));
+    return turn <= chute->maxRotation - chute->minRotation;
 }
 
 float MixerHands::SwingChuteTowards(const OnMapArea& site, Vec2 spot) {

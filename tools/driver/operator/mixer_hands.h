@@ -37,8 +37,9 @@ public:
     /// Its way there is straight: the caller chooses places and lines that keep it clear of holes. False if it never
     /// came close enough.
     bool BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance);
-    /// Metres in the plan that the chute's swing moves the pour point from one stop to the other.
-    float SwingReach() const;
+    /// Whether the chute's swing can bring the pour point within `tolerance` metres of a place of the site's plan, the
+    /// truck standing where it is.
+    bool CanSwingOver(const OnMapArea& site, Vec2 spot, float tolerance) const;
     /// Swings the chute in work mode, by its keys, until the pour point is as near a place of the site's plan as the
     /// swing brings it. Answers how far from the place it is then, in metres.
     float SwingChuteTowards(const OnMapArea& site, Vec2 spot);

@@ -91,11 +91,9 @@ std::optional<Vec2> NextSpot(const ConcreteGround& slab, const Transform& site, 
 void PourBySwing(Operator& op, MixerHands& hands, const ConcreteGround& slab, const OnMapArea& site,
                  const std::vector<Vec2>& spots, std::vector<Vec2>& spent, const std::function<bool()>& done) {
     const Transform& frame = site.transform();
-    const float reach = hands.SwingReach() + kNear;
     for (const Vec2 spot : spots) {
         if (done() || hands.machine().cargo() < kLeastLoad) return;
-        const Vec3 chute = frame.InverseTransformPoint(hands.PourPoint());
-        if (!Worth(slab, frame, spot, spent) || Length(Vec2{chute.x, chute.z} - spot) > reach) continue;
+        if (!Worth(slab, frame, spot, spent) || !hands.CanSwingOver(site, spot, kNear / 2)) continue;
         op.Doing(fmt::format("swinging the chute over the slab at {:.1f}, {:.1f}", spot.x, spot.y));
         if (hands.SwingChuteTowards(site, spot) > kNear) continue;
         op.Doing("pouring the slab");
