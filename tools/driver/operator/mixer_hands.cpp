@@ -16,7 +16,7 @@ constexpr float kRunUp = 8;         ///< Metres of straight line before a place,
 constexpr float kTurnIn = 8;        ///< Metres before the line's start from which a truck turns onto it.
 constexpr float kCreep = 1.5f;      ///< Metres a second, on the line.
 constexpr int kMostTries = 5;
-constexpr float kFacing = 8; ///< Degrees off the line from which a truck comes onto it as it drives.
+constexpr float kFacing = 8;       ///< Degrees off the line from which a truck comes onto it as it drives.
 constexpr float kLongestSwing = 4; ///< Seconds, from one stop to the other.
 constexpr float kStraight = 0.5f;  ///< Degrees off the middle at which the chute counts as straight.
 

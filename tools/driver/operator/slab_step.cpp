@@ -18,7 +18,7 @@ constexpr float kPourBelow = 0.5f;   ///< Of a full slab, under the chute, below
 constexpr float kLeastLoad = 10;     ///< Litres in the drum worth a pour.
 constexpr float kMargin = 1.25f;     ///< On the litres still to pour, for the pours that overlap.
 constexpr int kMostPours = 40;
-constexpr float kNear = 1;         ///< Metres from a place at which the chute pours it: a pour spreads.
+constexpr float kNear = 1; ///< Metres from a place at which the chute pours it: a pour spreads.
 
 /// The slab as the operator sees it from the cab: the formwork's rectangle in the site's plan.
 struct Bed {

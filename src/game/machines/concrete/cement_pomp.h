@@ -26,12 +26,12 @@ public:
     Ref<Transform> boom6;   ///< The end hose.
     Ref<Rigidbody> boom6RB; ///< Swings freely once boom 5 is half out.
     Ref<HingeJoint> turret;
-    Ref<Transform> tower; ///< Turned directly when no hinge turns it.
+    Ref<Transform> tower;      ///< Turned directly when no hinge turns it.
     float chassisSpeed = 20;   ///< Degrees a second that the tower turns.
     float downingSpeed = 0.2f; ///< Share of a section's travel that it folds in a second.
     Ref<HingeJoint> cup;       ///< The hopper.
     Ref<Collider> cupTrigger;
-    float CupSpeedbase = 45; ///< Degrees a second.
+    float CupSpeedbase = 45;       ///< Degrees a second.
     Ref<JointConnector> connector; ///< A hook, when the pump carries one. Its load goes along when the pump is moved.
     Ref<CranesArm> currentArm;     ///< The outermost section of a telescopic arm, when the pump carries one.
 
