@@ -5,6 +5,8 @@
 #include "game/machines/concrete/cement_pomp_activator.h"
 #include "game/machines/concrete/chute.h"
 #include "game/machines/concrete/concrete_mixer.h"
+#include "game/machines/loose/dragable_object.h"
+#include "game/machines/loose/joint_connector.h"
 #include "game/session/game_controller.h"
 #include "support/engine_test.h"
 
@@ -104,6 +106,44 @@ TEST_F(PumpTest, TheHopperHoldsOneChuteAndGivesThePourPointBackToTheUnfoldedLip)
     EXPECT_FALSE(mixer->isConnectedToPomp);
     EXPECT_EQ(PourPointParent(), lip) << "back at the lip of the unfolded chute";
     EXPECT_EQ(mixer->dropper->connectedVehicle, mixer->dropper->motherVehicle);
+}
+
+} // namespace
+} // namespace bw
+
+namespace bw {
+namespace {
+
+/// What hangs on the pump's hook goes along with it, where it hung from the pump, whether the pump is sent elsewhere
+/// or its joints are set back.
+TEST_F(PumpTest, TheLoadOnTheHookGoesAlongWhenThePumpIsMovedOrItsJointsAreReset) {
+    Object& hook = pump->object().Child("Hook").At({0, 15, 8});
+    hook.Add<Rigidbody>(50).SetKinematic(true);
+    pump->connector = hook.Add<JointConnector>();
+    Object& crate = Object::Create("Crate").Hidden().At({0, 11, 2});
+    crate.Add<Rigidbody>(200).useGravity = false;
+    auto& eye = crate.Child("Eye").At({0, 1, 0}).Add<Rigidbody>(1);
+    eye.SetKinematic(true);
+    auto& load = crate.Add<DragableObject>();
+    load.toConnect = eye;
+    crate.SetActive(true);
+    Tick();
+    ASSERT_TRUE(pump->connector->Connect(load, eye));
+    const Transform& frame = pump->transform();
+    const Vec3 hanging = frame.InverseTransformPoint(crate.transform().position());
+
+    Object& bay = Object::Create("Bay").At({120, 0, 40});
+    bay.transform().SetRotation(Quat::Yaw(90));
+    pump->MoveToPosition(bay.transform());
+    EXPECT_LT(Distance(frame.position(), bay.transform().position()), 2) << "the pump is at the bay";
+    EXPECT_LT(Distance(frame.InverseTransformPoint(crate.transform().position()), hanging), 0.01f)
+        << "the crate hangs where it hung, turned with the pump";
+    EXPECT_GT(Dot(crate.transform().forward(), frame.forward()), 0.999f);
+
+    pump->ResetJoints();
+    Tick();
+    EXPECT_EQ(pump->connector->curDragableProduct, Ref<DragableObject>(load)) << "and stays on the hook";
+    EXPECT_LT(Distance(frame.InverseTransformPoint(crate.transform().position()), hanging), 0.05f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
+#include "driver/operator/hole.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
@@ -20,21 +21,6 @@ constexpr float kFloorMargin = 0.1f;    ///< Metres above the hole's floor that 
 constexpr int kMostLoads = 40;          ///< Before it gives up on a pit.
 constexpr float kNearlyEmpty = 0.15f;   ///< Of a full bucket.
 constexpr float kBiteBeyondTeeth = 0.5f; ///< Metres by which the bucket's bite lies beyond where its teeth go in.
-
-/// The hole as the operator sees it: the marked area, in the site's frame.
-struct Hole {
-    Vec2 half; ///< Along the site's x and z.
-    float depth = 0;
-};
-
-Hole HoleOf(const BuildingGround& pit, const VertexSet& marked, const Transform& site) {
-    Vec2 most;
-    for (const VertexIndex vertex : marked) {
-        const Vec3 local = site.InverseTransformPoint(pit.WorldVertex(vertex));
-        most = {std::max(most.x, std::abs(local.x)), std::max(most.y, std::abs(local.z))};
-    }
-    return {most, pit.maxHoleDepth};
-}
 
 /// A bite as the machine aims it: swing in degrees to the right, and reach in metres from the slewing ring.
 struct Bite {

@@ -4,6 +4,7 @@
 #include "driver/operator/operator.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/ground/materials/cement_dropper.h"
+#include "game/machines/concrete/chute.h"
 #include "game/machines/concrete/concrete_mixer.h"
 
 namespace bw::driver {
@@ -15,7 +16,9 @@ constexpr float kRunUp = 8;         ///< Metres of straight line before a place,
 constexpr float kTurnIn = 8;        ///< Metres before the line's start from which a truck turns onto it.
 constexpr float kCreep = 1.5f;      ///< Metres a second, on the line.
 constexpr int kMostTries = 5;
-constexpr float kFacing = 8; ///< Degrees off the line from which a truck comes onto it as it drives.
+constexpr float kFacing = 8;       ///< Degrees off the line from which a truck comes onto it as it drives.
+constexpr float kLongestSwing = 4; ///< Seconds, from one stop to the other.
+constexpr float kStraight = 0.5f;  ///< Degrees off the middle at which the chute counts as straight.
 
 } // namespace
 
@@ -89,6 +92,73 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
         BackUp(op_, machine_, kRunUp + kTurnIn / 2);
     }
     return false;
+}
+
+void MixerHands::WorkMode(bool working) {
+    for (int tries = 0; machine_.isWorking != working && tries < 4; ++tries) {
+        op_.hands.Press("Space");
+        op_.WaitUntil([&] { return machine_.isWorking == working; }, 2);
+    }
+    if (machine_.isWorking != working) throw CommandError("the mixer does not change its mode");
+}
+
+void MixerHands::Swing(float sign, const std::function<bool()>& enough) {
+    const ChuteControl& chute = *machine_.chuteControl;
+    // The left key turns the chute's base the positive way.
+    const auto atStop = [&] {
+        return sign > 0 ? chute.currentRotation >= chute.maxRotation - kStraight
+                        : chute.currentRotation <= chute.minRotation + kStraight;
+    };
+    if (atStop() || enough()) return;
+    op_.hands.Keys("Right", "Left", sign);
+    op_.WaitUntil([&] { return enough() || atStop(); }, kLongestSwing);
+    op_.hands.Keys("Right", "Left", 0);
+}
+
+bool MixerHands::CanSwingOver(const OnMapArea& site, Vec2 spot, float tolerance) const {
+    const Ref<ChuteControl> chute = machine_.chuteControl;
+    if (!chute) return false;
+    // The pour point goes round the chute's base: the place must lie near that arc, within the swing left to each side.
+    const Vec3 base = chute->transform().position(), point = PourPoint();
+    const Vec3 place = site.transform().TransformPoint({spot.x, 0, spot.y});
+    const Vec2 now{point.x - base.x, point.z - base.z}, wanted{place.x - base.x, place.z - base.z};
+    if (std::abs(Length(wanted) - Length(now)) > tolerance) return false;
+    const float turn = std::abs(Atan2Deg(Cross(now, wanted), Dot(now, wanted)));
+    return turn <= chute->maxRotation - chute->minRotation;
+}
+
+float MixerHands::SwingChuteTowards(const OnMapArea& site, Vec2 spot) {
+    if (!machine_.chuteControl) return kInfinity;
+    const Transform& frame = site.transform();
+    const auto miss = [&] {
+        const Vec3 local = frame.InverseTransformPoint(PourPoint());
+        return Length(Vec2{local.x, local.z} - spot);
+    };
+    WorkMode(true);
+    // The pour point turns round the chute's base: the swing that takes it nearer is the one to hold, until it passes
+    // the place and begins to go away again.
+    const float before = miss();
+    float nearest = before;
+    const auto passed = [&] {
+        const float now = miss();
+        nearest = std::min(nearest, now);
+        return now > nearest + 0.02f;
+    };
+    Swing(1, passed);
+    if (miss() > before) {
+        nearest = miss();
+        Swing(-1, passed);
+    }
+    op_.Wait(0.2f);
+    return miss();
+}
+
+void MixerHands::StraightenChute() {
+    if (const Ref<ChuteControl> chute = machine_.chuteControl; chute && machine_.isWorking) {
+        const float sign = chute->currentRotation > 0 ? -1.f : 1.f;
+        Swing(sign, [&] { return std::abs(chute->currentRotation) <= kStraight || sign * chute->currentRotation > 0; });
+    }
+    WorkMode(false);
 }
 
 void MixerHands::FillInBay() {

@@ -37,10 +37,22 @@ public:
     /// Its way there is straight: the caller chooses places and lines that keep it clear of holes. False if it never
     /// came close enough.
     bool BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance);
+    /// Whether the chute's swing can bring the pour point within `tolerance` metres of a place of the site's plan, the
+    /// truck standing where it is.
+    bool CanSwingOver(const OnMapArea& site, Vec2 spot, float tolerance) const;
+    /// Swings the chute in work mode, by its keys, until the pour point is as near a place of the site's plan as the
+    /// swing brings it. Answers how far from the place it is then, in metres.
+    float SwingChuteTowards(const OnMapArea& site, Vec2 spot);
+    /// Swings the chute back to straight behind and leaves work mode, as the truck must before it drives on.
+    void StraightenChute();
     /// Holds the plant's fill switch on, while it shows, until the drum stops taking concrete.
     void FillInBay();
 
 private:
+    void WorkMode(bool working);
+    /// Holds the swing key that turns the chute towards `sign`, until `enough` holds or the chute is at its stop.
+    void Swing(float sign, const std::function<bool()>& enough);
+
     Operator& op_;
     ConcreteMixer& machine_;
 };

@@ -1,4 +1,5 @@
 #include "driver/operator/concrete_supply.h"
+#include "driver/operator/hole.h"
 #include "driver/operator/mixer_hands.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
@@ -44,16 +45,6 @@ float LitresToFinish(const PillarsGround& pillars, const std::vector<Pillar>& se
     return empty * side * side * pillars.maxHeight * CementParentGround::literToMeterConverter * kMargin;
 }
 
-/// Half the hole's extent along the site's x and z, as the marked area shows it.
-Vec2 HoleHalf(const BuildingGround& pit, const Transform& site) {
-    Vec2 most;
-    for (const VertexIndex vertex : pit.diggableVerts) {
-        const Vec3 local = site.InverseTransformPoint(pit.WorldVertex(vertex));
-        most = {std::max(most.x, std::abs(local.x)), std::max(most.y, std::abs(local.z))};
-    }
-    return most;
-}
-
 /// How the truck comes to a pillar so that neither its way there nor its line rolls it into the hole, which the
 /// pillars stand round: down the left side into the site, up the right side back towards the gate, and across the
 /// front and the back, in that order, each move from one line to the next clear of the hole.
@@ -84,7 +75,7 @@ void PlayPillars(Operator& op, Building& building) {
     MixerHands hands(op, *mixer);
     const OnMapArea& site = TrackedSite();
     const Transform& frame = site.transform();
-    const Vec2 hole = building.ground ? HoleHalf(*building.ground, frame) : Vec2{};
+    const Vec2 hole = building.ground ? HoleOf(*building.ground, building.ground->diggableVerts, frame).half : Vec2{};
     for (int pour = 0; pour < kMostPours && !done(); ++pour) {
         std::vector<Pillar> seen = PillarsOf(*pillars, frame);
         const auto before = [&](const Pillar& a, const Pillar& b) {

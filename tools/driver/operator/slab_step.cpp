@@ -18,6 +18,7 @@ constexpr float kPourBelow = 0.5f;   ///< Of a full slab, under the chute, below
 constexpr float kLeastLoad = 10;     ///< Litres in the drum worth a pour.
 constexpr float kMargin = 1.25f;     ///< On the litres still to pour, for the pours that overlap.
 constexpr int kMostPours = 40;
+constexpr float kNear = 1; ///< Metres from a place at which the chute pours it: a pour spreads.
 
 /// The slab as the operator sees it from the cab: the formwork's rectangle in the site's plan.
 struct Bed {
@@ -51,17 +52,25 @@ float LitresToFinish(const ConcreteGround& slab, const MonoTask& step) {
     return std::max(0.f, step.minRequiredPercent - slab.percentage) * float(slab.requeredConcreteAmount) * kMargin;
 }
 
+float FillAt(const ConcreteGround& slab, const Transform& site, Vec2 spot) {
+    return slab.GetPointPerent(site.TransformPoint({spot.x, 0, spot.y}));
+}
+
+/// Still grey, and not where a pour took nothing.
+bool Worth(const ConcreteGround& slab, const Transform& site, Vec2 spot, const std::vector<Vec2>& spent) {
+    constexpr float kSpentRadius = 1; // Metres.
+    return FillAt(slab, site, spot) < kPourBelow &&
+           std::ranges::none_of(spent, [&](Vec2 old) { return Length(old - spot) < kSpentRadius; });
+}
+
 /// The next place worth a pour: the next of the planned places that is still grey, else the greyest place of all, a
 /// little inside the formwork, which a player sees as the darkest patch left. It passes over the places where a pour
 /// took nothing.
 std::optional<Vec2> NextSpot(const ConcreteGround& slab, const Transform& site, const Bed& bed,
                              const std::vector<Vec2>& spots, std::size_t& next, const std::vector<Vec2>& spent) {
-    constexpr float kInside = 0.75f, kSpentRadius = 1; // Metres.
-    const auto fill = [&](Vec2 spot) { return slab.GetPointPerent(site.TransformPoint({spot.x, 0, spot.y})); };
-    const auto worth = [&](Vec2 spot) {
-        return fill(spot) < kPourBelow &&
-               std::ranges::none_of(spent, [&](Vec2 old) { return Length(old - spot) < kSpentRadius; });
-    };
+    constexpr float kInside = 0.75f; // Metres.
+    const auto fill = [&](Vec2 spot) { return FillAt(slab, site, spot); };
+    const auto worth = [&](Vec2 spot) { return Worth(slab, site, spot, spent); };
     for (; next < spots.size(); ++next)
         if (worth(spots[next])) return spots[next++];
     std::optional<Vec2> greyest;
@@ -76,6 +85,20 @@ std::optional<Vec2> NextSpot(const ConcreteGround& slab, const Transform& site, 
         }
     }
     return greyest;
+}
+
+/// Pours the planned places still grey that the chute reaches from where the truck stands, by its swing alone.
+void PourBySwing(Operator& op, MixerHands& hands, const ConcreteGround& slab, const OnMapArea& site,
+                 const std::vector<Vec2>& spots, std::vector<Vec2>& spent, const std::function<bool()>& done) {
+    const Transform& frame = site.transform();
+    for (const Vec2 spot : spots) {
+        if (done() || hands.machine().cargo() < kLeastLoad) return;
+        if (!Worth(slab, frame, spot, spent) || !hands.CanSwingOver(site, spot, kNear / 2)) continue;
+        op.Doing(fmt::format("swinging the chute over the slab at {:.1f}, {:.1f}", spot.x, spot.y));
+        if (hands.SwingChuteTowards(site, spot) > kNear) continue;
+        op.Doing("pouring the slab");
+        if (hands.Pour(done) < 1) spent.push_back(spot);
+    }
 }
 
 /// Fetches concrete at the plant whenever the drum runs dry, and pours the slab down the chute place by place,
@@ -97,15 +120,19 @@ void PlaySlab(Operator& op, Building& building) {
     std::vector<Vec2> spent;
     std::size_t next = 0;
     for (int pour = 0; pour < kMostPours && !done(); ++pour) {
-        if (mixer->cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*slab, *step));
         const std::optional<Vec2> spot = NextSpot(*slab, frame, bed, spots, next, spent);
         if (!spot) break;
+        // The truck drives with its chute straight behind it, out of work mode.
+        hands.StraightenChute();
+        if (mixer->cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*slab, *step));
         op.Doing(fmt::format("bringing the chute over the slab at {:.1f}, {:.1f}", spot->x, spot->y));
         // Into the site along its -z, with the chute trailing behind the cab; a pour spreads, so near is enough.
-        hands.BringChuteOver(site, *spot, {0, -1}, 1);
+        hands.BringChuteOver(site, *spot, {0, -1}, kNear);
         op.Doing("pouring the slab");
         if (hands.Pour(done) < 1) spent.push_back(*spot);
+        PourBySwing(op, hands, *slab, site, spots, spent, done);
     }
+    hands.StraightenChute();
     op.Doing("waiting for the slab to be paid");
     if (!op.WaitUntil(done, 20)) throw CommandError("the slab is still not poured");
 }

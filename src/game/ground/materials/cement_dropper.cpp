@@ -42,8 +42,14 @@ void CementDropper::OnFrame() {
         return;
     }
     // A chute hangs level along the mixer, whatever the mixer's pitch.
-    const Vec3 euler = transform().euler();
-    transform().SetEuler({0, euler.y, euler.z});
+    HangLevel(transform().rotation());
+}
+
+void CementDropper::HangLevel(Quat along) {
+    constexpr float kLeastAhead = 0.3f; ///< Of the forward axis in the plan, below which the right axis tells the way.
+    Vec3 ahead = (along * kForward).WithY(0);
+    if (Length(ahead) < kLeastAhead) ahead = Cross((along * kRight).WithY(0), kUp);
+    transform().SetRotation(Quat::Look(ahead));
 }
 
 std::optional<RaycastHit> CementDropper::FindGround() {

@@ -38,6 +38,9 @@ public:
     float Drop(const RaycastHit& hit, float cementQuantity);
     /// How full the place below is, in 0..1.
     float CanDrop();
+    /// Hangs it level, its ray straight down, heading where `along` heads in the plan. Read from a rotation's angles,
+    /// the heading of a chute pitched a quarter turn is lost to its roll: it is taken from the axes instead.
+    void HangLevel(Quat along);
 
 private:
     void OnEnable() override;

@@ -8,6 +8,8 @@
 #include "engine/physics/rigidbody.h"
 #include "game/machines/concrete/cement_pomp_activator.h"
 #include "game/machines/concrete/concrete_mixer.h"
+#include "game/machines/crane/cranes_arm.h"
+#include "game/machines/loose/joint_connector.h"
 #include "game/session/events/events_manager.h"
 #include "game/vehicles/cameras/camera_point.h"
 #include "game/vehicles/driving/vehicle_controller.h"
@@ -177,10 +179,18 @@ void CementPomp::ChangeSteeringToDriveMode() {
     EventsManager::ChangeSteeringType("CementPomp", "Drive");
 }
 
-void CementPomp::MoveToPosition(Ref<Transform> target) { ConnectingVehicle::MoveToPosition(target); }
+void CementPomp::MoveToPosition(Ref<Transform> target) {
+    const std::optional<Pose> load = connector ? connector->LoadIn(transform()) : std::nullopt;
+    ConnectingVehicle::MoveToPosition(target);
+    if (load) connector->PutLoad(transform(), *load);
+}
 
 void CementPomp::ResetJoints() {
+    // The load on the hook stays where it hangs from the pump, though the tower and the arm go home under it.
+    const std::optional<Pose> load = connector ? connector->LoadIn(transform()) : std::nullopt;
     SetTowerAngle(0);
+    while (currentArm && currentArm->ResetPosition()) currentArm = currentArm->previous;
+    if (load) connector->PutLoad(transform(), *load);
     DisconnectMixer();
 }
 

@@ -7,6 +7,7 @@ namespace bw {
 class Animator;
 class CementPompActivator;
 class ConcreteMixer;
+class CranesArm;
 class HingeJoint;
 class JointConnector;
 
@@ -25,13 +26,14 @@ public:
     Ref<Transform> boom6;   ///< The end hose.
     Ref<Rigidbody> boom6RB; ///< Swings freely once boom 5 is half out.
     Ref<HingeJoint> turret;
-    Ref<Transform> tower; ///< Turned directly when no hinge turns it.
+    Ref<Transform> tower;      ///< Turned directly when no hinge turns it.
     float chassisSpeed = 20;   ///< Degrees a second that the tower turns.
     float downingSpeed = 0.2f; ///< Share of a section's travel that it folds in a second.
     Ref<HingeJoint> cup;       ///< The hopper.
     Ref<Collider> cupTrigger;
-    float CupSpeedbase = 45; ///< Degrees a second.
-    Ref<JointConnector> connector;
+    float CupSpeedbase = 45;       ///< Degrees a second.
+    Ref<JointConnector> connector; ///< A hook, when the pump carries one. Its load goes along when the pump is moved.
+    Ref<CranesArm> currentArm;     ///< The outermost section of a telescopic arm, when the pump carries one.
 
     Ref<ConcreteMixer> connectedCementMixer;
     float tempBoom2Rot = 0, tempBoom3Rot = 0, tempBoom4Rot = 0, tempBoom5Rot = 0; ///< In 0..1.

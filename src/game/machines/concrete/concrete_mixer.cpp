@@ -36,7 +36,6 @@ void ConcreteMixer::OnCreate() {
     if (DriveForceWithFullCargo <= 0) DriveForceWithFullCargo = startDriveForce;
     if (!chuteControl) chuteControl = GetInChildren<ChuteControl>(Inactive::Include);
     if (unloadingParticleSystem) particleStartingEmision = unloadingParticleSystem->emissionRate;
-    if (dropper) dropperInitialRotation = dropper->transform().rotation();
 }
 
 void ConcreteMixer::OnEnable() {
@@ -136,10 +135,10 @@ void ConcreteMixer::OnFrame() {
 }
 
 void ConcreteMixer::HoldChuteLevel() {
-    const Vec3 start = dropperInitialRotation.ToEuler();
+    // Along the chute as it swings: the pour point must look straight down whatever the chute's pitch, or the pour
+    // finds no place below it.
     const Ref<Transform> parent = dropper->transform().parent();
-    const float heading = parent ? parent->euler().y : 0;
-    dropper->transform().SetEuler({std::abs(start.x), heading, std::abs(start.z)});
+    dropper->HangLevel(parent ? parent->rotation() : transform().rotation());
 }
 
 float ConcreteMixer::GetCargoPercentage() { return cargo() / std::max(maxCargo * maxFillRatio, 1.f); }

@@ -80,7 +80,6 @@ private:
     static void Notify(NotificationTypes type);
 
     ConcreteStream stream;
-    Quat dropperInitialRotation;
     float startDriveForce = 0;
     float defaultMaxSpeed = 0;
     float particleStartingEmision = 0;

@@ -81,6 +81,25 @@ void JointConnector::SetupJoint() {
     Notify(NotificationTypes::CRANE_CARGO_CONNECTED);
 }
 
+std::optional<Pose> JointConnector::LoadIn(const Transform& frame) const {
+    if (!curDragableProduct) return std::nullopt;
+    const Transform& load = curDragableProduct->transform();
+    return Pose{frame.InverseTransformPoint(load.position()), Inverse(frame.rotation()) * load.rotation()};
+}
+
+void JointConnector::PutLoad(const Transform& frame, const Pose& place) const {
+    DragableObject* const load = curDragableProduct.get();
+    if (!load) return;
+    // Kinematic while it jumps, so that the joint does not fling it back along the way.
+    const Ref<Rigidbody> body = load->_rigidbody;
+    const bool wasKinematic = body && body->isKinematic();
+    if (body) body->SetKinematic(true);
+    load->transform().SetPosition(frame.TransformPoint(place.position));
+    load->transform().SetRotation(frame.rotation() * place.rotation);
+    if (load->toConnect) load->toConnect->transform().SetLocalPosition(load->toconnectOrigin);
+    if (body) body->SetKinematic(wasKinematic);
+}
+
 void JointConnector::DisconnectAll() {
     const Ref<DragableObject> held = curDragableProduct;
     if (!held) return;

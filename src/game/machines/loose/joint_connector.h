@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace bw {
 
 class CameraPoint;
@@ -33,6 +35,11 @@ public:
 
     bool Connect(DragableObject& p, Rigidbody& toConnect);
     void DisconnectAll();
+    /// Where its load lies in `frame`, so that the load can go along when its vehicle is moved or reset. None without
+    /// a load.
+    std::optional<Pose> LoadIn(const Transform& frame) const;
+    /// Puts its load back at that place in `frame`, kinematic while it moves, with its lifting eye home on it.
+    void PutLoad(const Transform& frame, const Pose& place) const;
     /// A bucket's hook works only while the bucket is mounted and as good as empty.
     bool IsBlockedByScoop() const;
 

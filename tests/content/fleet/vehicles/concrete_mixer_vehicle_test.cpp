@@ -75,6 +75,66 @@ TEST_F(FleetTest, TheMixerUnfoldsItsChuteByItsControlsAndPoursItsDrumOntoASlab) 
     EXPECT_GT(slab.GetPointPerent(lip), 0);
 }
 
+/// In work mode the chute swings to its stops on either side, folded or unfolded, and pours where it points, in work
+/// mode and after.
+TEST_F(FleetTest, TheChuteSwungInWorkModePoursWhereItPoints) {
+    auto& concrete = Resources::Add<Product>("Products/Concrete");
+    concrete.productWeightPerUnit = 2.4f;
+    GameController& session = Object::Create("Session").Add<GameController>();
+    Object& truck = Place({"ConcreteMixer", fleet::BuildConcreteMixerVehicle});
+    truck.transform().SetRotation(Quat::Euler(0.3f, -2, 0.4f)); // As it stands on a lot, never quite level.
+    ConcreteMixer& mixer = *truck.Get<ConcreteMixer>();
+    session.currentVehicle = mixer;
+    Drive(truck);
+    Wait(1);
+    mixer.ReceiveLoad(600);
+    const Vec3 folded = mixer.dropper->transform().position();
+    ConcreteGround& slab = Slab({folded.x, kTown.y, folded.z - 1});
+    Wait(0.5f);
+
+    const auto pour = [&] {
+        Send("Cargo", 1);
+        Send("Cargo", 0);
+        Wait(1);
+        const bool started = mixer.unloading;
+        Send("Cargo", 1);
+        Send("Cargo", 0);
+        Wait(1);
+        return started;
+    };
+    for (const bool unfolded : {false, true}) {
+        SCOPED_TRACE(unfolded ? "unfolded" : "folded");
+        if (unfolded) {
+            Send("ChuteOpenClose", -1);
+            Wait(3.5f);
+            Send("ChuteOpenClose", 0);
+            ASSERT_EQ(mixer.chuteControl->currChuteIndex, 1);
+        }
+        Send("ChangeMode", 1);
+        Wait(0.5f);
+        for (const float swing : {1.f, -1.f, -1.f, 1.f}) {
+            SCOPED_TRACE(swing);
+            const Vec3 before = mixer.dropper->transform().position();
+            Send("ChuteRotation", swing);
+            Wait(1.5f);
+            Send("ChuteRotation", 0);
+            Wait(0.2f);
+            const Vec3 lip = mixer.dropper->transform().position();
+            EXPECT_GT(std::abs(lip.x - before.x), 0.2f) << "the lip swings to the side";
+            EXPECT_GT(Dot(-mixer.dropper->transform().up(), kDown), 0.99f) << "the pour point looks straight down";
+            const float poured = slab.GetPointPerent(lip), litres = mixer.cargo();
+            EXPECT_TRUE(pour()) << "the pour is not refused";
+            EXPECT_LT(mixer.cargo(), litres);
+            EXPECT_GT(slab.GetPointPerent(lip), poured) << "concrete lands under the swung lip";
+        }
+        // Back in drive mode, with the chute where the swing left it.
+        Send("ChangeMode", -1);
+        Wait(0.5f);
+        EXPECT_GT(Dot(-mixer.dropper->transform().up(), kDown), 0.99f) << "the pour point still looks straight down";
+        EXPECT_TRUE(pour()) << "and the pour is not refused";
+    }
+}
+
 } // namespace
 } // namespace bw
 
