@@ -97,5 +97,7 @@ StepPlayer SlabPlayer();
 StepPlayer PillarsPlayer();
 /// Brings the products that the zone still needs, as delivery.h describes.
 StepPlayer DeliveryPlayer();
+/// Lifts the pallets of brick walls and of roofs from where they were delivered onto their slots by crane.
+StepPlayer PalletsPlayer();
 
 } // namespace bw::driver

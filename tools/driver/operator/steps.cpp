@@ -5,11 +5,13 @@ namespace bw::driver {
 StepPlayer PlayerOfKind(std::string_view kind) {
     static const OrderedMap<std::string_view, StepPlayer> players{
         {"BuildingGround", DigPlayer()},
+        {"BuildingBrickWalls", PalletsPlayer()},
         {"BuildingWithTemplates", SnappingPlayer()},
         {"BuildingWoodenWalls", SnappingPlayer()},
         {"BuildingGroundProxyReceiver", SharedPitDigPlayer()},
         {"FinishConstruction", CleanupPlayer()},
         {"ProductDeliveryTask", DeliveryPlayer()},
+        {"RoofBuilding", PalletsPlayer()},
         {"RollingGround", RollingPlayer()},
         {"ConcreteGround", SlabPlayer()},
         {"PillarsGround", PillarsPlayer()},

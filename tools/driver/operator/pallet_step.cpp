@@ -1,0 +1,174 @@
+// Brick walls and roofs: the crane lifts each pallet from where the delivery set it down onto a ready slot, whose ghost
+// shows that it takes the pallet, until the walls or the roof stand.
+#include "driver/operator/crane_hands.h"
+#include "driver/operator/crane_lifting.h"
+#include "driver/operator/operator.h"
+#include "driver/world.h"
+#include "engine/core/log.h"
+#include "engine/scene/find.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/building_brick_walls.h"
+#include "game/construction/tasks/building_bricks_trigger.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/construction/tasks/roof_building.h"
+#include "game/machines/crane/crane.h"
+#include "game/machines/loose/dragable_product.h"
+
+#include <cmath>
+
+namespace bw::driver {
+namespace {
+
+constexpr float kHeadroom = 1.2f; ///< Metres over the slots that a pallet's lowest point clears on its way.
+constexpr int kMostTries = 4;     ///< Of one pallet, before the operator gives up on the step.
+constexpr float kOtherPlace = 3;  ///< Metres that the crane moves before it tries a pallet again that it missed.
+constexpr float kSiteMargin = 4;  ///< Metres beyond the site's fence within which a pallet still counts as delivered.
+
+/// What brick walls and a roof have in common for the crane: slots, and how many pallets of which product they lack.
+struct SlotWork {
+    RefList<BuildingBricksTrigger> slots;
+    OrderedMap<const Product*, int> lacking;
+    bool finished = false;
+};
+
+SlotWork WorkOf(BuildingTask& task) {
+    SlotWork work;
+    if (auto* walls = dynamic_cast<BuildingBrickWalls*>(&task)) {
+        work.slots = walls->bricksTriggers;
+        work.finished = walls->finishedTask;
+        if (walls->bricksSO)
+            work.lacking[walls->bricksSO.get()] = int(std::ceil(walls->requiredBricksAmount - walls->deliveredAmount));
+    } else if (auto* roof = dynamic_cast<RoofBuilding*>(&task)) {
+        work.slots = roof->productTriggers;
+        work.finished = roof->finished;
+        for (std::size_t i = 0; i < roof->requiredProducts.size(); ++i) {
+            const RequiredProducts& required = roof->requiredProducts[i];
+            const int delivered = HasIndex(roof->deliveredProductsAmounts, int(i)) ? roof->deliveredProductsAmounts[i] : 0;
+            if (required.product) work.lacking[required.product.get()] += required.amount - delivered;
+        }
+    }
+    return work;
+}
+
+/// A slot that takes a pallet now: switched on, and not yet filled.
+bool Open(const BuildingBricksTrigger& slot) { return slot.enabled() && slot.object().activeInHierarchy(); }
+
+/// On the site or just outside its fence, and on no vehicle but the crane.
+bool Delivered(const DragableProduct& pallet, const OnMapArea& site, const Crane& crane) {
+    if (!pallet.object().activeInHierarchy()) return false;
+    if (pallet.connectedVehicle && pallet.connectedVehicle.get() != &crane) return false;
+    const Vec3 local = site.transform().InverseTransformPoint(pallet.transform().position());
+    const float edge = site.fieldBounds + kSiteMargin;
+    return std::abs(local.x) < edge && std::abs(local.z) < edge;
+}
+
+Lift LiftOnto(DragableProduct& pallet, BuildingBricksTrigger& slot) {
+    const Transform& ghost = slot.brickObject ? slot.brickObject->transform() : slot.transform();
+    const Ref<BuildingBricksTrigger> watched = slot;
+    DragableProduct* carried = &pallet;
+    return {carried, {ghost.position(), ghost.rotation()}, WorldBounds(ghost.object()), [watched, carried] {
+                return watched && watched->state == BuildingBricksTrigger::State::Ready &&
+                       watched->currentProduct.get() == carried;
+            }};
+}
+
+/// Each open slot with a pallet that it still lacks, the one on the hook first, then the nearest.
+std::vector<Lift> DuePallets(BuildingTask& task, const OnMapArea& site, const Crane& crane) {
+    SlotWork work = WorkOf(task);
+    std::vector<Lift> lifts;
+    if (work.finished) return lifts;
+    RefList<DragableProduct> pallets;
+    for (const Ref<DragableProduct>& pallet : FindAll<DragableProduct>())
+        if (pallet && work.lacking.Get(pallet->product.get()) > 0 && Delivered(*pallet, site, crane))
+            pallets.push_back(pallet);
+    std::ranges::stable_partition(pallets, [&](const Ref<DragableProduct>& pallet) {
+        return pallet->connectedVehicle.get() == &crane;
+    });
+    for (const Ref<BuildingBricksTrigger>& slot : work.slots) {
+        if (!slot || !Open(*slot)) continue;
+        for (auto it = pallets.begin(); it != pallets.end(); ++it) {
+            const Ref<DragableProduct> pallet = *it;
+            int& still = work.lacking[pallet->product.get()];
+            if (still <= 0 || !Contains(slot->brickProduct, pallet->product)) continue;
+            --still;
+            lifts.push_back(LiftOnto(*pallet, *slot));
+            pallets.erase(it);
+            break;
+        }
+    }
+    return lifts;
+}
+
+/// The building under the slots, from the ground up: the crane's body keeps clear of it.
+Bounds Footprint(const std::vector<Lift>& lifts, float ground) {
+    Bounds all = lifts.front().goalBox;
+    for (const Lift& lift : lifts) all.Encapsulate(lift.goalBox);
+    all.Encapsulate(Vec3{all.center.x, ground, all.center.z});
+    return all;
+}
+
+void PlayPallets(Operator& op, Building& building) {
+    const Ref<MonoTask> step = building.currentTask;
+    const Ref<BuildingTask> task = building.CurrentWork();
+    if (!task) throw CommandError("the step has no slots for pallets");
+    const auto done = [&] { return !building.currentTask || building.currentTask != step || WorkOf(*task).finished; };
+    Crane& crane = LiftingCrane(building);
+    op.SwitchTo(crane);
+    CraneHands arm(op, crane);
+    const OnMapArea& site = TrackedSite();
+    const auto due = [&] { return DuePallets(*task, site, crane); };
+    op.WaitUntil([&] { return !due().empty() || done(); }, 10);
+    OrderedMap<const DragableObject*, int> tries;
+    Caught caught;
+    caught.lift = [&](const DragableObject& piece) -> std::optional<Lift> {
+        for (const Lift& lift : due())
+            if (lift.load == &piece) return lift;
+        return std::nullopt;
+    };
+    caught.aside = [&](const DragableObject& piece) {
+        std::vector<Bounds> around;
+        for (const Lift& lift : due()) {
+            if (lift.load != &piece) around.push_back(WorldBounds(lift.load->object()));
+            around.push_back(lift.goalBox);
+        }
+        return FreePlace(arm, site, around);
+    };
+    std::vector<std::pair<const DragableObject*, Vec3>> missed;
+    const auto allowed = [&](const Lift& lift, Vec3 axis) {
+        return std::ranges::none_of(missed, [&](const auto& miss) {
+            return miss.first == lift.load && Distance(miss.second, axis) < kOtherPlace;
+        });
+    };
+    const float ground = site.transform().position().y;
+    while (!done()) {
+        const std::vector<Lift> lifts = due();
+        if (lifts.empty()) {
+            // The last pallet hands over a moment before the step is paid.
+            if (!op.WaitUntil([&] { return done() || !due().empty(); }, 10))
+                throw CommandError("no pallet is left to lift, but the step goes on");
+            continue;
+        }
+        float top = -kInfinity;
+        for (const Lift& lift : lifts) top = std::max(top, lift.goalBox.min().y);
+        const float clear = top + kHeadroom;
+        const std::vector<Lift> inReach =
+            BringCraneTo(op, crane, arm, site, lifts, {Footprint(lifts, ground)}, clear, allowed);
+        for (const Lift& lift : inReach) {
+            if (done()) break;
+            if (++tries[lift.load] > kMostTries)
+                throw CommandError("the crane cannot set " + lift.load->object().name + " onto its slot");
+            const Carried carried = Carry(op, arm, lift, clear, caught);
+            if (carried == Carried::Missed) missed.emplace_back(lift.load, arm.SlewingAxis());
+            // Whatever else happened, the slots and pallets have changed: pair them again.
+            break;
+        }
+    }
+    arm.Work(false);
+}
+
+} // namespace
+
+StepPlayer PalletsPlayer() { return PlayPallets; }
+
+} // namespace bw::driver
