@@ -3,15 +3,21 @@
 
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/crane_lifting.h"
+#include "driver/operator/delivery.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/find.h"
 #include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/building_with_templates.h"
+#include "game/construction/tasks/product_delivery_task.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/crane/pull_object.h"
+#include "game/machines/loose/dragable_product.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/loose/snappable_object.h"
 #include "play/play_test.h"
+
+#include <fmt/core.h>
 
 namespace bw::driver {
 namespace {
@@ -112,6 +118,51 @@ TEST_F(CraneWallsPlayTest, TheOperatorRaisesTheCabinsTimberWallsByCraneFromTheir
     EXPECT_FALSE(crane.isWorking) << "stowed for the road";
     Shot("cabin-walls");
 }
+
+/// A project's pallet step, every step before it skipped but the delivery of its pallets, which the operator plays.
+struct PalletStep {
+    std::string_view project, kind;
+    int delivery; ///< Which of the project's deliveries brings the pallets, from 1.
+    bool paid;    ///< The store brings them, through the delivery panel; else the operator fetches them by truck.
+};
+
+class CranePalletsPlayTest : public PlayTest, public testing::WithParamInterface<PalletStep> {};
+
+TEST_P(CranePalletsPlayTest, TheOperatorDeliversThePalletsAndLiftsEachOntoASlotByCraneUntilTheStepIsPaid) {
+    const PalletStep& step = GetParam();
+    Do(fmt::format("company Cranes\ngrant vehicle MobileCrane\ndrive MobileCrane\nbegin Lot1 {}\nplace 4470 2446 0",
+                   step.project));
+    const auto kind = [] { return KindOfTask(*TrackedSite().building->CurrentWork()); };
+    for (int deliveries = 0;;) {
+        if (kind() == "ProductDeliveryTask" && ++deliveries == step.delivery) break;
+        ASSERT_NE(kind(), step.kind) << "no delivery comes before it";
+        Do("skip");
+    }
+    if (step.paid) {
+        Operator op(game, 900);
+        DeliverPaid(op, *TrackedSite().building->CurrentWork().As<ProductDeliveryTask>());
+        op.WaitUntil([&] { return kind() == step.kind; }, 10);
+    } else {
+        Do("operate 900");
+    }
+    ASSERT_EQ(kind(), step.kind);
+    const int before = Coins();
+    Do("operate 1500");
+    EXPECT_NE(kind(), step.kind) << "every pallet is set";
+    EXPECT_GT(Coins(), before) << "and paid";
+    for (const Ref<DragableProduct>& pallet : FindAll<DragableProduct>())
+        EXPECT_FALSE(Distance(pallet->transform().position(), TrackedSite().transform().position()) <
+                     TrackedSite().fieldBounds)
+            << pallet->object().name << " is left on the site";
+    const Crane& crane = dynamic_cast<Crane&>(Operator::VehicleOfCategory("Mobile Crane"));
+    EXPECT_FALSE(crane.isWorking) << "stowed for the road";
+    Shot(fmt::format("{}-{}", step.project, step.kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CranePalletsPlayTest,
+                         testing::Values(PalletStep{"Garage", "BuildingBrickWalls", 1, false},
+                                         PalletStep{"TimberCabin", "RoofBuilding", 2, true}),
+                         [](const auto& info) { return std::string(info.param.kind); });
 
 } // namespace
 } // namespace bw::driver
