@@ -156,6 +156,7 @@ TEST_P(CranePalletsPlayTest, TheOperatorDeliversThePalletsAndLiftsEachOntoASlotB
             << pallet->object().name << " is left on the site";
     const Crane& crane = dynamic_cast<Crane&>(Operator::VehicleOfCategory("Mobile Crane"));
     EXPECT_FALSE(crane.isWorking) << "stowed for the road";
+    Do("wait 3");
     Shot(fmt::format("{}-{}", step.project, step.kind));
 }
 
