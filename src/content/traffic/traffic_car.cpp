@@ -1,5 +1,6 @@
 #include "content/traffic/traffic.h"
 
+#include "content/models/palette.h"
 #include "content/town/layout.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -26,13 +27,11 @@ constexpr float kWaypointReach = 1.5f;     ///< Metres: many cars pause at every
 constexpr LayerMask kTrafficSees{layers::kVehicle, layers::kTraffic,        layers::kTrailer,
                                  layers::kProduct, layers::kTrafficOutline, layers::kTool};
 
-MaterialPtr CarPaint() {
-    static const MaterialPtr paint = [] {
-        MaterialPtr material = Material::Make({"car_paint"});
-        material->name = "car paint";
-        return material;
-    }();
-    return paint;
+/// What the town drives: mostly quiet colours, now and then a bright one.
+std::vector<Color> CarPaints() {
+    using namespace palette;
+    return {kOffWhite, kOffWhite, kSteel, kSteel, kCharcoal, kNavy, kBlue, kRed, kGreen, kCream, kTeal,
+            Color::Hex(0x1f2124), Color::Hex(0x7a1f24), Color::Hex(0xb8b9b4)};
 }
 
 void AddBody(Object& root, const CarFrame& shape) {
@@ -88,13 +87,11 @@ void BuildTrafficCar(Object& root, const CarFrame& shape) {
     Ref<Object>* lamps[] = {&indicators.yellowFL, &indicators.yellowFR, &indicators.yellowRL, &indicators.yellowRR};
     for (int i = 0; i < 4; ++i) *lamps[i] = model.Find(models::traffic::kIndicators[i]);
 
-    // The body and its coarse twin share the paint, which each car copies for a colour of its own.
+    // The body and its coarse twin take the same paint, a new one each time the car comes out of the pool.
     Object& bodyObject = *model.Find(models::traffic::kBody);
     auto& colour = root.Add<AIColor>();
-    for (const Ref<MeshRenderer>& renderer : bodyObject.GetAll<MeshRenderer>()) {
-        renderer->material = CarPaint();
-        colour.meshRenderers.push_back(renderer);
-    }
+    colour.paints = CarPaints();
+    for (const Ref<MeshRenderer>& renderer : bodyObject.GetAll<MeshRenderer>()) colour.meshRenderers.push_back(renderer);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ void DrawList::Add(Item item) {
     if (!item.mesh || item.mesh->triangles.empty() || !IsFinite(item.frame.origin)) return;
     item.bounds = item.mesh->bounds().Transformed(item.frame);
     if (IsTooFar(item)) return;
-    item.inView = frustum_.Touches(item.bounds);
+    item.inView = item.shown && frustum_.Touches(item.bounds);
     item.castsShadow = item.castsShadow && ThrowsShadowIntoView(item.bounds);
     if (item.inView || item.castsShadow) items_.push_back(std::move(item));
 }

@@ -11,16 +11,26 @@ using namespace theme;
 using State = TutorialActive::TutorialState;
 
 constexpr float kChoiceWidth = 120;
-constexpr Color kDimmed = kBackground.WithAlpha(0.55f); ///< Over the choice that is not taken.
+/// The settings' other choices lie at this share of the control's colour over the card.
+constexpr float kChoiceShare = 0.55f;
+constexpr Color kChoiceSurface = kControl.WithAlpha(kChoiceShare);
+/// The same, opaque, over the card: it hides the chosen one's wash and rim, so an untaken choice looks as any other.
+constexpr Color kUntaken = Lerp(kPanel, kControl, kChoiceShare);
 
 TutorialActive& StateButton(Slot slot, std::string term, State state) {
     UIButton& button = TextButton(slot, std::move(term), Look::Secondary);
     button.rect().SetWidth(kChoiceWidth);
+    button.targetGraphic->color = kChoiceSurface;
+    Image& wash = Panel(Cover({button, "On"}), kAccent.WithAlpha(0.1f), kControlRadius);
+    wash.takesPointers = false;
+    Outline({wash, "Rim"}, kAccent);
     auto& choice = button.object().Add<TutorialActive>();
     choice.type = state;
-    // A cover that lets the tap through, since the dimmed choice is the one to tap.
-    Image& cover = Picture({button, "Dimmed"}, Sprite::Rounded(kControlRadius), {}, kDimmed);
-    Floating(cover).rect().Fill();
+    // A cover that lets the tap through, since the untaken choice is the one to tap; the caption stays above it.
+    Image& cover = Panel(Cover({button, "Untaken"}), kUntaken, kControlRadius);
+    cover.takesPointers = false;
+    button.object().Find("Label")->SetSiblingIndex(button.object().childCount() - 1);
+    button.targetGraphic = cover;
     choice.activeState = cover.object();
     choice.CheckState(); // on a live screen it was enabled before it had its cover
     return choice;
