@@ -11,11 +11,7 @@ using namespace theme;
 using State = TutorialActive::TutorialState;
 
 constexpr float kChoiceWidth = 120;
-/// The settings' other choices lie at this share of the control's colour over the card.
-constexpr float kChoiceShare = 0.55f;
-constexpr Color kChoiceSurface = kControl.WithAlpha(kChoiceShare);
-/// The same, opaque, over the card: it hides the chosen one's wash and rim, so an untaken choice looks as any other.
-constexpr Color kUntaken = Lerp(kPanel, kControl, kChoiceShare);
+constexpr Color kChoiceSurface = kControl.WithAlpha(0.55f); ///< As the settings' other choices.
 
 TutorialActive& StateButton(Slot slot, std::string term, State state) {
     UIButton& button = TextButton(slot, std::move(term), Look::Secondary);
@@ -26,9 +22,12 @@ TutorialActive& StateButton(Slot slot, std::string term, State state) {
     Outline({wash, "Rim"}, kAccent);
     auto& choice = button.object().Add<TutorialActive>();
     choice.type = state;
-    // A cover that lets the tap through, since the untaken choice is the one to tap; the caption stays above it.
-    Image& cover = Panel(Cover({button, "Untaken"}), kUntaken, kControlRadius);
+    // The card's colour over the wash and its rim, a pixel wider so that no edge of the rim shows, and the choices'
+    // surface on it: an untaken choice looks as any other. It lets the tap through, for that is the one to tap, and
+    // the caption stays above it.
+    Image& cover = Panel(Cover({button, "Untaken"}, Insets::All(-1)), kPanel, kControlRadius);
     cover.takesPointers = false;
+    Panel(Cover({cover, "Surface"}, Insets::All(1)), kChoiceSurface, kControlRadius).takesPointers = false;
     button.object().Find("Label")->SetSiblingIndex(button.object().childCount() - 1);
     button.targetGraphic = cover;
     choice.activeState = cover.object();
