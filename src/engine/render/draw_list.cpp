@@ -7,7 +7,7 @@ namespace {
 constexpr float kSmallestVisibleShare = 0.003f;
 /// Below this share a thing's shadow is a few texels of the map, mostly lost under the larger shadows around it,
 /// while each such caster costs a draw call of the shadow pass.
-constexpr float kSmallestShadowShare = 0.03f;
+constexpr float kSmallestShadowShare = 0.025f;
 
 } // namespace
 
