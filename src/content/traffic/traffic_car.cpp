@@ -1,6 +1,5 @@
 #include "content/traffic/traffic.h"
 
-#include "content/models/palette.h"
 #include "content/town/layout.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -26,13 +25,6 @@ constexpr float kWaypointReach = 1.5f;     ///< Metres: many cars pause at every
 /// What a driver brakes for: never the ground or the scenery, or kerbs and posts would stop it.
 constexpr LayerMask kTrafficSees{layers::kVehicle, layers::kTraffic,        layers::kTrailer,
                                  layers::kProduct, layers::kTrafficOutline, layers::kTool};
-
-/// What the town drives: mostly quiet colours, now and then a bright one.
-std::vector<Color> CarPaints() {
-    using namespace palette;
-    return {kOffWhite, kOffWhite, kSteel, kSteel, kCharcoal, kNavy, kBlue, kRed, kGreen, kCream, kTeal,
-            Color::Hex(0x1f2124), Color::Hex(0x7a1f24), Color::Hex(0xb8b9b4)};
-}
 
 void AddBody(Object& root, const CarFrame& shape) {
     const float sill = shape.wheelRadius;
@@ -90,7 +82,7 @@ void BuildTrafficCar(Object& root, const CarFrame& shape) {
     // The body and its coarse twin take the same paint, a new one each time the car comes out of the pool.
     Object& bodyObject = *model.Find(models::traffic::kBody);
     auto& colour = root.Add<AIColor>();
-    colour.paints = CarPaints();
+    colour.paints = models::traffic::Paints();
     for (const Ref<MeshRenderer>& renderer : bodyObject.GetAll<MeshRenderer>()) colour.meshRenderers.push_back(renderer);
 }
 
