@@ -6,6 +6,7 @@
 #include "engine/widgets/graphics/text.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -109,6 +110,24 @@ TEST_F(CommandsTest, ATapReachesAVisibleControlAsAFingerWould) {
     button.SetInteractable(false);
     EXPECT_THAT(Run("tap Start").value("error", ""), HasSubstr("is disabled"));
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(CommandsTest, TextTypedIntoAFieldIsThereForTheNextTap) {
+    const auto tapWhenShown = [&](std::string_view target) {
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            if (Run(fmt::format("tap {}", target))["ok"]) return true;
+            Run("wait 0.25");
+        }
+        return false;
+    };
+    ASSERT_TRUE(tapWhenShown("Continue"));
+    ASSERT_TRUE(tapWhenShown("NewProfileRow"));
+    ASSERT_TRUE(tapWhenShown("Menu/NewProfile/Safe/Body/Card/Name"));
+    // No wait between the letters and the tap that founds the company, as a quick player's fingers go.
+    EXPECT_TRUE(Run("type Brickworks")["ok"]);
+    EXPECT_TRUE(Run("tap Create")["ok"]);
+    Run("wait 3");
+    EXPECT_EQ(Run("state")["scene"], "Game_final");
 }
 
 } // namespace

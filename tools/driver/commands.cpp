@@ -58,7 +58,13 @@ constexpr Command kPlayAndLook[] = {
     {"hands keys", [](Call& c) { c.driver.hands.Use(Hands::Way::Keys); }},
     {"hands fingers", [](Call& c) { c.driver.hands.Use(Hands::Way::Fingers); }},
     {"hands controller", [](Call& c) { c.driver.hands.Use(Hands::Way::Controller); }},
-    {"type TEXT", [](Call& c) { SyntheticInput::Type(c.args.Word(0)); }},
+    // A finger comes down a tick after the last letter at the soonest, so the field has read the text before a tap
+    // elsewhere can take its focus.
+    {"type TEXT",
+     [](Call& c) {
+         SyntheticInput::Type(c.args.Word(0));
+         c.driver.Tick();
+     }},
     {"pad NAME VALUE", [](Call& c) { c.driver.hands.Pad(c.args.Word(0), Clamp(c.args.Number(1), -1, 1)); }},
     {"tilt X Y Z", [](Call& c) { SyntheticInput::Tilt(c.Vector(0)); }},
     {"restart", [](Call& c) { c.driver.Restart(); }},

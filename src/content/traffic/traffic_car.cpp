@@ -26,15 +26,6 @@ constexpr float kWaypointReach = 1.5f;     ///< Metres: many cars pause at every
 constexpr LayerMask kTrafficSees{layers::kVehicle, layers::kTraffic,        layers::kTrailer,
                                  layers::kProduct, layers::kTrafficOutline, layers::kTool};
 
-MaterialPtr CarPaint() {
-    static const MaterialPtr paint = [] {
-        MaterialPtr material = Material::Make({"car_paint"});
-        material->name = "car paint";
-        return material;
-    }();
-    return paint;
-}
-
 void AddBody(Object& root, const CarFrame& shape) {
     const float sill = shape.wheelRadius;
     const Vec3 size{shape.width, shape.height - sill, shape.length};
@@ -88,13 +79,11 @@ void BuildTrafficCar(Object& root, const CarFrame& shape) {
     Ref<Object>* lamps[] = {&indicators.yellowFL, &indicators.yellowFR, &indicators.yellowRL, &indicators.yellowRR};
     for (int i = 0; i < 4; ++i) *lamps[i] = model.Find(models::traffic::kIndicators[i]);
 
-    // The body and its coarse twin share the paint, which each car copies for a colour of its own.
+    // The body and its coarse twin take the same paint, a new one each time the car comes out of the pool.
     Object& bodyObject = *model.Find(models::traffic::kBody);
     auto& colour = root.Add<AIColor>();
-    for (const Ref<MeshRenderer>& renderer : bodyObject.GetAll<MeshRenderer>()) {
-        renderer->material = CarPaint();
-        colour.meshRenderers.push_back(renderer);
-    }
+    colour.paints = models::traffic::Paints();
+    for (const Ref<MeshRenderer>& renderer : bodyObject.GetAll<MeshRenderer>()) colour.meshRenderers.push_back(renderer);
 }
 
 } // namespace

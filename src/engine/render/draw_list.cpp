@@ -5,6 +5,9 @@ namespace {
 
 /// Of the view's height: about two pixels.
 constexpr float kSmallestVisibleShare = 0.003f;
+/// Below this share a thing's shadow is a few texels of the map, mostly lost under the larger shadows around it,
+/// while each such caster costs a draw call of the shadow pass.
+constexpr float kSmallestShadowShare = 0.025f;
 
 } // namespace
 
@@ -15,8 +18,10 @@ void DrawList::Add(Item item) {
     if (!item.mesh || item.mesh->triangles.empty() || !IsFinite(item.frame.origin)) return;
     item.bounds = item.mesh->bounds().Transformed(item.frame);
     if (IsTooFar(item)) return;
-    item.inView = frustum_.Touches(item.bounds);
-    item.castsShadow = item.castsShadow && ThrowsShadowIntoView(item.bounds);
+    item.inView = item.shown && frustum_.Touches(item.bounds);
+    item.castsShadow = item.castsShadow && ThrowsShadowIntoView(item.bounds) &&
+                       view_.ScreenHeightOf(item.bounds.ClosestPoint(view_.pose.position), Length(item.bounds.size())) >=
+                           kSmallestShadowShare;
     if (item.inView || item.castsShadow) items_.push_back(std::move(item));
 }
 

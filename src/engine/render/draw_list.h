@@ -22,6 +22,7 @@ public:
         Color paint = kWhite;
         Layer layer;
         bool castsShadow = true;
+        bool shown = true; ///< Off for an item that only throws a shadow.
         // `Add` fills in the rest.
         bool inView = false;
         Bounds bounds;

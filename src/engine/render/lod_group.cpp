@@ -28,7 +28,9 @@ void LodGroup::SetLevels(std::vector<Level> levels) {
             if (renderer && renderer->lodGroup_ == this) renderer->lodGroup_ = nullptr;
 
     levels_ = std::move(levels);
+    shadowLevel_ = -1;
     for (int index = 0; index < Count(levels_); ++index) {
+        if (!levels_[index].renderers.empty()) shadowLevel_ = index;
         for (const Ref<MeshRenderer> renderer : levels_[index].renderers) {
             if (!renderer) continue;
             if (renderer->lodGroup_ != this) renderer->lodLevels_ = 0;

@@ -23,9 +23,14 @@ public:
 
     /// The number of levels when none is shown.
     int LevelFor(const View& view) const;
+    /// The coarsest level that has renderers. It throws the shadow whichever level is shown, for at the shadow map's
+    /// resolution the two look alike, and a machine near the camera, even behind it, then costs the shadow pass a
+    /// fraction of its triangles.
+    int shadowLevel() const { return shadowLevel_; }
 
 private:
     std::vector<Level> levels_;
+    int shadowLevel_ = -1;
     Bounds localBounds_;
 };
 

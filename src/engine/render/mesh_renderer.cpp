@@ -34,9 +34,16 @@ bool MeshRenderer::isVisible() const {
 }
 
 void MeshRenderer::Collect(DrawList& list) const {
-    if (!IsAtShownLevel(list.view())) return;
+    bool shown = true, throwsShadow = castsShadow;
+    if (lodGroup_ && lodGroup_->activeAndEnabled()) {
+        const int level = lodGroup_->LevelFor(list.view()), shadowLevel = lodGroup_->shadowLevel();
+        shown = (lodLevels_ >> level & 1) != 0;
+        throwsShadow = throwsShadow && level <= shadowLevel && (lodLevels_ >> shadowLevel & 1) != 0;
+    }
+    if (!shown && !throwsShadow) return;
     const Material& surface = material ? *material : *Material::Default();
-    list.Add({mesh, &surface, transform().world(), color.value_or(surface.color), paint, object().layer(), castsShadow});
+    list.Add({mesh, &surface, transform().world(), color.value_or(surface.color), paint, object().layer(), throwsShadow,
+              shown});
 }
 
 } // namespace bw

@@ -5,6 +5,7 @@
 #include "content/fleet/wheeled_vehicle.h"
 #include "content/models/excavator/dimensions.h"
 #include "content/models/excavator/heavy_excavator.h"
+#include "content/models/machine/cabs.h"
 #include "content/screens/tutorial/tutorial_world.h"
 
 namespace bw::fleet {
@@ -13,7 +14,8 @@ namespace {
 namespace model = models::excavator;
 
 constexpr float k = model::kHeavyScale;
-constexpr float kSeatedEyes = 1.15f, kEyesForward = 0.1f; ///< Metres above the cab's floor and ahead of its middle.
+/// The seated driver's, from the middle of the cab's floor: the view is his, not a point ahead of his face.
+constexpr Vec3 kSeatedEyes = models::OperatorCab{.size = model::kCabSize}.seat() + models::kDriverEyes;
 
 constexpr MachineFrame kCompact{
     .tuning = "compact",
@@ -25,7 +27,7 @@ constexpr MachineFrame kCompact{
     .upperCenter = {0, 0.95f, -0.05f},
     .boomSize = {0.2f, 0.5f, 2.3f},
     .armSize = {0.17f, 1.4f, 0.3f},
-    .eyes = model::kCabCenter + Vec3{0, kSeatedEyes, kEyesForward},
+    .eyes = model::kCabCenter + kSeatedEyes,
 };
 
 constexpr MachineFrame kHeavy{
@@ -40,7 +42,7 @@ constexpr MachineFrame kHeavy{
     .armSize = Vec3{0.17f, 1.4f, 0.3f} * k * model::kHeavyBoomStretch,
     // The big cab stands further forward and a tenth larger.
     .eyes = Vec3{model::kCabCenter.x * k - 0.1f, model::kDeck* k, model::kCabCenter.z* k + 0.55f} +
-            Vec3{0, kSeatedEyes, kEyesForward} * 1.1f,
+            kSeatedEyes * 1.1f,
 };
 
 void BuildCompactMachine(Object& root) {

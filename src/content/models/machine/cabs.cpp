@@ -53,7 +53,7 @@ void AddMonitor(Model& m, Vec3 foot) {
 
 void AddDashboard(Model& m, const Dashboard& dash) {
     // The driver looks down at the hood's dials from about this far behind it, whatever the cab.
-    constexpr float kReach = 0.62f, kDrop = 0.34f, kKnees = 0.3f, kDialRadius = 0.04f;
+    constexpr float kReach = 0.62f, kDrop = 0.3f, kKnees = 0.3f, kDialRadius = 0.04f;
     const Vec3 eyes = dash.seat + kDriverEyes;
     const float rear = std::min(dash.front - 0.1f, eyes.z + kReach);
     const float top = std::max(dash.bottom + 0.02f, eyes.y - kDrop);

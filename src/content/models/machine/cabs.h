@@ -46,7 +46,7 @@ struct OperatorCab {
     bool steeringWheel = false; ///< Otherwise two levers.
     bool withDriver = true;     ///< Leave him out to show a `Driver` of one's own at `seat`.
 
-    Vec3 seat() const { return {0, 0.42f, -size.z * 0.15f}; }
+    constexpr Vec3 seat() const { return {0, 0.42f, -size.z * 0.15f}; }
 };
 void AddOperatorCab(Model& m, const OperatorCab& cab);
 

@@ -194,4 +194,9 @@ void BuildCar(Object& root, const CarFrame& shape) {
     AddCoarseLevel(root, kCoarseShare, kFineHeight, kCoarseHeight);
 }
 
+std::vector<Color> Paints() {
+    return {kOffWhite, kOffWhite, kSteel, kSteel, kCharcoal, kNavy, kBlue, kRed, kGreen, kCream, kTeal,
+            Color::Hex(0x1f2124), Color::Hex(0x7a1f24), Color::Hex(0xb8b9b4)};
+}
+
 } // namespace bw::models::traffic

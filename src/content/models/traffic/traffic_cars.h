@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/vector.h"
 #include "engine/scene/template.h"
 
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 /// The town's own cars: a hatchback, a saloon, an estate and a delivery van.
 ///
@@ -33,5 +35,7 @@ struct CarFrame {
 std::span<const CarFrame> Shapes();
 /// Builds the shape's model on `root`.
 void BuildCar(Object& root, const CarFrame& shape);
+/// What the town drives, for the body's repaintable vertices: mostly quiet colours, now and then a bright one.
+std::vector<Color> Paints();
 
 } // namespace bw::models::traffic

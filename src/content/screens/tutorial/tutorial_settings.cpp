@@ -11,16 +11,25 @@ using namespace theme;
 using State = TutorialActive::TutorialState;
 
 constexpr float kChoiceWidth = 120;
-constexpr Color kDimmed = kBackground.WithAlpha(0.55f); ///< Over the choice that is not taken.
+constexpr Color kChoiceSurface = kControl.WithAlpha(0.55f); ///< As the settings' other choices.
 
 TutorialActive& StateButton(Slot slot, std::string term, State state) {
     UIButton& button = TextButton(slot, std::move(term), Look::Secondary);
     button.rect().SetWidth(kChoiceWidth);
+    button.targetGraphic->color = kChoiceSurface;
+    Image& wash = Panel(Cover({button, "On"}), kAccent.WithAlpha(0.1f), kControlRadius);
+    wash.takesPointers = false;
+    Outline({wash, "Rim"}, kAccent);
     auto& choice = button.object().Add<TutorialActive>();
     choice.type = state;
-    // A cover that lets the tap through, since the dimmed choice is the one to tap.
-    Image& cover = Picture({button, "Dimmed"}, Sprite::Rounded(kControlRadius), {}, kDimmed);
-    Floating(cover).rect().Fill();
+    // The card's colour over the wash and its rim, a pixel wider so that no edge of the rim shows, and the choices'
+    // surface on it: an untaken choice looks as any other. It lets the tap through, for that is the one to tap, and
+    // the caption stays above it.
+    Image& cover = Panel(Cover({button, "Untaken"}, Insets::All(-1)), kPanel, kControlRadius);
+    cover.takesPointers = false;
+    Panel(Cover({cover, "Surface"}, Insets::All(1)), kChoiceSurface, kControlRadius).takesPointers = false;
+    button.object().Find("Label")->SetSiblingIndex(button.object().childCount() - 1);
+    button.targetGraphic = cover;
     choice.activeState = cover.object();
     choice.CheckState(); // on a live screen it was enabled before it had its cover
     return choice;

@@ -6,11 +6,11 @@
 namespace bw {
 
 void AIColor::OnEnable() {
-    constexpr float kColorRange = 16;
-    if (meshRenderers.empty()) return;
-    const MaterialPtr paint = meshRenderers.front()->OwnMaterial();
-    paint->SetFloat("_ColorOff", Random::Shared().Range(0, kColorRange));
-    for (const Ref<MeshRenderer> renderer : meshRenderers) renderer->material = paint;
+    if (paints.empty()) return;
+    // The paint is the renderer's, not its material's, so every car of a shape still draws in one call.
+    const Color paint = Random::Shared().Pick(paints);
+    for (const Ref<MeshRenderer> renderer : meshRenderers)
+        if (renderer) renderer->paint = paint;
 }
 
 void AILights::HandleOnTurnEnd() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
+
+#include <vector>
 
 namespace bw {
 
@@ -9,7 +12,8 @@ class MeshRenderer;
 /// Gives a car a new colour each time it leaves the pool.
 class AIColor : public Component {
 public:
-    RefList<MeshRenderer> meshRenderers;
+    RefList<MeshRenderer> meshRenderers; ///< Each level of the body, so that the colour holds at a distance too.
+    std::vector<Color> paints;           ///< One is picked at random; with none, the body keeps its own.
 
 private:
     void OnEnable() override;
