@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/core/geometry.h"
+#include "engine/core/containers.h"
+
 namespace bw {
+class DragableObject;
+class OnMapArea;
 class ProductDeliveryTask;
 class Vehicle;
 } // namespace bw
@@ -26,5 +31,13 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck);
 /// Drives the loaded truck out of the yard and along the roads onto the site, and stops with its closed bed over the
 /// zone.
 void CarryToZone(Operator& op, ProductDeliveryTask& zone, Vehicle& truck);
+
+// Loose pieces that wait at a store's yard for a step that is not a delivery, such as the remote parts of a kit.
+
+/// Whether the piece lies in a store's yard.
+bool WaitsAtYard(const DragableObject& piece);
+/// Forks as many of the pieces as the company's flatbed or pickup takes onto it at their yard, carries them along the
+/// roads onto the site to a point in the site's own frame, and opens the bed there, where a crane can lift them off.
+void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const OnMapArea& site, Vec3 localTarget);
 
 } // namespace bw::driver

@@ -23,6 +23,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace bw::driver {
 namespace {
 
@@ -88,6 +91,16 @@ struct Yard {
         throw CommandError("the store has no yard");
     }
 
+    /// The yard that the point lies in, if any.
+    static std::optional<Yard> Holding(Vec3 point) {
+        for (const Ref<Place> place : FindAll<Place>(Inactive::Include)) {
+            if (!place->productsStore || !place->object().parent()) continue;
+            const town::Place& plan = town::Layout::Get().PlaceNamed(place->object().parent()->name);
+            if (plan.Contains(point)) return Of(*place->productsStore);
+        }
+        return std::nullopt;
+    }
+
     const Transform& frame() const { return place.transform(); }
     Vec3 Local(Vec3 world) const { return frame().InverseTransformPoint(world); }
     Vec3 World(Vec3 local) const { return frame().TransformPoint(local); }
@@ -126,10 +139,11 @@ void BuyWhatIsMissing(Operator& op, ProductDeliveryTask& zone, const Yard& yard)
 
 /// Drives the truck in at the gate and straight on down the yard's middle, where it stops side on to the row of
 /// waiting pieces and some way short of it: a long truck needs no turn in there, and the forklift has room.
-void ParkAtYard(Operator& op, Vehicle& truck, const Yard& yard, const RefList<DragableProduct>& pieces) {
+template <class Piece>
+void ParkAtYard(Operator& op, Vehicle& truck, const Yard& yard, const RefList<Piece>& pieces) {
     constexpr float kRowGap = 12; // Metres from the pieces' row to the truck's middle.
     float rowZ = 0;
-    for (const Ref<DragableProduct>& piece : pieces) rowZ += yard.Local(piece->transform().position()).z;
+    for (const auto& piece : pieces) rowZ += yard.Local(piece->transform().position()).z;
     rowZ /= float(pieces.size());
     const float gateZ = yard.plan.size.y / 2;
     op.Doing("driving the " + truck.object().name + " to the yard");
@@ -156,7 +170,7 @@ struct BedPlace {
     Vec3 at, along;
 };
 
-BedPlace PlaceOnBed(const BedHands& bed, const DragableProduct& piece, Vec3 from, int slot, int slots) {
+BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from, int slot, int slots) {
     const Transform& origin = *bed.bed().packingOrigin;
     const float width = bed.bed().packingSpace.x;
     const float nearSide = Dot(from - origin.position(), origin.right()) > width / 2 ? 1.0f : 0.0f;
@@ -169,10 +183,26 @@ BedPlace PlaceOnBed(const BedHands& bed, const DragableProduct& piece, Vec3 from
 }
 
 /// How many of the pieces fit side by side along the bed.
-int SlotsOnBed(const BedHands& bed, const DragableProduct& piece) {
+int SlotsOnBed(const BedHands& bed, const DragableObject& piece) {
     constexpr float kGap = 0.3f; // Metres between pieces, for the forks' play.
     const float length = std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY());
     return std::max(1, int(bed.bed().packingSpace.y / (length + kGap)));
+}
+
+/// Drives onto the site and stops with the load's middle over the point, in the site's frame.
+void DriveLoadOnto(Operator& op, Vehicle& truck, const OnMapArea& site, Vec3 target) {
+    const BedHands bed(op, truck);
+    // The bed packs its load from one end, so it is the load's middle that goes over the point.
+    Vec3 load = bed.OnFloor(0.5f, 0.5f);
+    if (const RefList<DragableObject>& pieces = bed.bed().cargoDragableObj; !pieces.empty()) {
+        load = {};
+        for (const Ref<DragableObject>& piece : pieces) load += piece->transform().position() / float(pieces.size());
+    }
+    const float behind = Dot(load - truck.transform().position(), truck.transform().forward());
+    // It comes in from the gate, along the site's -z.
+    target.z += behind;
+    target.y = 0;
+    DriveOntoSite(op, truck, site, target);
 }
 
 } // namespace
@@ -210,20 +240,8 @@ void CarryToZone(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     const Yard yard = Yard::Of(StoreOf(zone));
     op.SwitchTo(truck);
     if (yard.plan.Contains(truck.transform().position())) LeaveYard(op, truck, yard);
-    const BedHands bed(op, truck);
     const OnMapArea& site = SiteOf(zone);
-    // The bed packs its load from one end, so it is the load's middle that goes over the zone's.
-    Vec3 load = bed.OnFloor(0.5f, 0.5f);
-    if (const RefList<DragableObject>& pieces = bed.bed().cargoDragableObj; !pieces.empty()) {
-        load = {};
-        for (const Ref<DragableObject>& piece : pieces) load += piece->transform().position() / float(pieces.size());
-    }
-    const float behind = Dot(load - truck.transform().position(), truck.transform().forward());
-    Vec3 target = site.transform().InverseTransformPoint(zone.transform().position());
-    // It comes in from the gate, along the site's -z, and stops with its load over the zone.
-    target.z += behind;
-    target.y = 0;
-    DriveOntoSite(op, truck, site, target);
+    DriveLoadOnto(op, truck, site, site.transform().InverseTransformPoint(zone.transform().position()));
 }
 
 void DeliverPaid(Operator& op, ProductDeliveryTask& zone) {
@@ -250,6 +268,40 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
         op.WaitUntil([&] { return !watched || AllDelivered(*watched); }, kSettleSeconds);
     }
     if (watched && !AllDelivered(*watched)) throw CommandError("the delivery is not complete after many trips");
+}
+
+bool WaitsAtYard(const DragableObject& piece) { return Yard::Holding(piece.transform().position()).has_value(); }
+
+void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const OnMapArea& site, Vec3 localTarget) {
+    if (pieces.empty()) return;
+    const std::optional<Yard> yard = Yard::Holding(pieces.front()->transform().position());
+    if (!yard) throw CommandError(pieces.front()->object().name + " does not wait at a yard");
+    const Ref<Vehicle> truck = BedTruck();
+    if (!truck) throw CommandError("the company has no truck with a bed");
+    op.SwitchTo(*truck);
+    ParkAtYard(op, *truck, *yard, pieces);
+    BedHands bed(op, *truck);
+    bed.SetOpen(true);
+    // The longest piece sets how many lie side by side along the bed.
+    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<DragableObject>& piece) {
+        return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
+    });
+    const int slots = std::min(SlotsOnBed(bed, **longest), Count(pieces));
+    op.SwitchTo(yard->forklift);
+    ForkliftHands forks(op, yard->forklift);
+    for (int slot = 0; slot < slots; ++slot) {
+        DragableObject& piece = *pieces[std::size_t(slot)];
+        const Vec3 from = piece.transform().position();
+        forks.PickUp(piece);
+        const BedPlace place = PlaceOnBed(bed, piece, from, slot, slots);
+        forks.SetDown(place.at, place.along, bed.FloorHeight());
+    }
+    forks.BackOff(2);
+    op.SwitchTo(*truck);
+    bed.SetOpen(false);
+    LeaveYard(op, *truck, *yard);
+    DriveLoadOnto(op, *truck, site, localTarget);
+    bed.SetOpen(true);
 }
 
 StepPlayer DeliveryPlayer() { return PlayDelivery; }

@@ -1,6 +1,7 @@
 // Kits and wooden walls: each loose element is lifted into a ghost of its own shape, a kit stage by stage.
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/crane_lifting.h"
+#include "driver/operator/delivery.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float kHeadroom = 1.2f; ///< Metres over whatever is solid on its way that a load's lowest point clears.
 constexpr int kMostTries = 4;     ///< Of one element, before the operator gives up on the step.
 constexpr float kOtherPlace = 3;  ///< Metres that the crane moves before it tries a load again that it missed.
+constexpr int kMostTrips = 6;     ///< Of the flatbed to the yard, for the pieces of a kit that wait there.
 
 } // namespace
 
@@ -99,12 +101,26 @@ void PlaySnapping(Operator& op, Building& building) {
             return miss.first == lift.load && Distance(miss.second, axis) < kOtherPlace;
         });
     };
+    int trips = 0;
     while (!done()) {
-        const std::vector<Lift> due = DueLifts(*work);
+        std::vector<Lift> due = DueLifts(*work);
         if (due.empty()) {
             // A stage that is full hands over to the next; the last one finishes the step.
             if (!op.WaitUntil([&] { return done() || !DueLifts(*work).empty(); }, 10))
                 throw CommandError("no element is left to lift, but the step goes on");
+            continue;
+        }
+        // What waits at the yard comes on the flatbed once everything on the site is set, and is unloaded where the
+        // crane reaches it from where it stands.
+        RefList<DragableObject> remote;
+        for (const Lift& lift : due)
+            if (WaitsAtYard(*lift.load)) remote.emplace_back(lift.load);
+        std::erase_if(due, [](const Lift& lift) { return WaitsAtYard(*lift.load); });
+        if (due.empty()) {
+            if (++trips > kMostTrips) throw CommandError("the pieces at the yard do not all come to the site");
+            const Vec3 unloading = site.transform().InverseTransformPoint(caught.aside(*remote.front()));
+            FetchFromYard(op, remote, site, unloading);
+            op.SwitchTo(crane);
             continue;
         }
         std::vector<Bounds> standing;
