@@ -8,6 +8,7 @@
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/mono_task.h"
 #include "game/ground/ground.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/vehicle.h"
@@ -58,6 +59,10 @@ OnMapArea& TrackedSite() {
 }
 
 std::string KindOfTask(const BuildingTask& task) { return ReplaceAll(TypeName(typeid(task)), "bw::", ""); }
+
+std::string KindOfStep(const MonoTask& step) {
+    return step.task ? KindOfTask(*step.task) : ReplaceAll(TypeName(typeid(step)), "bw::", "");
+}
 
 void HashCompany(WorldHash& hash) {
     for (const Ref<Ground> ground : FindAll<Ground>())

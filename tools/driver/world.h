@@ -9,6 +9,7 @@
 namespace bw {
 class BuildingTask;
 class GameController;
+class MonoTask;
 class OnMapArea;
 class Vehicle;
 class VehicleObject;
@@ -32,5 +33,7 @@ Vehicle& VehicleNamed(std::string_view name);
 OnMapArea& TrackedSite();
 /// The name of its class, such as "BuildingGround".
 std::string KindOfTask(const BuildingTask& task);
+/// The kind of the step's work, or of the step itself when it has no work of its own, as a haul of dirt has not.
+std::string KindOfStep(const MonoTask& step);
 
 } // namespace bw::driver

@@ -77,6 +77,10 @@ void ExcavatorHands::DumpOneLoad(float heapAngle) {
     SwingTo(digAngle);
 }
 
+void ExcavatorHands::LiftTo(float metres) {
+    HoldUntil(kBoom, -1, [&] { return TeethHeight() > metres; }, 6);
+}
+
 void ExcavatorHands::Stow() {
     HoldUntil(kBoom, -1, [&] { return TeethHeight() > kClear + 1; }, 4);
     SwingTo(0);

@@ -31,6 +31,8 @@ public:
     void DigOneLoad(float depth);
     /// Swings to an angle, tips the bucket out, and swings back.
     void DumpOneLoad(float heapAngle);
+    /// Raises the boom until the teeth stand so high over the surface, in metres: over a truck's side.
+    void LiftTo(float metres);
     /// Lifts the arm high and swings straight ahead, clear of the hole.
     void Stow();
 

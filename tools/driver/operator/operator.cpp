@@ -37,11 +37,11 @@ void Operator::PlayStep() {
     const Ref<Building> building = TrackedSite().building;
     if (!building) throw CommandError("nothing is being built on the tracked site");
     Doing("waiting for the step to begin");
-    WaitUntil([&] { return !building || (building->CurrentWork() && !building->nextTaskTriggered); });
+    WaitUntil([&] { return !building || (building->currentTask && !building->nextTaskTriggered); });
     if (!building) return;
 
     const Ref<MonoTask> step = building->currentTask;
-    const std::string kind = KindOfTask(*building->CurrentWork());
+    const std::string kind = KindOfStep(*step);
     const StepPlayer play = PlayerOfKind(kind);
     if (!play) throw CommandError("the operator cannot play a step of the kind " + kind);
     play(*this, *building);

@@ -99,5 +99,7 @@ StepPlayer PillarsPlayer();
 StepPlayer DeliveryPlayer();
 /// Lifts the pallets of brick walls and of roofs from where they were delivered onto their slots by crane.
 StepPlayer PalletsPlayer();
+/// Loads the pit's heaps into the dump truck with the excavator and tips them at the dump, until the haul is paid.
+StepPlayer HaulPlayer();
 
 } // namespace bw::driver

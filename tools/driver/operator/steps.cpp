@@ -15,6 +15,8 @@ StepPlayer PlayerOfKind(std::string_view kind) {
         {"RollingGround", RollingPlayer()},
         {"ConcreteGround", SlabPlayer()},
         {"PillarsGround", PillarsPlayer()},
+        // A haul has no work of its own: its slot names it.
+        {"DirtDeliveryMonoTask", HaulPlayer()},
     };
     return players.Get(kind);
 }

@@ -1,0 +1,166 @@
+// The haul of a pit's dirt to the dump: the excavator loads the dump truck from the heaps beside the hole, the truck
+// tips the load at the dump and comes back, until the step has been paid.
+
+#include "driver/operator/driving.h"
+#include "driver/operator/dump_truck_hands.h"
+#include "driver/operator/excavator_hands.h"
+#include "driver/operator/operator.h"
+#include "driver/world.h"
+#include "engine/core/log.h"
+#include "engine/scene/find.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/stores/dirt_factory.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/ground/materials/dirt_dropper.h"
+#include "game/ground/materials/mesh_mixer.h"
+#include "game/ground/pit/building_ground.h"
+#include "game/session/game_controller.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/machines/excavator/excavator_scoop.h"
+#include "game/machines/trucks/dump_truck.h"
+
+namespace bw::driver {
+namespace {
+
+constexpr float kHeapLeft = 0.2f;    ///< Metres over the surface that a vertex must stand to count as heap.
+constexpr float kBucketHalf = 0.75f; ///< Metres: the bucket's half width, over which a bite sums the heap.
+constexpr float kNearest = 2.5f, kFarthest = 6.0f; ///< Metres of reach, for the compact machine, that a bite lies in.
+constexpr float kTruckBeside = 4.2f; ///< Metres from the slewing ring to the truck's middle, to the machine's left.
+constexpr float kOverTheSide = 1.0f; ///< Metres of the teeth over the tub's top, to swing over it.
+constexpr float kCompactCapacity = 700;
+constexpr float kDumpEdge = 6;      ///< Metres from the dump's middle, where the dropper sends the load onto it.
+constexpr float kDumpApproach = 16; ///< Metres from the dump's middle, where the truck turns to back up to it.
+constexpr int kMostTrips = 8, kMostBites = 30;
+
+struct Bite {
+    float swing = 0, reach = 0, heap = 0;
+};
+
+/// Where the heaps stand highest within the arm's reach, as a player sees them from the cab. None when the heaps
+/// around have gone.
+std::optional<Bite> BestHeapBite(const BuildingGround& pit, const Excavator& machine, float size) {
+    const float surface = pit.transform().position().y;
+    const Vec3 ring = machine.body->position(), ahead = machine.transform().forward();
+    const Vec3 right{ahead.z, 0, -ahead.x};
+    std::vector<Vec3> heap;
+    for (int vertex = 0; vertex < pit.vertexCount(); ++vertex) {
+        const Vec3 world = pit.WorldVertex(vertex);
+        if (pit.diggableVerts.Contains(vertex) || world.y < surface + kHeapLeft) continue;
+        const float reach = std::hypot(world.x - ring.x, world.z - ring.z);
+        if (reach >= kNearest * size && reach <= kFarthest * size) heap.push_back(world);
+    }
+    std::optional<Bite> best;
+    for (const Vec3 place : heap) {
+        Bite bite{Atan2Deg(Dot(place - ring, right), Dot(place - ring, ahead)),
+                  std::hypot(place.x - ring.x, place.z - ring.z), 0};
+        for (const Vec3 near : heap)
+            if (std::hypot(near.x - place.x, near.z - place.z) <= kBucketHalf) bite.heap += near.y - surface;
+        if (!best || bite.heap > best->heap) best = bite;
+    }
+    return best;
+}
+
+DumpTruck& CompanyDumpTruck() {
+    for (const Ref<Vehicle>& vehicle : Session().ownedVehicles)
+        if (const Ref<DumpTruck> truck = vehicle.As<DumpTruck>(); truck && truck->isAvailable) return *truck;
+    throw CommandError("the company has no dump truck");
+}
+
+/// The load's middle, where the bucket tips over the tub.
+Vec3 TubOf(const DumpTruck& truck) {
+    return truck.cargoMesh ? truck.cargoMesh->transform().position() : truck.transform().position();
+}
+
+bool Full(const DumpTruck& truck, const ExcavatorScoop& bucket) {
+    return truck.cargo() + 0.5f * bucket.capacity >= truck.maxCargo * truck.maxFillRatio;
+}
+
+/// Fills the truck from the heaps. False when no heap was left to load.
+bool LoadTheTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTruck& truck, const BuildingGround& pit,
+                  const std::function<bool()>& done) {
+    op.SwitchTo(machine);
+    arm.Work(true);
+    op.Doing("loading the truck");
+    const float size = std::cbrt(machine.scoop->capacity / kCompactCapacity);
+    bool loaded = false;
+    for (int bite = 0; bite < kMostBites && !done() && !Full(truck, *machine.scoop); ++bite) {
+        const std::optional<Bite> heap = BestHeapBite(pit, machine, size);
+        if (!heap) break;
+        arm.SwingTo(heap->swing);
+        arm.ReachTo(heap->reach);
+        arm.DigOneLoad(0);
+        const Vec3 ring = machine.body->position(), tub = TubOf(truck), ahead = machine.transform().forward();
+        const Vec3 right{ahead.z, 0, -ahead.x};
+        arm.LiftTo(tub.y - pit.transform().position().y + kOverTheSide);
+        arm.SwingTo(Atan2Deg(Dot(tub - ring, right), Dot(tub - ring, ahead)));
+        arm.ReachTo(std::hypot(tub.x - ring.x, tub.z - ring.z));
+        arm.DumpOneLoad(machine.chasisRotation);
+        Log::Debug("operator: {:.0f} units in the truck", truck.cargo());
+        loaded = true;
+    }
+    arm.Stow();
+    return loaded;
+}
+
+/// Backs the truck up to the dump and tips the load onto it.
+void TipAtTheDump(Operator& op, DumpTruck& truck, const DirtFactory& dump) {
+    op.SwitchTo(truck);
+    op.Doing("driving to the dump");
+    const Vec3 middle = dump.transform().position();
+    DriveAlongRoadsTo(op, truck, middle + Normalized(truck.transform().position() - middle) * kDumpApproach);
+    // Tail first, so that the dropper behind the tub lies over the dump.
+    TurnToFace(op, truck, truck.transform().position() * 2 - middle);
+    const Vec3 dropper = truck.dirtDropper ? truck.dirtDropper->transform().position() : truck.transform().position();
+    BackUp(op, truck, std::max(0.0f, std::hypot(dropper.x - middle.x, dropper.z - middle.z) - kDumpEdge));
+    if (!DumpTruckHands(op, truck).TipOut()) throw CommandError("the load would not leave the truck at the dump");
+}
+
+void PlayHaul(Operator& op, Building& building) {
+    const Ref<MonoTask> step = building.currentTask;
+    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    const Ref<BuildingGround> pit = building.ground;
+    if (!pit) throw CommandError("the building has no pit to haul from");
+    const Ref<DirtFactory> dump = FindFirst<DirtFactory>();
+    if (!dump) throw CommandError("the town has no dirt dump");
+
+    Vehicle& vehicle = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
+    Excavator* machine = dynamic_cast<Excavator*>(&vehicle);
+    if (!machine || !machine->scoop) throw CommandError("the excavator has no bucket");
+    DumpTruck& truck = CompanyDumpTruck();
+    OnMapArea& site = TrackedSite();
+
+    // The machine stands in front of the hole, as it dug it, with the heaps to its right and behind.
+    float half = 0;
+    for (const VertexIndex vertex : pit->diggableVerts)
+        half = std::max(half, std::abs(site.transform().InverseTransformPoint(pit->WorldVertex(vertex)).z));
+    const float size = std::cbrt(machine->scoop->capacity / kCompactCapacity);
+    ExcavatorHands arm(op, *machine, pit->transform().position().y);
+    arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
+    if (PlanDistance(*machine, site.transform().position()) > half + 6 * size) {
+        op.SwitchTo(vehicle);
+        if (machine->isWorking) arm.Work(false);
+        DriveOntoSite(op, vehicle, site, {0, 0, half + 1.9f * size});
+        TurnToFace(op, vehicle, site.transform().position());
+    }
+
+    for (int trip = 0; trip < kMostTrips && !done(); ++trip) {
+        if (truck.cargo() < 0.5f * machine->scoop->capacity) {
+            op.SwitchTo(truck);
+            op.Doing("bringing the truck to the excavator");
+            const Vec3 ahead = machine->transform().forward(), ring = machine->body->position();
+            const Vec3 left{-ahead.z, 0, ahead.x};
+            DriveOntoSite(op, truck, site, site.transform().InverseTransformPoint(ring + left * (kTruckBeside * size)));
+            if (!LoadTheTruck(op, arm, *machine, truck, *pit, done) && truck.cargo() < 1) break;
+        }
+        TipAtTheDump(op, truck, *dump);
+    }
+    op.Doing("waiting for the haul to be paid");
+    if (!op.WaitUntil(done, 20)) throw CommandError("the haul was not paid");
+}
+
+} // namespace
+
+StepPlayer HaulPlayer() { return PlayHaul; }
+
+} // namespace bw::driver
