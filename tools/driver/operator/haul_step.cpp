@@ -3,12 +3,15 @@
 
 #include "driver/operator/driving.h"
 #include "driver/operator/dump_truck_hands.h"
+#include "driver/operator/haul.h"
 #include "driver/operator/excavator_hands.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "game/construction/building/building.h"
+#include "game/construction/catalogue/construction_task.h"
+#include "game/vehicles/vehicle_type.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/stores/dirt_factory.h"
 #include "game/construction/tasks/mono_task.h"
@@ -26,11 +29,14 @@ namespace {
 constexpr float kHeapLeft = 0.2f;    ///< Metres over the surface that a vertex must stand to count as heap.
 constexpr float kBucketHalf = 0.75f; ///< Metres: the bucket's half width, over which a bite sums the heap.
 constexpr float kNearest = 2.5f, kFarthest = 6.0f; ///< Metres of reach, for the compact machine, that a bite lies in.
-constexpr float kTruckBeside = 4.2f; ///< Metres from the slewing ring to the truck's middle, to the machine's left.
-constexpr float kOverTheSide = 1.0f; ///< Metres of the teeth over the tub's top, to swing over it.
+constexpr float kTruckBeside = 3.3f; ///< Metres from the slewing ring to the truck's middle, to the machine's left.
+constexpr float kTubReach = 3.6f; ///< Metres from the slewing ring that the lifted bucket reaches.
+constexpr float kCreep = 1.5f;    ///< Metres a second, for the last of the way to the excavator.
+constexpr float kOverTheSide = 2.0f; ///< Metres of the teeth over the tub's top, to swing over it.
 constexpr float kCompactCapacity = 700;
 constexpr float kDumpEdge = 6;      ///< Metres from the dump's middle, where the dropper sends the load onto it.
 constexpr float kDumpApproach = 16; ///< Metres from the dump's middle, where the truck turns to back up to it.
+constexpr std::string_view kTruckCategory = "Dump Truck";
 constexpr int kMostTrips = 8, kMostBites = 30;
 
 struct Bite {
@@ -61,19 +67,11 @@ std::optional<Bite> BestHeapBite(const BuildingGround& pit, const Excavator& mac
     return best;
 }
 
-DumpTruck& CompanyDumpTruck() {
-    for (const Ref<Vehicle>& vehicle : Session().ownedVehicles)
-        if (const Ref<DumpTruck> truck = vehicle.As<DumpTruck>(); truck && truck->isAvailable) return *truck;
-    throw CommandError("the company has no dump truck");
-}
-
 /// The load's middle, where the bucket tips over the tub.
 Vec3 TubOf(const DumpTruck& truck) {
-    return truck.cargoMesh ? truck.cargoMesh->transform().position() : truck.transform().position();
-}
-
-bool Full(const DumpTruck& truck, const ExcavatorScoop& bucket) {
-    return truck.cargo() + 0.5f * bucket.capacity >= truck.maxCargo * truck.maxFillRatio;
+    // The heap's marker lies at the tub's hinge, behind; the truck's own middle lies at the tub's front.
+    const Vec3 middle = truck.transform().position();
+    return truck.cargoMesh ? (truck.cargoMesh->transform().position() + middle) * 0.5f : middle;
 }
 
 /// Fills the truck from the heaps. False when no heap was left to load.
@@ -84,18 +82,13 @@ bool LoadTheTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTru
     op.Doing("loading the truck");
     const float size = std::cbrt(machine.scoop->capacity / kCompactCapacity);
     bool loaded = false;
-    for (int bite = 0; bite < kMostBites && !done() && !Full(truck, *machine.scoop); ++bite) {
+    for (int bite = 0; bite < kMostBites && !done() && !TruckIsFull(truck, machine); ++bite) {
         const std::optional<Bite> heap = BestHeapBite(pit, machine, size);
         if (!heap) break;
         arm.SwingTo(heap->swing);
         arm.ReachTo(heap->reach);
         arm.DigOneLoad(0);
-        const Vec3 ring = machine.body->position(), tub = TubOf(truck), ahead = machine.transform().forward();
-        const Vec3 right{ahead.z, 0, -ahead.x};
-        arm.LiftTo(tub.y - pit.transform().position().y + kOverTheSide);
-        arm.SwingTo(Atan2Deg(Dot(tub - ring, right), Dot(tub - ring, ahead)));
-        arm.ReachTo(std::hypot(tub.x - ring.x, tub.z - ring.z));
-        arm.DumpOneLoad(machine.chasisRotation);
+        TipIntoTruck(arm, machine, truck, pit);
         Log::Debug("operator: {:.0f} units in the truck", truck.cargo());
         loaded = true;
     }
@@ -103,31 +96,17 @@ bool LoadTheTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTru
     return loaded;
 }
 
-/// Backs the truck up to the dump and tips the load onto it.
-void TipAtTheDump(Operator& op, DumpTruck& truck, const DirtFactory& dump) {
-    op.SwitchTo(truck);
-    op.Doing("driving to the dump");
-    const Vec3 middle = dump.transform().position();
-    DriveAlongRoadsTo(op, truck, middle + Normalized(truck.transform().position() - middle) * kDumpApproach);
-    // Tail first, so that the dropper behind the tub lies over the dump.
-    TurnToFace(op, truck, truck.transform().position() * 2 - middle);
-    const Vec3 dropper = truck.dirtDropper ? truck.dirtDropper->transform().position() : truck.transform().position();
-    BackUp(op, truck, std::max(0.0f, std::hypot(dropper.x - middle.x, dropper.z - middle.z) - kDumpEdge));
-    if (!DumpTruckHands(op, truck).TipOut()) throw CommandError("the load would not leave the truck at the dump");
-}
-
 void PlayHaul(Operator& op, Building& building) {
     const Ref<MonoTask> step = building.currentTask;
     const auto done = [&] { return !building.currentTask || building.currentTask != step; };
     const Ref<BuildingGround> pit = building.ground;
     if (!pit) throw CommandError("the building has no pit to haul from");
-    const Ref<DirtFactory> dump = FindFirst<DirtFactory>();
-    if (!dump) throw CommandError("the town has no dirt dump");
-
     Vehicle& vehicle = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
     Excavator* machine = dynamic_cast<Excavator*>(&vehicle);
     if (!machine || !machine->scoop) throw CommandError("the excavator has no bucket");
-    DumpTruck& truck = CompanyDumpTruck();
+    DumpTruck* const found = TruckForStep(building);
+    if (!found) throw CommandError("the company has no dump truck for the haul");
+    DumpTruck& truck = *found;
     OnMapArea& site = TrackedSite();
 
     // The machine stands in front of the hole, as it dug it, with the heaps to its right and behind.
@@ -146,20 +125,72 @@ void PlayHaul(Operator& op, Building& building) {
 
     for (int trip = 0; trip < kMostTrips && !done(); ++trip) {
         if (truck.cargo() < 0.5f * machine->scoop->capacity) {
-            op.SwitchTo(truck);
-            op.Doing("bringing the truck to the excavator");
-            const Vec3 ahead = machine->transform().forward(), ring = machine->body->position();
-            const Vec3 left{-ahead.z, 0, ahead.x};
-            DriveOntoSite(op, truck, site, site.transform().InverseTransformPoint(ring + left * (kTruckBeside * size)));
+            BringTruckBeside(op, truck, *machine);
             if (!LoadTheTruck(op, arm, *machine, truck, *pit, done) && truck.cargo() < 1) break;
         }
-        TipAtTheDump(op, truck, *dump);
+        TipAtTheDump(op, truck);
     }
     op.Doing("waiting for the haul to be paid");
     if (!op.WaitUntil(done, 20)) throw CommandError("the haul was not paid");
 }
 
 } // namespace
+
+DumpTruck* TruckForStep(const Building& building) {
+    const Ref<MonoTask> step = building.currentTask;
+    if (!step || !step->taskAsset) return nullptr;
+    for (const auto* list : {&step->taskAsset->requiredVehicleTypes, &step->taskAsset->optionalVehicleTypes})
+        for (const ConstructionTask::RequiredVehicleType& type : *list)
+            if (type.vehicleType && type.vehicleType->categoryName == kTruckCategory)
+                for (const Ref<Vehicle>& vehicle : Session().ownedVehicles)
+                    if (const Ref<DumpTruck> truck = vehicle.As<DumpTruck>(); truck && truck->isAvailable)
+                        return truck.get();
+    return nullptr;
+}
+
+void BringTruckBeside(Operator& op, DumpTruck& truck, const Excavator& machine) {
+    op.SwitchTo(truck);
+    op.Doing("bringing the truck to the excavator");
+    const float size = std::cbrt(machine.scoop->capacity / kCompactCapacity);
+    const Vec3 ahead = machine.transform().forward(), ring = machine.body->position();
+    const Vec3 left{-ahead.z, 0, ahead.x};
+    OnMapArea& site = TrackedSite();
+    const Vec3 spot = ring + left * (kTruckBeside * size);
+    DriveOntoSite(op, truck, site, site.transform().InverseTransformPoint(spot));
+    // The way onto the site stops near the spot; the last metres slowly, until the bucket reaches the tub.
+    const auto inReach = [&] {
+        const Vec3 tub = TubOf(truck);
+        return std::hypot(tub.x - ring.x, tub.z - ring.z) < kTubReach * size;
+    };
+    if (!inReach()) DriveAlong(op, truck, truck.transform().position(), spot, kCreep, inReach);
+}
+
+bool TruckIsFull(const DumpTruck& truck, const Excavator& machine) {
+    return truck.cargo() + 0.5f * machine.scoop->capacity >= truck.maxCargo * truck.maxFillRatio;
+}
+
+void TipIntoTruck(ExcavatorHands& arm, Excavator& machine, const DumpTruck& truck, const BuildingGround& pit) {
+    const Vec3 ring = machine.body->position(), tub = TubOf(truck), ahead = machine.transform().forward();
+    const Vec3 right{ahead.z, 0, -ahead.x};
+    arm.LiftTo(tub.y - pit.transform().position().y + kOverTheSide);
+    arm.SwingTo(Atan2Deg(Dot(tub - ring, right), Dot(tub - ring, ahead)));
+    arm.ReachTo(std::hypot(tub.x - ring.x, tub.z - ring.z));
+    arm.DumpOneLoad(machine.chasisRotation);
+}
+
+void TipAtTheDump(Operator& op, DumpTruck& truck) {
+    const Ref<DirtFactory> dump = FindFirst<DirtFactory>();
+    if (!dump) throw CommandError("the town has no dirt dump");
+    op.SwitchTo(truck);
+    op.Doing("driving to the dump");
+    const Vec3 middle = dump->transform().position();
+    DriveAlongRoadsTo(op, truck, middle + Normalized(truck.transform().position() - middle) * kDumpApproach);
+    // Tail first, so that the dropper behind the tub lies over the dump.
+    TurnToFace(op, truck, truck.transform().position() * 2 - middle);
+    const Vec3 dropper = truck.dirtDropper ? truck.dirtDropper->transform().position() : truck.transform().position();
+    BackUp(op, truck, std::max(0.0f, std::hypot(dropper.x - middle.x, dropper.z - middle.z) - kDumpEdge));
+    if (!DumpTruckHands(op, truck).TipOut()) throw CommandError("the load would not leave the truck at the dump");
+}
 
 StepPlayer HaulPlayer() { return PlayHaul; }
 
