@@ -19,6 +19,8 @@
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/vehicles/vehicle.h"
 
+#include <fmt/format.h>
+
 namespace bw::driver::shortcuts {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "engine/widgets/widgets.h"
 #include "gallery/stage.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
 

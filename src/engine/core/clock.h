@@ -28,7 +28,8 @@ struct DateTime {
     DateTime PlusSeconds(double seconds) const { return {ticks + std::int64_t(seconds * kTicksPerSecond)}; }
     double SecondsSince(DateTime earlier) const { return double(ticks - earlier.ticks) / kTicksPerSecond; }
 
-    auto operator<=>(const DateTime&) const = default;
+    // The defaulted comparison compares with a literal 0 inside, which the nullptr check takes for a pointer.
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// The wall clock: the machine's own, unless the application has been given a date.

@@ -3,6 +3,7 @@
 #include "engine/core/failures.h"
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace bw::MainThread {

@@ -52,6 +52,7 @@ std::vector<std::vector<int>> Parts(const Mesh& mesh) {
                     mesh.triangles.begin() + std::ptrdiff_t(i + 3));
     }
     std::vector<std::vector<int>> result;
+    result.reserve(parts.size());
     for (auto& [key, part] : parts) result.push_back(std::move(part));
     return result;
 }
@@ -76,6 +77,7 @@ std::vector<int> SimplifiedPart(const Mesh& mesh, const std::vector<int>& part, 
     std::vector<int> global(positions.size());
     for (const auto& [index, at] : local) global[at] = index;
     std::vector<int> corners;
+    corners.reserve(kept.size());
     for (const unsigned at : kept) corners.push_back(global[at]);
     return corners;
 }

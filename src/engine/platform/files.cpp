@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
+#include <utility>
 
 namespace bw::Files {
 namespace {

@@ -7,7 +7,7 @@
 namespace bw {
 
 MeshRenderer::MeshRenderer(MeshPtr shownMesh, MaterialPtr surface)
-    : mesh(std::move(shownMesh)), material(surface ? std::move(surface) : Material::Default()) {}
+    : mesh(std::move(shownMesh)), material(surface ? std::move(surface) : MaterialPtr(Material::Default())) {}
 
 const MaterialPtr& MeshRenderer::OwnMaterial() {
     if (!material || material != ownMaterial_.lock()) ownMaterial_ = material = (material ? material : Material::Default())->Copy();

@@ -27,6 +27,7 @@ void DirtCreator::Add(Vec3 point, float height) {
 
     const Vec2 middle{vertices[closest].x, vertices[closest].y};
     std::vector<IndexHolder<Vec3>> sorted;
+    sorted.reserve(vertices.size());
     for (int v = 0; v < Count(vertices); ++v) sorted.push_back({vertices[v], v});
     std::stable_sort(sorted.begin(), sorted.end(), [middle](const auto& a, const auto& b) {
         return Distance(Vec2{a.obj.x, a.obj.y}, middle) < Distance(Vec2{b.obj.x, b.obj.y}, middle);

@@ -4,6 +4,8 @@
 #include "game/roads/ql_road_manager.h"
 #include "game/session/level/player.h"
 
+#include <algorithm>
+
 namespace bw {
 namespace {
 
@@ -58,9 +60,11 @@ Points QLRoadManager::GetNearestPoints(Vec3 point, int limit) {
 Points QLRoadManager::GetNearestPoint(Vec3 point, int limit, const Points& notPoints) {
     Points sorted = GetNearestPoints(point, kNoLimit);
     std::erase_if(sorted, [&](Point each) { return !each->isAIEnabled || Contains(notPoints, each); });
-    const auto repeats =
-        std::ranges::unique(sorted, {}, [point](Point each) { return Distance(each->position, point); });
-    sorted.erase(repeats.begin(), repeats.end());
+    // Points as far away as the one before them repeat it.
+    const auto sameDistance = [point](Point a, Point b) {
+        return Distance(a->position, point) == Distance(b->position, point);
+    };
+    sorted.erase(std::unique(sorted.begin(), sorted.end(), sameDistance), sorted.end());
     KeepFirst(sorted, limit);
     return sorted;
 }

@@ -52,7 +52,8 @@ Routine QLRoadManager::getShortestPath(Ref<QLNode> from, Ref<QLNode> to, int all
                                        int loopIterationLimit) {
     isCalculating_ = true;
     if (!from || !to) co_return FinishSearch(std::nullopt);
-    availableNodes.assign(1, std::make_shared<AStarNode>(from, nullptr, Distance(from->position(), to->position())));
+    const float straightDistance = Distance(from->position(), to->position());
+    availableNodes.assign(1, std::make_shared<AStarNode>(AStarNode{from, nullptr, straightDistance}));
 
     for (int expansions = 1; !availableNodes.empty(); ++expansions) {
         const auto current = *Least(availableNodes, [](const auto& entry) { return entry->aStarDist; });

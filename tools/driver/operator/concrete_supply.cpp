@@ -13,6 +13,8 @@
 #include "game/session/records/placed_object_data.h"
 #include "game/session/records/profile.h"
 
+#include <fmt/format.h>
+
 #include <numbers>
 
 namespace bw::driver {

@@ -9,6 +9,8 @@
 #include "game/machines/loose/dragable_object.h"
 #include "game/machines/loose/joint_connector.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace bw::driver {

@@ -7,6 +7,8 @@
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
+#include <fmt/format.h>
+
 #include <queue>
 
 namespace bw::driver {

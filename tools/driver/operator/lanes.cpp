@@ -5,6 +5,8 @@
 #include "engine/scene/transform.h"
 #include "game/vehicles/vehicle.h"
 
+#include <fmt/format.h>
+
 #include <numbers>
 
 namespace bw::driver {

@@ -11,6 +11,8 @@
 #include "game/ground/pit/building_ground.h"
 #include "game/machines/concrete/concrete_mixer.h"
 
+#include <fmt/format.h>
+
 namespace bw::driver {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "game/ground/clearing/rolling_ground.h"
 #include "game/vehicles/vehicle.h"
 
+#include <fmt/format.h>
+
 namespace bw::driver {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "game/ground/concrete/concrete_ground.h"
 #include "game/machines/concrete/concrete_mixer.h"
 
+#include <fmt/format.h>
+
 namespace bw::driver {
 namespace {
 

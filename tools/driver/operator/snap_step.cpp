@@ -16,6 +16,8 @@
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/loose/snappable_object.h"
 
+#include <algorithm>
+
 namespace bw::driver {
 namespace {
 
@@ -130,7 +132,8 @@ void PlaySnapping(Operator& op, Building& building) {
         const std::vector<Lift> inReach = BringCraneTo(op, crane, arm, site, due, standing, clear, allowed);
         // A load left on the hook goes first.
         std::vector<Lift> order = inReach;
-        std::ranges::stable_partition(order, [&](const Lift& lift) { return OnHook(crane, *lift.load); });
+        const auto onHook = [&](const Lift& lift) { return OnHook(crane, *lift.load); };
+        std::stable_partition(order.begin(), order.end(), onHook);
         for (const Lift& lift : order) {
             if (done()) break;
             if (++tries[lift.load] > kMostTries)

@@ -51,8 +51,9 @@ void BuildProjectsPage(Stage& stage) {
     const auto& names = models::projects::ProjectNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const ProjectLook& look = LookOf(names[i]);
+        const std::size_t row = i / 3, column = i % 3;
         Object& lot = OnSlab(stage, std::string(names[i]), look,
-                             {float(i % 3) * kSpacing - kSpacing, 0, float(i / 3) * kSpacing});
+                             {float(column) * kSpacing - kSpacing, 0, float(row) * kSpacing});
         lot.Child("Finished").Add<MeshRenderer>(look.finished);
         stage.LookAround(std::string(names[i]) + "-", lot);
     }

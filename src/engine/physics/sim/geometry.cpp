@@ -10,6 +10,8 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <algorithm>
+
 namespace bw::sim {
 
 namespace {

@@ -1,6 +1,8 @@
 #include "engine/core/clock.h"
 #include "engine/platform/services/scripted_providers.h"
 
+#include <fmt/format.h>
+
 namespace bw {
 
 void ScriptedAnalytics::CheckDependencies(Reply<std::string> status) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/main_thread.h"
 
+#include <fmt/format.h>
+
 namespace bw {
 namespace {
 

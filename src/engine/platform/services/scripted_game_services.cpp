@@ -1,5 +1,7 @@
 #include "engine/platform/services/scripted_providers.h"
 
+#include <fmt/format.h>
+
 namespace bw {
 
 GameServicesProvider::Status ScriptedGameServices::StatusOf(Outcome outcome) {

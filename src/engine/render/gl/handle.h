@@ -28,6 +28,8 @@ using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 inline void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
 /// GL takes offsets into buffers as pointers.
-inline const void* Offset(GLintptr bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* Offset(GLintptr bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): the API asks for it.
+}
 
 } // namespace bw::gl

@@ -54,7 +54,8 @@ public:
         bool snow = false;
         int shadowTaps = 0; ///< 0, 2 or 4.
 
-        auto operator<=>(const Variant&) const = default;
+        // The defaulted comparison compares with a literal 0 inside, which the nullptr check takes for a pointer.
+        auto operator<=>(const Variant&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     const SurfaceTraits& TraitsOf(const Shader& shader);

@@ -1,6 +1,7 @@
 #include "engine/widgets/graphics/atlas.h"
 
 #include <cstring>
+#include <utility>
 
 namespace bw {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "engine/core/text.h"
 
+#include <span>
+
 namespace bw {
 namespace {
 

@@ -20,7 +20,7 @@ void Building::HideAllProducts() {
     for (const Ref<ProductDeliveryTask> done : DoneDeliveryZones()) {
         ProductDeliveryTask* const zone = done.get();
         RemoveEmpty(zone->allProducts);
-        for (const Ref<DragableProduct> piece : zone->allProducts) piece.get()->object().SetActive(false);
+        for (const Ref<DragableProduct> piece : zone->allProducts) piece->object().SetActive(false);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "game/services/social/achievements_manager.h"
 #include "game/session/records/building_stats.h"
 
+#include <cmath>
+
 namespace bw {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr const char* kDirtPenaltyEntry = "Dirt left on site";
 constexpr const char* kBonusEntry = "Construction Bonus";
 
 /// Whole coins, rounded half up.
-int WholeCoins(float amount) { return int(amount + 0.5f); }
+int WholeCoins(float amount) { return int(std::floor(amount + 0.5f)); }
 
 /// Adds to the company's lifetime earnings, which its achievement counts.
 void AddRevenue(int coins) {

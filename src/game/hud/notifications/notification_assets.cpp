@@ -2,6 +2,8 @@
 
 #include "game/hud/notifications/ql_notifications2.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 namespace bw {

@@ -6,7 +6,8 @@
 #include "game/hud/notifications/ui_notification_row.h"
 #include "game/session/events/events_manager.h"
 
-#include <ranges>
+#include <algorithm>
+#include <iterator>
 
 namespace bw {
 namespace {
@@ -22,7 +23,8 @@ void ShowRecord(const Template& rowTemplate, Object& content, QLNotifications2::
 }
 
 void DestroyChildrenLastFirst(Object& content) {
-    for (const Ref<Object>& child : content.children() | std::views::reverse) child->Destroy();
+    const RefList<Object> children = content.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Destroy();
 }
 
 /// Brings the HUD's canvas in front of one that was opened over it.
@@ -74,11 +76,12 @@ void UINotificationPopup::OnEnable() {
     if (!content) return;
     DestroyChildrenLastFirst(*content);
     const auto records = QLNotifications2::Instance().GetNotifications();
-    int shown = 0;
-    for (const auto& record : records | std::views::reverse) {
-        if (shown++ == kShownRows) break;
-        record->Deactivate();
-        ShowRecord(notificationBox, *content, record);
+    // The newest first.
+    const auto newest = records.rbegin();
+    const auto shown = std::min<std::ptrdiff_t>(std::ssize(records), kShownRows);
+    for (auto record = newest; record != newest + shown; ++record) {
+        (*record)->Deactivate();
+        ShowRecord(notificationBox, *content, *record);
     }
     if (shown > 0) UINotificationCounter::MarkedRead();
     RaiseHudCanvas();

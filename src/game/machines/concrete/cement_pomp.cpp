@@ -256,9 +256,9 @@ void CementPomp::MoveBoom2(float dt) {
     if (arm2Rot == 0 || !canUse2AxisOnFirstJoy) return;
     const float step = arm2Rot * kBoomSpeed * dt;
     const bool outerIn = tempBoom3Rot == 0 && tempBoom4Rot == 0 && tempBoom5Rot == 0;
-    if (tempBoom2Rot > kOuterBoomsClear || outerIn) tempBoom2Rot -= step;
     // With the outer sections out, boom 2 may only rise.
-    else if (tempBoom2Rot > 0 && step < 0) tempBoom2Rot -= step;
+    const bool rising = tempBoom2Rot > 0 && step < 0;
+    if (tempBoom2Rot > kOuterBoomsClear || outerIn || rising) tempBoom2Rot -= step;
     tempBoom2Rot = Clamp01(tempBoom2Rot);
     ShowBooms();
 }

@@ -15,11 +15,11 @@ void LineRendererConnector::OnLateFrame() {
     if (!lr) SwitchRenderer(false);
     if (!lr || !lr->enabled()) return;
     const int n = Count(points);
-    lr->points.resize(std::size_t(2 * n));
+    lr->points.resize(2 * std::size_t(n));
     for (int i = 0; i < n; ++i) {
         const Vec3 local = points[i] ? transform().InverseTransformPoint(points[i]->position()) : Vec3{};
         if (allToFirstPoint) {
-            lr->points[std::size_t(2 * i)] = local;
+            lr->points[2 * std::size_t(i)] = local;
         } else {
             lr->points[std::size_t(i)] = local;
             lr->points[std::size_t(2 * n - 1 - i)] = local;
@@ -27,7 +27,7 @@ void LineRendererConnector::OnLateFrame() {
     }
     // A fan joins every point to the first.
     if (allToFirstPoint && n > 0)
-        for (int i = 0; i < n; ++i) lr->points[std::size_t(2 * i + 1)] = lr->points[0];
+        for (int i = 0; i < n; ++i) lr->points[2 * std::size_t(i) + 1] = lr->points[0];
 }
 
 } // namespace bw

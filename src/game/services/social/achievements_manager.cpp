@@ -5,6 +5,8 @@
 #include "game/hud/notifications/ql_notifications2.h"
 #include "game/services/current_company.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 namespace bw {

@@ -6,6 +6,8 @@
 #include "engine/scene/find.h"
 #include "game/services/service_reply.h"
 
+#include <fmt/format.h>
+
 namespace bw::Quellor {
 namespace {
 

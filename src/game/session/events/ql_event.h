@@ -28,6 +28,9 @@ struct EventListener {
     Owner* owner = nullptr;
     Handler handler;
 };
+/// Spelled out for compilers that do not yet deduce an aggregate's arguments from its fields.
+template <class Owner, class Handler>
+EventListener(Owner*, Handler) -> EventListener<Owner, Handler>;
 
 /// The body of every named event class: `Self` is the class, `Args` its payload.
 ///

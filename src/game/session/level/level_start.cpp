@@ -68,7 +68,7 @@ RefList<Object> LoadGUIOnStart::PrintObjectsWithLayer() {
 
 RefList<Object> LoadGUIOnStart::ChangeLayerA_to_B() {
     const std::optional<Layer> target = Layer::Named(changeToLayers);
-    const RefList<Object> found = PrintObjectsWithLayer();
+    RefList<Object> found = PrintObjectsWithLayer();
     if (target)
         for (const Ref<Object> object : found) object->SetLayer(*target);
     return found;

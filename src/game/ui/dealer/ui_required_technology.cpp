@@ -38,7 +38,7 @@ void UIRequiredTechnology::Build() {
 }
 
 std::string UIRequiredTechnology::Caption() const {
-    const std::string type = Localization::TranslateName("VEHICLE_TYPE_", vehicleType->categoryName);
+    std::string type = Localization::TranslateName("VEHICLE_TYPE_", vehicleType->categoryName);
     if (!IsBig(vehicleLevel)) return type;
     return fmt::format("{} {}", Localization::TranslateName("BIG", vehicleType->categoryName), type);
 }

@@ -6,6 +6,8 @@
 #include "engine/widgets/graphics/text.h"
 #include "game/ui/frame/rows.h"
 
+#include <fmt/format.h>
+
 namespace bw {
 
 void ModalWindowButton::SetLabel(std::string_view label) {

@@ -119,7 +119,8 @@ void UIProductItem::ShowRequiredAmount() {
         // In sell units, rounded up so that the slider reaches the whole need.
         const int sellUnit = std::max(1, product->storeSellUnit);
         slider->wholeNumbers = true;
-        slider->SetRange(0, float((std::max(required, 0) + sellUnit - 1) / sellUnit));
+        const int units = (std::max(required, 0) + sellUnit - 1) / sellUnit;
+        slider->SetRange(0, float(units));
     }
 }
 

@@ -164,8 +164,7 @@ void VehicleStandardInput::SetLights() const {
     if (!lit) return;
     SetAllActive(lit->brakeLight, brakeInput > 0);
     if (!reverse) SetAllActive(lit->revLight, false);
-    else if (!continuousForwardAndReverse) SetAllActive(lit->revLight, true);
-    else if (brakeInput == 0 && reverseInput > 0) SetAllActive(lit->revLight, true);
+    else if (!continuousForwardAndReverse || (brakeInput == 0 && reverseInput > 0)) SetAllActive(lit->revLight, true);
 }
 
 } // namespace bw

@@ -52,7 +52,7 @@ void Tool::Connect(Ref<ToolVehicle> v) {
 
 void Tool::Mount() {
     // A tool that hangs somewhere already keeps its place.
-    const ToolVehicle& carrier = *veh.get();
+    const ToolVehicle& carrier = *veh;
     if (object().parent() || !carrier.toolParent) return;
     object().SetParent(carrier.toolParent->object());
     // Back on the carrier that it left, it takes the place that it had there: a built-in bucket sits turned on its
