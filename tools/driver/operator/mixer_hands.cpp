@@ -178,4 +178,13 @@ void MixerHands::FillInBay() {
     op_.Wait(0.5f);
 }
 
+ConcreteMixer& TakeMixerFor(Operator& op, Building& building) {
+    constexpr std::string_view kCategory = "Concrete Mixer";
+    auto* mixer =
+        dynamic_cast<ConcreteMixer*>(&Operator::VehicleOfCategory(kCategory, Operator::LevelFor(building, kCategory)));
+    if (!mixer) throw CommandError("the company's concrete mixer pours nothing");
+    op.SwitchTo(*mixer);
+    return *mixer;
+}
+
 } // namespace bw::driver

@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace bw {
+class Building;
 class ConcreteMixer;
 class OnMapArea;
 } // namespace bw
@@ -56,5 +57,8 @@ private:
     Operator& op_;
     ConcreteMixer& machine_;
 };
+
+/// The company's concrete mixer of the least level that the building's step asks for, driven: the one to pour it.
+ConcreteMixer& TakeMixerFor(Operator& op, Building& building);
 
 } // namespace bw::driver

@@ -16,7 +16,6 @@
 namespace bw::driver {
 namespace {
 
-constexpr std::string_view kCategory = "Concrete Mixer";
 constexpr float kFull = 0.99f;      ///< Of a pillar's height, at which it counts as poured.
 constexpr float kLeastLoad = 5;     ///< Litres in the drum worth a pour.
 constexpr float kMargin = 1.2f;     ///< On the litres still to pour.
@@ -70,11 +69,8 @@ void PlayPillars(Operator& op, Building& building) {
     const Ref<PillarsGround> pillars = building.CurrentWork().As<PillarsGround>();
     if (!pillars) throw CommandError("the step pours no pillars");
     const auto done = [&] { return !building.currentTask || building.currentTask != step; };
-    auto* mixer =
-        dynamic_cast<ConcreteMixer*>(&Operator::VehicleOfCategory(kCategory, Operator::LevelFor(building, kCategory)));
-    if (!mixer) throw CommandError("the company's concrete mixer pours nothing");
-    op.SwitchTo(*mixer);
-    MixerHands hands(op, *mixer);
+    ConcreteMixer& mixer = TakeMixerFor(op, building);
+    MixerHands hands(op, mixer);
     const OnMapArea& site = TrackedSite();
     const Transform& frame = site.transform();
     const Vec2 hole = building.ground ? HoleOf(*building.ground, building.ground->diggableVerts, frame).half : Vec2{};
@@ -87,7 +83,7 @@ void PlayPillars(Operator& op, Building& building) {
         std::ranges::sort(seen, before);
         const auto next = std::ranges::find_if(seen, [](const Pillar& pillar) { return pillar.fill < kFull; });
         if (next == seen.end()) break;
-        if (mixer->cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*pillars, seen));
+        if (mixer.cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*pillars, seen));
         op.Doing(fmt::format("bringing the chute over the pillar at {:.1f}, {:.1f}", next->place.x, next->place.y));
         if (!hands.BringChuteOver(site, next->place, ApproachTo(next->place, hole).heading, kTolerance))
             throw CommandError("the chute never came over the pillar");

@@ -14,7 +14,6 @@
 namespace bw::driver {
 namespace {
 
-constexpr std::string_view kCategory = "Concrete Mixer";
 constexpr float kSpotSpacing = 3.5f; ///< Metres between the places where it pours: a pour spreads wider than that.
 constexpr float kPourBelow = 0.5f;   ///< Of a full slab, under the chute, below which a place is worth a pour.
 constexpr float kLeastLoad = 10;     ///< Litres in the drum worth a pour.
@@ -110,11 +109,8 @@ void PlaySlab(Operator& op, Building& building) {
     const Ref<ConcreteGround> slab = building.CurrentWork().As<ConcreteGround>();
     if (!slab) throw CommandError("the step pours no slab");
     const auto done = [&] { return !building.currentTask || building.currentTask != step; };
-    auto* mixer =
-        dynamic_cast<ConcreteMixer*>(&Operator::VehicleOfCategory(kCategory, Operator::LevelFor(building, kCategory)));
-    if (!mixer) throw CommandError("the company's concrete mixer pours nothing");
-    op.SwitchTo(*mixer);
-    MixerHands hands(op, *mixer);
+    ConcreteMixer& mixer = TakeMixerFor(op, building);
+    MixerHands hands(op, mixer);
     const OnMapArea& site = TrackedSite();
     const Transform& frame = site.transform();
     const Bed bed = BedOf(*slab, frame);
@@ -126,7 +122,7 @@ void PlaySlab(Operator& op, Building& building) {
         if (!spot) break;
         // The truck drives with its chute straight behind it, out of work mode.
         hands.StraightenChute();
-        if (mixer->cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*slab, *step));
+        if (mixer.cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*slab, *step));
         op.Doing(fmt::format("bringing the chute over the slab at {:.1f}, {:.1f}", spot->x, spot->y));
         // Into the site along its -z, with the chute trailing behind the cab; a pour spreads, so near is enough.
         hands.BringChuteOver(site, *spot, {0, -1}, kNear);
