@@ -3,6 +3,9 @@
 #include "content/fleet/wheeled_vehicle.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/construction/building/building.h"
+#include "game/ground/pit/building_ground.h"
 #include "game/layers.h"
 #include "game/session/events/named_events.h"
 #include "game/vehicles/driving/vehicle_controller.h"
@@ -24,6 +27,20 @@ std::shared_ptr<Mesh> SquareGrid(int side) {
         }
     return mesh;
 }
+
+BuildingGround& HiddenSitePit(Vec3 at, int side) {
+    Object& site = Object::Create("Site").At(at).Hidden();
+    site.Add<Building>().size = 5;
+    const auto mesh = SquareGrid(side);
+    Object& pitObject = site.Child("Pit").Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
+    pitObject.Add<MeshRenderer>(mesh);
+    auto& pit = pitObject.Add<BuildingGround>();
+    pit.usePartingSystem = true;
+    pit.rotateGroundForDigging = false;
+    pit.defaultLayer = layers::kBuilding;
+    return pit;
+}
+
 namespace {
 
 /// The game's own tuning file, copied into the test's data folder.

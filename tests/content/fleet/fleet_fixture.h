@@ -13,6 +13,12 @@ inline constexpr Vec3 kTown{4300, 55, 2500};
 /// lies before it is turned to face up.
 std::shared_ptr<Mesh> SquareGrid(int side);
 
+class BuildingGround;
+
+/// A hidden site at `at`, with its building and a pit of `side` by `side` vertices a metre apart, turned to face up.
+/// The caller adds what else the site needs, then shows it.
+BuildingGround& HiddenSitePit(Vec3 at, int side);
+
 /// Flat ground at the town's height, the game's layers and named events, and the fleet's tuning file.
 class FleetTest : public EngineTest {
 protected:

@@ -5,10 +5,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "game/construction/building/building.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/stores/dirt_factory.h"
 #include "game/ground/materials/dirt_dropper.h"
-#include "game/construction/building/building.h"
 #include "game/ground/materials/mesh_mixer.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/layers.h"
@@ -51,16 +51,8 @@ protected:
     /// A site's pit, 8 m square with a metre between vertices, a little over the ground under the truck's tail.
     BuildingGround& PitBehind() {
         const Vec3 tail = truck.dirtDropper->transform().position();
-        Object& site = Object::Create("Site").At({tail.x, kTown.y + 0.02f, tail.z}).Hidden();
-        site.Add<Building>().size = 5;
-        const auto mesh = SquareGrid(9);
-        Object& pitObject = site.Child("Pit").Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
-        pitObject.Add<MeshRenderer>(mesh);
-        auto& pit = pitObject.Add<BuildingGround>();
-        pit.usePartingSystem = true;
-        pit.rotateGroundForDigging = false;
-        pit.defaultLayer = layers::kBuilding;
-        site.SetActive(true);
+        BuildingGround& pit = HiddenSitePit({tail.x, kTown.y + 0.02f, tail.z}, 9);
+        pit.object().parent()->SetActive(true);
         Tick(2);
         pit.Init();
         pit.UnlockGround();
@@ -164,8 +156,8 @@ TEST_P(DumpTruckTest, ALoadKeepsWhereNothingTakesItAndAnEmptyBodyPoursNothing) {
 TEST_P(DumpTruckTest, AnExcavatorsPourFromAboveFillsTheTubUpToItsLoad) {
     // As a bucket's pour looks down for what takes its load.
     const Bounds tub = truck.cargoMesh->object().Get<MeshRenderer>()->bounds();
-    const std::optional<RaycastHit> hit = Physics::Raycast(tub.center + Vec3{0, 5, 0}, kDown, 10,
-                                                           LayerMask{layers::kVehicle}, Triggers::Ignore);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(tub.center + Vec3{0, 5, 0}, kDown, 10, LayerMask{layers::kVehicle}, Triggers::Ignore);
     ASSERT_TRUE(hit);
     const Ref<IResourceContainer> container = hit->collider->object().GetInParents<IResourceContainer>();
     ASSERT_EQ(container.get(), static_cast<IResourceContainer*>(&truck));

@@ -18,15 +18,7 @@ namespace {
 /// A site at the town whose pit, 20 m square with a metre between vertices, is roughened for rolling in its middle.
 RollingGround& RollingSite() {
     // A little over the town's ground, so that a ray from above meets the pit first.
-    Object& site = Object::Create("Site").At(kTown + Vec3{0, 0.02f, 0}).Hidden();
-    site.Add<Building>().size = 5;
-    const auto mesh = SquareGrid(21);
-    Object& pitObject = site.Child("Pit").Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
-    pitObject.Add<MeshRenderer>(mesh);
-    auto& pit = pitObject.Add<BuildingGround>();
-    pit.usePartingSystem = true;
-    pit.rotateGroundForDigging = false;
-    pit.defaultLayer = layers::kBuilding;
+    Object& site = *HiddenSitePit(kTown + Vec3{0, 0.02f, 0}, 21).object().parent();
     auto& rolling = site.Child("Rolling").Add<RollingGround>();
     site.SetActive(true);
     return rolling;
@@ -60,8 +52,8 @@ TEST_F(FleetTest, BothMachinesSteerByBendingInTheMiddleAndStraightenWhenLetGo) {
             if (box->isTrigger() || box->object().layer() != layers::kVehicle) continue;
             const bool onFront = under(box->transform(), halves.front);
             EXPECT_TRUE(onFront || under(box->transform(), halves.chasis)) << box->object().Path();
-            EXPECT_NEAR(DeltaAngle(box->transform().euler().y, (onFront ? halves.front : halves.chasis)->euler().y),
-                        0, 1)
+            EXPECT_NEAR(DeltaAngle(box->transform().euler().y, (onFront ? halves.front : halves.chasis)->euler().y), 0,
+                        1)
                 << box->object().Path();
             ++boxes;
         }
