@@ -83,9 +83,9 @@ void AnimateOutriggers(Animator& animator, Object& shape) {
     animator.State("StowOutriggers").To("Stowed").AtEnd();
 }
 
-/// The end hose hangs from the tip of boom 5 on a ball joint to the tower's body, whose frame follows the boom. It
-/// rides stiffly until the pump lets it swing, and it weighs at its middle.
-void HangHose(CementPomp& pump, Ref<Rigidbody> tower) {
+/// The end hose hangs from the tip of boom 5 on a ball joint. It rides stiffly until the pump lets it swing, and it
+/// weighs at its middle.
+void HangHose(CementPomp& pump) {
     Object& end = pump.boom6->object();
     auto& body = end.Add<Rigidbody>(kHoseMass);
     body.SetKinematic(true);
@@ -93,9 +93,12 @@ void HangHose(CementPomp& pump, Ref<Rigidbody> tower) {
     body.angularDrag = kHoseDamping;
     body.SetCenterOfMass(end.Find(model::kHose)->transform().localRotation() * Vec3{0, -model::kHoseLength / 2, 0});
     pump.boom6RB = body;
-    auto& ball = end.Add<ConfigurableJoint>();
+    // The ball sits on boom 5, which moves within the tower's body: the joint's frame follows the section, so the hose
+    // hangs from its tip wherever the boom has taken it, and not from where the tip was when the joint woke.
+    auto& ball = end.parent()->Add<ConfigurableJoint>();
+    ball.anchor = end.transform().localPosition();
     ball.SetLinearMotion(JointMotion::Locked);
-    ball.SetConnectedBody(tower);
+    ball.SetConnectedBody(body);
 }
 
 /// Each later section unfolds as its figure goes from 0 to 1.
@@ -133,7 +136,7 @@ void BuildConcretePumpVehicle(Object& root) {
     pump.turret = turret;
     pump.boom1 = shape.FindDescendant(model::kBoom1)->transform();
     pump.boom6 = shape.FindDescendant(model::kHoseEnd)->transform();
-    HangHose(pump, tower.Get<Rigidbody>());
+    HangHose(pump);
     Object& mount = *shape.FindDescendant("BoomMount");
     auto& raising = mount.Add<Animator>();
     AnimateBoom1(raising, pump.boom1);

@@ -283,14 +283,41 @@ void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
     if (!arrived) throw CommandError(fmt::format("the {} got stuck on its lane", vehicle.object().name));
 }
 
-void BackUp(Operator& op, Vehicle& vehicle, float metres) {
+bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough) {
+    constexpr float kLookBehind = 5, kSpeed = 1.2f; // Metres, and metres a second.
+    const float sense = SteeringSense(op, vehicle);
+    const Vec3 along = Normalized(Vec3{to.x - from.x, 0, to.z - from.z});
+    const float length = Dot(to - from, along);
+    ShiftInto(op, vehicle, true);
+    const bool arrived = op.WaitUntil(
+        [&] {
+            if (enough && enough()) return true;
+            const float at = Dot(vehicle.transform().position() - from, along);
+            if (at >= length) return true;
+            const Vec3 aim = from + along * (at + kLookBehind);
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+            // Backing, the wheels turned to the right swing the rear to the right.
+            Steer(op, sense, WrapDegrees(180 - BearingTo(vehicle, aim)), 1);
+            return false;
+        },
+        kLegSeconds);
+    op.hands.Key("W", false);
+    op.hands.Keys("A", "D", 0);
+    op.hands.Key("S", true);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 10);
+    op.hands.Key("S", false);
+    ShiftInto(op, vehicle, false);
+    return arrived;
+}
+
+void BackUp(Operator& op, Vehicle& vehicle, float metres, const std::function<bool()>& enough) {
     constexpr float kBackSpeed = 2; // Metres a second.
     const Vec3 start = vehicle.transform().position();
     ShiftInto(op, vehicle, true);
     op.WaitUntil(
         [&] {
             op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kBackSpeed);
-            return PlanDistance(vehicle, start) >= metres;
+            return PlanDistance(vehicle, start) >= metres || (enough && enough());
         },
         kLegSeconds);
     op.hands.Key("W", false);

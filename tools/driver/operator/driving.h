@@ -32,8 +32,12 @@ void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& point
 /// `enough` holds.
 void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
                 const std::function<bool()>& enough = {});
-/// Straight back, by the gear lever, until it stands so many metres from where it began; then into a forward gear.
-void BackUp(Operator& op, Vehicle& vehicle, float metres);
+/// Backs along the straight line from `from` to `to`, as a driver looking over the shoulder keeps the rear on it:
+/// slowly, by the gear lever, until it passes `to` or `enough` holds; then into a forward gear. False if it never did.
+bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough = {});
+/// Straight back, by the gear lever, until it stands so many metres from where it began or `enough` holds; then into a
+/// forward gear.
+void BackUp(Operator& op, Vehicle& vehicle, float metres, const std::function<bool()>& enough = {});
 /// Turns on the spot until it faces the point; a machine on wheels, which cannot, in short moves forward and back.
 void TurnToFace(Operator& op, Vehicle& vehicle, Vec3 point, float tolerance = 3);
 /// Out of the place that it stands in, along the roads to the node nearest the point, and on to the point.

@@ -136,4 +136,12 @@ Operator::VehicleLevel Operator::LevelFor(const Building& building, std::string_
     return VehicleLevel::LOW;
 }
 
+bool Operator::Requires(const Building& building, std::string_view category) {
+    const Ref<MonoTask> step = building.currentTask;
+    return step && step->taskAsset &&
+           std::ranges::any_of(step->taskAsset->requiredVehicleTypes, [&](const auto& type) {
+               return type.vehicleType && type.vehicleType->categoryName == category;
+           });
+}
+
 } // namespace bw::driver

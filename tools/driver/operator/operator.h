@@ -59,6 +59,8 @@ public:
     /// What the step asks for of that category: the least level among its required vehicles, else among its
     /// optional ones, else the lowest.
     static VehicleLevel LevelFor(const Building& building, std::string_view category);
+    /// Whether the step cannot be done without a vehicle of that category.
+    static bool Requires(const Building& building, std::string_view category);
 
 private:
     void CloseWhatIsInTheWay();
@@ -95,6 +97,10 @@ StepPlayer RollingPlayer();
 StepPlayer SlabPlayer();
 /// Fetches concrete in the mixer and pours each pillar down its chute.
 StepPlayer PillarsPlayer();
+/// Sets the pump up beside the slab and pours it through the hose, fed by the mixer, where it is still grey.
+StepPlayer PumpedSlabPlayer();
+/// The same for floors, which their forms show filling.
+StepPlayer PumpedFloorsPlayer();
 /// Brings the products that the zone still needs, as delivery.h describes.
 StepPlayer DeliveryPlayer();
 /// Lifts the pallets of brick walls and of roofs from where they were delivered onto their slots by crane.

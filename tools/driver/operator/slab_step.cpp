@@ -2,6 +2,7 @@
 #include "driver/operator/driving.h"
 #include "driver/operator/mixer_hands.h"
 #include "driver/operator/operator.h"
+#include "driver/operator/slab_bed.h"
 #include "driver/world.h"
 #include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
@@ -20,33 +21,6 @@ constexpr float kLeastLoad = 10;     ///< Litres in the drum worth a pour.
 constexpr float kMargin = 1.25f;     ///< On the litres still to pour, for the pours that overlap.
 constexpr int kMostPours = 40;
 constexpr float kNear = 1; ///< Metres from a place at which the chute pours it: a pour spreads.
-
-/// The slab as the operator sees it from the cab: the formwork's rectangle in the site's plan.
-struct Bed {
-    Vec2 centre, half;
-
-    /// Where it pours, in columns along the site's z, each from the gate's side inwards.
-    std::vector<Vec2> Spots() const {
-        const int columns = std::max(1, int(std::ceil(2 * half.x / kSpotSpacing)));
-        const int rows = std::max(1, int(std::ceil(2 * half.y / kSpotSpacing)));
-        std::vector<Vec2> spots;
-        for (int column = 0; column < columns; ++column)
-            for (int row = 0; row < rows; ++row)
-                spots.push_back({centre.x - half.x + (float(column) + 0.5f) * 2 * half.x / float(columns),
-                                 centre.y + half.y - (float(row) + 0.5f) * 2 * half.y / float(rows)});
-        return spots;
-    }
-};
-
-Bed BedOf(const ConcreteGround& slab, const Transform& site) {
-    Vec2 low{kInfinity, kInfinity}, high{-kInfinity, -kInfinity};
-    for (int vertex = 0; vertex < Count(slab.verts); ++vertex) {
-        const Vec3 local = site.InverseTransformPoint(slab.WorldVertex(vertex));
-        low = {std::min(low.x, local.x), std::min(low.y, local.z)};
-        high = {std::max(high.x, local.x), std::max(high.y, local.z)};
-    }
-    return {(low + high) / 2, (high - low) / 2};
-}
 
 /// Litres that the step still needs, as the slab's grey shows it, with a margin for overlapping pours.
 float LitresToFinish(const ConcreteGround& slab, const MonoTask& step) {
@@ -105,6 +79,8 @@ void PourBySwing(Operator& op, MixerHands& hands, const ConcreteGround& slab, co
 /// Fetches concrete at the plant whenever the drum runs dry, and pours the slab down the chute place by place,
 /// where it is still grey, until the step has been paid.
 void PlaySlab(Operator& op, Building& building) {
+    // A slab too wide for a chute has the pump's boom to reach it.
+    if (Operator::Requires(building, "Concrete pump")) return PumpedSlabPlayer()(op, building);
     const Ref<MonoTask> step = building.currentTask;
     const Ref<ConcreteGround> slab = building.CurrentWork().As<ConcreteGround>();
     if (!slab) throw CommandError("the step pours no slab");
@@ -114,7 +90,7 @@ void PlaySlab(Operator& op, Building& building) {
     const OnMapArea& site = TrackedSite();
     const Transform& frame = site.transform();
     const Bed bed = BedOf(*slab, frame);
-    const std::vector<Vec2> spots = bed.Spots();
+    const std::vector<Vec2> spots = bed.Spots(kSpotSpacing);
     std::vector<Vec2> spent;
     std::size_t next = 0;
     for (int pour = 0; pour < kMostPours && !done(); ++pour) {

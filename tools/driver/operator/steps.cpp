@@ -15,6 +15,7 @@ StepPlayer PlayerOfKind(std::string_view kind) {
         {"RollingGround", RollingPlayer()},
         {"ConcreteGround", SlabPlayer()},
         {"PillarsGround", PillarsPlayer()},
+        {"SimpleSplitedCementGround", PumpedFloorsPlayer()},
         // A haul has no work of its own: its slot names it.
         {"DirtDeliveryMonoTask", HaulPlayer()},
     };
