@@ -25,6 +25,18 @@ const PlayedStep kPillars{"pouring the pillars",
                               std::string(kBuyConcrete),
                           "operate"};
 
+/// The warehouse's wide slab through the pump's boom, and the block's floors, fed by the big mixer.
+const PlayedStep kPumpedSlab{"pumping the slab",
+                             "company Bench\nbegin Lot2 Warehouse\nskip\nwait 2\nskip\nwait 3\n"
+                             "grant vehicle ConcretePump\ngrant vehicle BigConcreteMixer\ngrant coins 6000",
+                             "operate 3000"};
+const PlayedStep kPumpedFloors{"pumping the floors",
+                               "company Bench\nbegin Lot2 ApartmentBlock\nskip\nwait 2\nskip\nwait 3\n"
+                               "grant vehicle ConcretePump\ngrant vehicle BigConcreteMixer\ngrant coins 6000",
+                               "operate 3000"};
+
+BENCHMARK_CAPTURE(PlayStep, PumpedSlab, kPumpedSlab)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(PlayStep, PumpedFloors, kPumpedFloors)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(PlayStep, Pillars, kPillars)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(PlayStep, ChuteSlab, kChuteSlab)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -15,6 +15,11 @@ const PlayedStep kLargePit{"digging",
                            "company Bench\ngrant vehicle HeavyExcavator\ndrive HeavyExcavator\nbegin Lot1 Warehouse",
                            "operate 1500"};
 
+/// The workshop's old slab broken up with the heavy excavator's breaker.
+const PlayedStep kBreaking{"breaking the old slab", "company Bench\ngrant vehicle HeavyExcavator\nbegin Lot1 Workshop\nwait 3",
+                           "operate"};
+
+BENCHMARK_CAPTURE(PlayStep, Breaking, kBreaking)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(PlayStep, SmallPit, kSmallPit)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(PlayStep, LargePit, kLargePit)->Unit(benchmark::kSecond)->Iterations(1);
 

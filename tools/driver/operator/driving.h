@@ -33,7 +33,8 @@ void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& point
 void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
                 const std::function<bool()>& enough = {});
 /// Backs along the straight line from `from` to `to`, as a driver looking over the shoulder keeps the rear on it:
-/// slowly, by the gear lever, until it passes `to` or `enough` holds; then into a forward gear. False if it never did.
+/// slowly, by the gear lever, until it passes `to`, and then into a forward gear; or until `enough` holds, when it lets
+/// go of the keys and leaves the machine to what took it. False if neither came about.
 bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough = {});
 /// Straight back, by the gear lever, until it stands so many metres from where it began or `enough` holds; then into a
 /// forward gear.

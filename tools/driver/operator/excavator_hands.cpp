@@ -35,12 +35,41 @@ bool ExcavatorHands::HoldUntil(Motion motion, float direction, const std::functi
     return reached;
 }
 
+Vec3 ExcavatorHands::Point() const {
+    return point_ ? point_->position() : machine_.scoop->endOfScoop->position();
+}
+
 float ExcavatorHands::Reach() const {
-    const Vec3 ring = machine_.body->position(), teeth = machine_.scoop->endOfScoop->position();
+    const Vec3 ring = machine_.body->position(), teeth = Point();
     return Distance(Vec2{ring.x, ring.z}, Vec2{teeth.x, teeth.z});
 }
 
-float ExcavatorHands::TeethHeight() const { return machine_.scoop->endOfScoop->position().y - ground_; }
+float ExcavatorHands::TeethHeight() const { return Point().y - ground_; }
+
+bool ExcavatorHands::LowerUntil(const std::function<bool()>& done, float deepest) {
+    if (done()) return true;
+    HoldUntil(kBoom, 1, [&] { return done() || TeethHeight() < -deepest; }, 4);
+    return done();
+}
+
+void ExcavatorHands::Plumb() {
+    if (!point_) return;
+    constexpr float kPlumb = 0.995f; // Of the cosine: within six degrees.
+    // Which way the bucket's control tips it depends on how the arm stands: tip one way, and back the other way once
+    // that leans it further, until it hangs straight or tips past straight.
+    const auto upright = [&] { return Dot(point_->up(), kUp); };
+    for (const float way : {1.f, -1.f, 1.f}) {
+        float best = upright();
+        HoldUntil(
+            kBucket, way,
+            [&] {
+                best = std::max(best, upright());
+                return upright() >= kPlumb || upright() < best - 0.01f;
+            },
+            3);
+        if (upright() >= kPlumb) return;
+    }
+}
 
 void ExcavatorHands::SwingTo(float degrees) {
     const float sign = degrees > machine_.chasisRotation ? 1.0f : -1.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry.h"
+#include "engine/scene/transform.h"
 
 #include <functional>
 
@@ -35,8 +36,14 @@ public:
     void LiftTo(float metres);
     /// Lifts the arm high and swings straight ahead, clear of the hole.
     void Stow();
+    /// From now on the tool's point is what it reaches with and lowers: a breaker's chisel in place of the teeth.
+    void WorkWith(Ref<Transform> point) { point_ = point; }
+    /// Lowers the boom until the condition holds, or the point is so far below the surface. False if it never held.
+    bool LowerUntil(const std::function<bool()>& done, float deepest);
+    /// Tilts the tool until its point's down axis points straight down, within a few degrees.
+    void Plumb();
 
-    /// Metres from the slewing ring to the teeth, in the plan.
+    /// Metres from the slewing ring to the teeth, or the tool's point, in the plan.
     float Reach() const;
     /// Of the teeth above the untouched surface, in metres.
     float TeethHeight() const;
@@ -55,9 +62,12 @@ private:
     /// Holds a motion one way until the condition holds, for at most so many seconds. False when the time ran out.
     bool HoldUntil(Motion motion, float direction, const std::function<bool()>& done, float seconds = 8);
 
+    Vec3 Point() const;
+
     Operator& op_;
     Excavator& machine_;
     float ground_;
+    Ref<Transform> point_;
 };
 
 } // namespace bw::driver

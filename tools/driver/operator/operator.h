@@ -91,6 +91,8 @@ StepPlayer SharedPitDigPlayer();
 void DigHole(Operator& op, Building& building, BuildingGround& pit, const VertexSet& marked, const Transform& frame);
 /// Drives every vehicle off the site.
 StepPlayer CleanupPlayer();
+/// Changes the excavator's bucket for the breaker and breaks up the old slab, stand by stand.
+StepPlayer BreakingPlayer();
 /// Drives the roller over the rolling square in lanes until the ground is firm.
 StepPlayer RollingPlayer();
 /// Fetches concrete from the plant in the mixer and pours the slab down its chute, in lanes, where it is still grey.

@@ -21,11 +21,12 @@ namespace {
 
 constexpr std::string_view kPumpCategory = "Concrete pump", kMixerCategory = "Concrete Mixer";
 constexpr float kStandOff = 4.5f;  ///< Metres from the form's edge on the gate's side to the pump's tower.
-constexpr float kStandAside = 3;   ///< Metres from the form's middle towards the pump's cab, along that edge.
+constexpr float kStandAside = 5;   ///< Metres from the form's middle towards the pump's cab, along that edge.
 constexpr float kRunUp = 8;        ///< Metres of straight line on which a truck lines up.
 constexpr float kAtStand = 1.5f;   ///< Metres from its stand within which the pump stands there.
-constexpr float kLineNear = 9;     ///< Metres from the hopper to the mixer's middle where its line begins,
-constexpr float kLineFar = 13;     ///< and where it ends.
+constexpr float kLineNear = 8;     ///< Metres from the hopper to the mixer's middle where its line begins,
+constexpr float kLineFar = 14;     ///< and where it ends.
+constexpr float kClosest = 4;      ///< Metres from the hopper to the mixer's middle, backed up against the pump.
 constexpr float kClearance = 1;    ///< Metres of the hose's end over the poured concrete.
 constexpr float kSpotSpacing = 3;  ///< Metres between the places where it pours.
 constexpr float kFull = 0.9f;      ///< Of a place's fill at which the hose moves on.
@@ -120,38 +121,47 @@ void SetUpThePump(Operator& op, PumpHands& hands, const OnMapArea& site, const S
     hands.Work(true);
 }
 
-/// Backs the mixer up to the pump's hopper, coming round onto the pump's line first, until the pump takes it.
+/// Backs the mixer up to the pump's hopper, coming round onto the pump's line first, until the pump takes it. A mixer
+/// that comes in askew drives on along the line and backs again.
 void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, const OnMapArea& site) {
+    constexpr int kMostTries = 3;
     ConcreteMixer& mixer = hands.machine();
     const Transform& frame = site.transform();
     const Vec2 hopper = Plan(frame, pump.machine().cupTrigger->transform().position());
     const Vec3 ahead = frame.InverseTransformDirection(pump.machine().transform().forward());
     const Vec2 heading = Normalized(Vec2{ahead.x, ahead.z});
+    const Vec2 near = hopper - heading * kLineNear, far = hopper - heading * kLineFar;
     op.Doing("lining the mixer up behind the pump");
     hands.StraightenChute();
-    LineUp(op, mixer, site, hopper - heading * kLineNear, hopper - heading * kLineFar);
-    const Vec2 m = Plan(frame, mixer.transform().position());
-    const Vec3 f = frame.InverseTransformDirection(mixer.transform().forward());
-    op.Doing(fmt::format("backing the mixer up to the pump's hopper: hopper {:.1f},{:.1f} heading {:.2f},{:.2f} mixer {:.1f},{:.1f} facing {:.2f},{:.2f}",
-        hopper.x, hopper.y, heading.x, heading.y, m.x, m.y, f.x, f.z));
-    BackAlong(op, mixer, Ground(frame, hopper - heading * kLineFar), Ground(frame, hopper),
-              [&] { return mixer.isConnectedToPomp; });
-    if (!op.WaitUntil([&] { return mixer.isConnectedToPomp; }, 2))
-        throw CommandError("the pump's hopper never took the mixer's chute");
+    LineUp(op, mixer, site, near, far);
+    for (int attempt = 0; attempt < kMostTries && !mixer.isConnectedToPomp; ++attempt) {
+        const auto taken = [&] { return mixer.isConnectedToPomp; };
+        if (attempt > 0) {
+            // A chute that touched the hopper and left it again leaves the mixer in work mode.
+            hands.StraightenChute();
+            DriveAlong(op, mixer, Ground(frame, hopper), Ground(frame, far), 1.5f, taken);
+        }
+        op.Doing("backing the mixer up to the pump's hopper");
+        // Its middle stops short of the hopper by half its length.
+        BackAlong(op, mixer, Ground(frame, far), Ground(frame, hopper - heading * kClosest), taken);
+        op.WaitUntil([&] { return mixer.isConnectedToPomp; }, 2);
+    }
+    if (!mixer.isConnectedToPomp) throw CommandError("the pump's hopper never took the mixer's chute");
 }
 
-/// Drives the mixer on from the pump's hopper and round out through the gate, on the open side of the site, as its
-/// way back past the pump is narrow.
+/// Drives the mixer straight on from the pump's hopper, so that its chute does not swing back into it, and round out
+/// through the gate on the open side of the site, as its way back past the pump is narrow.
 void LeaveThePump(Operator& op, ConcreteMixer& mixer, const OnMapArea& site) {
+    constexpr float kStraightOn = 7; // Metres.
     const Transform& frame = site.transform();
     const Vec2 at = Plan(frame, mixer.transform().position());
     const Vec3 ahead = frame.InverseTransformDirection(mixer.transform().forward());
     const Vec2 on = Normalized(Vec2{ahead.x, ahead.z}), out{0, 1};
     op.Doing("driving the mixer away from the pump");
+    DriveAlong(op, mixer, Ground(frame, at), Ground(frame, at + on * kStraightOn), 3);
+    const Vec2 clear = at + on * kStraightOn;
     DriveThrough(op, mixer,
-                 {Ground(frame, at + on * 5 + out * 1.5f), Ground(frame, at + on * 7 + out * 6),
-                  Ground(frame, Vec2{at.x + on.x * 4, site.fieldBounds + 6})},
-                 2);
+                 {Ground(frame, clear + on * 3 + out * 4), Ground(frame, Vec2{clear.x, site.fieldBounds + 6})}, 2);
 }
 
 /// Fills the mixer when it is empty, and brings it to the pump.
@@ -167,41 +177,43 @@ void FeedThePump(Operator& op, MixerHands& hands, const PumpHands& pump, const O
     if (!mixer.isConnectedToPomp) CoupleTheMixer(op, hands, pump, site);
 }
 
-/// The places still worth a pour that the hose reaches, nearest the hose first, and then round the tower.
-std::vector<Vec2> PlacesToPour(const Form& form, const Transform& site, const std::vector<Vec2>& unreachable) {
+/// The places still worth a pour, less those passed over: out of the hose's reach, or where a pour took no more.
+std::vector<Vec2> PlacesToPour(const Form& form, const Transform& site, const std::vector<Vec2>& passedOver) {
     std::vector<Vec2> places;
     for (const Vec2 spot : form.spots)
         if (form.fillAt(Ground(site, spot).WithY(form.top)) < kFull &&
-            std::ranges::none_of(unreachable, [&](Vec2 away) { return Distance(away, spot) < 0.1f; }))
+            std::ranges::none_of(passedOver, [&](Vec2 away) { return Distance(away, spot) < 0.1f; }))
             places.push_back(spot);
     return places;
 }
 
-/// Pours place after place through the hose until the drum is empty or the step is paid. False when the hose could
-/// reach no place left to pour.
+/// Pours place after place through the hose until the drum is empty or the step is paid, each time at the place
+/// still to pour that lies nearest the hose, so that the boom moves little. False when the hose could reach no place
+/// left to pour.
 bool PourThroughTheHose(Operator& op, PumpHands& hands, const ConcreteMixer& mixer, const OnMapArea& site,
-                        const Form& form, float highest, std::vector<Vec2>& unreachable,
+                        const Form& form, float highest, std::vector<Vec2>& passedOver,
                         const std::function<bool()>& done) {
     const Transform& frame = site.transform();
     bool poured = false;
-    for (const Vec2 spot : PlacesToPour(form, frame, unreachable)) {
-        if (done() || mixer.cargo() <= 0 || !mixer.isConnectedToPomp) break;
+    while (!done() && mixer.cargo() > 0 && mixer.isConnectedToPomp) {
+        const std::vector<Vec2> places = PlacesToPour(form, frame, passedOver);
+        if (places.empty()) break;
+        const Vec2 hose = Plan(frame, hands.PourPoint());
+        const Vec2 spot = *std::ranges::min_element(places, {}, [&](Vec2 place) { return Distance(place, hose); });
         const Vec3 place = Ground(frame, spot).WithY(form.top);
-        if (form.fillAt(place) >= kFull) continue;
         op.Doing(fmt::format("swinging the pump's boom over {:.1f}, {:.1f}", spot.x, spot.y));
         if (!hands.HoseOver(place, kClearance, highest)) {
-            unreachable.push_back(spot);
+            passedOver.push_back(spot);
             continue;
         }
-        const Vec2 hose = Plan(frame, hands.PourPoint());
-        op.Doing(fmt::format("pouring through the pump's hose, {:.2f} m from the place", Distance(hose, spot)));
+        op.Doing("pouring through the pump's hose");
         hands.StartPour(mixer);
         poured = true;
         // Where the concrete lands is what a player watches: the place under the hose.
-        const float before = mixer.cargo();
         op.WaitUntil([&] { return done() || mixer.cargo() <= 0 || form.fillAt(hands.PourPoint()) >= kFull; },
                      kLongestPour);
-        op.Doing(fmt::format("poured {:.0f} litres there; unloading {} fill {:.2f}", before - mixer.cargo(), mixer.unloading, form.fillAt(hands.PourPoint())));
+        // What the hose, hanging a little off the place, could not fill there, it leaves: the pours beside it spread.
+        if (mixer.cargo() > 0 && form.fillAt(place) < kFull) passedOver.push_back(spot);
     }
     return poured;
 }
@@ -226,11 +238,11 @@ void PlayPumped(Operator& op, Building& building, const Form& form) {
     MixerHands mixerHands(op, *mixer);
     const float highest = HighestFor(building);
     SetUpThePump(op, pumpHands, site, StandFor(form.bed));
-    std::vector<Vec2> unreachable;
+    std::vector<Vec2> passedOver;
     for (int round = 0; round < kMostRounds && !done(); ++round) {
         FeedThePump(op, mixerHands, pumpHands, site, form);
         op.SwitchTo(pump);
-        if (!PourThroughTheHose(op, pumpHands, *mixer, site, form, highest, unreachable, done) && !done())
+        if (!PourThroughTheHose(op, pumpHands, *mixer, site, form, highest, passedOver, done) && !done())
             throw CommandError("the pump's hose reaches no place of the form that is still to pour");
     }
     op.Doing("waiting for the concrete to be paid");

@@ -5,6 +5,7 @@ namespace bw::driver {
 StepPlayer PlayerOfKind(std::string_view kind) {
     static const OrderedMap<std::string_view, StepPlayer> players{
         {"BuildingGround", DigPlayer()},
+        {"BulldozingGround", BreakingPlayer()},
         {"BuildingBrickWalls", PalletsPlayer()},
         {"BuildingWithTemplates", SnappingPlayer()},
         {"BuildingWoodenWalls", SnappingPlayer()},

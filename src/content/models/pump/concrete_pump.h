@@ -24,7 +24,7 @@ inline constexpr float kHoseLength = 2.2f;
 inline constexpr std::array<std::string_view, 4> kBooms{"Boom2", "Boom3", "Boom4", "Boom5"};
 /// Of booms 1 to 5, in metres. Folded, the later sections lie along the whole deck; unfolded, they reach the far side
 /// of a large slab from beside it.
-inline constexpr std::array<float, 5> kLengths{3.2f, 6.0f, 5.6f, 5.2f, 4.6f};
+inline constexpr std::array<float, 5> kLengths{3.2f, 6.4f, 6.0f, 5.6f, 5.0f};
 /// The outriggers, front left, front right, rear left, rear right: beams in the boxes across the frame, each with a
 /// jack at its outer end. A beam slides out along its own x, away from the truck, and its jack down along -y.
 inline constexpr std::array<std::string_view, 4> kOutriggers{"OutriggerFL", "OutriggerFR", "OutriggerRL",

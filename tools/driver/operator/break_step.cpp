@@ -1,0 +1,205 @@
+#include "driver/operator/driving.h"
+#include "driver/operator/excavator_hands.h"
+#include "driver/operator/operator.h"
+#include "driver/world.h"
+#include "engine/core/log.h"
+#include "game/construction/building/building.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/tasks/mono_task.h"
+#include "game/ground/clearing/bulldozing_ground.h"
+#include "game/ground/clearing/jackhammer.h"
+#include "game/construction/catalogue/vehicle_object.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/session/game_controller.h"
+
+#include <fmt/format.h>
+
+namespace bw::driver {
+namespace {
+
+constexpr float kRow = 0.45f;     ///< Metres between the arcs that it breaks: a blow breaks half a metre round.
+constexpr float kFan = 55;        ///< Degrees to each side that it swings.
+constexpr float kOutside = 3.2f;  ///< Metres off the slab's edge to the slewing ring, where it stands at the least.
+constexpr float kEdgeIn = 0.3f;   ///< Metres inside the slab's edge that its nearest arc runs.
+constexpr float kPressIn = 0.15f; ///< Metres below the slab's top that it lowers the chisel to at most.
+constexpr float kHover = 0.3f;    ///< Metres of the chisel's root over the slab's top: its point is just on it.
+
+Vec2 Plan(const Transform& site, Vec3 world) {
+    const Vec3 local = site.InverseTransformPoint(world);
+    return {local.x, local.z};
+}
+
+/// The old slab as the operator sees it: its rectangle in the site's plan, and the height of its top.
+struct OldSlab {
+    Vec2 centre, half;
+    float top = -kInfinity;
+};
+
+OldSlab OldSlabOf(const BulldozingGround& slab, const Transform& site) {
+    OldSlab seen;
+    Vec2 low{kInfinity, kInfinity}, high{-kInfinity, -kInfinity};
+    for (int vertex = 0; vertex < slab.vertexCount(); ++vertex) {
+        const Vec3 world = slab.WorldVertex(vertex), local = site.InverseTransformPoint(world);
+        low = {std::min(low.x, local.x), std::min(low.y, local.z)};
+        high = {std::max(high.x, local.x), std::max(high.y, local.z)};
+        seen.top = std::max(seen.top, world.y);
+    }
+    seen.centre = (low + high) / 2;
+    seen.half = (high - low) / 2;
+    return seen;
+}
+
+/// Puts the breaker on the arm by the tool key, as it changes from tool to tool.
+Jackhammer& MountTheBreaker(Operator& op, Excavator& machine) {
+    const auto breaker = [&] { return machine.currentTool.As<Jackhammer>(); };
+    for (int tries = 0; !breaker() && tries < 4; ++tries) {
+        op.hands.Press("Q");
+        op.WaitUntil([&] { return bool(breaker()); }, 2);
+    }
+    if (!breaker()) throw CommandError("the excavator cannot change to the breaker");
+    op.Wait(0.5f);
+    return *breaker();
+}
+
+/// How far the arm reaches with the breaker, from the slewing ring, in metres.
+struct Span {
+    float nearest = 0, farthest = 0;
+};
+
+/// What the arm reaches, held high, as a player tries it out: in as far as it goes, and out.
+Span SpanOf(ExcavatorHands& arm) {
+    arm.LiftTo(0.8f);
+    arm.ReachTo(0);
+    const float nearest = arm.Reach();
+    arm.ReachTo(30);
+    return {nearest, arm.Reach()};
+}
+
+/// Breaks the slab in arcs round the machine, from near to far, the chisel just on the concrete at each reach.
+void BreakAFan(ExcavatorHands& arm, const Jackhammer& breaker, Span rows, const std::function<bool()>& done) {
+    float side = -1;
+    for (float reach = rows.nearest; reach <= rows.farthest && !done(); reach += kRow) {
+        arm.LiftTo(0.8f);
+        arm.SwingTo(side * kFan);
+        arm.ReachTo(reach);
+        arm.Plumb();
+        // Down to just over the slab's top, where the breaker feels the concrete: it breaks what is still whole under
+        // its swing, and passes over what is broken.
+        const bool on = arm.LowerUntil([&] { return arm.TeethHeight() < kHover; }, kPressIn);
+        side = -side;
+        arm.SwingTo(side * kFan);
+        Log::Debug("operator: row at {:.1f} m: reached {:.1f}, chisel {:.2f} over the top, {}; hammering {}", reach,
+                   arm.Reach(), arm.TeethHeight(), on, breaker.isHammering);
+    }
+    arm.LiftTo(0.8f);
+}
+
+/// The company's excavator with the longest arm: the one of the highest level.
+Excavator& LongestReach() {
+    Excavator* best = nullptr;
+    for (const Ref<Vehicle> vehicle : Session().ownedVehicles) {
+        auto* machine = dynamic_cast<Excavator*>(vehicle.get());
+        if (machine && vehicle->isAvailable &&
+            (!best || vehicle->vehicleObject->vehicleLevel > best->vehicleObject->vehicleLevel))
+            best = machine;
+    }
+    if (!best) throw CommandError("the company has no excavator to carry the breaker");
+    return *best;
+}
+
+/// Where the excavator stands to break the slab: round it, off each side in turn, facing in, the stands along a side
+/// near enough for their fans to overlap. In the site's plan.
+struct Stand {
+    Vec2 at, facing;
+    float depth = 0; ///< Metres from the slab's edge to its middle, straight ahead.
+};
+
+std::vector<Stand> StandsRound(const OldSlab& slab, Span span, float outside) {
+    const float width = 2 * std::max(span.nearest, 2.f) * std::sin(kFan * kDegToRad);
+    std::vector<Stand> stands;
+    // The gate's side first, then round.
+    const Vec2 normals[]{{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    for (const Vec2 out : normals) {
+        const Vec2 along{out.y, -out.x};
+        const float length = 2 * std::abs(Dot(slab.half, along)), depth = std::abs(Dot(slab.half, out));
+        const int count = std::max(1, int(std::ceil(length / width)));
+        for (int i = 0; i < count; ++i) {
+            const float offset = -length / 2 + (float(i) + 0.5f) * length / float(count);
+            stands.push_back({slab.centre + out * (depth + outside) + along * offset, -out, depth});
+        }
+    }
+    return stands;
+}
+
+/// To a stand off the slab, round its corners when it lies on another side: onto the site if it is elsewhere.
+void GoRoundTo(Operator& op, Vehicle& machine, const OnMapArea& site, Vec2 corner, Vec2 at) {
+    const Transform& frame = site.transform();
+    if (PlanDistance(machine, frame.position()) > site.fieldBounds) {
+        DriveOntoSite(op, machine, site, {at.x, 0, at.y});
+        return;
+    }
+    const Vec3 place = frame.TransformPoint({at.x, 0, at.y});
+    // A stand a little way straight behind, it backs to.
+    constexpr float kBackable = 8, kBehind = 160; // Metres and degrees.
+    if (PlanDistance(machine, place) < kBackable && std::abs(BearingTo(machine, place)) > kBehind) {
+        BackUp(op, machine, PlanDistance(machine, place));
+        return;
+    }
+    const Vec2 from = Plan(frame, machine.transform().position());
+    std::vector<Vec3> way;
+    if (std::abs(from.x - at.x) > 1 && std::abs(from.y - at.y) > 1) {
+        const Vec2 turn{std::copysign(corner.x, std::abs(from.x) > std::abs(at.x) ? from.x : at.x),
+                        std::copysign(corner.y, std::abs(from.y) > std::abs(at.y) ? from.y : at.y)};
+        way.push_back(frame.TransformPoint({turn.x, 0, turn.y}));
+    }
+    way.push_back(place);
+    DriveThrough(op, machine, way, 0.5f);
+}
+
+/// Drives the company's excavator with the longest arm to the old slab, changes to the breaker, and breaks the slab
+/// from stands round it, until the step has been paid. It keeps off the slab: its tracks would not climb the rubble.
+void PlayBreaking(Operator& op, Building& building) {
+    const Ref<MonoTask> step = building.currentTask;
+    const Ref<BulldozingGround> slab = building.CurrentWork().As<BulldozingGround>();
+    if (!slab) throw CommandError("the step has no old slab to break");
+    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    Excavator& machine = LongestReach();
+    op.SwitchTo(machine);
+    OnMapArea& site = TrackedSite();
+    const Transform& frame = site.transform();
+    const OldSlab seen = OldSlabOf(*slab, frame);
+    ExcavatorHands arm(op, machine, seen.top);
+    arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
+    // It stands off the slab by about as much as the arm reaches at the nearest, once it has tried the arm out.
+    std::optional<Span> span;
+    float outside = kOutside;
+    std::vector<Stand> stands = StandsRound(seen, {kOutside, kOutside}, outside);
+    for (std::size_t next = 0; next < stands.size() && !done(); ++next) {
+        const Stand& stand = stands[next];
+        if (machine.isWorking) arm.Work(false);
+        op.Doing(fmt::format("driving the excavator to break the slab from {:.1f}, {:.1f}", stand.at.x, stand.at.y));
+        GoRoundTo(op, machine, site, seen.half + Vec2{outside, outside}, stand.at);
+        const Vec2 ahead = stand.at + stand.facing * 10;
+        TurnToFace(op, machine, frame.TransformPoint({ahead.x, 0, ahead.y}), 8);
+        arm.Work(true);
+        Jackhammer& breaker = MountTheBreaker(op, machine);
+        arm.WorkWith(breaker.drillPoint);
+        if (!span) {
+            span = SpanOf(arm);
+            outside = std::max(kOutside, span->nearest - kEdgeIn);
+            stands = StandsRound(seen, *span, outside);
+            next = -1; // Round again from the first stand, further off if the arm needs it.
+            continue;
+        }
+        op.Doing("breaking the old slab");
+        BreakAFan(arm, breaker, {span->nearest, std::min(span->farthest - 0.2f, outside + stand.depth)}, done);
+    }
+    op.Doing("waiting for the breaking to be paid");
+    if (!op.WaitUntil(done, 20)) throw CommandError("the old slab is still not broken");
+}
+
+} // namespace
+
+StepPlayer BreakingPlayer() { return PlayBreaking; }
+
+} // namespace bw::driver
