@@ -140,6 +140,8 @@ TEST_F(MixerTest, APourThatRunsTheDrumDryEndsByItself) {
     EXPECT_EQ(mixer->cargo(), 0);
     EXPECT_FALSE(mixer->isFinishing);
     EXPECT_EQ(Sent(NotificationTypes::CEMENT_MIXER_NO_CONCRETE), 1);
+    // What runs off the chute after the drum is empty is concrete that the drum never had.
+    EXPECT_LT(slab->receivedCargo, 30 * 1.05f);
 }
 
 } // namespace

@@ -72,7 +72,9 @@ Span SpanOf(ExcavatorHands& arm) {
     arm.ReachTo(0);
     const float nearest = arm.Reach();
     arm.ReachTo(30);
-    return {nearest, arm.Reach()};
+    const Span span{nearest, arm.Reach()};
+    arm.Stow();
+    return span;
 }
 
 /// Breaks the slab in arcs round the machine, from near to far, the chisel just on the concrete at each reach.
@@ -91,7 +93,8 @@ void BreakAFan(ExcavatorHands& arm, const Jackhammer& breaker, Span rows, const 
         Log::Debug("operator: row at {:.1f} m: reached {:.1f}, chisel {:.2f} over the top, {}; hammering {}", reach,
                    arm.Reach(), arm.TeethHeight(), on, breaker.isHammering);
     }
-    arm.LiftTo(0.8f);
+    // In, for the drive to the next stand.
+    arm.Stow();
 }
 
 /// The company's excavator with the longest arm: the one of the highest level.

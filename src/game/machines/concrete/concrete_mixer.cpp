@@ -251,8 +251,9 @@ Routine ConcreteMixer::Finishing() {
     while (!stream.StopPouringCement(StreamEnd(), StreamStep())) {
         if (stream.HasRunOut(StreamEnd()) && unloadingParticleSystem) unloadingParticleSystem->Stop();
         stream.CementFlow(cementFlowSpeed * Time::Delta());
-        // What is still on the chute lands too.
-        if (stream.head() >= StreamEnd())
+        // What is still on the chute lands too, while the drum has it: an empty drum has none to give, and a form
+        // that fills alike wherever it is poured would take it all the same.
+        if (stream.head() >= StreamEnd() && cargo() > 0)
             if (const float used = DropOneFrame(); used > 0) SetCargo(cargo() - used);
         co_await EndOfFrame();
     }
