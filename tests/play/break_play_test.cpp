@@ -10,6 +10,8 @@
 #include "game/machines/excavator/excavator.h"
 #include "play/play_test.h"
 
+#include <fmt/format.h>
+
 namespace bw::driver {
 namespace {
 
@@ -18,6 +20,17 @@ constexpr int kBreakPrice = 2500; ///< Coins of the workshop's breaking phase.
 class BreakPlayTest : public PlayTest {
 protected:
     void SetUp() override { Do("company Breakers\ngrant vehicle HeavyExcavator\nbegin Lot1 Workshop\nwait 3"); }
+
+    /// From high over the gate's corner of the site, looking down at the slab.
+    void ShotOverTheSite(std::string_view name) {
+        const Transform& site = TrackedSite().transform();
+        const Vec3 eye = site.TransformPoint({14, 12, 18}), target = site.TransformPoint({0, 0, 0});
+        const Vec3 look = target - eye;
+        const float yaw = Atan2Deg(look.x, look.z), pitch = Atan2Deg(-look.y, Length(Vec2{look.x, look.z}));
+        Do(fmt::format("view {} {} {} {} {}", eye.x, eye.y, eye.z, yaw, pitch));
+        Shot(name);
+        Do("view game");
+    }
 };
 
 TEST_F(BreakPlayTest, TheBreakerOnTheExcavatorsArmBreaksTheOldSlabToItsPayAndLeavesItsRubbleForTheRoller) {
@@ -26,7 +39,16 @@ TEST_F(BreakPlayTest, TheBreakerOnTheExcavatorsArmBreaksTheOldSlabToItsPayAndLea
     ASSERT_TRUE(slab);
     const float share = workshop.currentTask->minRequiredPercent;
     const int coins = Coins();
-    Do("operate");
+    bool shown = false;
+    {
+        Operator op(game, 1500);
+        op.eachTick = [&] {
+            if (shown || slab->crushedVerts < slab->vertexCount() / 2) return;
+            shown = true;
+            ShotOverTheSite("slab-breaking");
+        };
+        op.PlayStep();
+    }
     EXPECT_EQ(workshop.currentTask->taskAsset->taskName, "RollDebris");
     EXPECT_EQ(Coins(), coins + kBreakPrice);
     EXPECT_GE(float(slab->crushedVerts) / float(slab->vertexCount()), share);
@@ -34,7 +56,7 @@ TEST_F(BreakPlayTest, TheBreakerOnTheExcavatorsArmBreaksTheOldSlabToItsPayAndLea
     auto& excavator = dynamic_cast<Excavator&>(VehicleNamed("HeavyExcavator"));
     const Ref<Jackhammer> breaker = excavator.currentTool.As<Jackhammer>();
     ASSERT_TRUE(breaker) << "the breaker is on the arm";
-    Shot("slab-broken");
+    ShotOverTheSite("slab-broken");
 }
 
 } // namespace

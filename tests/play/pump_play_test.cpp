@@ -33,6 +33,17 @@ protected:
     static ConcreteMixer& Mixer() { return dynamic_cast<ConcreteMixer&>(VehicleNamed("BigConcreteMixer")); }
     static CementPomp& Pump() { return dynamic_cast<CementPomp&>(VehicleNamed("ConcretePump")); }
 
+    /// From high over the gate's corner of the site, looking down at the form and the pump beside it.
+    void ShotOverTheSite(std::string_view name) {
+        const Transform& site = TrackedSite().transform();
+        const Vec3 eye = site.TransformPoint({20, 16, 26}), target = site.TransformPoint({-2, 0, 2});
+        const Vec3 look = target - eye;
+        const float yaw = Atan2Deg(look.x, look.z), pitch = Atan2Deg(-look.y, Length(Vec2{look.x, look.z}));
+        Do(fmt::format("view {} {} {} {} {}", eye.x, eye.y, eye.z, yaw, pitch));
+        Shot(name);
+        Do("view game");
+    }
+
     /// The operator plays the step; what the store sold is on the form, in the drum, or was the bay's free fraction of
     /// a litre a tick. A shot is taken while the boom pours.
     void PumpTheStep(const CementParentGround& form, std::string_view next, std::string_view shot);
@@ -52,7 +63,7 @@ void PumpPlayTest::PumpTheStep(const CementParentGround& form, std::string_view 
         op.eachTick = [&] {
             if (shown || !Mixer().unloading || !Mixer().isConnectedToPomp || form.receivedCargo < 300) return;
             shown = true;
-            Shot(fmt::format("{}-pouring", shot));
+            ShotOverTheSite(fmt::format("{}-pouring", shot));
         };
         op.PlayStep();
     }
@@ -65,7 +76,7 @@ void PumpPlayTest::PumpTheStep(const CementParentGround& form, std::string_view 
         << "the project's concrete covers what the step took";
     EXPECT_FALSE(Pump().isWorking) << "the boom is folded for the road";
     EXPECT_EQ(Pump().tempBoom2Rot, 0);
-    Shot(fmt::format("{}-poured", shot));
+    ShotOverTheSite(fmt::format("{}-poured", shot));
 }
 
 TEST_F(PumpPlayTest, ThePumpFedByTheMixerPoursTheWarehousesWideSlabToItsPay) {

@@ -316,14 +316,21 @@ bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::fu
 void BackUp(Operator& op, Vehicle& vehicle, float metres, const std::function<bool()>& enough) {
     constexpr float kBackSpeed = 2; // Metres a second.
     const Vec3 start = vehicle.transform().position();
-    ShiftInto(op, vehicle, true);
+    // Tracks have no gear lever: their back pedal runs them backwards.
+    const bool onTracks = vehicle.controller && vehicle.controller->isCaterpillarTrack;
+    const char* pedal = onTracks ? "S" : "W";
+    if (!onTracks) ShiftInto(op, vehicle, true);
     op.WaitUntil(
         [&] {
-            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kBackSpeed);
+            op.hands.Key(pedal, std::abs(vehicle.GetSpeed()) < kBackSpeed);
             return PlanDistance(vehicle, start) >= metres || (enough && enough());
         },
         kLegSeconds);
-    op.hands.Key("W", false);
+    op.hands.Key(pedal, false);
+    if (onTracks) {
+        op.Wait(0.5f); // The tracks stop.
+        return;
+    }
     op.hands.Key("S", true);
     op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 10);
     op.hands.Key("S", false);
