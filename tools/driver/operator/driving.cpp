@@ -360,13 +360,7 @@ void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 l
     const Vec3 gate = frame.TransformPoint({0, 0, depth - 2});
     const Vec3 target = frame.TransformPoint(localTarget);
     op.Doing("driving the " + vehicle.object().name + " to " + site.object().name);
-    if (PlanDistance(vehicle, gate) > depth + 10) {
-        const auto route = RouteToSite(vehicle, site);
-        std::string r;
-        for (const Vec3 p : route) r += fmt::format(" ({:.0f},{:.0f})", p.x, p.z);
-        op.Doing("route" + r);
-        DriveThrough(op, vehicle, route);
-    }
+    if (PlanDistance(vehicle, gate) > depth + 10) DriveThrough(op, vehicle, RouteToSite(vehicle, site));
     const Vec3 approach = frame.TransformPoint({localTarget.x, 0, localTarget.z + 6});
     if (PlanDistance(vehicle, target) > 1) {
         if (PlanDistance(vehicle, gate) < PlanDistance(vehicle, target)) DriveThrough(op, vehicle, {gate}, 1.5f);

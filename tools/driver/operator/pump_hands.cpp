@@ -6,8 +6,6 @@
 #include "game/machines/concrete/cement_pomp.h"
 #include "game/machines/concrete/concrete_mixer.h"
 
-#include <fmt/format.h>
-
 #include <array>
 
 namespace bw::driver {
@@ -163,27 +161,11 @@ bool PumpHands::HoseOver(Vec3 point, float clearance, float highest) {
     const std::optional<Booms> booms =
         BoomsToReach(Length(Vec2{local.x, local.z}), point.y + hose + clearance, highest);
     if (!booms) return false;
-    {
-        const Vec3 e = base.InverseTransformPoint(TipAt(*booms)) - machine_.tower->localPosition();
-        op_.Doing(fmt::format("want reach {:.2f} got {:.2f}; axis {:.2f},{:.2f},{:.2f}", Length(Vec2{local.x, local.z}),
-                              Length(Vec2{e.x, e.z}), machine_.tower->localPosition().x, machine_.tower->localPosition().y, machine_.tower->localPosition().z));
-    }
     // Boom 2 first when the others are still folded, as the pump allows nothing else.
     if (machine_.tempBoom2Rot < CementPomp::kOuterBoomsClear)
         MoveTo({std::max(booms->boom2, kLeastBoom2), 0, 0}, machine_.currentTowerRotation);
-    const float angle = TowerAngleFor(point, *booms);
-    MoveTo(*booms, angle);
+    MoveTo(*booms, TowerAngleFor(point, *booms));
     WaitForTheHoseToSettle();
-    {
-        const Vec3 predicted = TipAt(Now()), actual = machine_.boom6->position(), pour = PourPoint();
-        op_.Doing(fmt::format("plan {:.2f} {:.2f} {:.2f} at {:.1f}; now {:.2f} {:.2f} {:.2f} at {:.1f} (tower {:.1f}); tip "
-                              "predicted {:.1f},{:.1f},{:.1f} actual {:.1f},{:.1f},{:.1f} pour {:.1f},{:.1f},{:.1f} "
-                              "point {:.1f},{:.1f},{:.1f}",
-                              booms->boom2, booms->middle, booms->tip, angle, machine_.tempBoom2Rot,
-                              machine_.tempBoom3Rot, machine_.tempBoom5Rot, machine_.currentTowerRotation,
-                              DeltaAngle(0, machine_.tower->localEuler().y), predicted.x, predicted.y, predicted.z,
-                              actual.x, actual.y, actual.z, pour.x, pour.y, pour.z, point.x, point.y, point.z));
-    }
     // The tower's hinge and the hose's swing leave it a little off: a last turn brings it round.
     MoveTo(Now(), TowerAngleFor(point, Now()));
     WaitForTheHoseToSettle();
