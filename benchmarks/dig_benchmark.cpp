@@ -16,8 +16,8 @@ const PlayedStep kLargePit{"digging",
                            "operate 1500"};
 
 /// The workshop's old slab broken up with the heavy excavator's breaker.
-const PlayedStep kBreaking{"breaking the old slab", "company Bench\ngrant vehicle HeavyExcavator\nbegin Lot1 Workshop\nwait 3",
-                           "operate 1500"};
+const PlayedStep kBreaking{"breaking the old slab",
+                           "company Bench\ngrant vehicle HeavyExcavator\nbegin Lot1 Workshop\nwait 3", "operate 1500"};
 
 BENCHMARK_CAPTURE(PlayStep, Breaking, kBreaking)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(PlayStep, SmallPit, kSmallPit)->Unit(benchmark::kSecond)->Iterations(1);

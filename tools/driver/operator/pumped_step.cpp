@@ -66,7 +66,8 @@ Form FloorsForm(SimpleSplitedCementGround& floors, const MonoTask& step, const T
     if (!plate) throw CommandError("the floors have no form to pour into");
     const Bounds box = plate->bounds();
     const Vec3 low = site.InverseTransformPoint(box.min()), high = site.InverseTransformPoint(box.max());
-    form.bed = {{(low.x + high.x) / 2, (low.z + high.z) / 2}, {std::abs(high.x - low.x) / 2, std::abs(high.z - low.z) / 2}};
+    form.bed = {{(low.x + high.x) / 2, (low.z + high.z) / 2},
+                {std::abs(high.x - low.x) / 2, std::abs(high.z - low.z) / 2}};
     form.top = box.max().y;
     form.fillAt = [&floors](Vec3) { return floors.GetPercent(); };
     form.litresToFinish = [&floors, &step] {
@@ -229,8 +230,8 @@ void PlayPumped(Operator& op, Building& building, const Form& form) {
     const Ref<MonoTask> step = building.currentTask;
     const auto done = [&] { return !building.currentTask || building.currentTask != step; };
     const OnMapArea& site = TrackedSite();
-    auto& pump =
-        dynamic_cast<CementPomp&>(Operator::VehicleOfCategory(kPumpCategory, Operator::LevelFor(building, kPumpCategory)));
+    auto& pump = dynamic_cast<CementPomp&>(
+        Operator::VehicleOfCategory(kPumpCategory, Operator::LevelFor(building, kPumpCategory)));
     auto* mixer = dynamic_cast<ConcreteMixer*>(
         &Operator::VehicleOfCategory(kMixerCategory, Operator::LevelFor(building, kMixerCategory)));
     if (!mixer) throw CommandError("the company's concrete mixer pours nothing");
