@@ -25,14 +25,17 @@ const PlayedStep kPillars{"pouring the pillars",
                               std::string(kBuyConcrete),
                           "operate"};
 
-/// The warehouse's wide slab through the pump's boom, and the block's floors, fed by the big mixer.
+/// The warehouse's wide slab through the pump's boom, and the block's floors, fed by the big mixer. The store has been
+/// opened once before, as for the chute.
 const PlayedStep kPumpedSlab{"pumping the slab",
                              "company Bench\nbegin Lot2 Warehouse\nskip\nwait 2\nskip\nwait 3\n"
-                             "grant vehicle ConcretePump\ngrant vehicle BigConcreteMixer\ngrant coins 6000",
+                             "grant vehicle ConcretePump\ngrant vehicle BigConcreteMixer\ngrant coins 6000\n" +
+                                 std::string(kBuyConcrete),
                              "operate 3000"};
 const PlayedStep kPumpedFloors{"pumping the floors",
                                "company Bench\nbegin Lot2 ApartmentBlock\nskip\nwait 2\nskip\nwait 3\n"
-                               "grant vehicle ConcretePump\ngrant vehicle BigConcreteMixer\ngrant coins 6000",
+                               "grant vehicle ConcretePump\ngrant vehicle BigConcreteMixer\ngrant coins 6000\n" +
+                                   std::string(kBuyConcrete),
                                "operate 3000"};
 
 BENCHMARK_CAPTURE(PlayStep, PumpedSlab, kPumpedSlab)->Unit(benchmark::kSecond)->Iterations(1);
