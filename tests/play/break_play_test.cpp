@@ -59,5 +59,33 @@ TEST_F(BreakPlayTest, TheBreakerOnTheExcavatorsArmBreaksTheOldSlabToItsPayAndLea
     ShotOverTheSite("slab-broken");
 }
 
+TEST_F(BreakPlayTest, ARestartInTheMiddleOfTheBreakingKeepsTheBrokenSlabAndItsProgressAndTheOperatorBreaksTheRest) {
+    const Ref<BulldozingGround> breaking = TrackedSite().building->CurrentWork().As<BulldozingGround>();
+    ASSERT_TRUE(breaking);
+    {
+        // The player stops with a third of the slab broken.
+        Operator op(game, 1500);
+        op.stopWhen = [&] { return breaking->crushedVerts > breaking->vertexCount() / 3; };
+        EXPECT_THROW(op.PlayStep(), CommandError);
+    }
+    std::vector<float> heights;
+    for (const Vec3 vertex : breaking->verts) heights.push_back(vertex.z);
+    const int crushed = breaking->crushedVerts;
+    Do("save");
+    Do("restart\nresume\nwait 3");
+
+    Building& workshop = *TrackedSite().building;
+    const Ref<BulldozingGround> slab = workshop.CurrentWork().As<BulldozingGround>();
+    ASSERT_TRUE(slab);
+    ASSERT_EQ(slab->verts.size(), heights.size());
+    for (std::size_t vertex = 0; vertex < heights.size(); ++vertex)
+        ASSERT_NEAR(slab->verts[vertex].z, heights[vertex], 1e-3f) << vertex;
+    EXPECT_EQ(slab->crushedVerts, crushed);
+    ShotOverTheSite("slab-breaking-restored");
+
+    Do("operate 1500");
+    EXPECT_EQ(workshop.currentTask->taskAsset->taskName, "RollDebris");
+}
+
 } // namespace
 } // namespace bw::driver

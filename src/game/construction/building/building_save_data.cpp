@@ -6,6 +6,8 @@
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/dirt_delivery_mono_task.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/ground/clearing/bulldozing_ground.h"
+#include "game/ground/clearing/rolling_ground.h"
 #include "game/ground/concrete/cement_parent_ground.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/session/game_controller.h"
@@ -36,6 +38,7 @@ void BuildingSaveData::PackData(PlotData& record) {
     record.groundVerts = kNoHeights;
     record.concreteVerts = kNoHeights;
     record.bulldozingGroundVerts = kNoHeights;
+    record.amountToRoll = 0;
     record.productsDeliveredToRoof = kNoRoof;
     const Ref<Building> building = GetInChildren<Building>(Inactive::Include);
     if (!building) {
@@ -64,6 +67,15 @@ void BuildingSaveData::GatherData(Building& building, PlotData& record) {
     // The fill of the slab, the pillars or the floors being poured, which their step restores from the record.
     if (const Ref<CementParentGround> fill = building.CurrentWork().As<CementParentGround>())
         record.concreteVerts = fill->GetVertsHeights();
+    // The old slab as it is broken so far, and the rubble that it has left on the pit for the roller; or, while the
+    // rubble is rolled, how much of it there was. Without them a restart mends the slab and forgets the rubble.
+    if (const Ref<BulldozingGround> slab = building.CurrentWork().As<BulldozingGround>()) {
+        record.amountToRoll = std::uint16_t(slab->changedVertsInOther);
+        record.bulldozingGroundVerts = slab->verts.empty() ? kNoHeights : HeightsOf(*slab);
+    } else if (const Ref<RollingGround> rolling = building.CurrentWork().As<RollingGround>()) {
+        record.amountToRoll = std::uint16_t(rolling->changedVerts);
+        if (building.stats) building.stats->dirtRolled = rolling->rolledQuantity;
+    }
     // What has reached the dump, so that a restart does not ask for a load of dirt twice.
     for (const Ref<MonoTask> slot : building.allTasks)
         if (const Ref<DirtDeliveryMonoTask> haul = slot.As<DirtDeliveryMonoTask>())
