@@ -26,9 +26,11 @@ class CranePlayTest : public PlayTest {
 protected:
     /// The workshop's steel kit on the first lot, every step before it skipped, and the crane inside the gate.
     void SetUp() override {
-        Do("company Cranes\ngrant vehicle MobileCrane\ndrive MobileCrane\nbegin Lot1 Workshop\nplace 4470 2446 0");
+        Do("company Cranes\ngrant vehicle MobileCrane\ndrive MobileCrane\nbegin Lot1 Workshop");
         while (TrackedSite().building && KindOfTask(*TrackedSite().building->CurrentWork()) != "BuildingWithTemplates")
             Do("skip");
+        // The steps before it park the crane in a bay; it comes in through the gate.
+        Do("place 4470 2446 0");
     }
 
     static BuildingWithTemplates& Kit() {
