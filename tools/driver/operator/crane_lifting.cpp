@@ -119,6 +119,7 @@ void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
     op.Doing("backing the crane out");
     ShiftInto(op, vehicle, true);
     constexpr float kLookBack = 5; // Metres along the way that it steers for: a nearer point swings it from side to side.
+    constexpr float kToBack = 3;   // Metres from its middle to its rear axle.
     for (auto point = track.rbegin(); point != track.rend(); ++point) {
         const bool arrived = op.WaitUntil(
             [&] {
@@ -126,9 +127,11 @@ void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
                 const Vec3 to = *point - here;
                 const float behind = -Dot(to, vehicle.transform().forward()), distance = driver::PlanDistance(vehicle, *point);
                 if (distance < kReached || (behind < 0 && distance < kPassed)) return true;
+                // Its back leads, so it steers its back onto the way.
+                const Vec3 back = here - vehicle.transform().forward() * kToBack;
                 auto aim = point;
-                while (std::next(aim) != track.rend() && Plan(*aim, here) < kLookBack) ++aim;
-                const Vec3 toAim = *aim - here;
+                while (std::next(aim) != track.rend() && Plan(*aim, back) < kLookBack) ++aim;
+                const Vec3 toAim = *aim - back;
                 const float side = Dot(toAim, vehicle.transform().right()), aimBehind = -Dot(toAim, vehicle.transform().forward());
                 op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
                 // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck
