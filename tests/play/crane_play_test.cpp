@@ -12,6 +12,7 @@
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/crane/pull_object.h"
+#include "game/machines/crane/static_crane.h"
 #include "game/machines/loose/dragable_product.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/loose/snappable_object.h"
@@ -26,9 +27,11 @@ class CranePlayTest : public PlayTest {
 protected:
     /// The workshop's steel kit on the first lot, every step before it skipped, and the crane inside the gate.
     void SetUp() override {
-        Do("company Cranes\ngrant vehicle MobileCrane\ndrive MobileCrane\nbegin Lot1 Workshop\nplace 4470 2446 0");
+        Do("company Cranes\ngrant vehicle MobileCrane\ndrive MobileCrane\nbegin Lot1 Workshop");
         while (TrackedSite().building && KindOfTask(*TrackedSite().building->CurrentWork()) != "BuildingWithTemplates")
             Do("skip");
+        // The steps before it park the crane in a bay; it comes in through the gate.
+        Do("place 4470 2446 0");
     }
 
     static BuildingWithTemplates& Kit() {
@@ -117,6 +120,46 @@ TEST_F(CraneWallsPlayTest, TheOperatorRaisesTheCabinsTimberWallsByCraneFromTheir
     const Crane& crane = dynamic_cast<Crane&>(Operator::VehicleOfCategory("Mobile Crane"));
     EXPECT_FALSE(crane.isWorking) << "stowed for the road";
     Shot("cabin-walls");
+}
+
+using TowerCranePlayTest = PlayTest;
+
+TEST_F(TowerCranePlayTest, TheOperatorSendsTheTowerCraneToTheBlockAndRaisesItStoreyByStoreyUntilPaid) {
+    // The crane waits packed at the base: the operator sends it from its driving screen, and it stands in the slot.
+    Do("company Cranes\ngrant vehicle TowerCrane\nbegin Lot1 ApartmentBlock");
+    while (KindOfTask(*TrackedSite().building->CurrentWork()) != "BuildingWithTemplates") Do("skip");
+    BuildingWithTemplates& kit = *TrackedSite().building->CurrentWork().As<BuildingWithTemplates>();
+    auto& crane = dynamic_cast<StaticCrane&>(Operator::VehicleOfCategory("Crane"));
+    const int before = Coins();
+    {
+        // Stopped with the block half raised; on the way, a storey hangs over its ghost.
+        Operator op(game, 900);
+        bool hookedShot = false;
+        std::vector<int> stages;
+        op.eachTick = [&] {
+            if (stages.empty() || stages.back() != kit.currentQueue) stages.push_back(kit.currentQueue);
+            const DragableObject* load = crane.connector ? crane.connector->curDragableProduct.get() : nullptr;
+            if (!hookedShot && load && kit.snappedObjectsSet.size() == 2 && load->transform().position().y > 60) {
+                Do("view game");
+                Shot("tower-crane-hooked");
+                hookedShot = true;
+            }
+        };
+        op.stopWhen = [&] { return kit.snappedObjectsSet.size() >= 3; };
+        EXPECT_THROW(op.PlayStep(), CommandError);
+        ASSERT_GE(stages.size(), 3u);
+        for (std::size_t i = 0; i < stages.size(); ++i)
+            EXPECT_EQ(stages[i], int(i)) << "storey by storey, from the ground up";
+    }
+    EXPECT_TRUE(crane.isUnpacked) << "erected";
+    EXPECT_EQ(crane.currentArea.get(), &TrackedSite()) << "in the site's slot";
+    EXPECT_EQ(kit.snappedObjectsSet.size(), 3u);
+    Shot("tower-crane-half");
+    Do("operate 900");
+    EXPECT_NE(KindOfTask(*TrackedSite().building->CurrentWork()), "BuildingWithTemplates") << "the block stands";
+    EXPECT_GT(Coins(), before) << "and is paid";
+    Do("wait 3");
+    Shot("tower-crane-done");
 }
 
 /// A project's pallet step, every step before it skipped but the delivery of its pallets, which the operator plays.

@@ -28,10 +28,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 namespace bw::buildings {
 namespace {
 
+using models::projects::Laid;
 using models::projects::Piece;
 using models::projects::ProjectLook;
 
@@ -220,22 +223,55 @@ void AddRoof(Object& building, const BuildingProject& project, const Constructio
     slot.minRequiredPercent = kRequiredShare;
 }
 
-/// Where a kit's pieces wait: in rows behind the slab, from its place backwards (towards -z), so that none lies on the
-/// slab or beyond the lot. Slender pieces lie on their backs, or they would topple; pieces as wide as a storey are
-/// stacked, the first stage on top.
-std::vector<Pose> KitLayout(const std::vector<Piece>& pieces) {
-    constexpr float kHalfRow = 18, kGap = 1, kLift = 0.05f;
+constexpr float kLift = 0.05f; ///< Metres over the ground at which a laid piece is let fall.
+
+/// A piece as it lies on the ground: tipped onto its face or flank when it is slender, or it would topple, with the
+/// top that it had pointing along +z for a wall and +x for a girder.
+struct Lying {
+    Quat rotation;
+    Vec3 extent; ///< Of its box, as it lies.
+};
+
+Lying LyingOf(const Bounds& shape) {
+    const Vec3 size = shape.size();
+    if (size.y <= 2 * std::min(size.x, size.z)) return {{}, size};
+    if (size.z <= size.x) return {Quat::Euler({90, 0, 0}), {size.x, size.z, size.y}};
+    return {Quat::Euler({0, 0, 90}), {size.y, size.x, size.z}};
+}
+
+/// The pieces where the look lays them, each turned as it says.
+std::vector<Pose> LaidOut(const std::vector<Piece>& pieces, const std::vector<Laid>& laid, float rowFrom) {
+    if (laid.size() != pieces.size()) throw std::logic_error("a kit laid out by hand needs a place for every piece");
+    std::vector<Pose> poses;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Bounds& shape = pieces[i].mesh->bounds();
+        const Lying lying = LyingOf(shape);
+        const Quat turned = Quat::Yaw(laid[i].topYaw) * lying.rotation;
+        const Vec3 middle{laid[i].middle.x, lying.extent.y / 2 + kLift, laid[i].middle.y - rowFrom};
+        poses.push_back({middle - turned * shape.center, turned});
+    }
+    return poses;
+}
+
+/// Where a kit's pieces wait, where its look lays them or else each more than a hook's reach from the next, so that the
+/// hook lowered onto one never takes another: in a row behind the slab, from its place backwards (towards -z) and no farther than the back parking spots;
+/// what does not fit there lies along the lot's sides, beside the slab. Slender pieces lie on their backs, or they would
+/// topple, their lifting eye towards the slab in the row and towards the fence at the sides, where a crane beside the
+/// slab reaches it; pieces as wide as a storey are stacked, the first stage on top. `rowFrom` is where the row starts,
+/// on the building's z, and the poses are from there.
+std::vector<Pose> KitLayout(const std::vector<Piece>& pieces, const std::vector<Laid>& laid, float rowFrom) {
+    if (!laid.empty()) return LaidOut(pieces, laid, rowFrom);
+    constexpr float kHalfRow = 18.5f; ///< Metres either side of the middle, inside the smallest lot's fence.
+    constexpr float kSideEdge = 19.5f; ///< Metres from the middle to a side piece's outer edge.
+    constexpr float kGap = 2.5f;      ///< Metres between pieces.
+    constexpr float kRowEnd = -15; ///< The back parking spots' front on the smallest lot.
     const auto wide = [](const Bounds& shape) { return shape.size().x > 8 && shape.size().z > 8; };
     std::vector<Pose> poses(pieces.size());
-    float x = -kHalfRow, z = 0, rowDepth = 0;
-    // Answers the middle of the next free place of that extent, on the ground.
-    const auto take = [&](Vec2 extent) {
-        if (x + extent.x > kHalfRow && x > -kHalfRow) {
-            x = -kHalfRow;
-            z -= rowDepth + kGap;
-            rowDepth = 0;
-        }
-        const Vec3 middle{x + extent.x / 2, 0, z - extent.y / 2};
+    float x = -kHalfRow, rowDepth = 0;
+    // Answers the middle of the next free place of that extent in the row, on the ground, or none.
+    const auto take = [&](Vec2 extent) -> std::optional<Vec3> {
+        if (x + extent.x > kHalfRow || rowFrom - extent.y < kRowEnd) return std::nullopt;
+        const Vec3 middle{x + extent.x / 2, 0, rowFrom - extent.y / 2};
         x += extent.x + kGap;
         rowDepth = std::max(rowDepth, extent.y);
         return middle;
@@ -246,7 +282,7 @@ std::vector<Pose> KitLayout(const std::vector<Piece>& pieces) {
             stackExtent = {std::max(stackExtent.x, piece.mesh->bounds().size().x),
                            std::max(stackExtent.y, piece.mesh->bounds().size().z)};
     if (stackExtent.x > 0) {
-        const Vec3 base = take(stackExtent);
+        const Vec3 base = take(stackExtent).value_or(Vec3{0, 0, rowFrom - stackExtent.y / 2});
         float height = kLift;
         for (std::size_t i = pieces.size(); i-- > 0;) {
             const Bounds& shape = pieces[i].mesh->bounds();
@@ -255,18 +291,27 @@ std::vector<Pose> KitLayout(const std::vector<Piece>& pieces) {
             height += shape.size().y + kLift;
         }
     }
+    // Along the sides, from the row's front towards the lot's front, the left side first.
+    float sideFrom[2] = {rowFrom + kGap, rowFrom + kGap};
+    int side = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Bounds& shape = pieces[i].mesh->bounds();
         if (wide(shape)) continue;
-        const Vec3 size = shape.size();
-        // Tipped over about its longer side: a wall onto its face, a girder onto its flank.
-        const bool slender = size.y > 2 * std::min(size.x, size.z);
-        const bool thinAlongZ = size.z <= size.x;
-        const Quat lying = !slender ? Quat{} : thinAlongZ ? Quat::Euler({90, 0, 0}) : Quat::Euler({0, 0, 90});
-        const Vec3 extent = !slender ? size : thinAlongZ ? Vec3{size.x, size.z, size.y} : Vec3{size.y, size.x, size.z};
-        const Vec3 middle = take({extent.x, extent.z}) + Vec3{0, extent.y / 2 + kLift, 0};
-        poses[i] = {middle - lying * shape.center, lying};
+        const auto [lying, extent] = LyingOf(shape);
+        if (const std::optional<Vec3> inRow = take({extent.x, extent.z})) {
+            poses[i] = {*inRow + Vec3{0, extent.y / 2 + kLift, 0} - lying * shape.center, lying};
+            continue;
+        }
+        // Turned a quarter, its length along the side and the top that was towards the slab towards the fence.
+        const float outwards = side == 0 ? -1.f : 1.f;
+        const Quat turned = Quat::Yaw(90 * outwards) * lying;
+        const Vec3 middle{outwards * (kSideEdge - extent.z / 2), extent.y / 2 + kLift,
+                          sideFrom[side] + extent.x / 2};
+        sideFrom[side] += extent.x + kGap;
+        poses[i] = {middle - turned * shape.center, turned};
+        side = 1 - side;
     }
+    for (Pose& pose : poses) pose.position.z -= rowFrom;
     return poses;
 }
 
@@ -283,7 +328,7 @@ void AddKit(Object& building, const ConstructionTask& step, int queue, const Pro
         kit.spawnpoint = GameController::Spawnpoints::COMMON_STORE;
         kit.HaveParts = true;
         auto& layout = work.Add<RelocateSnappableElements>();
-        const std::vector<Pose> poses = KitLayout(look.kit);
+        const std::vector<Pose> poses = KitLayout(look.kit, look.kitLaid, place.transform().localPosition().z);
         for (std::size_t i = 0; i < std::min(look.kit.size(), std::size_t(look.kitPiecesOnSite)); ++i) {
             Object& spot = place.Child(fmt::format("Piece place {}", i + 1));
             spot.transform().SetLocalPose(poses[i]);
@@ -293,8 +338,10 @@ void AddKit(Object& building, const ConstructionTask& step, int queue, const Pro
     kit.showOnlyCurrentStage = true;
     for (const Piece& piece : look.kit) kit.targets.push_back(Ghost(work, piece));
     const std::vector<Piece> pieces = look.kit;
-    kit.templates = Template(fmt::format("Kit {}", step.taskName), [pieces](Object& root) {
-        const std::vector<Pose> poses = KitLayout(pieces);
+    const std::vector<Laid> laid = look.kitLaid;
+    const float rowFrom = place.transform().localPosition().z;
+    kit.templates = Template(fmt::format("Kit {}", step.taskName), [pieces, laid, rowFrom](Object& root) {
+        const std::vector<Pose> poses = KitLayout(pieces, laid, rowFrom);
         for (std::size_t i = 0; i < pieces.size(); ++i) Element(root, pieces[i], poses[i]);
     });
     kit.finishedObject = Finished(work, "Finished kit", look.kit);

@@ -1,4 +1,5 @@
 #include "content/buildings/lifted_works.h"
+#include "content/models/projects/projects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/construction/catalogue/building_project.h"
@@ -86,6 +87,32 @@ protected:
                 EXPECT_FALSE(SameShape(*targets[i]->Get<MeshRenderer>()->mesh, *targets[j]->Get<MeshRenderer>()->mesh))
                     << where << ": " << targets[i]->name << " and " << targets[j]->name;
     }
+
+    /// A kit laid out by hand lies where its pieces wait for the crane: each more than a hook's reach from the next, unless stacked on
+    /// it, inside the smallest lot and in front of its back parking bays.
+    static void ExpectLaidApart(const std::string& where, const BuildingWithTemplates& kit) {
+        constexpr float kHookReach = 2;            // Metres, with the swing of the hook as it comes down.
+        constexpr float kLotHalf = 22, kBays = 15; // Metres from the middle: the smallest lot's fence, its back bays.
+        const Vec3 place = kit.customSpawnPoint->transform().localPosition();
+        std::vector<Bounds> laid;
+        for (const Ref<SnappableObject>& piece :
+             kit.templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include)) {
+            const Bounds shape = piece->Get<BoxCollider>()->bounds();
+            const Bounds box{shape.center + place, shape.extents};
+            laid.push_back(box);
+            EXPECT_TRUE(box.max().x < kLotHalf && box.min().x > -kLotHalf && box.max().z < kLotHalf &&
+                        box.min().z > -kBays)
+                << where << ": " << piece->object().name << " lies off the lot or on its bays";
+        }
+        for (std::size_t i = 0; i < laid.size(); ++i)
+            for (std::size_t j = i + 1; j < laid.size(); ++j) {
+                const Bounds &a = laid[i], &b = laid[j];
+                const float gapX = std::max(a.min().x - b.max().x, b.min().x - a.max().x);
+                const float gapZ = std::max(a.min().z - b.max().z, b.min().z - a.max().z);
+                const bool stacked = gapX < 0 && gapZ < 0 && (a.min().y >= b.max().y || b.min().y >= a.max().y);
+                EXPECT_TRUE(stacked || std::max(gapX, gapZ) > kHookReach) << where << ": pieces " << i << " and " << j;
+            }
+    }
 };
 
 TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectBrings) {
@@ -138,6 +165,8 @@ TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectB
             EXPECT_EQ(kit->spawnpoint, GameController::Spawnpoints::CUSTOM_POINT) << name;
             ExpectPairs(name, kit->targets,
                         kit->templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include));
+            // The rows behind the slab do not yet hold the warehouse's frame within the smallest lot.
+            if (!models::projects::LookOf(built.project->templateName).kitLaid.empty()) ExpectLaidApart(name, *kit);
         }
 
         // A stray piece in another step's zone would hold up the walls, so no two zones share ground.

@@ -25,13 +25,14 @@ namespace {
 constexpr float kClearOfBody = 4.8f; ///< Metres from the slewing axis that its upper and outriggers sweep.
 constexpr float kReachMargin = 1;    ///< Metres inside the least and most reach.
 constexpr float kGrid = 1;           ///< Metres between the places that it considers.
-constexpr float kWayClearance = 3;   ///< Metres from anything lying about to the middle of its way in.
+constexpr float kWayClearance = 2.5f; ///< Metres from anything lying about to the middle of its way in.
 constexpr float kOverTheEye = 4; ///< Metres from a carried load's eye up to the boom's head, with room for its swing.
 constexpr float kEmptyHookClearance = 4; ///< Metres over what a load clears that an empty hook passes.
 constexpr float kCabAhead = 5;
 constexpr float kAsideReach = 10; ///< Metres from the slewing axis within which a piece is put aside.
 constexpr float kArrivedAtGate = 6;       ///< Metres from the carrier's middle to its front.
 constexpr float kFenceMargin = 7;    ///< Metres from the site's edge to the slewing axis.
+constexpr float kPlaceSpare = 0.5f;  ///< Metres of reach and of the boom head's height kept in hand by a chosen place.
 
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -117,17 +118,25 @@ void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
     constexpr float kBackingDeadZone = 3, kFullLockOff = 30; // Degrees.
     op.Doing("backing the crane out");
     ShiftInto(op, vehicle, true);
+    constexpr float kLookBack = 5; // Metres along the way that it steers for: a nearer point swings it from side to side.
+    constexpr float kToBack = 3;   // Metres from its middle to its rear axle.
     for (auto point = track.rbegin(); point != track.rend(); ++point) {
         const bool arrived = op.WaitUntil(
             [&] {
-                const Vec3 to = *point - vehicle.transform().position();
+                const Vec3 here = vehicle.transform().position();
+                const Vec3 to = *point - here;
                 const float behind = -Dot(to, vehicle.transform().forward()), distance = driver::PlanDistance(vehicle, *point);
                 if (distance < kReached || (behind < 0 && distance < kPassed)) return true;
-                const float side = Dot(to, vehicle.transform().right());
+                // Its back leads, so it steers its back onto the way.
+                const Vec3 back = here - vehicle.transform().forward() * kToBack;
+                auto aim = point;
+                while (std::next(aim) != track.rend() && Plan(*aim, back) < kLookBack) ++aim;
+                const Vec3 toAim = *aim - back;
+                const float side = Dot(toAim, vehicle.transform().right()), aimBehind = -Dot(toAim, vehicle.transform().forward());
                 op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
                 // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck
                 // on full lock swings its front wide and overshoots.
-                const float off = Atan2Deg(side, behind);
+                const float off = Atan2Deg(side, aimBehind);
                 const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / kFullLockOff);
                 op.hands.Keys("A", "D", press ? off : 0, kBackingDeadZone);
                 return false;
@@ -135,9 +144,12 @@ void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
             30);
         if (!arrived) break;
     }
+    // Pulling back brakes in either gear: a heavy truck left to roll runs on past where it was going.
     op.hands.Key("W", false);
     op.hands.Keys("A", "D", 0);
+    op.hands.Key("S", true);
     op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
+    op.hands.Key("S", false);
     ShiftInto(op, vehicle, false);
     if (driver::PlanDistance(vehicle, track.front()) > kPassed) throw CommandError("the crane cannot back out of its place");
 }
@@ -185,14 +197,17 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         obstacles.push_back(lift.goalBox);
     }
     // The boom's head must stand high enough over the load hanging from it, or a wide load swings into the boom.
+    // A place is chosen with room to spare, for the carrier stops a little off it and stands a little higher or lower
+    // on its outriggers; once there, what it reaches is what it reaches.
+    float spare = 0;
     const auto reaches = [&](Vec3 axis, const Lift& lift, float& most) {
         if (allowed && !allowed(lift, axis)) return false;
         const float eyeUp = EyeAtGoal(lift).y - lift.goal.position.y;
-        const float carried = std::max(clearHeight + eyeUp, EyeAtGoal(lift).y) + kOverTheEye;
+        const float carried = std::max(lift.Clearance(clearHeight) + eyeUp, EyeAtGoal(lift).y) + kOverTheEye;
         for (const Vec3 point : {EyeOf(*lift.load), EyeAtGoal(lift)}) {
             const float reach = Plan(axis, point);
-            if (reach < arm.LeastReach() + kReachMargin || reach > arm.MostReach() - kReachMargin) return false;
-            if (arm.HeadHeightAt(reach) < carried) return false;
+            if (reach < arm.LeastReach() + kReachMargin || reach > arm.MostReach() - kReachMargin - spare) return false;
+            if (arm.HeadHeightAt(reach + spare) < carried + spare) return false;
             most = std::max(most, reach);
         }
         return true;
@@ -230,18 +245,26 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         return true;
     };
     std::optional<Stand> best;
+    spare = kPlaceSpare;
     for (float x = -depth + kFenceMargin; x <= depth - kFenceMargin; x += kGrid)
         for (float z = -depth + kFenceMargin; z <= depth - 10; z += kGrid) {
             const Vec3 axis = frame.TransformPoint({x, 0, z});
             if (std::ranges::any_of(obstacles, [&](const Bounds& box) { return PlanDistance(box, axis) < kClearOfBody; }))
                 continue;
             Stand stand{axis};
-            for (const Lift& lift : lifts) stand.reached += reaches(axis, lift, stand.most) ? 1 : 0;
-            if (stand.reached == 0 || !wayIsClear(carrierFor(axis), solid)) continue;
+            // What it sets from here stands on its way out when that passes the places: it would wall itself in.
+            std::vector<Bounds> walledIn = solid;
+            for (const Lift& lift : lifts)
+                if (reaches(axis, lift, stand.most)) {
+                    ++stand.reached;
+                    walledIn.push_back(lift.goalBox);
+                }
+            if (stand.reached == 0 || !wayIsClear(carrierFor(axis), walledIn)) continue;
             stand.wayOut = wayIsClear(carrierFor(axis), obstacles);
             if (!best || stand.Better(*best)) best = stand;
         }
     if (!best) throw CommandError("the crane has no place on the site from which it reaches its loads");
+    spare = 0;
     const Vec3 carrier = carrierFor(best->axis), local = frame.InverseTransformPoint(carrier);
     Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site and reaches {} of {} lifts", local.x, local.z,
                best->reached, lifts.size());
@@ -331,7 +354,8 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
     }
     // Up until its lowest point clears everything, then over its goal.
     op.Doing("lifting " + load.object().name);
-    arm.RaiseUntil([&] { return WorldBounds(load.object()).min().y > clearHeight; });
+    const float clear = lift.Clearance(clearHeight);
+    arm.RaiseUntil([&] { return WorldBounds(load.object()).min().y > clear; });
     arm.Settle();
     const Vec3 over = EyeAtGoal(lift);
     const auto eye = [&] { return EyeOf(load); };

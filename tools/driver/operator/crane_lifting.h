@@ -28,6 +28,10 @@ struct Lift {
     Pose goal;                   ///< Of the load's own frame, set in place.
     Bounds goalBox;              ///< What it fills there.
     std::function<bool()> ready; ///< Letting go now sets it in place, as the target's colour shows.
+    /// The height that its lowest point clears on its own way, when that is lower than what the step must clear: a
+    /// load lifted no higher than it must be reaches farther under the boom.
+    float ownClearance = kInfinity;
+    float Clearance(float step) const { return std::min(step, ownClearance); }
 };
 
 /// The elements of a kit or of wooden walls that are due now, each with the free ghost of its shape that it goes to:

@@ -3,6 +3,7 @@
 #include "driver/operator/crane_lifting.h"
 #include "driver/operator/delivery.h"
 #include "driver/operator/operator.h"
+#include "driver/operator/tower_crane_delivery.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,10 +14,12 @@
 #include "game/construction/tasks/snappable_target.h"
 #include "game/construction/tasks/snappable_target_shapes.h"
 #include "game/machines/crane/crane.h"
+#include "game/machines/crane/static_crane.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/loose/snappable_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bw::driver {
 namespace {
@@ -58,14 +61,34 @@ bool OnHook(const Crane& crane, const DragableObject& load) {
     return crane.connector && crane.connector->curDragableProduct.get() == &load;
 }
 
-/// What a load must clear on its way: the elements set already, and the slab. A free ghost is not solid; and a load
+/// What a load must clear on its way: what stands or lies about, and the slab. A free ghost is not solid; and a load
 /// lifted higher than it must be swings into the boom above it.
-float HighestSolid(const SnappableTarget& step, const std::vector<Lift>& due) {
+float HighestSolid(const std::vector<Bounds>& standing, const std::vector<Lift>& due) {
     float top = -kInfinity;
-    for (const Ref<Object>& target : step.targets)
-        if (target && step.IsFilled(target)) top = std::max(top, WorldBounds(*target).max().y);
+    for (const Bounds& box : standing) top = std::max(top, box.max().y);
     for (const Lift& lift : due) top = std::max(top, lift.goalBox.min().y);
     return top;
+}
+
+/// What a load must clear on its own way, from where it lies to just short of its place, where it comes down between
+/// what stands round it: what stands near that way, and its place's foot.
+float OwnClearance(const Lift& lift, const std::vector<Bounds>& standing) {
+    constexpr float kBeside = 2.5f; // Metres either side of the way.
+    constexpr float kShort = 0;     // Metres short of its place.
+    const Vec3 from = lift.load->transform().position(), to = lift.goal.position;
+    const Vec3 along{to.x - from.x, 0, to.z - from.z};
+    const float length = Length(along);
+    const Vec3 end = length > kShort ? from + along * ((length - kShort) / length) : from;
+    float top = lift.goalBox.min().y;
+    for (const Bounds& box : standing)
+        for (float t = 0; t <= 1; t += 0.05f) {
+            const Vec3 at = Lerp(from, end, t), closest = box.ClosestPoint(at);
+            if (std::hypot(closest.x - at.x, closest.z - at.z) < kBeside) {
+                top = std::max(top, box.max().y);
+                break;
+            }
+        }
+    return top + kHeadroom;
 }
 
 void PlaySnapping(Operator& op, Building& building) {
@@ -74,9 +97,10 @@ void PlaySnapping(Operator& op, Building& building) {
     if (!work) throw CommandError("the step has no elements to lift");
     const auto done = [&] { return !building.currentTask || building.currentTask != step || work->finished; };
     Crane& crane = LiftingCrane(building);
+    const OnMapArea& site = TrackedSite();
+    if (auto* tower = dynamic_cast<StaticCrane*>(&crane)) SendTowerCraneTo(op, *tower, site);
     op.SwitchTo(crane);
     CraneHands arm(op, crane);
-    const OnMapArea& site = TrackedSite();
     // The elements of a kit appear a moment after the step starts.
     op.WaitUntil([&] { return !DueLifts(*work).empty() || done(); }, 10);
     OrderedMap<const DragableObject*, int> tries;
@@ -125,11 +149,19 @@ void PlaySnapping(Operator& op, Building& building) {
             op.SwitchTo(crane);
             continue;
         }
+        // What stands already, and the pieces of later stages that lie about, are in the crane's way.
         std::vector<Bounds> standing;
         for (const Ref<Object>& target : work->targets)
             if (target && work->IsFilled(target)) standing.push_back(WorldBounds(*target));
-        const float clear = HighestSolid(*work, due) + kHeadroom;
+        for (const Ref<SnappableObject>& element : work->snappableObjects)
+            if (element && element->object().activeInHierarchy() && !WaitsAtYard(*element) &&
+                std::ranges::none_of(due, [&](const Lift& lift) { return lift.load == element.get(); }))
+                standing.push_back(WorldBounds(element->object()));
+        const float clear = HighestSolid(standing, due) + kHeadroom;
+        for (Lift& lift : due) lift.ownClearance = OwnClearance(lift, standing);
         const std::vector<Lift> inReach = BringCraneTo(op, crane, arm, site, due, standing, clear, allowed);
+        // A crane that stands where it is, and reaches none of what is due, would wait here for ever.
+        if (inReach.empty()) throw CommandError("the crane reaches none of the elements from where it stands");
         // A load left on the hook goes first.
         std::vector<Lift> order = inReach;
         const auto onHook = [&](const Lift& lift) { return OnHook(crane, *lift.load); };

@@ -208,6 +208,10 @@ ProjectLook Workshop() {
                          [](Model& m, float length, int side) { SteelWall(m, length, kHeight, kBlue, side == 0); });
     look.kit.push_back(MakePiece("Workshop roof", {0, kHeight, 0}, 0, 1,
                                  [](Model& m) { GableRoof(m, 10, 8, 0, 0.2f, kSteel, kBlue); }));
+    // Two walls lie behind the slab and one at either side, each where a crane beside the slab reaches both it and its
+    // place; the roof lies at the front of the right side, where a crane in front reaches it and, over the walls, its
+    // place. Each lies more than a hook's reach from the next.
+    look.kitLaid = {{{-17.4f, 3}, 90}, {{0, -8.2f}, 0}, {{-12, -8.2f}, 0}, {{17.4f, -5}, 90}, {{15, 9}, 0}};
     return look;
 }
 

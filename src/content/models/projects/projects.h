@@ -25,6 +25,13 @@ struct Piece {
     int stage = 0; ///< Of a kit: what must stand before it can be set.
 };
 
+/// Where a kit's piece waits on the site before it is lifted, laid out by hand where a mobile crane beside the slab
+/// reaches both it and its place.
+struct Laid {
+    Vec2 middle;      ///< On the ground, along x and z.
+    float topYaw = 0; ///< Degrees about the vertical from +z, to which a slender piece lying on its back points its top.
+};
+
 /// What each step of a project puts up, from the slab to the finished building.
 struct ProjectLook {
     Vec2 footprint;                 ///< Metres of slab, along x and z.
@@ -34,6 +41,7 @@ struct ProjectLook {
     float storeyHeight = 3;         ///< Metres.
     MeshPtr roof;                   ///< On top of the walls or the frame.
     std::vector<Piece> kit;         ///< The elements of a kit, by stage.
+    std::vector<Laid> kitLaid;      ///< One for each piece of `kit`; or none, and they lie in rows behind the slab.
     /// When not negative, the kit waits at the products store's yard, but for this many of its first pieces, which
     /// lie on the site: those too heavy for the yard's forklift.
     int kitPiecesOnSite = -1;
