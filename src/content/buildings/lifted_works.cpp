@@ -276,7 +276,7 @@ void AddKit(Object& building, const ConstructionTask& step, int queue, const Pro
     auto& kit = work.Add<BuildingWithTemplates>();
     kit.spawnpoint = GameController::Spawnpoints::CUSTOM_POINT;
     // Behind the pit, in reach of a crane on the lot, and clear of its parking places and delivery zones.
-    Object& place = work.Child("Kit place").At({0, 0, -look.footprint.y / 2 - 1.5f});
+    Object& place = work.Child("Kit place").At(look.kitPlace.value_or(Vec3{0, 0, -look.footprint.y / 2 - 1.5f}));
     kit.customSpawnPoint = place;
     if (look.kitPiecesOnSite >= 0) {
         // The kit comes out at the yard, and its heaviest pieces are laid where they would lie on the site.

@@ -35,6 +35,8 @@ ProjectLook BusStation() {
         piece("Planter east", models::StationPlanter, {9.5f, kOnPlinth, -1}, 1),
     };
     look.kitPiecesOnSite = 2;
+    // The frame and the roof lie side by side behind the shelter, so that the crane sets both from one place.
+    look.kitPlace = Vec3{-3, 0, -2};
     return look;
 }
 

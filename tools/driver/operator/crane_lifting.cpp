@@ -14,6 +14,7 @@
 #include "game/machines/crane/crane.h"
 #include "game/machines/loose/dragable_object.h"
 #include "game/machines/loose/joint_connector.h"
+#include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
@@ -24,6 +25,9 @@ namespace {
 
 constexpr float kClearOfBody = 4.8f; ///< Metres from the slewing axis that its upper and outriggers sweep.
 constexpr float kReachMargin = 1;    ///< Metres inside the least and most reach.
+/// Metres inside the least and most reach for a later lift: the carrier stops a little off the place that it aims
+/// at, and from where it stands then it must still reach them without moving.
+constexpr float kLaterMargin = 2.5f;
 constexpr float kGrid = 1;           ///< Metres between the places that it considers.
 constexpr float kWayClearance = 3;   ///< Metres from anything lying about to the middle of its way in.
 constexpr float kOverTheEye = 4; ///< Metres from a carried load's eye up to the boom's head, with room for its swing.
@@ -56,12 +60,14 @@ Vec3 EyeOf(const DragableObject& load) {
 struct Stand {
     Vec3 axis;           ///< Where the slewing axis stands.
     int reached = 0;     ///< Lifts in reach.
+    int laterReached = 0; ///< Of the later lifts.
     bool wayOut = false; ///< Its way in stays clear of what is still to be built.
     float most = 0;      ///< The farthest reach that they take.
 
-    /// More lifts, then a way out, then a shorter reach.
+    /// More lifts, then more of the later ones, then a way out, then a shorter reach.
     bool Better(const Stand& other) const {
         if (reached != other.reached) return reached > other.reached;
+        if (laterReached != other.laterReached) return laterReached > other.laterReached;
         if (wayOut != other.wayOut) return wayOut;
         return most < other.most;
     }
@@ -110,36 +116,71 @@ void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
     }
 }
 
+/// Metres from the carrier's middle back to the middle of its wheels that do not steer, about which it turns.
+float PivotBehind(const Vehicle& vehicle) {
+    float sum = 0;
+    int count = 0;
+    if (vehicle.controller)
+        for (const Wheel& wheel : vehicle.controller->wheels)
+            if (!wheel.steer && wheel.wheelCollider) {
+                sum += vehicle.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+                ++count;
+            }
+    return count == 0 ? 0 : -sum / float(count);
+}
+
 /// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
 /// forward gear again.
+///
+/// It steers the point about which it turns, between its fixed wheels, for a point some way back along the track.
+/// Steered by its middle it would swing that the wrong way first, since turning the wheels to bring its back round
+/// swings its front out, and it would leave the track altogether.
 void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& track) {
-    constexpr float kReached = 2, kPassed = 4, kSpeed = 1.2f;    // Metres, and metres a second.
-    constexpr float kBackingDeadZone = 3, kFullLockOff = 30; // Degrees.
+    constexpr float kReached = 2, kPassed = 4, kLookBack = 5, kSpeed = 1.2f; // Metres, and metres a second.
+    constexpr float kBackingDeadZone = 2, kFullLockOff = 25;                 // Degrees.
+    if (track.empty()) return;
     op.Doing("backing the crane out");
     ShiftInto(op, vehicle, true);
-    for (auto point = track.rbegin(); point != track.rend(); ++point) {
-        const bool arrived = op.WaitUntil(
-            [&] {
-                const Vec3 to = *point - vehicle.transform().position();
-                const float behind = -Dot(to, vehicle.transform().forward()), distance = driver::PlanDistance(vehicle, *point);
-                if (distance < kReached || (behind < 0 && distance < kPassed)) return true;
-                const float side = Dot(to, vehicle.transform().right());
-                op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
-                // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck
-                // on full lock swings its front wide and overshoots.
-                const float off = Atan2Deg(side, behind);
-                const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / kFullLockOff);
-                op.hands.Keys("A", "D", press ? off : 0, kBackingDeadZone);
-                return false;
-            },
-            30);
-        if (!arrived) break;
+    // Where the pivot passed on the way in, from where it stands now back towards the start.
+    const float behind = PivotBehind(vehicle);
+    std::vector<Vec3> pivots;
+    for (std::size_t i = track.size(); i-- > 0;) {
+        const Vec3 way = track[std::min(i + 1, track.size() - 1)] - track[i == 0 ? 0 : i - 1];
+        const Vec3 along{way.x, 0, way.z};
+        const Vec3 heading = Length(along) > 0 ? Normalized(along) : vehicle.transform().forward();
+        pivots.push_back(track[i] - heading * behind);
     }
+    const auto pivot = [&] { return vehicle.transform().position() - vehicle.transform().forward() * behind; };
+    const auto out = [&] {
+        const Vec3 to = pivots.back() - pivot();
+        const float distance = Plan(pivots.back(), pivot());
+        return distance < kReached || (Dot(to, vehicle.transform().forward()) > 0 && distance < kPassed);
+    };
+    std::size_t passed = 0;
+    const bool arrived = op.WaitUntil(
+        [&] {
+            if (out()) return true;
+            const Vec3 here = pivot();
+            // The nearest point not yet passed, and then the first that lies far enough back.
+            while (passed + 1 < pivots.size() && Plan(pivots[passed + 1], here) <= Plan(pivots[passed], here)) ++passed;
+            std::size_t aim = passed;
+            while (aim + 1 < pivots.size() && Plan(pivots[aim], here) < kLookBack) ++aim;
+            const Vec3 to = pivots[aim] - here;
+            const float back = -Dot(to, vehicle.transform().forward()), side = Dot(to, vehicle.transform().right());
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+            // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck on
+            // full lock swings its front wide and overshoots.
+            const float off = Atan2Deg(side, back);
+            const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / kFullLockOff);
+            op.hands.Keys("A", "D", press ? off : 0, kBackingDeadZone);
+            return false;
+        },
+        60);
     op.hands.Key("W", false);
     op.hands.Keys("A", "D", 0);
     op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
     ShiftInto(op, vehicle, false);
-    if (driver::PlanDistance(vehicle, track.front()) > kPassed) throw CommandError("the crane cannot back out of its place");
+    if (!arrived && !out()) throw CommandError("the crane cannot back out of its place");
 }
 
 } // namespace
@@ -173,7 +214,7 @@ Crane& LiftingCrane(const Building& building) {
 
 std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
                                const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
-                               const std::function<bool(const Lift&, Vec3)>& allowed) {
+                               const std::function<bool(const Lift&, Vec3)>& allowed, const Later& later) {
     const Transform& frame = site.transform();
     // The crane's body keeps clear of whatever lies about, stands or is to be built; its way in, of what is solid. It
     // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
@@ -185,17 +226,20 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         obstacles.push_back(lift.goalBox);
     }
     // The boom's head must stand high enough over the load hanging from it, or a wide load swings into the boom.
-    const auto reaches = [&](Vec3 axis, const Lift& lift, float& most) {
+    const auto reachesOver = [&](Vec3 axis, const Lift& lift, float& most, float clear, float margin) {
         if (allowed && !allowed(lift, axis)) return false;
         const float eyeUp = EyeAtGoal(lift).y - lift.goal.position.y;
-        const float carried = std::max(clearHeight + eyeUp, EyeAtGoal(lift).y) + kOverTheEye;
+        const float carried = std::max(clear + eyeUp, EyeAtGoal(lift).y) + kOverTheEye;
         for (const Vec3 point : {EyeOf(*lift.load), EyeAtGoal(lift)}) {
             const float reach = Plan(axis, point);
-            if (reach < arm.LeastReach() + kReachMargin || reach > arm.MostReach() - kReachMargin) return false;
+            if (reach < arm.LeastReach() + margin || reach > arm.MostReach() - margin) return false;
             if (arm.HeadHeightAt(reach) < carried) return false;
             most = std::max(most, reach);
         }
         return true;
+    };
+    const auto reaches = [&](Vec3 axis, const Lift& lift, float& most) {
+        return reachesOver(axis, lift, most, clearHeight, kReachMargin);
     };
 
     // Where it stands already will do while it reaches the next load.
@@ -237,14 +281,18 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                 continue;
             Stand stand{axis};
             for (const Lift& lift : lifts) stand.reached += reaches(axis, lift, stand.most) ? 1 : 0;
+            for (const Lift& lift : later.lifts) {
+                float unused = 0;
+                stand.laterReached += reachesOver(axis, lift, unused, later.clearHeight, kLaterMargin) ? 1 : 0;
+            }
             if (stand.reached == 0 || !wayIsClear(carrierFor(axis), solid)) continue;
             stand.wayOut = wayIsClear(carrierFor(axis), obstacles);
             if (!best || stand.Better(*best)) best = stand;
         }
     if (!best) throw CommandError("the crane has no place on the site from which it reaches its loads");
     const Vec3 carrier = carrierFor(best->axis), local = frame.InverseTransformPoint(carrier);
-    Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site and reaches {} of {} lifts", local.x, local.z,
-               best->reached, lifts.size());
+    Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site and reaches {} of {} lifts, and {} of {} later",
+               local.x, local.z, best->reached, lifts.size(), best->laterReached, later.lifts.size());
     arm.Work(false);
     std::vector<Vec3> way;
     const Vec3 now = frame.InverseTransformPoint(crane.transform().position());
