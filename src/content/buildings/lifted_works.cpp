@@ -1,5 +1,6 @@
 #include "content/buildings/lifted_works.h"
 
+#include "content/buildings/kit_bearers.h"
 #include "content/models/projects/projects.h"
 #include "content/screens/shop/model_picture.h"
 #include "content/sounds/machine_audio.h"
@@ -82,17 +83,24 @@ Object& Ghost(Object& step, const Piece& piece) {
     return ghost;
 }
 
-/// A loose piece, which the hook takes by its own eye above it.
-SnappableObject& Element(Object& parent, const Piece& piece, Pose at) {
+/// A loose piece, which the hook takes by its own eye above it; upright on timbers, for a forklift, when it waits at a
+/// yard.
+SnappableObject& Element(Object& parent, const Piece& piece, Pose at, bool onBearers = false) {
     Object& element = parent.Child(piece.name).OnLayer(layers::kBuilding);
     element.transform().SetLocalPose(at);
     element.Child("Shape").Add<MeshRenderer>(piece.mesh);
     const Bounds& shape = piece.mesh->bounds();
     element.Add<BoxCollider>(shape.size(), shape.center);
+    // A bed and the forks take it by its footprint as it lies: a piece on its back stands on its x and y.
+    const Vec3 up = Inverse(at.rotation) * kUp, size = shape.size();
+    const bool onBack = std::abs(up.z) > std::max(std::abs(up.x), std::abs(up.y));
+    if (onBearers && !onBack) AddBearers(element, shape);
     element.Add<Rigidbody>(600);
     sounds::AddSetDownSound(element);
     element.Child("Eye").At({shape.center.x, shape.max().y + 0.3f, shape.center.z}).Add<Rigidbody>(30);
     SnappableObject& snappable = element.Add<SnappableObject>();
+    snappable.baseAxes = onBack ? DragableObject::BaseAxes::XY : DragableObject::BaseAxes::XZ;
+    snappable.packingSize = onBack ? Vec2{size.x, size.y} : Vec2{size.x, size.z};
     snappable.minDistToSnap = kSnapDistance;
     snappable.queue = piece.stage;
     snappable.SetUp();
@@ -293,9 +301,14 @@ void AddKit(Object& building, const ConstructionTask& step, int queue, const Pro
     kit.showOnlyCurrentStage = true;
     for (const Piece& piece : look.kit) kit.targets.push_back(Ghost(work, piece));
     const std::vector<Piece> pieces = look.kit;
-    kit.templates = Template(fmt::format("Kit {}", step.taskName), [pieces](Object& root) {
-        const std::vector<Pose> poses = KitLayout(pieces);
-        for (std::size_t i = 0; i < pieces.size(); ++i) Element(root, pieces[i], poses[i]);
+    const int onSite = look.kitPiecesOnSite;
+    kit.templates = Template(fmt::format("Kit {}", step.taskName), [pieces, onSite](Object& root) {
+        std::vector<Pose> poses = KitLayout(pieces);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const bool atYard = onSite >= 0 && int(i) >= onSite;
+            if (atYard) poses[i].position.y += BearerHeight();
+            Element(root, pieces[i], poses[i], atYard);
+        }
     });
     kit.finishedObject = Finished(work, "Finished kit", look.kit);
     slot.minRequiredPercent = kRequiredShare;

@@ -251,19 +251,30 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         }
         if (!reached.empty() || crane.isStationary) return reached;
     }
-    // It drives in through the gate and straight on to its place, so its slewing axis ends up on that line.
+    // It drives in through the gate, facing into the site, and straight on to its place, so its slewing axis ends up
+    // on that line. Or, when it stands on the site already, from where it came in, to which it backs out first; or,
+    // parked there, from where it stands, as it faces.
     const float depth = site.fieldBounds;
-    // Or, when it stands on the site already, from where it came in, to which it backs out first.
-    const Vec3 gate = arm.wayIn.empty() ? frame.TransformPoint({0, 0, depth - 4}) : arm.wayIn.front();
+    const Vec3 here = frame.InverseTransformPoint(crane.transform().position());
+    const bool onSite = std::max(std::abs(here.x), std::abs(here.z)) <= depth;
+    const auto flat = [](Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); };
+    Vec3 gate = frame.TransformPoint({0, 0, depth - 4}), heading = flat(-frame.forward());
+    if (!arm.wayIn.empty()) {
+        gate = arm.wayIn.front();
+        if (arm.wayIn.size() > 1) heading = flat(arm.wayIn[std::min<std::size_t>(3, arm.wayIn.size() - 1)] - gate);
+    } else if (onSite) {
+        gate = crane.transform().position();
+        heading = flat(crane.transform().forward());
+    }
     const float axisBehind = -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z;
     const auto carrierFor = [&](Vec3 axis) {
         const Vec3 way = axis - gate;
         return axis + Normalized(Vec3{way.x, 0, way.z}) * axisBehind;
     };
     const auto wayIsClear = [&](Vec3 carrier, const std::vector<Bounds>& around) {
-        const Vec3 local = frame.InverseTransformPoint(carrier), from = frame.InverseTransformPoint(gate);
-        // A carrier that steers its wheels, which comes in facing into the site, takes the bend only if it is gentle.
-        if (std::abs(local.x - from.x) > from.z - local.z) return false;
+        // A carrier that steers its wheels takes the bend from its heading only if it is gentle.
+        const Vec3 to = carrier - gate;
+        if (std::abs(Dot(to, Vec3{heading.z, 0, -heading.x})) > Dot(to, heading)) return false;
         // On to where its cab stands, beyond its middle.
         const Vec3 cab = carrier + Normalized(Vec3{carrier.x - gate.x, 0, carrier.z - gate.z}) * kCabAhead;
         for (float t = 0; t <= 1; t += 0.05f) {
@@ -295,8 +306,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                local.x, local.z, best->reached, lifts.size(), best->laterReached, later.lifts.size());
     arm.Work(false);
     std::vector<Vec3> way;
-    const Vec3 now = frame.InverseTransformPoint(crane.transform().position());
-    if (std::max(std::abs(now.x), std::abs(now.z)) > depth) {
+    if (!onSite) {
         if (driver::PlanDistance(crane, gate) > depth + 10) way = RouteToSite(crane, site);
         way.push_back(frame.TransformPoint({0, 0, depth + 2}));
         way.push_back(gate);
