@@ -14,7 +14,10 @@
 #include "game/vehicles/vehicle_type.h"
 #include "play/play_test.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace bw::driver {
 namespace {
@@ -48,6 +51,17 @@ protected:
     }
 
     void TakeTheBusStation() { TakeJob("Bus Station"); }
+
+    /// From the front right of the bus station, above the fence, at its shelter.
+    void ShotOfTheBusStation(std::string_view name) {
+        const Vec3 shelter = BusStation()->transform().TransformPoint({-2, 0, 2.6f});
+        const Vec3 eye = shelter + Vec3{16, 9, 17};
+        const Vec3 look = shelter - eye;
+        Do(fmt::format("view {} {} {} {} {}", eye.x, eye.y, eye.z, Atan2Deg(look.x, look.z),
+                       Atan2Deg(-look.y, std::hypot(look.x, look.z))));
+        Shot(name);
+        Do("view game");
+    }
 
     /// Takes a job from the map's row and the contract panel, as the player does.
     void TakeJob(const std::string& row) {
@@ -112,13 +126,13 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugAndItsShelterSetByTheStar
     EXPECT_EQ(std::ranges::count_if(kit->targets, [&](const Ref<Object>& target) { return target && kit->IsFilled(target); }),
               std::ssize(onSite))
         << "the shelter and the sign are set in their places";
-    Shot("bus-station-half-built");
+    ShotOfTheBusStation("bus-station-half-built");
     Do("skip\nwait 2");
     // The clean-up ends by itself when nothing is left standing on the site.
     if (BusStation()->building) Do("operate");
     ASSERT_TRUE(BusStation()->finished) << "dug and cleaned up by the keys alone";
     EXPECT_TRUE(BusStation()->finishedBuildingModel);
-    Shot("bus-station-finished");
+    ShotOfTheBusStation("bus-station-finished");
 
     SaveAndRestart();
     ASSERT_TRUE(BusStation());
