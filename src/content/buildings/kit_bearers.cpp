@@ -21,17 +21,26 @@ constexpr float kForkRoom = 0.15f; ///< Metres between a fork and the timber bes
 
 float BearerHeight() { return models::products::kForkPocket; }
 
-void AddBearers(Object& piece, const Bounds& shape) {
-    const Vec3 size = shape.size();
+void AddBearers(Object& piece, const Bounds& shape, Quat lying) {
+    // Its box as it lies, about its pivot, along the axes of the row that it lies in.
+    Bounds box{lying * shape.center, {}};
+    for (const float x : {-1.0f, 1.0f})
+        for (const float y : {-1.0f, 1.0f})
+            for (const float z : {-1.0f, 1.0f})
+                box.Encapsulate(lying * (shape.center + shape.extents * Vec3{x, y, z}));
+    const Vec3 size = box.size();
     const float offset = std::min(models::forklift::kForkSpread / 2 + kForkRoom + kWidth / 2, size.x / 2 - kWidth / 2);
-    const Vec3 box{kWidth, BearerHeight(), size.z};
-    const MeshPtr timber = Cached(MeshKey("kit bearer", box.z), [box](Model& m) {
-        m.Box({0, -box.y / 2, 0}, box, palette::kTimber.Shaded(0.8f));
+    const Vec3 timberSize{kWidth, BearerHeight(), size.z};
+    const MeshPtr timber = Cached(MeshKey("kit bearer", timberSize.z), [timberSize](Model& m) {
+        m.Box({0, -timberSize.y / 2, 0}, timberSize, palette::kTimber.Shaded(0.8f));
     });
+    const Quat upright = Inverse(lying);
     for (const float side : {-1.0f, 1.0f}) {
-        Object& bearer = piece.Child("Bearer").OnLayer(piece.layer()).At({shape.center.x + side * offset, 0, shape.center.z});
+        const Vec3 top{box.center.x + side * offset, box.min().y, box.center.z};
+        Object& bearer = piece.Child("Bearer").OnLayer(piece.layer()).At(upright * top);
+        bearer.transform().SetLocalRotation(upright);
         bearer.Add<MeshRenderer>(timber);
-        bearer.Add<BoxCollider>(box, Vec3{0, -box.y / 2, 0});
+        bearer.Add<BoxCollider>(timberSize, Vec3{0, -timberSize.y / 2, 0});
     }
 }
 

@@ -12,8 +12,8 @@ namespace bw::buildings {
 float BearerHeight();
 
 /// Puts two timbers under a kit's piece that waits at a yard, as a pallet has runners, so that a forklift can take it
-/// there and set it down on a bed: they run along its z, one either side of the forks, below its pivot. `shape` is the
-/// box of what it shows, in its own frame.
-void AddBearers(Object& piece, const Bounds& shape);
+/// there and set it down on a bed: they run along the z of the row that it lies in, one either side of the forks, under
+/// it. `shape` is the box of what it shows, in its own frame, and `lying` how it is turned in the row.
+void AddBearers(Object& piece, const Bounds& shape, Quat lying);
 
 } // namespace bw::buildings

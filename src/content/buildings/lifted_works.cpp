@@ -83,18 +83,17 @@ Object& Ghost(Object& step, const Piece& piece) {
     return ghost;
 }
 
-/// A loose piece, which the hook takes by its own eye above it; upright on timbers, for a forklift, when it waits at a
-/// yard.
+/// A loose piece, which the hook takes by its own eye above it; on timbers, for a forklift, when it waits at a yard.
 SnappableObject& Element(Object& parent, const Piece& piece, Pose at, bool onBearers = false) {
     Object& element = parent.Child(piece.name).OnLayer(layers::kBuilding);
     element.transform().SetLocalPose(at);
     element.Child("Shape").Add<MeshRenderer>(piece.mesh);
     const Bounds& shape = piece.mesh->bounds();
     element.Add<BoxCollider>(shape.size(), shape.center);
+    if (onBearers) AddBearers(element, shape, at.rotation);
     // A bed and the forks take it by its footprint as it lies: a piece on its back stands on its x and y.
     const Vec3 up = Inverse(at.rotation) * kUp, size = shape.size();
     const bool onBack = std::abs(up.z) > std::max(std::abs(up.x), std::abs(up.y));
-    if (onBearers && !onBack) AddBearers(element, shape);
     element.Add<Rigidbody>(600);
     sounds::AddSetDownSound(element);
     element.Child("Eye").At({shape.center.x, shape.max().y + 0.3f, shape.center.z}).Add<Rigidbody>(30);
