@@ -1,6 +1,7 @@
 #include "engine/scene/find.h"
 #include "engine/widgets/widgets.h"
 #include "game/construction/building/building.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/quest_area.h"
 #include "game/construction/sites/special_building.h"
 #include "game/construction/tasks/building_brick_walls.h"
@@ -9,9 +10,14 @@
 #include "game/construction/tasks/building_with_templates.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/machines/loose/snappable_object.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_type.h"
 #include "play/play_test.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace bw::driver {
 namespace {
@@ -46,6 +52,17 @@ protected:
 
     void TakeTheBusStation() { TakeJob("Bus Station"); }
 
+    /// From the front right of the bus station, above the fence, at its shelter.
+    void ShotOfTheBusStation(std::string_view name) {
+        const Vec3 shelter = BusStation()->transform().TransformPoint({-2, 0, 2.6f});
+        const Vec3 eye = shelter + Vec3{16, 9, 17};
+        const Vec3 look = shelter - eye;
+        Do(fmt::format("view {} {} {} {} {}", eye.x, eye.y, eye.z, Atan2Deg(look.x, look.z),
+                       Atan2Deg(-look.y, std::hypot(look.x, look.z))));
+        Shot(name);
+        Do("view game");
+    }
+
     /// Takes a job from the map's row and the contract panel, as the player does.
     void TakeJob(const std::string& row) {
         Do("key press M\nwait 1.5");
@@ -77,7 +94,7 @@ TEST_F(ContractsPlayTest, TheMapListsTheFirstJobsAndTheFirstContractsDetailsOpen
     EXPECT_TRUE(ScrollUntilShown("Bus Station")) << "the first job is on the map";
 }
 
-TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugWithTheStartingFleetAndStandsFinishedAfterARestart) {
+TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugAndItsShelterSetByTheStartingFleetAndStandsAfterARestart) {
     Do("company Acme\nwait 2");
     TakeTheBusStation();
     ASSERT_TRUE(BusStation());
@@ -90,19 +107,32 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugWithTheStartingFleetAndSt
     const Ref<BuildingWithTemplates> kit = building->currentTask->task.As<BuildingWithTemplates>();
     ASSERT_TRUE(kit) << "the shelter is set up after the dig";
     const Vec3 site = BusStation()->transform().position();
+    RefList<SnappableObject> onSite;
     for (const Ref<SnappableObject> piece : kit->snappableObjects) {
-        const bool heavy = piece->object().name.starts_with("Shelter");
+        const std::string& name = piece->object().name;
+        const bool heavy = name.starts_with("Shelter") || name == "Stop sign";
         EXPECT_EQ(Distance(piece->transform().position(), site) < 30, heavy)
-            << piece->object().name << ": the shelter lies on the site, the rest waits at the yard";
+            << name << ": the shelter and the sign lie on the site, the rest waits at the yard";
+        if (heavy) onSite.push_back(piece);
     }
     Shot("bus-station-kit");
-    // The operator does not lift kits yet.
+    // The crane sets what lies on the site, stage by stage, from wherever it reaches it; it stops where the flatbed
+    // would fetch the rest.
+    {
+        Operator op(game, 900);
+        op.stopWhen = [] { return DrivenVehicle().vehicleObject->vehicleType->categoryName == "Flatbed"; };
+        EXPECT_THROW(op.PlayStep(), CommandError);
+    }
+    EXPECT_EQ(std::ranges::count_if(kit->targets, [&](const Ref<Object>& target) { return target && kit->IsFilled(target); }),
+              std::ssize(onSite))
+        << "the shelter and the sign are set in their places";
+    ShotOfTheBusStation("bus-station-half-built");
     Do("skip\nwait 2");
     // The clean-up ends by itself when nothing is left standing on the site.
     if (BusStation()->building) Do("operate");
     ASSERT_TRUE(BusStation()->finished) << "dug and cleaned up by the keys alone";
     EXPECT_TRUE(BusStation()->finishedBuildingModel);
-    Shot("bus-station-finished");
+    ShotOfTheBusStation("bus-station-finished");
 
     SaveAndRestart();
     ASSERT_TRUE(BusStation());

@@ -1,5 +1,6 @@
 #include "content/buildings/lifted_works.h"
 
+#include "content/buildings/kit_bearers.h"
 #include "content/models/projects/projects.h"
 #include "content/screens/shop/model_picture.h"
 #include "content/sounds/machine_audio.h"
@@ -85,17 +86,23 @@ Object& Ghost(Object& step, const Piece& piece) {
     return ghost;
 }
 
-/// A loose piece, which the hook takes by its own eye above it.
-SnappableObject& Element(Object& parent, const Piece& piece, Pose at) {
+/// A loose piece, which the hook takes by its own eye above it; on timbers, for a forklift, when it waits at a yard.
+SnappableObject& Element(Object& parent, const Piece& piece, Pose at, bool onBearers = false) {
     Object& element = parent.Child(piece.name).OnLayer(layers::kBuilding);
     element.transform().SetLocalPose(at);
     element.Child("Shape").Add<MeshRenderer>(piece.mesh);
     const Bounds& shape = piece.mesh->bounds();
     element.Add<BoxCollider>(shape.size(), shape.center);
+    if (onBearers) AddBearers(element, shape, at.rotation);
+    // A bed and the forks take it by its footprint as it lies: a piece on its back stands on its x and y.
+    const Vec3 up = Inverse(at.rotation) * kUp, size = shape.size();
+    const bool onBack = std::abs(up.z) > std::max(std::abs(up.x), std::abs(up.y));
     element.Add<Rigidbody>(600);
     sounds::AddSetDownSound(element);
     element.Child("Eye").At({shape.center.x, shape.max().y + 0.3f, shape.center.z}).Add<Rigidbody>(30);
     SnappableObject& snappable = element.Add<SnappableObject>();
+    snappable.baseAxes = onBack ? DragableObject::BaseAxes::XY : DragableObject::BaseAxes::XZ;
+    snappable.packingSize = onBack ? Vec2{size.x, size.y} : Vec2{size.x, size.z};
     snappable.minDistToSnap = kSnapDistance;
     snappable.queue = piece.stage;
     snappable.SetUp();
@@ -321,7 +328,7 @@ void AddKit(Object& building, const ConstructionTask& step, int queue, const Pro
     auto& kit = work.Add<BuildingWithTemplates>();
     kit.spawnpoint = GameController::Spawnpoints::CUSTOM_POINT;
     // Behind the pit, in reach of a crane on the lot, and clear of its parking places and delivery zones.
-    Object& place = work.Child("Kit place").At({0, 0, -look.footprint.y / 2 - 1.5f});
+    Object& place = work.Child("Kit place").At(look.kitPlace.value_or(Vec3{0, 0, -look.footprint.y / 2 - 1.5f}));
     kit.customSpawnPoint = place;
     if (look.kitPiecesOnSite >= 0) {
         // The kit comes out at the yard, and its heaviest pieces are laid where they would lie on the site.
@@ -340,9 +347,14 @@ void AddKit(Object& building, const ConstructionTask& step, int queue, const Pro
     const std::vector<Piece> pieces = look.kit;
     const std::vector<Laid> laid = look.kitLaid;
     const float rowFrom = place.transform().localPosition().z;
-    kit.templates = Template(fmt::format("Kit {}", step.taskName), [pieces, laid, rowFrom](Object& root) {
-        const std::vector<Pose> poses = KitLayout(pieces, laid, rowFrom);
-        for (std::size_t i = 0; i < pieces.size(); ++i) Element(root, pieces[i], poses[i]);
+    const int onSite = look.kitPiecesOnSite;
+    kit.templates = Template(fmt::format("Kit {}", step.taskName), [pieces, laid, rowFrom, onSite](Object& root) {
+        std::vector<Pose> poses = KitLayout(pieces, laid, rowFrom);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const bool atYard = onSite >= 0 && int(i) >= onSite;
+            if (atYard) poses[i].position.y += BearerHeight();
+            Element(root, pieces[i], poses[i], atYard);
+        }
     });
     kit.finishedObject = Finished(work, "Finished kit", look.kit);
     slot.minRequiredPercent = kRequiredShare;

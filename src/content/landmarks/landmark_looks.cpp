@@ -17,7 +17,7 @@ using namespace palette;
 /// Metres that a landmark's plinth shows above the site's ground, where its model is sunk: the kit stands on it.
 constexpr float kOnPlinth = 0.05f;
 
-/// The shelter's frame and roof are set on the site; the bench, the sign and the planters come from the yard.
+/// The shelter's frame and roof and the stop sign are set on the site; the bench and the planters come from the yard.
 ProjectLook BusStation() {
     ProjectLook look;
     look.footprint = {10, 4};
@@ -34,7 +34,10 @@ ProjectLook BusStation() {
         piece("Planter west", models::StationPlanter, {-10, kOnPlinth, -1}, 1),
         piece("Planter east", models::StationPlanter, {9.5f, kOnPlinth, -1}, 1),
     };
-    look.kitPiecesOnSite = 2;
+    look.kitPiecesOnSite = 3;
+    // The frame, the roof and the sign lie in a row behind the shelter and to the right, where the crane that comes in
+    // from its spot on the right sets them all from one place.
+    look.kitPlace = Vec3{16, 0, -10};
     return look;
 }
 

@@ -44,7 +44,9 @@ void ArchedWindow(Model& m, Vec3 center, Vec3 facing, Vec2 size) {
 void Bench(Model& m, Vec3 at, float length) {
     m.Box(at + Vec3{0, 0.45f, 0}, {length, 0.06f, 0.45f}, kWood);
     m.Box(at + Vec3{0, 0.75f, -0.2f}, {length, 0.35f, 0.05f}, kWood);
-    for (const float side : {-1.0f, 1.0f}) m.Box(at + Vec3{side * (length / 2 - 0.2f), 0.22f, 0}, {0.08f, 0.45f, 0.4f}, kCharcoal);
+    // Feet deep enough that it stands by itself, as it waits at a yard.
+    for (const float side : {-1.0f, 1.0f})
+        m.Box(at + Vec3{side * (length / 2 - 0.2f), 0.22f, 0}, {0.08f, 0.45f, 0.5f}, kCharcoal);
 }
 
 constexpr float kShelterLength = 9, kShelterDepth = 2.4f, kShelterHeight = kShelterTop;

@@ -87,7 +87,9 @@ void AddStartingFleet(Scene& scene) {
     if (const Place* busStation = PlaceNamed("BusStation", Place::Kind::Landmark)) {
         const Quat facing = Quat::Yaw(busStation->yaw);
         Park(fleet, "CompactExcavator", {busStation->ToWorld(kExcavatorBeside), facing});
-        Park(fleet, "MobileCrane", {busStation->ToWorld(kCraneBeside), facing});
+        // Facing into the site, as a crane is left that will work there: it drives off into the site, and backs
+        // out to its spot again when it moves from one place to another.
+        Park(fleet, "MobileCrane", {busStation->ToWorld(kCraneBeside), facing * Quat::Yaw(180)});
     }
 }
 

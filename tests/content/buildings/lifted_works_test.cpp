@@ -163,10 +163,15 @@ TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectB
              built.root->GetAllInChildren<BuildingWithTemplates>(Inactive::Include)) {
             EXPECT_TRUE(kit->finishedObject) << name;
             EXPECT_EQ(kit->spawnpoint, GameController::Spawnpoints::CUSTOM_POINT) << name;
-            ExpectPairs(name, kit->targets,
-                        kit->templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include));
+            const RefList<SnappableObject> elements =
+                kit->templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include);
+            ExpectPairs(name, kit->targets, elements);
             // The rows behind the slab do not yet hold the warehouse's frame within the smallest lot.
             if (!models::projects::LookOf(built.project->templateName).kitLaid.empty()) ExpectLaidApart(name, *kit);
+            // A bed lays out what it carries by footprint, and fails on a piece without one.
+            for (const Ref<SnappableObject>& element : elements)
+                EXPECT_GT(element->GetPackingSizeX() * element->GetPackingSizeY(), 0.01f)
+                    << name << " " << element->object().name;
         }
 
         // A stray piece in another step's zone would hold up the walls, so no two zones share ground.

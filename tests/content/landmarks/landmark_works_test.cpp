@@ -18,7 +18,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
+#include "game/machines/loose/snappable_object.h"
 #include "support/engine_test.h"
+
+#include <algorithm>
 
 namespace bw {
 namespace {
@@ -84,8 +87,18 @@ TEST_F(LandmarkWorksTest, TheBusStationsHeavyPiecesLieOnTheSiteAndTheRestComeFro
     EXPECT_TRUE(kit->HaveParts);
     const Ref<RelocateSnappableElements> layout = kit->Get<RelocateSnappableElements>();
     ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->spawnLocations.size(), 2u) << "the shelter's frame and roof";
+    EXPECT_EQ(layout->spawnLocations.size(), 3u) << "the shelter's frame and roof, and the sign";
     EXPECT_EQ(kit->targets.size(), 6u);
+    // What waits at the yard stands on timbers, which leave the forks room under it.
+    const RefList<SnappableObject> pieces =
+        kit->templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include);
+    ASSERT_EQ(pieces.size(), 6u);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const RefList<Object> below = pieces[i]->object().children();
+        const auto bearers =
+            std::ranges::count_if(below, [](const Ref<Object>& child) { return child->name == "Bearer"; });
+        EXPECT_EQ(bearers, i < 3 ? 0 : 2) << pieces[i]->object().name;
+    }
 }
 
 TEST_F(LandmarkWorksTest, TheRoofContractsWallsStandAlreadyOnAFlatPit) {

@@ -1,3 +1,4 @@
+#include "driver/operator/crane_hands.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
 #include "driver/operator/operator.h"
@@ -6,6 +7,7 @@
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/finish_construction.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/machines/crane/crane.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/vehicles/vehicle.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr float kOffTheSite = 4; ///< Metres inside the lot's edge where a vehicle waits, outside what is watched.
 constexpr int kMostVehicles = 8;
+constexpr float kCraneBacksOut = 12; ///< Metres.
 
 /// The clean-up is done once no vehicle stands on the site, so it takes each one that is in the way to the front of
 /// the lot.
@@ -34,6 +37,14 @@ void PlayCleanup(Operator& op, Building& building) {
             arm.Work(true);
             arm.Stow();
             arm.Work(false);
+        } else if (Crane* crane = dynamic_cast<Crane*>(vehicle.get()); crane && !crane->isStationary) {
+            // Off its outriggers, the boom down and the hook up, for the road: that takes a while. A carrier that long
+            // cannot turn where it worked, so it backs out the way that it drove in, straight, before it turns.
+            CraneHands(op, *crane).Work(false);
+            op.Doing("backing the " + vehicle->object().name + " out of its place");
+            BackUp(op, *vehicle, kCraneBacksOut);
+            op.WaitUntil([&] { return done() || finish->GetQuestTarget() != inTheWay; }, 3);
+            if (done() || finish->GetQuestTarget() != inTheWay) continue;
         } else if (vehicle->isWorking) {
             op.hands.Press("Space");
             op.WaitUntil([&] { return !vehicle->isWorking; }, 3);

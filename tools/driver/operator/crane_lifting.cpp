@@ -14,6 +14,7 @@
 #include "game/machines/crane/crane.h"
 #include "game/machines/loose/dragable_object.h"
 #include "game/machines/loose/joint_connector.h"
+#include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
@@ -24,6 +25,9 @@ namespace {
 
 constexpr float kClearOfBody = 4.8f; ///< Metres from the slewing axis that its upper and outriggers sweep.
 constexpr float kReachMargin = 1;    ///< Metres inside the least and most reach.
+/// Metres inside the least and most reach for a later lift: the carrier stops a little off the place that it aims
+/// at, and from where it stands then it must still reach them without moving.
+constexpr float kLaterMargin = 2.5f;
 constexpr float kGrid = 1;           ///< Metres between the places that it considers.
 constexpr float kWayClearance = 2.5f; ///< Metres from anything lying about to the middle of its way in.
 constexpr float kOverTheEye = 4; ///< Metres from a carried load's eye up to the boom's head, with room for its swing.
@@ -57,12 +61,14 @@ Vec3 EyeOf(const DragableObject& load) {
 struct Stand {
     Vec3 axis;           ///< Where the slewing axis stands.
     int reached = 0;     ///< Lifts in reach.
+    int laterReached = 0; ///< Of the later lifts.
     bool wayOut = false; ///< Its way in stays clear of what is still to be built.
     float most = 0;      ///< The farthest reach that they take.
 
-    /// More lifts, then a way out, then a shorter reach.
+    /// More lifts, then more of the later ones, then a way out, then a shorter reach.
     bool Better(const Stand& other) const {
         if (reached != other.reached) return reached > other.reached;
+        if (laterReached != other.laterReached) return laterReached > other.laterReached;
         if (wayOut != other.wayOut) return wayOut;
         return most < other.most;
     }
@@ -111,47 +117,73 @@ void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
     }
 }
 
+/// Metres from the carrier's middle back to the middle of its wheels that do not steer, about which it turns.
+float PivotBehind(const Vehicle& vehicle) {
+    float sum = 0;
+    int count = 0;
+    if (vehicle.controller)
+        for (const Wheel& wheel : vehicle.controller->wheels)
+            if (!wheel.steer && wheel.wheelCollider) {
+                sum += vehicle.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+                ++count;
+            }
+    return count == 0 ? 0 : -sum / float(count);
+}
+
 /// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
 /// forward gear again.
+///
+/// It steers the point about which it turns, between its fixed wheels, for a point some way back along the track.
+/// Steered by its middle it would swing that the wrong way first, since turning the wheels to bring its back round
+/// swings its front out, and it would leave the track altogether.
 void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& track) {
-    constexpr float kReached = 2, kPassed = 4, kSpeed = 1.2f;    // Metres, and metres a second.
-    constexpr float kBackingDeadZone = 3, kFullLockOff = 30; // Degrees.
+    constexpr float kReached = 2, kPassed = 4, kLookBack = 5, kSpeed = 1.2f; // Metres, and metres a second.
+    constexpr float kBackingDeadZone = 2, kFullLockOff = 25;                 // Degrees.
+    if (track.empty()) return;
     op.Doing("backing the crane out");
     ShiftInto(op, vehicle, true);
-    constexpr float kLookBack = 5; // Metres along the way that it steers for: a nearer point swings it from side to side.
-    constexpr float kToBack = 3;   // Metres from its middle to its rear axle.
-    for (auto point = track.rbegin(); point != track.rend(); ++point) {
-        const bool arrived = op.WaitUntil(
-            [&] {
-                const Vec3 here = vehicle.transform().position();
-                const Vec3 to = *point - here;
-                const float behind = -Dot(to, vehicle.transform().forward()), distance = driver::PlanDistance(vehicle, *point);
-                if (distance < kReached || (behind < 0 && distance < kPassed)) return true;
-                // Its back leads, so it steers its back onto the way.
-                const Vec3 back = here - vehicle.transform().forward() * kToBack;
-                auto aim = point;
-                while (std::next(aim) != track.rend() && Plan(*aim, back) < kLookBack) ++aim;
-                const Vec3 toAim = *aim - back;
-                const float side = Dot(toAim, vehicle.transform().right()), aimBehind = -Dot(toAim, vehicle.transform().forward());
-                op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
-                // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck
-                // on full lock swings its front wide and overshoots.
-                const float off = Atan2Deg(side, aimBehind);
-                const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / kFullLockOff);
-                op.hands.Keys("A", "D", press ? off : 0, kBackingDeadZone);
-                return false;
-            },
-            30);
-        if (!arrived) break;
+    // Where the pivot passed on the way in, from where it stands now back towards the start.
+    const float behind = PivotBehind(vehicle);
+    std::vector<Vec3> pivots;
+    for (std::size_t i = track.size(); i-- > 0;) {
+        const Vec3 way = track[std::min(i + 1, track.size() - 1)] - track[i == 0 ? 0 : i - 1];
+        const Vec3 along{way.x, 0, way.z};
+        const Vec3 heading = Length(along) > 0 ? Normalized(along) : vehicle.transform().forward();
+        pivots.push_back(track[i] - heading * behind);
     }
-    // Pulling back brakes in either gear: a heavy truck left to roll runs on past where it was going.
+    const auto pivot = [&] { return vehicle.transform().position() - vehicle.transform().forward() * behind; };
+    const auto out = [&] {
+        const Vec3 to = pivots.back() - pivot();
+        const float distance = Plan(pivots.back(), pivot());
+        return distance < kReached || (Dot(to, vehicle.transform().forward()) > 0 && distance < kPassed);
+    };
+    std::size_t passed = 0;
+    const bool arrived = op.WaitUntil(
+        [&] {
+            if (out()) return true;
+            const Vec3 here = pivot();
+            // The nearest point not yet passed, and then the first that lies far enough back.
+            while (passed + 1 < pivots.size() && Plan(pivots[passed + 1], here) <= Plan(pivots[passed], here)) ++passed;
+            std::size_t aim = passed;
+            while (aim + 1 < pivots.size() && Plan(pivots[aim], here) < kLookBack) ++aim;
+            const Vec3 to = pivots[aim] - here;
+            const float back = -Dot(to, vehicle.transform().forward()), side = Dot(to, vehicle.transform().right());
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+            // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck on
+            // full lock swings its front wide and overshoots.
+            const float off = Atan2Deg(side, back);
+            const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / kFullLockOff);
+            op.hands.Keys("A", "D", press ? off : 0, kBackingDeadZone);
+            return false;
+        },
+        60);
     op.hands.Key("W", false);
     op.hands.Keys("A", "D", 0);
     op.hands.Key("S", true);
     op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
     op.hands.Key("S", false);
     ShiftInto(op, vehicle, false);
-    if (driver::PlanDistance(vehicle, track.front()) > kPassed) throw CommandError("the crane cannot back out of its place");
+    if (!arrived && !out()) throw CommandError("the crane cannot back out of its place");
 }
 
 } // namespace
@@ -185,7 +217,7 @@ Crane& LiftingCrane(const Building& building) {
 
 std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
                                const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
-                               const std::function<bool(const Lift&, Vec3)>& allowed) {
+                               const std::function<bool(const Lift&, Vec3)>& allowed, const Later& later) {
     const Transform& frame = site.transform();
     // The crane's body keeps clear of whatever lies about, stands or is to be built; its way in, of what is solid. It
     // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
@@ -200,17 +232,20 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     // A place is chosen with room to spare, for the carrier stops a little off it and stands a little higher or lower
     // on its outriggers; once there, what it reaches is what it reaches.
     float spare = 0;
-    const auto reaches = [&](Vec3 axis, const Lift& lift, float& most) {
+    const auto reachesOver = [&](Vec3 axis, const Lift& lift, float& most, float clear, float margin) {
         if (allowed && !allowed(lift, axis)) return false;
         const float eyeUp = EyeAtGoal(lift).y - lift.goal.position.y;
-        const float carried = std::max(lift.Clearance(clearHeight) + eyeUp, EyeAtGoal(lift).y) + kOverTheEye;
+        const float carried = std::max(clear + eyeUp, EyeAtGoal(lift).y) + kOverTheEye;
         for (const Vec3 point : {EyeOf(*lift.load), EyeAtGoal(lift)}) {
             const float reach = Plan(axis, point);
-            if (reach < arm.LeastReach() + kReachMargin || reach > arm.MostReach() - kReachMargin - spare) return false;
+            if (reach < arm.LeastReach() + margin || reach > arm.MostReach() - margin - spare) return false;
             if (arm.HeadHeightAt(reach + spare) < carried + spare) return false;
             most = std::max(most, reach);
         }
         return true;
+    };
+    const auto reaches = [&](Vec3 axis, const Lift& lift, float& most) {
+        return reachesOver(axis, lift, most, lift.Clearance(clearHeight), kReachMargin);
     };
 
     // Where it stands already will do while it reaches the next load.
@@ -222,19 +257,30 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         }
         if (!reached.empty() || crane.isStationary) return reached;
     }
-    // It drives in through the gate and straight on to its place, so its slewing axis ends up on that line.
+    // It drives in through the gate, facing into the site, and straight on to its place, so its slewing axis ends up
+    // on that line. Or, when it stands on the site already, from where it came in, to which it backs out first; or,
+    // parked there, from where it stands, as it faces.
     const float depth = site.fieldBounds;
-    // Or, when it stands on the site already, from where it came in, to which it backs out first.
-    const Vec3 gate = arm.wayIn.empty() ? frame.TransformPoint({0, 0, depth - 4}) : arm.wayIn.front();
+    const Vec3 here = frame.InverseTransformPoint(crane.transform().position());
+    const bool onSite = std::max(std::abs(here.x), std::abs(here.z)) <= depth;
+    const auto flat = [](Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); };
+    Vec3 gate = frame.TransformPoint({0, 0, depth - 4}), heading = flat(-frame.forward());
+    if (!arm.wayIn.empty()) {
+        gate = arm.wayIn.front();
+        if (arm.wayIn.size() > 1) heading = flat(arm.wayIn[std::min<std::size_t>(3, arm.wayIn.size() - 1)] - gate);
+    } else if (onSite) {
+        gate = crane.transform().position();
+        heading = flat(crane.transform().forward());
+    }
     const float axisBehind = -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z;
     const auto carrierFor = [&](Vec3 axis) {
         const Vec3 way = axis - gate;
         return axis + Normalized(Vec3{way.x, 0, way.z}) * axisBehind;
     };
     const auto wayIsClear = [&](Vec3 carrier, const std::vector<Bounds>& around) {
-        const Vec3 local = frame.InverseTransformPoint(carrier), from = frame.InverseTransformPoint(gate);
-        // A carrier that steers its wheels, which comes in facing into the site, takes the bend only if it is gentle.
-        if (std::abs(local.x - from.x) > from.z - local.z) return false;
+        // A carrier that steers its wheels takes the bend from its heading only if it is gentle.
+        const Vec3 to = carrier - gate;
+        if (std::abs(Dot(to, Vec3{heading.z, 0, -heading.x})) > Dot(to, heading)) return false;
         // On to where its cab stands, beyond its middle.
         const Vec3 cab = carrier + Normalized(Vec3{carrier.x - gate.x, 0, carrier.z - gate.z}) * kCabAhead;
         for (float t = 0; t <= 1; t += 0.05f) {
@@ -259,6 +305,10 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                     ++stand.reached;
                     walledIn.push_back(lift.goalBox);
                 }
+            for (const Lift& lift : later.lifts) {
+                float unused = 0;
+                stand.laterReached += reachesOver(axis, lift, unused, later.clearHeight, kLaterMargin) ? 1 : 0;
+            }
             if (stand.reached == 0 || !wayIsClear(carrierFor(axis), walledIn)) continue;
             stand.wayOut = wayIsClear(carrierFor(axis), obstacles);
             if (!best || stand.Better(*best)) best = stand;
@@ -266,12 +316,11 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     if (!best) throw CommandError("the crane has no place on the site from which it reaches its loads");
     spare = 0;
     const Vec3 carrier = carrierFor(best->axis), local = frame.InverseTransformPoint(carrier);
-    Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site and reaches {} of {} lifts", local.x, local.z,
-               best->reached, lifts.size());
+    Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site and reaches {} of {} lifts, and {} of {} later",
+               local.x, local.z, best->reached, lifts.size(), best->laterReached, later.lifts.size());
     arm.Work(false);
     std::vector<Vec3> way;
-    const Vec3 now = frame.InverseTransformPoint(crane.transform().position());
-    if (std::max(std::abs(now.x), std::abs(now.z)) > depth) {
+    if (!onSite) {
         if (driver::PlanDistance(crane, gate) > depth + 10) way = RouteToSite(crane, site);
         way.push_back(frame.TransformPoint({0, 0, depth + 2}));
         way.push_back(gate);

@@ -38,19 +38,29 @@ struct Lift {
 /// all of them, or for a kit those of the stage being built. A ghost goes to one element only.
 std::vector<Lift> DueLifts(SnappableTarget& step);
 
+/// Those of a kit's later stages, for which no element has been set yet.
+std::vector<Lift> LaterLifts(SnappableTarget& step);
+
 /// The whole box of what the object shows, in the world.
 Bounds WorldBounds(const Object& object);
 
 /// The crane that the step asks for: the tower crane when it asks for one, else the mobile crane.
 Crane& LiftingCrane(const Building& building);
 
+/// Lifts that come after those of now, and the height over which they will be carried.
+struct Later {
+    std::vector<Lift> lifts;
+    float clearHeight = 0;
+};
+
 /// Brings the crane to work: a mobile crane drives onto the site to a place from which it reaches as many of the
 /// lifts as it can, clear of every load and target, and sets its outriggers; a tower crane is already standing.
 /// Answers the lifts that it reaches from there, high enough to carry each with its lowest point at `clearHeight`.
-/// `standing` is what has been built already; `allowed` may rule a lift out from a place of the slewing axis.
+/// `standing` is what has been built already; `allowed` may rule a lift out from a place of the slewing axis. Of the
+/// places that reach as many lifts, one that reaches more of `later` too is better.
 std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
                                const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
-                               const std::function<bool(const Lift&, Vec3)>& allowed = {});
+                               const std::function<bool(const Lift&, Vec3)>& allowed = {}, const Later& later = {});
 
 /// The place in the crane's reach on the site that lies farthest from everything around.
 Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around);

@@ -34,9 +34,11 @@ Vec3 PocketAxis(const DragableObject& piece) {
     Ref<BoxCollider> foot;
     for (const Ref<Collider>& collider : piece.colliders)
         if (const Ref<BoxCollider> box = collider.As<BoxCollider>())
-            if (!foot || box->transform().localPosition().y < foot->transform().localPosition().y) foot = box;
+            if (!foot || box->bounds().min().y < foot->bounds().min().y) foot = box;
+    // By the foot's own axes: a piece that lies on its back has its timbers turned upright under it.
+    const Transform& frame = foot ? foot->transform() : piece.transform();
     const bool alongZ = !foot || foot->size().z >= foot->size().x;
-    return Normalized(ProjectOnPlane(alongZ ? piece.transform().forward() : piece.transform().right(), kUp));
+    return Normalized(ProjectOnPlane(alongZ ? frame.forward() : frame.right(), kUp));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/construction/tasks/building_bricks_trigger.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/construction/tasks/roof_building.h"
+#include "game/machines/cargo/cargo_container.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/loose/dragable_product.h"
 
@@ -54,10 +55,17 @@ SlotWork WorkOf(BuildingTask& task) {
 /// A slot that takes a pallet now: switched on, and not yet filled.
 bool Open(const BuildingBricksTrigger& slot) { return slot.enabled() && slot.object().activeInHierarchy(); }
 
-/// On the site or just outside its fence, and on no vehicle but the crane.
+/// Whether the pallet lies in a bed that stands open, from which a hook may take it.
+bool InOpenBed(const DragableProduct& pallet) {
+    const Ref<CargoContainer> bed =
+        pallet.connectedVehicle ? pallet.connectedVehicle->GetInChildren<CargoContainer>(Inactive::Include) : nullptr;
+    return bed && bed->isOpen;
+}
+
+/// On the site or just outside its fence, and on no vehicle but the crane, or in an open bed there.
 bool Delivered(const DragableProduct& pallet, const OnMapArea& site, const Crane& crane) {
     if (!pallet.object().activeInHierarchy()) return false;
-    if (pallet.connectedVehicle && pallet.connectedVehicle.get() != &crane) return false;
+    if (pallet.connectedVehicle && pallet.connectedVehicle.get() != &crane && !InOpenBed(pallet)) return false;
     const Vec3 local = site.transform().InverseTransformPoint(pallet.transform().position());
     const float edge = site.fieldBounds + kSiteMargin;
     return std::abs(local.x) < edge && std::abs(local.z) < edge;

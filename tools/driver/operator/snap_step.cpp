@@ -31,19 +31,22 @@ constexpr int kMostTrips = 6;     ///< Of the flatbed to the yard, for the piece
 
 } // namespace
 
-std::vector<Lift> DueLifts(SnappableTarget& step) {
+namespace {
+
+/// The lifts of the kit's stages that `wanted` picks by their number; of all the elements, for wooden walls.
+std::vector<Lift> LiftsOfStages(SnappableTarget& step, const std::function<bool(int stage)>& wanted) {
     const auto* kit = dynamic_cast<BuildingWithTemplates*>(&step);
     std::vector<Lift> lifts;
     RefList<Object> taken;
     for (const Ref<SnappableObject>& element : step.snappableObjects) {
         if (!element || !element->object().activeInHierarchy()) continue;
-        if (kit && element->queue != kit->currentQueue) continue;
+        if (kit && !wanted(element->queue)) continue;
         const MeshPtr shape = ReferenceShape(*element);
         if (!shape) continue;
         for (const Ref<Object>& target : step.targets) {
             if (!target || step.IsFilled(target) || Contains(taken, target) || !HasShape(*target, *shape)) continue;
-            if (kit && HasIndex(kit->stages, kit->currentQueue) &&
-                !Contains(kit->stages[std::size_t(kit->currentQueue)].objects, target))
+            if (kit && HasIndex(kit->stages, element->queue) &&
+                !Contains(kit->stages[std::size_t(element->queue)].objects, target))
                 continue;
             taken.push_back(target);
             SnappableObject* lifted = element.get();
@@ -53,6 +56,24 @@ std::vector<Lift> DueLifts(SnappableTarget& step) {
         }
     }
     return lifts;
+}
+
+int CurrentStage(const SnappableTarget& step) {
+    const auto* kit = dynamic_cast<const BuildingWithTemplates*>(&step);
+    return kit ? kit->currentQueue : 0;
+}
+
+} // namespace
+
+std::vector<Lift> DueLifts(SnappableTarget& step) {
+    const int current = CurrentStage(step);
+    return LiftsOfStages(step, [current](int stage) { return stage == current; });
+}
+
+std::vector<Lift> LaterLifts(SnappableTarget& step) {
+    if (!dynamic_cast<BuildingWithTemplates*>(&step)) return {};
+    const int current = CurrentStage(step);
+    return LiftsOfStages(step, [current](int stage) { return stage > current; });
 }
 
 namespace {
@@ -159,7 +180,12 @@ void PlaySnapping(Operator& op, Building& building) {
                 standing.push_back(WorldBounds(element->object()));
         const float clear = HighestSolid(standing, due) + kHeadroom;
         for (Lift& lift : due) lift.ownClearance = OwnClearance(lift, standing);
-        const std::vector<Lift> inReach = BringCraneTo(op, crane, arm, site, due, standing, clear, allowed);
+        // A place that reaches the later stages too saves moving the crane between them; those are carried over what
+        // is set now.
+        Later later{LaterLifts(*work), clear};
+        for (const Lift& lift : due) later.clearHeight = std::max(later.clearHeight, lift.goalBox.max().y + kHeadroom);
+        std::erase_if(later.lifts, [](const Lift& lift) { return WaitsAtYard(*lift.load); });
+        const std::vector<Lift> inReach = BringCraneTo(op, crane, arm, site, due, standing, clear, allowed, later);
         // A crane that stands where it is, and reaches none of what is due, would wait here for ever.
         if (inReach.empty()) throw CommandError("the crane reaches none of the elements from where it stands");
         // A load left on the hook goes first.

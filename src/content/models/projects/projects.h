@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <vector>
 
 /// The buildings that a company raises on its lots, as the pieces that their steps put up. Each stands on its slab
@@ -45,6 +46,9 @@ struct ProjectLook {
     /// When not negative, the kit waits at the products store's yard, but for this many of its first pieces, which
     /// lie on the site: those too heavy for the yard's forklift.
     int kitPiecesOnSite = -1;
+    /// Where the row of a kit's pieces on the site begins, when not behind the slab's left end: at a place from which
+    /// a crane that reaches them reaches their places too.
+    std::optional<Vec3> kitPlace;
     MeshPtr finished;               ///< The whole building, as the catalogue shows it.
 };
 

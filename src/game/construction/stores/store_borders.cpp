@@ -9,9 +9,11 @@ namespace bw {
 
 namespace {
 
-bool OnVehicleLayer(const Collider& collider) {
+/// What the yard takes note of: loose pieces, bought products and a kit's parts (which lie on the buildings' layer)
+/// alike, and vehicles.
+bool Watched(const Collider& collider) {
     const Ref<GameController> session = GameController::Instance();
-    return session && session->vehiclesMask.Has(collider.object().layer());
+    return session && (session->vehiclesMask.Has(collider.object().layer()) || collider.GetInParents<DragableObject>());
 }
 
 void MarkInYard(Ref<DragableObject> thing, bool inside) {
@@ -34,14 +36,14 @@ void StoreBorders::OnEnable() {
 }
 
 void StoreBorders::OnTriggerEnter(Collider& other) {
-    if (!OnVehicleLayer(other) || ignoreColliders_.Contains(other)) return;
+    if (!Watched(other) || ignoreColliders_.Contains(other)) return;
     if (!other.GetInParents<DragableObject>()) return;
     MarkInYard(inside_.Enter(other), true);
     if (rentalVehicle) rentalVehicle->isAvailable = true;
 }
 
 void StoreBorders::OnTriggerExit(Collider& other) {
-    if (!OnVehicleLayer(other)) return;
+    if (!Watched(other)) return;
     // The record, not the collider's present owner: a bed or forks may have taken it over.
     MarkInYard(inside_.Exit(other), false);
     if (inside_.empty() && rentalVehicle) rentalVehicle->isAvailable = false;

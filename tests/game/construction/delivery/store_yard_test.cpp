@@ -184,5 +184,30 @@ TEST_F(StoreYardTest, TheBordersMarkPiecesUntilTheirLastColliderLeavesAndLendThe
     EXPECT_FALSE(borders.closed || gate.Get<BoxCollider>()->enabled());
 }
 
+
+TEST_F(StoreYardTest, AKitsPartThatLiesOnTheBuildingsLayerLendsTheVehicleToo) {
+    Object& rental = Object::Create("Forklift");
+    Vehicle& forklift = rental.Add<Vehicle>();
+    forklift.isAvailable = false;
+    Object& volume = Object::Create("Borders").At(kYard);
+    volume.SetActive(false);
+    volume.Add<BoxCollider>(Vec3{20, 10, 20}).SetTrigger(true);
+    volume.Add<StoreBorders>().rentalVehicle = forklift;
+    volume.SetActive(true);
+
+    // Not on a layer that the vehicles' mask holds, as a kit's parts are not.
+    Object& part = Object::Create("Bench").OnLayer(layers::kBuilding).At(kYard + Vec3{0, 0, 40});
+    part.Add<Rigidbody>(600).useGravity = false;
+    part.Add<BoxCollider>(Vec3{2.4f, 0.9f, 0.5f});
+    part.Add<DragableObject>();
+    Tick(2);
+    part.transform().SetPosition(kYard);
+    Tick(2);
+    EXPECT_TRUE(forklift.isAvailable) << "its forklift can load the part";
+    part.transform().SetPosition(kYard + Vec3{0, 0, 40});
+    Tick(2);
+    EXPECT_FALSE(forklift.isAvailable);
+}
+
 } // namespace
 } // namespace bw
