@@ -97,9 +97,9 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
             const float before = Pit().GetPercent();
             arm.DigOneLoad(0.9f);
             EXPECT_GT(bucket.curQuantity(), 0.3f * bucket.capacity) << "a real bite";
-            // Five to six such loads dig the small pit out: a bite that takes a sliver or half the hole is a fault.
+            // About eight such loads dig the small pit out: a bite that takes a sliver or a sixth of the hole is a fault.
             const float loadsToDigIt = 1 / (Pit().GetPercent() - before);
-            EXPECT_GE(loadsToDigIt, 4) << bucket.curQuantity() << " units";
+            EXPECT_GE(loadsToDigIt, 6.5f) << bucket.curQuantity() << " units";
             EXPECT_LE(loadsToDigIt, 10) << bucket.curQuantity() << " units";
             arm.DumpOneLoad(heap += 15);
             EXPECT_LT(bucket.curQuantity(), 0.1f * bucket.capacity) << "tipped out";

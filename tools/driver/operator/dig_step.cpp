@@ -14,13 +14,17 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kCompactCapacity = 700; ///< Units in the compact excavator's bucket, against which others are sized.
-constexpr float kStandBack = 1.9f;      ///< Metres from the hole's near edge to the compact machine's middle.
-constexpr float kEdge = 0.5f;           ///< Metres inside the hole's edge that the teeth aim at.
-constexpr float kFloorMargin = 0.1f;    ///< Metres above the hole's floor that the teeth go to.
+constexpr float kCompactCapacity = 420; ///< Units in the compact excavator's bucket, against which others are sized.
+constexpr float kStandBack = 1.3f;      ///< Metres from the hole's near edge to the compact machine's middle.
+constexpr float kEdge = 0.25f;          ///< Metres inside the hole's edge that the teeth aim at.
+constexpr float kFloorMargin = 0.1f;    ///< Metres above the hole's floor below which the operator counts no soil.
+constexpr float kBelowFloor = 0.1f;     ///< Metres below the hole's floor that the teeth go to: the bucket bites above them.
+constexpr float kReachHeight = 0.5f;    ///< Metres of the teeth over the surface as the arm reaches out.
 constexpr int kMostLoads = 40;          ///< Before it gives up on a pit.
 constexpr float kNearlyEmpty = 0.15f;   ///< Of a full bucket.
-constexpr float kBiteBeyondTeeth = 0.5f; ///< Metres by which the bucket's bite lies beyond where its teeth go in.
+constexpr float kCrumbs = 0.1f;         ///< Units left in a bucket that the site does not count as emptied.
+constexpr int kMostEmptyings = 3;
+constexpr float kBiteBeyondTeeth = 0.2f; ///< Metres by which the bucket's bite lies beyond where its teeth go in.
 
 /// A bite as the machine aims it: swing in degrees to the right, and reach in metres from the slewing ring.
 struct Bite {
@@ -40,6 +44,7 @@ std::optional<Bite> BestBite(const BuildingGround& pit, const VertexSet& marked,
     const float floorHeight = pit.transform().position().y - hole.depth + kFloorMargin;
     const Vec3 ring = machine.body->position(), ahead = machine.transform().forward();
     const Vec3 right{ahead.z, 0, -ahead.x};
+    const float sideOffset = Dot(machine.scoop->endOfScoop->position() - ring, machine.body->right());
     std::optional<Bite> best;
     for (const VertexIndex vertex : marked) {
         const Vec3 world = pit.WorldVertex(vertex), local = site.InverseTransformPoint(world);
@@ -47,7 +52,10 @@ std::optional<Bite> BestBite(const BuildingGround& pit, const VertexSet& marked,
         const auto isSpent = [&](Vec3 place) { return std::hypot(place.x - world.x, place.z - world.z) < kSpentRadius; };
         if (std::ranges::any_of(spent, isSpent)) continue;
         const Vec3 at = world - ring;
-        Bite bite{Atan2Deg(Dot(at, right), Dot(at, ahead)), std::hypot(at.x, at.z), 0, world};
+        const float reach = std::hypot(at.x, at.z);
+        // The boom stands to one side of the slewing ring, so the bucket swings on a line beside the one to the aim.
+        const float aside = std::asin(Clamp(sideOffset / std::max(reach, 1.0f), -1.0f, 1.0f)) * kRadToDeg;
+        Bite bite{Atan2Deg(Dot(at, right), Dot(at, ahead)) - aside, reach, 0, world};
         for (const VertexIndex other : marked) {
             const Vec3 near = pit.WorldVertex(other);
             if (std::hypot(near.x - ring.x - at.x, near.z - ring.z - at.z) <= kBucketHalfWidth)
@@ -57,6 +65,9 @@ std::optional<Bite> BestBite(const BuildingGround& pit, const VertexSet& marked,
     }
     return best;
 }
+
+/// Heaps to the right and behind, beyond the hole, turn by turn a little further round.
+float NextHeap(float degrees) { return degrees >= 150 ? 95 : degrees + 11; }
 
 void PlayDig(Operator& op, Building& building) {
     const Ref<BuildingGround> pit = building.CurrentWork().As<BuildingGround>();
@@ -91,23 +102,33 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
     op.Doing("digging");
     arm.Work(true);
     std::vector<Vec3> spent;
+    float pullIn = 0;
     float heap = 95;
     for (int load = 0; load < kMostLoads && !done(); ++load) {
         const std::optional<Bite> bite = BestBite(*pit, marked, *machine, frame, hole, spent);
         if (!bite) break;
         const float before = pit->GetPercent();
         arm.SwingTo(bite->swing);
-        arm.ReachTo(bite->reach - kBiteBeyondTeeth);
-        arm.DigOneLoad(hole.depth - kFloorMargin);
+        // As a player learns by looking: the teeth land short of where they were reached out to, by about as much as
+        // they did last time, from the same height.
+        arm.HoverAt(kReachHeight);
+        arm.ReachTo(bite->reach - kBiteBeyondTeeth + pullIn);
+        const float reachedOut = arm.Reach();
+        arm.DigOneLoad(hole.depth + kBelowFloor);
+        pullIn = std::max(0.0f, reachedOut - arm.bitAt);
         Log::Debug("operator: a bite at {:.0f} degrees and {:.1f} m takes {:.0f} units; {:.0f}% dug", bite->swing,
                    bite->reach, machine->scoop->curQuantity(), 100 * pit->GetPercent());
         if (machine->scoop->curQuantity() < kNearlyEmpty * machine->scoop->capacity || pit->GetPercent() < before + 0.005f)
             spent.push_back(bite->aim);
-        // Heaps to the right and behind, beyond the hole, turn by turn a little further round.
         arm.DumpOneLoad(heap);
         Log::Debug("operator: tipped at {:.0f} degrees and {:.1f} m, {:.0f} units left", heap, arm.Reach(),
                    machine->scoop->curQuantity());
-        heap = heap >= 150 ? 95 : heap + 11;
+        heap = NextHeap(heap);
+    }
+    // The site counts the dig as done only once the bucket is empty, and a heap may not have taken the last crumbs.
+    for (int tries = 0; tries < kMostEmptyings && machine->scoop->curQuantity() >= kCrumbs && !done(); ++tries) {
+        arm.DumpOneLoad(heap);
+        heap = NextHeap(heap);
     }
     arm.Stow();
     op.Doing("waiting for the dig to be paid");

@@ -89,6 +89,7 @@ void ExcavatorHands::DigOneLoad(float depth) {
     HoldUntil(kBucket, 1, [&] { return bucket.lastAngle >= kTeethDown; }, 4);
     HoldUntil(kBoom, 1, [&] { return bucket.IsInGround(); }, 4);
     HoldUntil(kBoom, 1, [&] { return TeethHeight() < -depth; }, 3);
+    bitAt = Reach();
     HoldUntil(kBucket, -1, [&] { return machine_.angleShovel >= machine_.bucketMaxAngle - 1; }, 6);
     HoldUntil(kBoom, -1, [&] { return !bucket.IsInGround() && TeethHeight() > kClear; }, 6);
 }
@@ -108,6 +109,11 @@ void ExcavatorHands::DumpOneLoad(float heapAngle) {
 
 void ExcavatorHands::LiftTo(float metres) {
     HoldUntil(kBoom, -1, [&] { return TeethHeight() > metres; }, 6);
+}
+
+void ExcavatorHands::HoverAt(float metres) {
+    if (TeethHeight() < metres) LiftTo(metres);
+    else HoldUntil(kBoom, 1, [&] { return TeethHeight() <= metres; }, 6);
 }
 
 void ExcavatorHands::Stow() {

@@ -34,6 +34,8 @@ public:
     void DumpOneLoad(float heapAngle);
     /// Raises the boom until the teeth stand so high over the surface, in metres: over a truck's side.
     void LiftTo(float metres);
+    /// Raises or lowers the boom until the teeth stand so high over the surface, in metres.
+    void HoverAt(float metres);
     /// Lifts the arm high and swings straight ahead, clear of the hole.
     void Stow();
     /// From now on the tool's point is what it reaches with and lowers: a breaker's chisel in place of the teeth.
@@ -47,6 +49,10 @@ public:
     float Reach() const;
     /// Of the teeth above the untouched surface, in metres.
     float TeethHeight() const;
+
+    /// The reach at which the teeth stood once the last load's dig had taken them down: lowering the boom swings
+    /// them in towards the machine.
+    float bitAt = 0;
 
 private:
     /// The keys that take one of the machine's controls towards -1 and +1.

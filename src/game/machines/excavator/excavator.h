@@ -60,6 +60,9 @@ public:
 
     void OnConnectTool(Ref<Tool> tool) override;
     void DisconnectTool() override;
+    /// Turns the mounted tool to its curled limit at once: a restored machine comes back in the pose of its making,
+    /// in which a bucket tips far enough to spill what it was carrying.
+    void CurlTool();
 
 private:
     /// What `ResetJoints` goes back to: the pose in which the machine was made.

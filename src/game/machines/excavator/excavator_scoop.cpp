@@ -115,6 +115,7 @@ void ExcavatorScoop::LoadData(const PlacedObjectData& god) {
     const std::string* amount = god.variables.Find("productQuantity");
     if (!currentProduct || !amount) return;
     if (const std::optional<float> parsed = ParseFloat(*amount)) SetCurQuantity(*parsed);
+    if (connected && excavator && quantity > 0) excavator->CurlTool();
 }
 
 } // namespace bw
