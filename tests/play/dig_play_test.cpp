@@ -145,6 +145,10 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
         arm.DigOneLoad(0.9f);
         EXPECT_GT(machine.scoop->curQuantity(), 0.3f * machine.scoop->capacity) << "a real bite after the restart";
     }
+    // The rest of the pit, dug after the restart, is paid once for the whole dig.
+    Do("operate");
+    const int penalty = Booked(Lot().stats()->moneySpent, "Dirt left on site");
+    EXPECT_NEAR(Coins() - coins + penalty, kDigPrice, kDigPrice / 100) << "the dig's price, less the dirt, once";
 }
 
 using DigMachineTest = PlayTest;

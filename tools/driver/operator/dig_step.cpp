@@ -14,8 +14,9 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kCompactCapacity = 420; ///< Units in the compact excavator's bucket, against which others are sized.
+constexpr float kCompactBoom = 2.29f;   ///< Metres between the compact machine's boom pins, against which others are sized.
 constexpr float kStandBack = 1.3f;      ///< Metres from the hole's near edge to the compact machine's middle.
+constexpr float kCloseEnough = 1.5f;    ///< Metres from where it should stand, from which the machine digs on.
 constexpr float kEdge = 0.25f;          ///< Metres inside the hole's edge that the teeth aim at.
 constexpr float kFloorMargin = 0.1f;    ///< Metres above the hole's floor below which the operator counts no soil.
 constexpr float kBelowFloor = 0.1f;     ///< Metres below the hole's floor that the teeth go to: the bucket bites above them.
@@ -24,6 +25,7 @@ constexpr int kMostLoads = 40;          ///< Before it gives up on a pit.
 constexpr float kNearlyEmpty = 0.15f;   ///< Of a full bucket.
 constexpr float kCrumbs = 0.1f;         ///< Units left in a bucket that the site does not count as emptied.
 constexpr int kMostEmptyings = 3;
+constexpr float kTipReach = 3.2f;       ///< Metres from the slewing ring at which the compact machine tips a load.
 constexpr float kBiteBeyondTeeth = 0.2f; ///< Metres by which the bucket's bite lies beyond where its teeth go in.
 
 /// A bite as the machine aims it: swing in degrees to the right, and reach in metres from the slewing ring.
@@ -90,13 +92,17 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
 
     OnMapArea& site = TrackedSite();
     const Hole hole = HoleOf(*pit, marked, frame);
-    const float size = std::cbrt(machine->scoop->capacity / kCompactCapacity);
+    // Reaches and stands grow with the arm.
+    const float size = Distance(machine->mainArm->position(), machine->smallArm->position()) / kCompactBoom;
     const float standOff = hole.half.y + kStandBack * size;
     ExcavatorHands arm(op, *machine, pit->transform().position().y);
     arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
     if (machine->isWorking) arm.Work(false);
-    // The hole's frame may be a building of several on the site: the machine stands in front of that one's hole.
-    DriveOntoSite(op, vehicle, site, site.transform().InverseTransformPoint(frame.TransformPoint({0, 0, standOff})));
+    // The hole's frame may be a building of several on the site: the machine stands in front of that one's hole. One
+    // that stands there already, as after a restart in the middle of the dig, digs on from where it is.
+    const Vec3 stand = frame.TransformPoint({0, 0, standOff});
+    if (PlanDistance(vehicle, stand) > kCloseEnough)
+        DriveOntoSite(op, vehicle, site, site.transform().InverseTransformPoint(stand));
     TurnToFace(op, vehicle, frame.position());
 
     op.Doing("digging");
@@ -120,6 +126,8 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
                    bite->reach, machine->scoop->curQuantity(), 100 * pit->GetPercent());
         if (machine->scoop->curQuantity() < kNearlyEmpty * machine->scoop->capacity || pit->GetPercent() < before + 0.005f)
             spent.push_back(bite->aim);
+        // Held far out, the bucket does not tip far enough to pour the last of its load.
+        if (arm.Reach() > kTipReach * size) arm.ReachTo(kTipReach * size);
         arm.DumpOneLoad(heap);
         Log::Debug("operator: tipped at {:.0f} degrees and {:.1f} m, {:.0f} units left", heap, arm.Reach(),
                    machine->scoop->curQuantity());
@@ -127,6 +135,7 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
     }
     // The site counts the dig as done only once the bucket is empty, and a heap may not have taken the last crumbs.
     for (int tries = 0; tries < kMostEmptyings && machine->scoop->curQuantity() >= kCrumbs && !done(); ++tries) {
+        if (arm.Reach() > kTipReach * size) arm.ReachTo(kTipReach * size);
         arm.DumpOneLoad(heap);
         heap = NextHeap(heap);
     }
