@@ -59,6 +59,7 @@ TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnc
     // A dig is paid by how much of the hole was dug, which the operator takes to within a shovelful of all.
     const int paidForDig = Coins() - start;
     EXPECT_NEAR(paidForDig + penalty, kDigPrice, kDigPrice / 100) << "the dig's price, less the dirt";
+    Do("wait 2"); // The screen fades to the next step.
     PitShot("dig-dug");
 
     SaveAndRestart();
@@ -72,6 +73,7 @@ TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnc
     EXPECT_GT(bonus, 0);
     EXPECT_EQ(Coins() - start, paidForDig + kCleanupPrice + bonus);
     EXPECT_GT(PlanDistance(Machine(), restored->transform().position()), 14) << "it left the site";
+    Do("wait 2");
     PitShot("dig-after");
     EXPECT_THAT(Localization::MissingTerms(), testing::IsEmpty()) << "every text that the dig showed";
 }
