@@ -32,6 +32,9 @@ MeshPtr TrafficLamp(int lamp);
 /// One section, from x = 0 to x = `kFenceSection`.
 MeshPtr Fence(bool metal);
 inline constexpr float kFenceSection = 4; ///< Metres.
+/// A ring of rolling hills, green near and bluer with the haze, that closes the horizon of a picture made away from
+/// the town's own terrain. It reaches out to `radius` metres.
+MeshPtr RollingHills(float radius);
 /// A low, coarse copy for the distance.
 MeshPtr Distant(const MeshPtr& mesh);
 
