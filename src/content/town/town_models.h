@@ -16,6 +16,8 @@ struct HouseShape {
 };
 
 MeshPtr House(const HouseShape& shape);
+/// The same house as it is drawn from afar.
+MeshPtr DistantHouse(const HouseShape& shape);
 /// Glass on the ground floor, an awning over it and a sign above.
 MeshPtr Shop(float width, float depth, int awningColor);
 
