@@ -7,18 +7,22 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace bw {
 namespace {
 
 constexpr int kMostDrawCalls = 250, kMostTriangles = 250'000;
 
-/// The heaviest sights of a company that owns every machine, all parked at the base: from behind the pickup, as the
-/// game's camera follows it out of the yard, and from above the yard, where every machine is in view.
-const std::optional<Pose> kSights[] = {
-    std::nullopt,
-    Pose{{4345, 85, 2455}, Quat::Euler(50, -10, 0)},
-};
+/// The heaviest sights of a company that owns every machine, all parked at the base: from behind the pickup, and from
+/// behind the dump truck between the mixers and the dumper, as the game's camera follows each out of the yard; and from
+/// above the yard, where every machine is in view.
+constexpr std::string_view kDriven[] = {"Pickup", "DumpTruck"};
+const Pose kAboveTheYard{{4345, 85, 2455}, Quat::Euler(50, -10, 0)};
+
+FrameStats Worse(FrameStats a, FrameStats b) {
+    return {.drawCalls = std::max(a.drawCalls, b.drawCalls), .triangles = std::max(a.triangles, b.triangles)};
+}
 
 void DrawTheWholeFleetAtTheBase(benchmark::State& state) {
     setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
@@ -26,16 +30,19 @@ void DrawTheWholeFleetAtTheBase(benchmark::State& state) {
     driver::Driver game({.dataDir = dataDir.path()});
     driver::shortcuts::NewCompany(game, "Benchmark");
     driver::shortcuts::GrantFleet(game);
-    driver::shortcuts::Drive(game, "Pickup");
-    game.Wait(2);
 
     FrameStats worst;
-    std::size_t next = 0;
     for ([[maybe_unused]] auto _ : state) {
-        game.heldView = kSights[next++ % std::size(kSights)];
-        const FrameStats stats = game.Draw();
-        worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
-        worst.triangles = std::max(worst.triangles, stats.triangles);
+        for (const std::string_view vehicle : kDriven) {
+            state.PauseTiming();
+            driver::shortcuts::Drive(game, vehicle);
+            game.Wait(2);
+            state.ResumeTiming();
+            game.heldView = std::nullopt;
+            worst = Worse(worst, game.Draw());
+        }
+        game.heldView = kAboveTheYard;
+        worst = Worse(worst, game.Draw());
     }
     state.counters["draw calls"] = worst.drawCalls;
     state.counters["triangles"] = worst.triangles;

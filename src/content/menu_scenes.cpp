@@ -1,6 +1,7 @@
 #include "content/menu_scenes.h"
 
 #include "content/level/session_setup.h"
+#include "content/menu_backdrop.h"
 #include "content/screens/kit/basics.h"
 #include "content/screens/menus/avatars.h"
 #include "content/screens/menus/dialog.h"
@@ -31,6 +32,7 @@ void BuildPreMenu(Scene& scene) {
     if (!QLInputManager::GetInstance()) scene.Root(std::string(QLInputManager::managerName)).Add<QLInputManager>();
     level::ConfigureSession(scene.Root("GameController").Add<GameController>());
     if (!TutorialManager::Instance()) scene.Root("TutorialManager").Add<TutorialManager>();
+    BuildMenuBackdrop(scene);
 
     Object& canvas = scene.Root("Splash");
     screens::AddCanvas(canvas);
@@ -39,6 +41,7 @@ void BuildPreMenu(Scene& scene) {
 }
 
 void BuildMenu(Scene& scene) {
+    BuildMenuBackdrop(scene);
     Object& canvas = scene.Root("Menu");
     screens::AddCanvas(canvas);
     Object& managers = canvas.Child("Managers");

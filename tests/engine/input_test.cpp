@@ -57,10 +57,10 @@ TEST_F(InputTest, TheMouseIsAFingerWhileItsButtonIsHeld) {
     Tick();
     ASSERT_EQ(Input::Fingers().size(), 1u);
     EXPECT_EQ(Input::Fingers()[0].id, Input::kMouse);
-    EXPECT_EQ(Input::Fingers()[0].position, Vec2(100, 600));
+    EXPECT_EQ(Input::Fingers()[0].position, (Vec2{100, 600}));
     Mouse(SDL_MOUSEMOTION, 130, 120);
     Tick();
-    EXPECT_EQ(Input::Fingers()[0].delta, Vec2(30, 0));
+    EXPECT_EQ(Input::Fingers()[0].delta, (Vec2{30, 0}));
     // Fingers of a touch screen keep their own ids beside it.
     SyntheticInput::FingerDown(7, {500, 500});
     Tick();

@@ -114,7 +114,7 @@ TEST_F(RenderPictureTest, AnOrthographicCameraShowsThingsAtTheirSizeAtAnyDistanc
         int redRows = 0;
         for (int y = 0; y < kHeight; ++y) redRows += picture->Pixel(kWidth / 2, y).r > 0.3f;
         // Half the height of the view, which is 2 m.
-        EXPECT_NEAR(redRows, kHeight / 2, 2);
+        EXPECT_NEAR(redRows, kHeight / 2.0, 2);
         box.DestroyNow();
         camera.object().DestroyNow();
     }
@@ -208,7 +208,7 @@ TEST_F(RenderPictureTest, StackedCamerasDrawOverTheirBaseAndTargetsShowWhereTheO
     inset.backgroundColor = kGreen;
     inset.target = Texture::RenderTarget(32, 32);
     Overlay overlay;
-    overlay.AddRect({0, 0, kWidth / 2, kHeight}, kWhite, inset.target);
+    overlay.AddRect({0, 0, kWidth / 2.0f, kHeight}, kWhite, inset.target);
     renderer().Draw(overlay);
     const TexturePtr withInset = renderer().ReadPicture();
     EXPECT_LT(ColorDistance(withInset->Pixel(kWidth / 4, kHeight / 2), kGreen), 0.05f);
@@ -276,16 +276,20 @@ TEST_F(RenderPictureTest, ManyThingsOfOneMeshAndMaterialCostNoMoreDrawCalls) {
     AddCamera({0, 30, -40}, kZero);
     const auto drawCallsWith = [&](int boxes, int props) {
         Object& things = Object::Create("Things");
-        for (int i = 0; i < boxes; ++i)
-            AddBox({float(i % 20) * 3 - 30, 0.5f, float(i / 20) * 3}, kOne, Color::Hex(0x102030 * (i % 7 + 1)))
+        for (int i = 0; i < boxes; ++i) {
+            const int row = i / 20, column = i % 20;
+            AddBox({float(column) * 3 - 30, 0.5f, float(row) * 3}, kOne, Color::Hex(0x102030 * (i % 7 + 1)))
                 .SetParent(things);
+        }
         PropField& field = things.Add<PropField>();
         for (const float size : {1.0f, 2.0f}) {
             const MeshPtr mesh =
                 Cached(MeshKey("test prop", size), [&](Model& m) { m.Box(kUp * size / 2, kOne * size, kGrey); });
             const int kind = field.AddKind({.levels = {{mesh, 100}}});
-            for (int i = 0; i < props; ++i)
-                field.Place(kind, {float(i % 50 - std::min(props, 50) / 2) * 4, 0, float(i / 50) * 4}, float(i));
+            for (int i = 0; i < props; ++i) {
+                const int row = i / 50, column = i % 50 - std::min(props, 50) / 2;
+                field.Place(kind, {float(column) * 4, 0, float(row) * 4}, float(i));
+            }
         }
         Picture();
         things.DestroyNow();

@@ -1,5 +1,6 @@
 #include "engine/modelling/model.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -120,6 +121,47 @@ TEST_F(RenderVisibilityTest, ACoarseLevelStandsInForEveryPartAtADistance) {
     machine.transform().SetPosition(kTown + Vec3{0, 0, 40});
     EXPECT_FALSE(body.isVisible() || arm.isVisible());
     EXPECT_TRUE(twins[0]->isVisible() && twins[1]->isVisible());
+}
+
+TEST_F(RenderVisibilityTest, AThinPartHasNoCoarseTwinAndATwinDrawnByHandTakesThePlaceOfSimplifying) {
+    Object& machine = Object::Create("Machine").At(kTown);
+    const MeshPtr ball = Cached("visibility ball", [](Model& m) { m.Sphere(kZero, 0.5f, kWhite, 24); });
+    const MeshPtr rod = Cached("visibility rod", [](Model& m) { m.Cylinder(kZero, kUp * 2, 0.05f, kWhite, 12); });
+    const MeshPtr wheel = Cached("visibility wheel", [](Model& m) { m.Cylinder(kZero, kRight, 0.5f, kWhite, 24); });
+    const MeshPtr drawn = Cached("visibility drawn wheel", [](Model& m) { m.Cylinder(kZero, kRight, 0.5f, kWhite, 6); });
+    SetCoarseTwin(*wheel, drawn);
+    machine.Add<MeshRenderer>(ball);
+    machine.Child("Ram").Add<MeshRenderer>(rod);
+    machine.Child("Wheel").Add<MeshRenderer>(wheel);
+    const LodGroup& group = AddCoarseLevel(machine, 0.3f, 0.2f, 0.01f);
+
+    EXPECT_EQ(group.levels()[0].renderers.size(), 3u);
+    const RefList<MeshRenderer>& twins = group.levels()[1].renderers;
+    ASSERT_EQ(twins.size(), 2u) << "the ram is under a pixel thick where the coarse level shows";
+    EXPECT_EQ(twins[1]->mesh, drawn);
+}
+
+TEST_F(RenderVisibilityTest, OnlyWhatFallsOnTheShadowMapThrowsAShadow) {
+    const View view{.pose = {kTown, {}}, .farClip = 500};
+    const Vec3 sun = Normalized(Vec3{0, -1, 0.5f});
+    // A square 20 m to each side of a point 10 m ahead.
+    DrawList list(view, kTown + Vec3{0, 0, 10}, 20, sun);
+    const MeshPtr cube = Cached("visibility cube", [](Model& m) { m.Box(kZero, kOne, kWhite, Model::kSharp); });
+    struct Case {
+        const char* what;
+        Vec3 offset;
+        bool throws;
+    } cases[]{
+        {"on the square", {5, 0, 12}, true},
+        {"beside the square, though in view and near", {28, 0, 25}, false},
+        {"a load hanging over the square", {0, 8, 20}, true},
+    };
+    for (const Case& test : cases) {
+        list.Add({.mesh = cube, .material = Material::Default().get(), .frame = Affine::Of(kTown + test.offset),
+                  .shown = false});
+        EXPECT_EQ(list.items().size() == 1, test.throws) << test.what;
+        list = DrawList(view, kTown + Vec3{0, 0, 10}, 20, sun);
+    }
 }
 
 } // namespace

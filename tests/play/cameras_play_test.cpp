@@ -10,6 +10,8 @@
 #include "game/vehicles/cameras/vehicle_camera_controller.h"
 #include "game/vehicles/vehicle.h"
 
+#include <fmt/format.h>
+
 namespace bw::driver {
 namespace {
 

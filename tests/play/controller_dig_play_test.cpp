@@ -26,7 +26,7 @@ TEST_F(ControllerDigPlayTest, TheControllerAloneDigsThePitClearsTheSiteAndCloses
     const int* penalty = lot.stats()->moneySpent.Find("Dirt left on site");
     ASSERT_TRUE(penalty) << "the heaps beside the pit";
     EXPECT_LE(*penalty, kDigPrice / 2);
-    EXPECT_NEAR(Coins() - start + *penalty, kDigPrice, kDigPrice / 100) << "the dig's price, less the dirt";
+    EXPECT_NEAR(Coins() - start + *penalty, kDigPrice, kDigPrice / 100.0) << "the dig's price, less the dirt";
 
     const int afterDig = Coins();
     Do("operate");

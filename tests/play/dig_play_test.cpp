@@ -58,7 +58,7 @@ TEST_F(DigPlayTest, TheOperatorDigsThePitIsPaidLessTheDirtLeftAndGetsTheBonusOnc
     EXPECT_LE(penalty, kDigPrice / 2);
     // A dig is paid by how much of the hole was dug, which the operator takes to within a shovelful of all.
     const int paidForDig = Coins() - start;
-    EXPECT_NEAR(paidForDig + penalty, kDigPrice, kDigPrice / 100) << "the dig's price, less the dirt";
+    EXPECT_NEAR(paidForDig + penalty, kDigPrice, kDigPrice / 100.0) << "the dig's price, less the dirt";
     Do("wait 2"); // The screen fades to the next step.
     PitShot("dig-dug");
 

@@ -17,6 +17,7 @@
 #include "play/play_test.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace bw::driver {
 namespace {

@@ -20,6 +20,7 @@
 #include "game/vehicles/vehicle.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -221,7 +222,7 @@ TEST_F(TownSessionTest, OneSeedAndOneInputGiveOneHash) {
     const auto play = [&](std::string_view steer) {
         Do("company Works");
         Press({"W", steer}, 4);
-        const std::string hash = HashOf(Do("state"));
+        std::string hash = HashOf(Do("state"));
         // The next run starts afresh, in a data folder of its own.
         const std::filesystem::path folder = std::filesystem::path(dataDir.path()) / std::to_string(++runs);
         std::filesystem::create_directories(folder);

@@ -1,6 +1,7 @@
 #include "gallery/stage.h"
 
 #include "content/models/palette.h"
+#include "content/town/town_models.h"
 #include "engine/core/random.h"
 #include "engine/modelling/model.h"
 #include "engine/platform/screen.h"
@@ -28,18 +29,6 @@ MeshPtr Meadow() {
         m.Panel(kZero, kUp, {kMeadowRadius * 2, kMeadowRadius * 2}, kMeadow);
         m.Box({0, 0.02f, 0}, {kYardSize, 0.04f, kYardSize}, kGravel, 0.02f);
         m.Box({0, 0.02f, 0}, {kYardSize + 0.6f, 0.03f, kYardSize + 0.6f}, kSoil.Shaded(1.1f), Model::kSharp);
-    });
-}
-
-/// A ring of rolling hills that closes the horizon, green near and bluer with the haze.
-MeshPtr Hills() {
-    return Cached("gallery hills", [](Model& m) {
-        m.Lathe(kZero, kUp, {{380, 0}, {520, 34}, {700, 70}, {900, 48}, {kMeadowRadius, 0}}, kMeadow.Shaded(0.92f), 64);
-        m.Deform([](Vec3 p) {
-            const float turn = std::atan2(p.x, p.z);
-            const float swell = 0.55f + 0.3f * std::sin(turn * 3 + 1) + 0.15f * std::sin(turn * 11);
-            return p.WithY(p.y * swell);
-        });
     });
 }
 
@@ -105,7 +94,10 @@ MaterialPtr Ground() {
 Stage::Stage() {
     const MaterialPtr ground = Ground();
     Object::Create("Meadow").At(kCenter).Add<MeshRenderer>(Meadow(), ground).castsShadow = false;
-    Object::Create("Hills").At(kCenter).Add<MeshRenderer>(Hills(), ground).castsShadow = false;
+    Object::Create("Hills")
+        .At(kCenter)
+        .Add<MeshRenderer>(town::models::RollingHills(kMeadowRadius), ground)
+        .castsShadow = false;
     PlantTrees();
     Object::Create("Sun").Turned(Quat::Look(Normalized(kSunDirection)).ToEuler()).Add<Sun>();
     Object::Create("Sky").Add<Sky>();

@@ -53,8 +53,9 @@ MaterialPtr PitMaterial(float depth) {
     MaterialPtr material = Material::Make(Shader{"pit"});
     material->name = "pit soil";
     material->colors["_Soil"] = Lerp(palette::kSand, palette::kSoil, 0.55f);
-    material->colors["_ToDig"] = Lerp(palette::kSand, palette::kYellow, 0.3f);
+    material->colors["_ToDig"] = Lerp(palette::kSand, palette::kYellow, 0.4f);
     material->colors["_Dug"] = palette::kDarkSoil;
+    material->colors["_Line"] = Lerp(palette::kYellow, palette::kOffWhite, 0.35f);
     material->SetFloat("_Surface", town::kGroundHeight + town::kAsphaltLift);
     material->SetFloat("_Depth", depth);
     return material;

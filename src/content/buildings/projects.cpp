@@ -13,6 +13,8 @@
 #include "game/construction/tasks/mono_task.h"
 #include "game/ground/pit/building_ground.h"
 
+#include <fmt/format.h>
+
 namespace bw::buildings {
 namespace {
 

@@ -10,7 +10,6 @@
 namespace bw::landmarks {
 namespace {
 
-using bw::models::projects::Piece;
 using bw::models::projects::ProjectLook;
 using namespace palette;
 

@@ -3,6 +3,8 @@
 #include "engine/core/data_table.h"
 #include "game/services/social/achievements_manager.h"
 
+#include <fmt/format.h>
+
 namespace bw::services {
 namespace {
 

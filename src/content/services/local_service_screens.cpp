@@ -5,6 +5,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/localization.h"
 
+#include <fmt/format.h>
+
 namespace bw::services {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "game/services/rating/rate.h"
 #include "game/services/rating/rate_popups.h"
 
+#include <fmt/format.h>
+
 namespace bw::services {
 namespace {
 

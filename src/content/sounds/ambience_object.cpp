@@ -61,6 +61,7 @@ void AddCaller(Object& holder, std::string_view name, std::string_view ambience,
 
 std::vector<RandomAudioEffect::RandomEffect> Birds(float chance) {
     std::vector<RandomAudioEffect::RandomEffect> birds;
+    birds.reserve(kBirdsongVariants);
     for (int variant = 0; variant < kBirdsongVariants; ++variant)
         birds.emplace_back(chance, kBirdCheckSeconds + 2.0f * float(variant), Birdsong(variant));
     return birds;

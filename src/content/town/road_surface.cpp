@@ -225,7 +225,9 @@ void BuildRoadSurface(Scene& scene, const QLRoadManager& roads, const TerrainSha
 
     root.Child("Asphalt").Add<MeshRenderer>(asphalt.Build("asphalt"), Surface("asphalt", 1)).castsShadow = false;
     root.Child("Markings").Add<MeshRenderer>(paint.Build("markings"), Surface("markings", 2)).castsShadow = false;
-    root.Child("Kerbs").Add<MeshRenderer>(kerbs.Build("kerbs and pavements"));
+    // A kerb's shadow is a line a texel or two wide, while the one mesh of the whole town's kerbs would cost the
+    // shadow pass thousands of triangles every frame.
+    root.Child("Kerbs").Add<MeshRenderer>(kerbs.Build("kerbs and pavements")).castsShadow = false;
 }
 
 } // namespace bw::town

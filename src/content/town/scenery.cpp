@@ -47,7 +47,10 @@ struct Fields {
     int bush, lamp, warning, notice, woodFence, metalFence;
 
     static int AddKind(PropField& field, const MeshPtr& mesh, float near, float far) {
-        return field.AddKind({.levels = {{mesh, near}, {models::Distant(mesh), far}}});
+        return AddKind(field, mesh, models::Distant(mesh), near, far);
+    }
+    static int AddKind(PropField& field, const MeshPtr& mesh, const MeshPtr& distant, float near, float far) {
+        return field.AddKind({.levels = {{mesh, near}, {distant, far}}});
     }
 };
 
@@ -65,7 +68,8 @@ Fields MakeFields(Scene& scene) {
         {9, 8, 1, Roof::Gable, 0}, {10, 9, 2, Roof::Gable, 1}, {8, 8, 2, Roof::Hip, 0},  {12, 8, 2, Roof::Hip, 2},
         {7, 9, 1, Roof::Gable, 3}, {14, 10, 3, Roof::Flat, 0}, {11, 7, 1, Roof::Hip, 1}, {9, 10, 2, Roof::Gable, 2}};
     for (const auto& shape : shapes)
-        fields.houseKinds.push_back(Fields::AddKind(houses, models::House(shape), kHouseNear, kHouseFar));
+        fields.houseKinds.push_back(
+            Fields::AddKind(houses, models::House(shape), models::DistantHouse(shape), kHouseNear, kHouseFar));
     for (int i = 0; i < 4; ++i)
         fields.shopKinds.push_back(
             Fields::AddKind(houses, models::Shop(10 + float(i) * 2, 10, i), kHouseNear, kHouseFar));

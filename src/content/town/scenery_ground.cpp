@@ -4,6 +4,8 @@
 #include "content/town/road_geometry.h"
 #include "content/town/terrain_shape.h"
 
+#include <algorithm>
+
 namespace bw::town {
 namespace {
 

@@ -17,7 +17,8 @@ constexpr float kTownSpacing = 10, kCountrySpacing = 24, kHillSpacing = 80;
 constexpr float kHillBand = 1300; ///< Metres of hills beyond the playable box.
 constexpr float kTownMargin = 60; ///< Metres of fine grid around the roads and places.
 constexpr float kNearestLine = 1; ///< Metres: lines closer than this to an opening's edge give way to it.
-constexpr int kChunkCells = 32;   ///< Cells along each side of a piece of terrain.
+constexpr int kChunkCells = 48;   ///< Cells along each side of a piece of terrain that is drawn as one.
+constexpr int kColliderCells = 32; ///< Cells along each side of a piece that collides as one.
 
 /// The grid lines along one axis, with each opening's edges among them so that a hole is a set of whole cells.
 std::vector<float> GridLines(float from, float to, float townFrom, float townTo, float boxFrom, float boxTo,
@@ -135,15 +136,20 @@ void BuildTerrain(Scene& scene, const Layout& layout, const TerrainShape& shape)
     const MaterialPtr ground = GroundMaterial();
     Object& terrain = scene.Root("Terrain").OnLayer(layers::kGround);
     const int columns = Count(grid.xs) - 1, rows = Count(grid.zs) - 1;
-    for (int j0 = 0; j0 < rows; j0 += kChunkCells) {
-        for (int i0 = 0; i0 < columns; i0 += kChunkCells) {
-            const int i1 = std::min(i0 + kChunkCells, columns), j1 = std::min(j0 + kChunkCells, rows);
-            const MeshPtr mesh = ChunkMesh(grid, shape, i0, j0, i1, j1);
-            Object& piece = terrain.Child("Piece").At(grid.Point(i0, j0).WithY(0));
-            piece.Add<MeshRenderer>(mesh, ground).castsShadow = false;
-            piece.Add<MeshCollider>(mesh);
+    // Larger pieces are fewer draw calls; the colliders keep their own size, since the physics settles the same bodies
+    // differently on other pieces.
+    const auto eachPiece = [&](int cells, const std::function<void(Object&, const MeshPtr&)>& make) {
+        for (int j0 = 0; j0 < rows; j0 += cells) {
+            for (int i0 = 0; i0 < columns; i0 += cells) {
+                const int i1 = std::min(i0 + cells, columns), j1 = std::min(j0 + cells, rows);
+                make(terrain.Child("Piece").At(grid.Point(i0, j0).WithY(0)), ChunkMesh(grid, shape, i0, j0, i1, j1));
+            }
         }
-    }
+    };
+    eachPiece(kColliderCells, [](Object& piece, const MeshPtr& mesh) { piece.Add<MeshCollider>(mesh); });
+    eachPiece(kChunkCells, [&ground](Object& piece, const MeshPtr& mesh) {
+        piece.Add<MeshRenderer>(mesh, ground).castsShadow = false;
+    });
 
     const Vec3 origin = layout.nodes.front().position.WithY(0);
     Object& river = scene.Root("River").OnLayer(layers::kWater).At(origin);

@@ -4,6 +4,8 @@
 #include "content/town/layout.h"
 #include "game/roads/graph/nearest.h"
 
+#include <algorithm>
+
 namespace bw::town {
 namespace {
 

@@ -16,6 +16,8 @@ struct HouseShape {
 };
 
 MeshPtr House(const HouseShape& shape);
+/// The same house as it is drawn from afar.
+MeshPtr DistantHouse(const HouseShape& shape);
 /// Glass on the ground floor, an awning over it and a sign above.
 MeshPtr Shop(float width, float depth, int awningColor);
 
@@ -32,6 +34,9 @@ MeshPtr TrafficLamp(int lamp);
 /// One section, from x = 0 to x = `kFenceSection`.
 MeshPtr Fence(bool metal);
 inline constexpr float kFenceSection = 4; ///< Metres.
+/// A ring of rolling hills, green near and bluer with the haze, that closes the horizon of a picture made away from
+/// the town's own terrain. It reaches out to `radius` metres.
+MeshPtr RollingHills(float radius);
 /// A low, coarse copy for the distance.
 MeshPtr Distant(const MeshPtr& mesh);
 

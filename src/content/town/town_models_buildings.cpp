@@ -16,7 +16,8 @@ constexpr Color kRoofings[] = {kRoofTile, kSlate, kRoofTile.Shaded(0.8f), kDarkW
 constexpr Color kAwnings[] = {kRed, kGreen, kBlue, kOrange, kTeal};
 
 /// Windows in rows on one wall, which faces `facing` and is `length` long, with its middle at `center` on the ground.
-void Windows(Model& m, Vec3 center, Vec3 facing, float length, int storeys, bool leaveDoor) {
+/// From afar they are panes without frames.
+void Windows(Model& m, Vec3 center, Vec3 facing, float length, int storeys, bool leaveDoor, bool distant = false) {
     const Vec3 along = Cross(kUp, facing);
     const int count = std::max(1, int(length / kWindowSpacing));
     for (int storey = 0; storey < storeys; ++storey) {
@@ -24,7 +25,7 @@ void Windows(Model& m, Vec3 center, Vec3 facing, float length, int storeys, bool
             const float offset = (float(i) - float(count - 1) / 2) * kWindowSpacing;
             if (leaveDoor && storey == 0 && i == count / 2) continue;
             const Vec3 at = center + along * offset + kUp * (float(storey) * kStorey + 1.6f) + facing * 0.02f;
-            m.Panel(at, facing, kWindow + Vec2{0.16f, 0.16f}, kOffWhite);
+            if (!distant) m.Panel(at, facing, kWindow + Vec2{0.16f, 0.16f}, kOffWhite);
             m.Panel(at + facing * 0.01f, facing, kWindow, Glossy(kDarkGlass));
         }
     }
@@ -37,7 +38,7 @@ void Door(Model& m, Vec3 center, Vec3 facing) {
           kConcrete, Model::kSharp);
 }
 
-void AddRoof(Model& m, const HouseShape& shape, float top) {
+void AddRoof(Model& m, const HouseShape& shape, float top, bool distant) {
     const float halfWidth = shape.width / 2 + kEaves, halfDepth = shape.depth / 2 + kEaves;
     const Color color = kRoofings[shape.roofColor % std::size(kRoofings)];
     if (shape.roof == Roof::Flat) {
@@ -62,26 +63,42 @@ void AddRoof(Model& m, const HouseShape& shape, float top) {
                     {shape.width / 2, top + rise * shape.depth / (2 * halfDepth), 0}},
                    kRight, Repaintable());
         });
-    m.Box({halfWidth * 0.45f, top + rise * 0.8f, -halfDepth * 0.35f}, {0.6f, 1.6f, 0.6f}, kBrick);
+    m.Box({halfWidth * 0.45f, top + rise * 0.8f, -halfDepth * 0.35f}, {0.6f, 1.6f, 0.6f}, kBrick,
+          distant ? Model::kSharp : Model::kFittingBevel);
+}
+
+/// From afar, where a house is a few dozen pixels tall, its edges are sharp and its door and plinth are flat: a
+/// third of the triangles, and the same outline, colours and rows of windows.
+void BuildHouse(Model& m, const HouseShape& shape, bool distant) {
+    const float top = float(shape.storeys) * kStorey;
+    const float halfDepth = shape.depth / 2, halfWidth = shape.width / 2;
+    m.Box({0, top / 2, 0}, {shape.width, top, shape.depth}, Repaintable(), distant ? Model::kSharp : Model::kFittingBevel);
+    Windows(m, {0, 0, halfDepth}, kForward, shape.width, shape.storeys, true, distant);
+    Windows(m, {0, 0, -halfDepth}, kBack, shape.width, shape.storeys, false, distant);
+    Windows(m, {halfWidth, 0, 0}, kRight, shape.depth, shape.storeys, false, distant);
+    Windows(m, {-halfWidth, 0, 0}, kLeft, shape.depth, shape.storeys, false, distant);
+    if (distant) {
+        m.Panel({0, 1.1f, halfDepth + 0.02f}, kForward, {1.1f, 2.2f}, kDarkWood);
+    } else {
+        m.Box({0, 0.2f, 0}, {shape.width + 0.2f, 0.4f, shape.depth + 0.2f}, kConcrete.Shaded(0.85f), Model::kSharp);
+        Door(m, {0, 0, halfDepth}, kForward);
+    }
+    AddRoof(m, shape, top, distant);
+    m.DarkenTowards(0, 1.2f, 0.8f);
 }
 
 } // namespace
 
 MeshPtr House(const HouseShape& shape) {
     const auto roof = int(shape.roof);
-    return Cached(MeshKey("town house", shape.width, shape.depth, shape.storeys, roof, shape.roofColor), [&](Model& m) {
-        const float top = float(shape.storeys) * kStorey;
-        m.Box({0, top / 2, 0}, {shape.width, top, shape.depth}, Repaintable());
-        m.Box({0, 0.2f, 0}, {shape.width + 0.2f, 0.4f, shape.depth + 0.2f}, kConcrete.Shaded(0.85f), Model::kSharp);
-        const float halfDepth = shape.depth / 2, halfWidth = shape.width / 2;
-        Windows(m, {0, 0, halfDepth}, kForward, shape.width, shape.storeys, true);
-        Windows(m, {0, 0, -halfDepth}, kBack, shape.width, shape.storeys, false);
-        Windows(m, {halfWidth, 0, 0}, kRight, shape.depth, shape.storeys, false);
-        Windows(m, {-halfWidth, 0, 0}, kLeft, shape.depth, shape.storeys, false);
-        Door(m, {0, 0, halfDepth}, kForward);
-        AddRoof(m, shape, top);
-        m.DarkenTowards(0, 1.2f, 0.8f);
-    });
+    return Cached(MeshKey("town house", shape.width, shape.depth, shape.storeys, roof, shape.roofColor),
+                  [&](Model& m) { BuildHouse(m, shape, false); });
+}
+
+MeshPtr DistantHouse(const HouseShape& shape) {
+    const auto roof = int(shape.roof);
+    return Cached(MeshKey("town distant house", shape.width, shape.depth, shape.storeys, roof, shape.roofColor),
+                  [&](Model& m) { BuildHouse(m, shape, true); });
 }
 
 MeshPtr Shop(float width, float depth, int awningColor) {

@@ -89,4 +89,17 @@ MeshPtr Fence(bool metal) {
     });
 }
 
+MeshPtr RollingHills(float radius) {
+    return Cached(MeshKey("town rolling hills", radius), [&](Model& m) {
+        const float scale = radius / 1400;
+        m.Lathe(kZero, kUp, {{380 * scale, 0}, {520 * scale, 34}, {700 * scale, 70}, {900 * scale, 48}, {radius, 0}},
+                kMeadow.Shaded(0.92f), 64);
+        m.Deform([](Vec3 p) {
+            const float turn = std::atan2(p.x, p.z);
+            const float swell = 0.55f + 0.3f * std::sin(turn * 3 + 1) + 0.15f * std::sin(turn * 11);
+            return p.WithY(p.y * swell);
+        });
+    });
+}
+
 } // namespace bw::town::models

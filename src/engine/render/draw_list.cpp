@@ -11,8 +11,9 @@ constexpr float kSmallestShadowShare = 0.025f;
 
 } // namespace
 
-DrawList::DrawList(const View& view, float shadowRange, Vec3 sunDirection)
-    : view_(view), frustum_(view), shadowRange_(shadowRange), sunDirection_(sunDirection) {}
+DrawList::DrawList(const View& view, Vec3 shadowCenter, float shadowRadius, Vec3 sunDirection)
+    : view_(view), frustum_(view), sunDirection_(sunDirection), shadowCenter_(shadowCenter),
+      shadowRadius_(shadowRadius) {}
 
 void DrawList::Add(Item item) {
     if (!item.mesh || item.mesh->triangles.empty() || !IsFinite(item.frame.origin)) return;
@@ -33,14 +34,24 @@ bool DrawList::IsTooFar(const Item& item) const {
 }
 
 bool DrawList::ThrowsShadowIntoView(const Bounds& box) const {
-    if (shadowRange_ <= 0) return false;
+    if (shadowRadius_ <= 0 || !FallsOnTheShadowMap(box)) return false;
     // A load hangs well above the ground that its shadow falls on.
     constexpr float kLeastDrop = 12, kLowestSun = 0.2f;
     const float drop = box.size().y + kLeastDrop;
     Bounds swept = box;
     swept.Encapsulate(Bounds{box.center + sunDirection_ * (drop / std::max(-sunDirection_.y, kLowestSun)), box.extents});
-    const Vec3 eye = view_.pose.position;
-    return DistanceSquared(swept.ClosestPoint(eye), eye) < Square(shadowRange_) && frustum_.Touches(swept);
+    return frustum_.Touches(swept);
+}
+
+bool DrawList::FallsOnTheShadowMap(const Bounds& box) const {
+    // Seen along the sun's rays, the box must overlap the map's square: whatever lies beside it draws nothing there.
+    const Quat sun = Quat::Look(sunDirection_);
+    const Vec3 offset = box.center - shadowCenter_;
+    for (const Vec3 axis : {sun * kRight, sun * kUp}) {
+        const Vec3 reach = Abs(axis) * box.extents;
+        if (std::abs(Dot(offset, axis)) > shadowRadius_ + reach.x + reach.y + reach.z) return false;
+    }
+    return true;
 }
 
 } // namespace bw

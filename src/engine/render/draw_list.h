@@ -28,8 +28,9 @@ public:
         Bounds bounds;
     };
 
-    /// `shadowRange` is in metres from the view; 0 gathers no shadows.
-    DrawList(const View& view, float shadowRange, Vec3 sunDirection);
+    /// The shadow map is a square `shadowRadius` metres from `shadowCenter` to each side, across the sun's rays; a
+    /// radius of 0 gathers no shadows.
+    DrawList(const View& view, Vec3 shadowCenter, float shadowRadius, Vec3 sunDirection);
 
     std::array<float, Layer::kCount> layerCullDistances{};
 
@@ -40,18 +41,19 @@ public:
     bool Concerns(const Bounds& box) const { return frustum_.Touches(box) || ThrowsShadowIntoView(box); }
 
     const View& view() const { return view_; }
-    float shadowRange() const { return shadowRange_; }
     const std::vector<Item>& items() const { return items_; }
     const std::vector<const Decal*>& decals() const { return decals_; }
 
 private:
     bool ThrowsShadowIntoView(const Bounds& box) const;
+    bool FallsOnTheShadowMap(const Bounds& box) const;
     bool IsTooFar(const Item& item) const;
 
     View view_;
     Frustum frustum_;
-    float shadowRange_;
     Vec3 sunDirection_;
+    Vec3 shadowCenter_;
+    float shadowRadius_;
     std::vector<Item> items_;
     std::vector<const Decal*> decals_;
 };

@@ -4,6 +4,8 @@
 #include "engine/modelling/model.h"
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace bw {
@@ -12,10 +14,22 @@ namespace {
 /// Simplifying is slow, and every instance of a template would ask again. A mesh's version names its shape.
 struct CoarseMeshes {
     std::map<std::pair<std::uint64_t, float>, MeshPtr> meshes;
+    std::map<std::uint64_t, MeshPtr> drawn; ///< By hand, whatever the share.
 };
 
+/// Under this in two of its three sizes, a part is thin: a rod, a hose, a lamp.
+constexpr float kThinPart = 0.3f; ///< Metres.
+
+bool IsThin(Vec3 size) {
+    std::array sizes{size.x, size.y, size.z};
+    std::ranges::sort(sizes);
+    return sizes[1] < kThinPart;
+}
+
 MeshPtr CoarseCopy(const Mesh& mesh, float share) {
-    MeshPtr& coarse = PerApp<CoarseMeshes>().meshes[{mesh.version(), share}];
+    CoarseMeshes& known = PerApp<CoarseMeshes>();
+    if (const auto drawn = known.drawn.find(mesh.version()); drawn != known.drawn.end()) return drawn->second;
+    MeshPtr& coarse = known.meshes[{mesh.version(), share}];
     if (!coarse) coarse = Simplified(mesh, share);
     return coarse;
 }
@@ -65,6 +79,8 @@ int LodGroup::LevelFor(const View& view) const {
     return level;
 }
 
+void SetCoarseTwin(const Mesh& mesh, MeshPtr coarse) { PerApp<CoarseMeshes>().drawn[mesh.version()] = std::move(coarse); }
+
 LodGroup& AddCoarseLevel(Object& root, float share, float fineHeight, float coarseHeight) {
     LodGroup::Level fine{fineHeight, {}}, coarse{coarseHeight, {}};
     for (const Ref<MeshRenderer> renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
@@ -73,6 +89,12 @@ LodGroup& AddCoarseLevel(Object& root, float share, float fineHeight, float coar
         if (!renderer->mesh->uvs.empty()) {
             fine.renderers.push_back(renderer);
             coarse.renderers.push_back(renderer);
+            continue;
+        }
+        // A rod, a hose or a leg is under a pixel thick where the coarse level shows, and its shadow under a texel of
+        // the map, which it throws from that level: it costs a draw call in each pass for nothing.
+        if (IsThin(renderer->mesh->bounds().size() * renderer->transform().worldScale())) {
+            fine.renderers.push_back(renderer);
             continue;
         }
         MeshRenderer& twin =

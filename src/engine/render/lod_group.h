@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
 
@@ -33,6 +34,10 @@ private:
     int shadowLevel_ = -1;
     Bounds localBounds_;
 };
+
+/// Makes `coarse` the twin that `AddCoarseLevel` gives every renderer of `mesh`, in place of a simplified copy: for a
+/// shape that simplifying cannot thin, such as many small blocks, its maker draws a coarser one by hand.
+void SetCoarseTwin(const Mesh& mesh, MeshPtr coarse);
 
 /// Gives each renderer of the tree a coarser twin on the same object, so that moving parts stay joined at a distance,
 /// and puts a group on `root` that shows the fine renderers while the tree looks at least `fineHeight` of the view's

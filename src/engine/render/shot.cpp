@@ -41,12 +41,13 @@ Shot Shot::Through(const Camera& camera) {
     // A camera that looks only a short way, as at a model on show, gets finer shadows for it.
     const float shadowRadius = shadows ? std::min(kShadowRadius, camera.farClip / 2) : 0;
 
-    Shot shot{.list = DrawList(view, shadowRadius * (1 + kShadowLead), sunDirection),
+    const Vec3 shadowCenter = view.pose.position + view.pose.rotation * kForward * (shadowRadius * kShadowLead);
+    Shot shot{.list = DrawList(view, shadowCenter, shadowRadius, sunDirection),
               .background = camera.background,
               .backgroundColor = camera.backgroundColor,
               .sunDirection = sunDirection,
               .sunLight = (sun ? sun->color.Shaded(sun->intensity) : Sun::kAfternoonColor).Shaded(kSunPower),
-              .shadowCenter = view.pose.position + view.pose.rotation * kForward * (shadowRadius * kShadowLead),
+              .shadowCenter = shadowCenter,
               .shadowRadius = shadowRadius,
               .fineShadows = environment.qualityLevel >= Environment::kHighQuality,
               .fog = environment.fog && camera.drawsFog && !camera.orthographic,
@@ -63,7 +64,7 @@ Shot Shot::Of(const Portrait& portrait, float aspect) {
     const Bounds bounds = BoundsOf(portrait);
     const float radius = Length(bounds.extents);
     const Vec3 sunDirection = Quat::Euler(kPortraitSun + Vec3{0, portrait.framing.yaw, 0}) * kForward;
-    Shot shot{.list = DrawList(portrait.Frame(aspect), kLargestFloat, sunDirection),
+    Shot shot{.list = DrawList(portrait.Frame(aspect), bounds.center, radius * 2, sunDirection),
               .background = portrait.framing.onGround ? Camera::Background::Sky : Camera::Background::Color,
               .backgroundColor = kClear,
               .sunDirection = sunDirection,

@@ -108,9 +108,11 @@ protected:
         const Ref<ProductDeliveryTask> zone = building->currentTask->GetInChildren<ProductDeliveryTask>();
         ASSERT_TRUE(zone);
         const Template piece = Folders::Find<Product>(product, Folders::kProducts)->GetTemplate();
-        for (int i = 0; i < amount; ++i)
+        for (int i = 0; i < amount; ++i) {
+            const int row = i / 3, column = i % 3;
             piece.Instantiate(
-                {zone->transform().position() + Vec3{-1.5f + 1.5f * float(i % 3), -1, float(i / 3) * 1.5f - 0.8f}, {}});
+                {zone->transform().position() + Vec3{-1.5f + 1.5f * float(column), -1, float(row) * 1.5f - 0.8f}, {}});
+        }
         Wait(1);
     }
 

@@ -8,6 +8,8 @@
 #include "game/session/game_settings.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
 namespace bw {
 namespace {
 

@@ -5,10 +5,6 @@
 namespace bw {
 namespace {
 
-using testing::Eq;
-using testing::Ge;
-using testing::Lt;
-
 class BodiesTest : public PhysicsTest {};
 
 TEST_F(BodiesTest, ACrateFallsOntoTheGroundThenSleepsWithoutCreeping) {
@@ -74,13 +70,13 @@ TEST_F(BodiesTest, AForceOffTheCentreTurnsTheBodyAndPointsMoveWithTheTurn) {
 
     // Up at the top edge, pushed sideways: a turn about z, and a drift along x.
     body.AddForceAtPosition({60, 0, 0}, crate.transform().position() + kUp, ForceMode::Impulse);
-    EXPECT_THAT(body.velocity(), IsNear(Vec3(10, 0, 0), 1e-4f));
+    EXPECT_THAT(body.velocity(), IsNear(Vec3{10, 0, 0}, 1e-4f));
     // A solid cube of 6 kg and 2 m resists with 4 kg m2.
-    EXPECT_THAT(body.angularVelocity(), IsNear(Vec3(0, 0, -15), 1e-3f));
+    EXPECT_THAT(body.angularVelocity(), IsNear(Vec3{0, 0, -15}, 1e-3f));
 
     const Vec3 top = crate.transform().position() + kUp;
-    EXPECT_THAT(body.GetPointVelocity(top), IsNear(Vec3(25, 0, 0), 1e-3f));
-    EXPECT_THAT(body.GetPointVelocity(top - 2 * kUp), IsNear(Vec3(-5, 0, 0), 1e-3f));
+    EXPECT_THAT(body.GetPointVelocity(top), IsNear(Vec3{25, 0, 0}, 1e-3f));
+    EXPECT_THAT(body.GetPointVelocity(top - 2 * kUp), IsNear(Vec3{-5, 0, 0}, 1e-3f));
 }
 
 TEST_F(BodiesTest, DragTakesItsShareOfTheVelocityEachSecond) {

@@ -21,6 +21,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
         std::vector<std::string> names;
+        names.reserve(hits.size());
         for (const RaycastHit& hit : hits) names.push_back(hit.collider->object().name);
         return names;
     }

@@ -143,7 +143,7 @@ TEST_F(WheelsTest, WithoutFrictionTheTyresLeaveTheTruckToItsOwnForces) {
     body.AddForce({12000, 0, 12000}, ForceMode::Impulse);
     Run(1);
     // A metre a second each way, and nothing holds it back.
-    EXPECT_THAT(body.velocity(), IsNear(Vec3(1, 0, 1), 0.02f));
+    EXPECT_THAT(body.velocity(), IsNear(Vec3{1, 0, 1}, 0.02f));
 }
 
 TEST_F(WheelsTest, AnInactiveWheelCarriesNothing) {

@@ -108,6 +108,7 @@ TEST_F(TownRoadsTest, TheBakedGraphIsWholeAndABakeMoreChangesNothing) {
     }
 
     std::vector<Vec3> before;
+    before.reserve(points.size());
     for (const NavigationPoint& point : points) before.push_back(point.position);
     roads->Bake();
     std::vector<Vec3> after;
@@ -139,7 +140,8 @@ TEST_F(TownRoadsTest, EveryLaneLeadsToEveryOtherAndEveryPlaceLiesOnTheWay) {
         const std::vector<int> gate = LanesAtGate(place);
         ASSERT_FALSE(gate.empty()) << "no road passes its gate";
         if (place.district > 0 || place.kind == Place::Kind::Base) continue;
-        const float metres = std::ranges::min(gate | std::views::transform([&](int i) { return fromBase[i]; }));
+        float metres = kInfinity;
+        for (const int lane : gate) metres = std::min(metres, fromBase[lane]);
         EXPECT_LT(metres / kTruckSpeed, kFirstDistrictSeconds);
     }
 }

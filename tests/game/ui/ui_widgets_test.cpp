@@ -43,7 +43,7 @@ TEST_F(UIWidgetsTest, AnInputButtonClicksOnlyWhatATouchCouldClick) {
 TEST_F(UIWidgetsTest, AScaleSaverKeepsItsWorldSizeAndSurvivesAFlatParent) {
     const std::pair<float, float> cases[] = {{2, 0.5f}, {0.5f, 2}, {0, 1}};
     for (const auto& [parentScale, kept] : cases) {
-        Object& parent = root.Child("Parent").Scaled(Vec3(parentScale));
+        Object& parent = root.Child("Parent").Scaled(kOne * parentScale);
         Object& child = parent.Child("Badge");
         child.Add<UIScaleSaver>();
         Tick(2);
@@ -72,7 +72,7 @@ TEST_F(UIWidgetsTest, GridsFitTheirColumnsToTheirWidth) {
         if (c.twoColumns) grid.object().Add<DynamicGridSize>();
         else grid.object().Add<DynamicGridColumns>();
         Tick(2);
-        EXPECT_EQ(grid.cellSize(), Vec2(c.cellWidth, 80)) << c.columns << " columns";
+        EXPECT_EQ(grid.cellSize(), (Vec2{c.cellWidth, 80})) << c.columns << " columns";
         grid.object().DestroyNow();
     }
 }

@@ -1,5 +1,7 @@
 #include "content/models/machine/wheels.h"
 
+#include "engine/render/lod_group.h"
+
 namespace bw::models {
 namespace {
 
@@ -37,11 +39,25 @@ void AddLug(Model& m, float radius, float depth, float half, float length, float
 
 } // namespace
 
+/// Where the coarse level shows, a wheel is a few pixels across and its shadow a few texels: a tyre and a disc of
+/// eight sides, without its tread, about a fifth of its triangles.
+MeshPtr CoarseWheel(float radius, float width, float rimRadius, Color rim) {
+    return Cached(MeshKey("coarse wheel", radius, width, rimRadius, rim), [&](Model& m) {
+        constexpr int kCoarseSides = 8;
+        const float half = width / 2;
+        m.Mirrored([&] {
+            m.Lathe(kZero, kRight, {{radius, 0}, {radius, half}, {rimRadius, half}}, kRubber, kCoarseSides);
+            m.Lathe(kZero, kRight, {{rimRadius, half * 0.92f}, {0, half * 0.92f}}, rim, kCoarseSides);
+        });
+    });
+}
+
 MeshPtr Wheel(float radius, float width, Tread tread, Color rim) {
-    return Cached(MeshKey("wheel", radius, width, tread, rim), [&](Model& m) {
+    const float rimShare = tread == Tread::OffRoad ? 0.5f : tread == Tread::Car ? 0.66f : 0.6f;
+    MeshPtr wheel = Cached(MeshKey("wheel", radius, width, tread, rim), [&](Model& m) {
         const bool offRoad = tread == Tread::OffRoad, car = tread == Tread::Car;
         const float half = width / 2, depth = car ? 0 : radius * (offRoad ? 0.09f : 0.035f);
-        const float rimRadius = radius * (offRoad ? 0.5f : car ? 0.66f : 0.6f);
+        const float rimRadius = radius * rimShare;
         m.Mirrored([&] {
             AddCarcass(m, radius - depth, rimRadius, half);
             AddRim(m, rimRadius, half, rim);
@@ -54,6 +70,8 @@ MeshPtr Wheel(float radius, float width, Tread tread, Color rim) {
         // The other half is staggered.
         m.Within(Affine::Of(kZero, Quat::Euler(180.0f / kSides, 0, 0), {-1, 1, 1}), addLugs);
     });
+    SetCoarseTwin(*wheel, CoarseWheel(radius, width, radius * rimShare, rim));
+    return wheel;
 }
 
 void AddMudguard(Model& m, Vec3 rearHub, Vec3 frontHub, float wheelRadius, float width, Color color) {

@@ -320,6 +320,7 @@ MeshPtr PlainBrickStorey(const std::string& key, Vec2 size, float height, int wi
     return BrickStorey(key, size.x, size.y, height, [size, windows](int side) {
         const float length = side < 2 ? size.x : size.y;
         std::vector<Opening> openings;
+        openings.reserve(std::size_t(windows) + 1);
         for (int i = 0; i < windows; ++i)
             openings.push_back({(float(i) + 0.5f) * length / float(windows) - length / 2});
         if (side == 0) {

@@ -19,13 +19,17 @@ constexpr float kRowPadding = (MapItem::kCollapsedHeight - kTouchSize) / 2; ///<
 constexpr float kRowIconSize = 40;
 constexpr float kFoldSeconds = 0.25f;
 
-/// "IsVisible" folds the details out and in, and writes how far into `animationValue`.
-void AnimateFolding(MapItem& row, Object& details) {
+/// "IsVisible" folds the details out and in, and writes how far into `animationValue`. The details keep their full
+/// height all the while, and the card cuts them off: squeezed, their text would slide under their buttons.
+void AnimateFolding(MapItem& row, VerticalLayout& details) {
     auto& animator = row.object().Add<Animator>();
     animator.unscaledTime = true;
-    const auto fold = [&row, &details](float share) {
+    row.object().Add<ClipRect>();
+    auto& height = details.object().GetOrAdd<LayoutElement>();
+    const auto fold = [&row, &details, &height](float share) {
         row.animationValue = share;
-        details.SetActive(share > 0);
+        details.object().SetActive(share > 0);
+        height.SetPreferredHeight(details.PreferredExtent(1));
     };
     animator.AddState("Folded").clip.Drive([fold](float) { fold(0); });
     animator.State("Folded").To("Opening").If("IsVisible");
@@ -62,7 +66,7 @@ Row& RowFrame(Object& root, bool tracked, std::string_view iconName) {
     VerticalLayout& details = Column({root, "Details"}, kS);
     row.detailsContainer = details.rect();
     row.descriptionText = Value({details, "Description"}, kBody, kMutedInk);
-    AnimateFolding(row, details.object());
+    AnimateFolding(row, details);
     return row;
 }
 

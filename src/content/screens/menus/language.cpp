@@ -48,7 +48,7 @@ std::string NativeName(std::string_view language) {
 }
 
 UILanguageSelection& BuildLanguageSelection(Object& canvas) {
-    const Page page = FullPage({canvas, "Language"}, "CHOOSE_LANGUAGE");
+    const Page page = FullPage({canvas, "Language"}, "CHOOSE_LANGUAGE", kGlass);
     page.back.object().SetActive(false); // It closes by its own button.
     auto& panel = page.root.Add<UILanguageSelection>();
 

@@ -62,7 +62,7 @@ void RemindOfName(Object& create, UINewProfile& panel) {
 } // namespace
 
 UINewProfile& BuildNewProfile(Object& canvas, ScreenManager& screens) {
-    const Page page = FullPage({canvas, "NewProfile"}, "NEW_COMPANY");
+    const Page page = FullPage({canvas, "NewProfile"}, "NEW_COMPANY", kGlass);
     page.back.onClick.authored.Add(&screens, &ScreenManager::Back);
     auto& panel = page.root.Add<UINewProfile>();
     panel.avatars = AvatarNames();

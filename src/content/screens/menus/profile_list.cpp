@@ -77,7 +77,7 @@ void BuildNewProfileRow(Object& root) {
 } // namespace
 
 UIProfiles& BuildProfileList(Object& canvas, UINewProfile& newProfile, UILanguageSelection& language) {
-    const Page page = FullPage({canvas, "Profiles"}, "COMPANIES");
+    const Page page = FullPage({canvas, "Profiles"}, "COMPANIES", kGlass);
     page.back.object().SetActive(false); // The first screen has nothing to go back to.
     auto& panel = page.root.Add<UIProfiles>();
     panel.profilePrefab = Template("ProfileRow", BuildProfileRow);

@@ -30,10 +30,14 @@ VerticalLayout& Brand(Slot slot, float scale) {
 } // namespace
 
 void BuildSplash(Object& canvas) {
-    Backdrop({canvas, "Background"}, kBackground);
+    // The town shows through, dimmed enough for the name to stand out.
+    Backdrop({canvas, "Background"}, kBackground.WithAlpha(0.15f));
     VerticalLayout& brand = Brand({canvas, "Brand"}, 1);
     brand.rect().Pin(anchor::kCenter, {0, kL}, {kLoadingWidth, 0}).FitContent(false, true);
     Label({brand, "Tagline"}, "SPLASH_TAGLINE", Centered(kBody), kMutedInk);
+    // A pane of glass behind the name keeps it legible over the picture.
+    Image& pane = Panel(Cover({brand, "Pane"}, {-kL, -kL, -kL, -kL}), kGlass);
+    pane.object().SetSiblingIndex(0);
 }
 
 void BuildLoading(Object& canvas) {

@@ -28,7 +28,7 @@ void BuildRestorePointRow(Object& root) {
 } // namespace
 
 UIRestoreProfile& BuildRestorePanel(Object& canvas, Object& profiles) {
-    const Page page = FullPage({canvas, "Backups"}, "BACKUPS");
+    const Page page = FullPage({canvas, "Backups"}, "BACKUPS", kGlass);
     auto& panel = page.root.Add<UIRestoreProfile>();
     panel.profiles = profiles;
     page.back.onClick.authored.Add(&panel, &UIRestoreProfile::Close);

@@ -23,7 +23,7 @@ void AddPart(const Component& list, const UICredits::Part& part) {
 } // namespace
 
 UICredits& BuildCredits(Object& canvas, Object& returnTo) {
-    const Page page = FullPage({canvas, "Credits"}, "CREDITS");
+    const Page page = FullPage({canvas, "Credits"}, "CREDITS", kGlass);
     auto& credits = page.root.Add<UICredits>();
     Object& root = page.root;
     page.back.onClick.authored.Add(&credits, [&root, &returnTo] { OpenFrom(root, returnTo); });

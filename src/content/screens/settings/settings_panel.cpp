@@ -153,7 +153,7 @@ void OpenFrom(Object& opener, Object& panel) {
 }
 
 UISettings& BuildSettings(Object& canvas, UILanguageSelection& language, Object& returnTo, bool offersReplay) {
-    const Page page = FullPage({canvas, "Settings"}, "SETTINGS");
+    const Page page = FullPage({canvas, "Settings"}, "SETTINGS", kGlass);
     auto& panel = page.root.Add<UISettings>();
     panel.languagePanel = language;
     Object& root = page.root;

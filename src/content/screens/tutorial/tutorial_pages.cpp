@@ -76,6 +76,7 @@ TutorialPage& PageAsset(int number, const PageEntry& entry) {
 
 std::vector<TutorialUI::TutorialPageData> TutorialPages() {
     std::vector<TutorialUI::TutorialPageData> pages;
+    pages.reserve(std::size(kPages));
     for (int number = 0; number < Count(kPages); ++number) pages.push_back({PageAsset(number, kPages[number])});
     return pages;
 }

@@ -65,7 +65,8 @@ TEST_F(DrivingSetsTest, EveryCategoryThatVehiclesAnnounceHasASet) {
 }
 
 TEST_F(DrivingSetsTest, NoControlOverlapsAnotherOrTheMachineOrLeavesTheScreen) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+    for (const auto& size : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        const int width = size.first, height = size.second; // Named, not bound, so that the lambda can take them.
         Screen::SetSize(width, height);
         // Where the machine stands, behind the camera's target.
         const Rect machine{width * 0.35f, height * 0.3f, width * 0.3f, height * 0.4f};

@@ -19,6 +19,7 @@ protected:
 
     static void Load(const std::vector<File>& files) {
         std::vector<DataTable> tables;
+        tables.reserve(files.size());
         for (const File& file : files) tables.push_back(DataTable::Parse(file.text, file.name));
         LoadCatalogue(tables);
     }

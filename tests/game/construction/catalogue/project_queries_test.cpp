@@ -1,5 +1,7 @@
 #include "catalogue_fixture.h"
 
+#include <fmt/format.h>
+
 namespace bw {
 namespace {
 
@@ -22,6 +24,7 @@ protected:
 
     static std::vector<ConstructionTask::RequiredVehicleType> Needs(const std::vector<Need>& needs) {
         std::vector<ConstructionTask::RequiredVehicleType> converted;
+        converted.reserve(needs.size());
         for (const Need& need : needs) converted.push_back({Category(need.category), need.level});
         return converted;
     }

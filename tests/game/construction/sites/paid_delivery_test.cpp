@@ -25,6 +25,7 @@ protected:
         site.vsp->vehiclesSpawnPoints.push_back(spot.transform());
     }
 
+public:
     template <class Machine>
     Vehicle& Make() {
         Object& machine = Object::Create("Machine").At(kAway);

@@ -138,7 +138,7 @@ TEST_F(ForkliftTest, EveryMoveTakesItHome) {
     forklift.transform().SetPose({kTown + kRight * 5, Quat::Yaw(40)});
     forklift.MoveToPosition(kTown + kForward * 50, Quat::Yaw(90));
     const Vec3 at = forklift.transform().position();
-    EXPECT_THAT(Vec2(at.x, at.z), IsNear(Vec2(kTown.x, kTown.z), 0.01f));
+    EXPECT_THAT((Vec2{at.x, at.z}), IsNear(Vec2{kTown.x, kTown.z}, 0.01f));
     EXPECT_NEAR(forklift.transform().euler().y, 0, 0.1f);
 }
 

@@ -9,6 +9,8 @@
 #include "game/services/rating/rate_popups.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
 namespace bw {
 namespace {
 

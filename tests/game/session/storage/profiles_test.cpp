@@ -10,7 +10,6 @@
 namespace bw {
 namespace {
 
-using testing::ElementsAre;
 
 class ProfilesTest : public SaveTest {
 protected:

@@ -56,7 +56,8 @@ TEST_F(RecordDamageTest, CountsAndLengthsBeyondTheEntryFail) {
         "7E 00 0C000000 53 FF 65E7F1D2 00 FFFFFF7F 7B",
         // A negative count.
         "7E 00 0C000000 53 FF 65E7F1D2 00 FFFFFFFF 7B",
-        // A tool whose variables claim 2^31 - 1 pairs.
+        // A tool whose variables claim 2^31 - 1 pairs, in one entry written over two lines.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "7E 00 2E000000 53 FF 0C045DFD 00 01000000 00000000 00000000 00000000"
         "00000000 00000000 00000000 0000803F 0000 FFFFFF7F 7B",
         // A header whose id claims 4 GiB, in a length that never ends.

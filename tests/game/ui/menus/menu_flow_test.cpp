@@ -12,6 +12,7 @@ using testing::ElementsAre;
 
 std::vector<std::string> Names(const std::vector<std::shared_ptr<Profile>>& companies) {
     std::vector<std::string> names;
+    names.reserve(companies.size());
     for (const auto& company : companies) names.push_back(company->userName);
     return names;
 }

@@ -78,6 +78,7 @@ TEST(SummaryFiguresTest, ListsOnlyTheAmountsWorthALineInOrder) {
 
     const std::vector<SummaryLine> lines = StatsLines(stats);
     std::vector<std::string> values;
+    values.reserve(lines.size());
     for (const SummaryLine& line : lines) values.push_back(line.value);
     EXPECT_EQ(values, (std::vector<std::string>{"00:01:05", "1.50 t", "", "40", "", "300 $"}));
     EXPECT_EQ(lines[3].label, "Bricks") << "product names are shown as stored";

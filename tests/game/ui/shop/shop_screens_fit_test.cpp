@@ -236,7 +236,7 @@ TEST_F(ShopScreensFitTest, EveryPanelFitsEveryScreenInEveryLanguage) {
         {"the purchase notices", [this] { ShowPurchaseNotices(); }},
     };
     // A copy: each round starts a new engine, and with it new tables of texts.
-    const std::vector<std::string> languages = Localization::Languages();
+    const std::vector<std::string>& languages = Localization::Languages();
     for (const auto& [panel, show] : panels)
         for (const std::string& language : languages)
             for (const ScreenSize& size : kSizes) {

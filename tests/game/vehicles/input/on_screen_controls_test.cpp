@@ -304,7 +304,7 @@ TEST_F(OnScreenControlsTest, TheOrbitSurfaceReadsSwipesAndPinches) {
     Tick();
     SyntheticInput::FingerMove(0, a + Vec2{30, 0});
     Tick();
-    EXPECT_EQ(orbit.SwipeValue, Vec2(30, 0));
+    EXPECT_EQ(orbit.SwipeValue, (Vec2{30, 0}));
     Tick();
     EXPECT_EQ(orbit.SwipeValue, Vec2());
 
@@ -325,7 +325,7 @@ TEST_F(OnScreenControlsTest, TheOrbitSurfaceReadsSwipesAndPinches) {
     EXPECT_EQ(orbit.PinchValue, 0);
     SyntheticInput::FingerMove(1, b + Vec2{40, 0});
     Tick();
-    EXPECT_EQ(orbit.SwipeValue, Vec2(-10, 0));
+    EXPECT_EQ(orbit.SwipeValue, (Vec2{-10, 0}));
     EXPECT_EQ(orbit.PinchValue, 0);
     SyntheticInput::FingerUp(1, b + Vec2{40, 0});
     Tick();

@@ -31,7 +31,7 @@ Ref<Loose> LooseOf(Ref<MapIconPoint> icon) {
 } // namespace
 
 void MapItemBase::Build() {
-    if (headerText) headerText->SetText("Base");
+    if (headerText) headerText->SetText(Localization::Translate("BASE"));
     ShowIcon(SheetIcon("base"));
 }
 

@@ -129,10 +129,10 @@ TEST_F(LandmarkPartsTest, ALandmarkOfPartsComesBackAsSavedAtEveryStep) {
 TEST_F(LandmarkPartsTest, ThePartsArePlacedOnlyOnceTheSharedPitHasStarted) {
     BigSpecialBuildingManager& site = MakeLandmarkOfParts(2);
     // A pit large enough that linking its vertices takes some frames.
-    constexpr int kSide = 61;
+    constexpr int kSide = 61, kMiddle = kSide / 2;
     auto mesh = std::make_shared<Mesh>();
     for (int j = 0; j < kSide; ++j)
-        for (int i = 0; i < kSide; ++i) mesh->vertices.push_back({float(i - kSide / 2), float(j - kSide / 2), 0});
+        for (int i = 0; i < kSide; ++i) mesh->vertices.push_back({float(i - kMiddle), float(j - kMiddle), 0});
     for (int j = 0; j + 1 < kSide; ++j)
         for (int i = 0; i + 1 < kSide; ++i) {
             const int c = j * kSide + i;
