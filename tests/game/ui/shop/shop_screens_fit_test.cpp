@@ -235,8 +235,9 @@ TEST_F(ShopScreensFitTest, EveryPanelFitsEveryScreenInEveryLanguage) {
         {"the crane's delivery", [this] { ShowCraneDelivery(); }},
         {"the purchase notices", [this] { ShowPurchaseNotices(); }},
     };
-    // A copy: each round starts a new engine, and with it new tables of texts.
-    const std::vector<std::string>& languages = Localization::Languages();
+    // A copy: each round starts a new engine, and with it new tables of texts, which a reference would outlive.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::vector<std::string> languages = Localization::Languages();
     for (const auto& [panel, show] : panels)
         for (const std::string& language : languages)
             for (const ScreenSize& size : kSizes) {
