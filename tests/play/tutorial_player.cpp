@@ -13,6 +13,11 @@
 #include <gmock/gmock.h>
 
 namespace bw::driver {
+namespace {
+
+constexpr float kOperatorSeconds = 900; ///< Of game time for a step, as the driver's command gives it.
+
+} // namespace
 
 Plot& Lot1() {
     for (const Ref<Plot> lot : Session().parcelsList)
@@ -70,7 +75,11 @@ void TutorialPlayer::OpenTheLotsProjects(Plot& lot, std::string_view row) {
 }
 
 std::vector<int> TutorialPlayer::Operate() {
-    return nlohmann::json::parse(Do("operate"))["pages"].get<std::vector<int>>();
+    Operator player(game, kOperatorSeconds);
+    player.onPage = onPage;
+    player.eachTick = eachTick;
+    player.PlayStep();
+    return player.pagesRead;
 }
 
 bool TutorialPlayer::ReadOn(std::vector<int>& seen, int until) {

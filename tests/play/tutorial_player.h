@@ -34,7 +34,7 @@ protected:
     void LeaveTheMenus();
     /// From the open map: the lot's row, its purchase if it is not owned yet, and its projects.
     void OpenTheLotsProjects(Plot& lot, std::string_view row);
-    /// The operator plays the step; answers the pages that it read on the way.
+    /// The operator plays the step; answers the pages that it read on the way, each seen by `onPage` first.
     std::vector<int> Operate();
     /// Closes the page on screen, noting it, and each that it brings after it; stops at `until`, and answers whether
     /// it came. `onPage` sees each page before it is closed.
@@ -42,6 +42,8 @@ protected:
 
     /// Looks at each page as it is read, before it is closed.
     std::function<void(int page)> onPage;
+    /// Called after each tick of the operator's play.
+    std::function<void()> eachTick;
 };
 
 /// The town's first lot.

@@ -94,6 +94,7 @@ void Operator::CloseWhatIsInTheWay() {
     if (!Hands::CanTap(close)) return;
     hands.ReleaseAll();
     pagesRead.push_back(tutorial->currentPage);
+    if (onPage) onPage(tutorial->currentPage);
     hands.Tap(close);
 }
 
