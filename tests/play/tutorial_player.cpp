@@ -49,13 +49,14 @@ void TutorialPlayer::BuyAtTheDealer(std::string_view model) {
     for (int drag = 0; drag < 12; ++drag) {
         for (const Ref<UIDealerItem> row : FindAll<UIDealerItem>())
             if (row->vehicleObject && row->vehicleObject->name == model && row->buyButton &&
-                Hands::CanTap(row->buyButton->object().Path())) {
+                Hands::CanTap(row->buyButton->object())) {
                 hands.Tap(row->buyButton->object());
                 game.Wait(2);
                 return;
             }
-        Do("touch down 1 640 600\nwait 0.05\ntouch move 1 640 350\nwait 0.05\ntouch move 1 640 200\n"
-           "touch up 1 640 200\nwait 1");
+        // Slowly, so that the list does not fly on past a row.
+        Do("touch down 1 640 600\nwait 0.1\ntouch move 1 640 500\nwait 0.1\ntouch move 1 640 400\nwait 0.1\n"
+           "touch up 1 640 400\nwait 0.5");
     }
     FAIL() << "the dealer shows no way to buy " << model;
 }
