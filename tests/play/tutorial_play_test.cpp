@@ -187,6 +187,28 @@ TEST_F(TutorialPlayTest, AFirstBuildingFinishedBeforeThePagesOnItsWorkSkipsThemA
     EXPECT_EQ(seen, (std::vector<int>{22, 23}));
 }
 
+class TutorialFinishQuitTest : public TutorialPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialFinishQuitTest, AQuitOverTheFinishedFirstBuildingKeepsItsPayAndTheMixersPurchaseBringsTheNextForcedPage) {
+    Do("company Kiesel\ngrant coins 20000\nsave");
+    Preferences::SetInt(TutorialManager::kPreference, 17);
+    TutorialManager::Instance()->Load();
+    Do("begin Lot1 DigOnly\nskip\nskip");
+    std::vector<int> seen;
+    ASSERT_TRUE(ReadOn(seen, GetParam()));
+    const int coins = State()["coins"];
+    Do("restart");
+    Enter();
+    EXPECT_EQ(State()["coins"], coins) << "the finish is saved with its pay";
+    EXPECT_EQ(PageShown(), kNoPage) << "the rest of the chain is missed";
+    BuyAtTheDealer("ConcreteMixer");
+    EXPECT_EQ(PageShown(), 24) << "the forced page after the purchase";
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TutorialFinishQuitTest, testing::Values(22, 23),
+                         [](const testing::TestParamInfo<int>& info) { return "Page" + std::to_string(info.param); });
+
 /// Quitting while a page is on screen, and what the next start shows as the player goes on.
 struct QuitCase {
     int page;
