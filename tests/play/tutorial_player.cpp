@@ -15,7 +15,7 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kOperatorSeconds = 900; ///< Of game time for a step, as the driver's command gives it.
+constexpr float kOperatorSeconds = 1500; ///< Of game time for a step: a kit with trips to the yard takes long.
 
 } // namespace
 
