@@ -71,7 +71,10 @@ bool Within(const Rect& inner, const Rect& outer) {
 class CareerPlayTest : public TutorialPlayer {
 protected:
     CareerPlayTest() {
-        onPage = [this](int page) { LookAt(page); };
+        onPage = [this](int page) {
+            read.push_back(page);
+            LookAt(page);
+        };
         eachTick = [this] { Watch(); };
     }
 
@@ -98,73 +101,102 @@ protected:
 
     /// Every step of the tracked site's building until it is finished, each played by the operator, with the pages
     /// that come on the way; then the summary, closed as a player does after reading the pages over it.
-    void PlayTheJob(std::vector<int>& seen) {
+    void PlayTheJob() {
         game.WaitUntil([] { return bool(TrackedSite().building); }, 10);
         const Ref<Building> building = TrackedSite().building;
         ASSERT_TRUE(building) << "a building rises on the site";
         while (building && !building->finished) {
-            try {
-                for (const int page : Operate()) seen.push_back(page);
-            } catch (const CommandError&) {
-                Shot(fmt::format("career-stuck-after-page-{}", seen.empty() ? -1 : seen.back()));
-                throw;
-            }
-            ReadOn(seen);
+            Operate(stopWhen);
+            ReadOn();
         }
         game.Wait(3);
-        ReadOn(seen);
+        ReadOn();
         hands.TapWhenReady("Summary/Content/Card/Column/Buttons/Continue");
         game.Wait(1);
+    }
+    /// The pages on screen, each seen by `onPage`.
+    void ReadOn() {
+        std::vector<int> seen;
+        TutorialPlayer::ReadOn(seen);
+    }
+    /// From the first screen to the bus station's job taken, by what the pages say.
+    void FoundAndTakeTheBusStation() {
+        Found();
+        ReadOn();
+        Do("tap SmallMap\nwait 1.5");
+        ReadOn();
+        TakeTheBusStation();
+        ReadOn();
+        Do("hands fingers");
+    }
+    void ExpectPlayedAmongTheTrafficByInputAlone() {
+        EXPECT_GT(mostCars, 0) << "the town's traffic runs";
+        const nlohmann::json state = State();
+        EXPECT_EQ(state["shortcuts"], 0);
+        EXPECT_EQ(state["errors"], 0);
+    }
+    /// Shows where the operator stuck, for whoever looks into a failure.
+    void Stuck() { Shot(fmt::format("career-stuck-after-page-{}", read.empty() ? -1 : read.back())); }
+    static std::vector<int> PagesUpTo(int last) {
+        std::vector<int> pages(std::size_t(last) + 1);
+        std::iota(pages.begin(), pages.end(), 0);
+        return pages;
     }
 
     static bool Owns(std::string_view model) {
         return Session().HasVehicle(Resources::Load<VehicleObject>(std::string(Folders::kVehicles) + std::string(model)));
     }
 
+    std::vector<int> read; ///< The tutorial's pages, as they were read.
+    std::function<bool()> stopWhen; ///< Ends a step's play early.
     int lowestCoins = std::numeric_limits<int>::max();
     int mostCars = 0;
 };
 
+TEST_F(CareerPlayTest, TheBusStationsKitBringsThePagesOnTheCraneAndTheFlatbedInOrder) {
+    FoundAndTakeTheBusStation();
+    stopWhen = [this] { return !read.empty() && read.back() == 21; };
+    try {
+        PlayTheJob();
+        FAIL() << "the kit ended before the page on the crane's taking over";
+    } catch (const CommandError&) {
+        if (read.empty() || read.back() != 21) Stuck();
+    }
+    EXPECT_EQ(read, PagesUpTo(21));
+    ExpectPlayedAmongTheTrafficByInputAlone();
+}
+
 // Waits for the bus station's parts at the yard and the cabin's deliveries to be played by the operator.
 TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusStationThroughItsCabinToASecondMachine) {
-    std::vector<int> seen;
-    Found();
-    ReadOn(seen);
-    Do("tap SmallMap\nwait 1.5");
-    ReadOn(seen);
-    TakeTheBusStation();
-    ReadOn(seen);
-    Do("hands fingers");
-    PlayTheJob(seen);
+    FoundAndTakeTheBusStation();
+    try {
+        PlayTheJob();
+        // What the first job paid buys the mixer, the lot and the cabin's materials.
+        BuyAtTheDealer("ConcreteMixer");
+        ASSERT_TRUE(Owns("ConcreteMixer"));
+        ReadOn();
+        LeaveTheMenus();
+        Do("tap SmallMap\nwait 1.5");
+        ReadOn();
+        Plot& lot = Lot1();
+        OpenTheLotsProjects(lot, "Lot 1");
+        ASSERT_TRUE(lot.owned);
+        ReadOn();
+        Do("tap \"Timber Cabin\"\nwait 0.5\ntap Build\nwait 2");
+        ReadOn();
+        PlayTheJob();
+        // And the cabin pays for another machine.
+        BuyAtTheDealer("RoadRoller");
+        EXPECT_TRUE(Owns("RoadRoller"));
+        ReadOn();
+    } catch (const CommandError&) {
+        Stuck();
+        throw;
+    }
 
-    // What the first job paid buys the mixer, the lot and the cabin's materials.
-    BuyAtTheDealer("ConcreteMixer");
-    ASSERT_TRUE(Owns("ConcreteMixer"));
-    ReadOn(seen);
-    LeaveTheMenus();
-    Do("tap SmallMap\nwait 1.5");
-    ReadOn(seen);
-    Plot& lot = Lot1();
-    OpenTheLotsProjects(lot, "Lot 1");
-    ASSERT_TRUE(lot.owned);
-    ReadOn(seen);
-    Do("tap \"Timber Cabin\"\nwait 0.5\ntap Build\nwait 2");
-    ReadOn(seen);
-    PlayTheJob(seen);
-
-    // And the cabin pays for another machine.
-    BuyAtTheDealer("RoadRoller");
-    EXPECT_TRUE(Owns("RoadRoller"));
-    ReadOn(seen);
-
-    std::vector<int> inOrder(37);
-    std::iota(inOrder.begin(), inOrder.end(), 0);
-    EXPECT_EQ(seen, inOrder);
+    EXPECT_EQ(read, PagesUpTo(36));
     EXPECT_GE(lowestCoins, 0);
-    EXPECT_GT(mostCars, 0) << "the town's traffic runs";
-    const nlohmann::json state = State();
-    EXPECT_EQ(state["shortcuts"], 0);
-    EXPECT_EQ(state["errors"], 0);
+    ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
 } // namespace

@@ -75,10 +75,11 @@ void TutorialPlayer::OpenTheLotsProjects(Plot& lot, std::string_view row) {
     Do("tap \"Choose a project\"\nwait 1.5");
 }
 
-std::vector<int> TutorialPlayer::Operate() {
+std::vector<int> TutorialPlayer::Operate(const std::function<bool()>& stopWhen) {
     Operator player(game, kOperatorSeconds);
     player.onPage = onPage;
     player.eachTick = eachTick;
+    player.stopWhen = stopWhen;
     player.PlayStep();
     return player.pagesRead;
 }

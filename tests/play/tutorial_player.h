@@ -34,8 +34,9 @@ protected:
     void LeaveTheMenus();
     /// From the open map: the lot's row, its purchase if it is not owned yet, and its projects.
     void OpenTheLotsProjects(Plot& lot, std::string_view row);
-    /// The operator plays the step; answers the pages that it read on the way, each seen by `onPage` first.
-    std::vector<int> Operate();
+    /// The operator plays the step; answers the pages that it read on the way, each seen by `onPage` first. It stops
+    /// with a `CommandError` at the first tick at which `stopWhen` holds.
+    std::vector<int> Operate(const std::function<bool()>& stopWhen = {});
     /// Closes the page on screen, noting it, and each that it brings after it; stops at `until`, and answers whether
     /// it came. `onPage` sees each page before it is closed.
     bool ReadOn(std::vector<int>& seen, int until = kNoPage);
