@@ -129,7 +129,9 @@ protected:
         ReadOn();
         Do("hands fingers");
     }
+    /// With the coins never below zero, so that the company could always pay for what it needed.
     void ExpectPlayedAmongTheTrafficByInputAlone() {
+        EXPECT_GE(lowestCoins, 0);
         EXPECT_GT(mostCars, 0) << "the town's traffic runs";
         const nlohmann::json state = State();
         EXPECT_EQ(state["shortcuts"], 0);
@@ -195,7 +197,6 @@ TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusSta
     }
 
     EXPECT_EQ(read, PagesUpTo(36));
-    EXPECT_GE(lowestCoins, 0);
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
