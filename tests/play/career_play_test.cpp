@@ -11,8 +11,10 @@
 #include "game/ui/tutorial/tutorial_ui.h"
 #include "play/tutorial_player.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <numeric>
 

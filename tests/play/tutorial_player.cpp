@@ -10,6 +10,7 @@
 #include "game/ui/dealer/ui_dealer.h"
 #include "game/ui/tutorial/tutorial_ui.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace bw::driver {

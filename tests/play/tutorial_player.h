@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 namespace bw {
 class Plot;
 } // namespace bw
