@@ -189,7 +189,8 @@ TEST_F(TutorialPlayTest, AFirstBuildingFinishedBeforeThePagesOnItsWorkSkipsThemA
 
 class TutorialFinishQuitTest : public TutorialPlayTest, public testing::WithParamInterface<int> {};
 
-TEST_P(TutorialFinishQuitTest, AQuitOverTheFinishedFirstBuildingKeepsItsPayAndTheMixersPurchaseBringsTheNextForcedPage) {
+TEST_P(TutorialFinishQuitTest,
+       AQuitOverTheFinishedFirstBuildingKeepsItsPayAndTheMixersPurchaseBringsTheNextForcedPage) {
     Do("company Kiesel\ngrant coins 20000\nsave");
     Preferences::SetInt(TutorialManager::kPreference, 17);
     TutorialManager::Instance()->Load();
