@@ -227,7 +227,8 @@ void BuildSawmill(Object& mill) {
     AddSolid(mill, "Timber 2", {-24, 0, 13}, 0, Stack({5, 1.6f, 1.4f}, kTimber));
     AddSolid(mill, "Timber truck", {16, 0, 12}, 180, bw::models::ParkedTimberTruck());
     AddSolid(mill, "Logs 3", {2, 0, -4}, 90, LogPile(3, 8));
-    AddSolid(mill, "Logs 4", {-2, 0, 14}, 0, LogPile(2, 7));
+    // By the fence, off the middle of the yard, where a truck drives in from the gate to be loaded.
+    AddSolid(mill, "Logs 4", {-28, 0, 20}, 90, LogPile(2, 7));
     AddSolid(mill, "Sawdust", {26, 0, -24}, 0, Heap(5, 2.5f, kTimber.Shaded(0.9f)), true);
     AddSolid(mill, "Timber 3", {-14, 0, 4}, 90, Stack({4, 1.4f, 1.4f}, kTimber.Shaded(0.95f)));
     AddSolid(mill, "Hut", {-28, 0, -4}, 90, Stack({5, 2.6f, 2.4f}, kGreen.Shaded(1.2f)));
