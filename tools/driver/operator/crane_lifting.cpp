@@ -40,6 +40,12 @@ constexpr float kPlaceSpare = 0.5f;  ///< Metres of reach and of the boom head's
 
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+/// Degrees that a way turns through from one heading to the next, in the plan.
+float Bend(Vec3 before, Vec3 after) {
+    const float turn = Atan2Deg(after.x, after.z) - Atan2Deg(before.x, before.z);
+    return std::remainder(turn, 360.0f);
+}
+
 /// Plan metres from the point to the box.
 float PlanDistance(const Bounds& box, Vec3 point) {
     const Vec3 closest = box.ClosestPoint(point);
@@ -84,9 +90,13 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
     ShiftInto(op, vehicle, false);
     constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
     constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
+    constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[i];
         const bool last = i + 1 == points.size();
+        // It slows down before a crossroads where it turns, or it runs wide of the corner and off the road.
+        const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
+        const bool corner = !last && std::abs(Bend(point - from, points[i + 1] - point)) > kCorner;
         op.Doing(last ? "driving the crane to its place" : "driving the crane to the site");
         const bool arrived = op.WaitUntil(
             [&] {
@@ -94,7 +104,9 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
                 if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && std::abs(off) > 90)) return true;
                 const Vec3 here = vehicle.transform().position();
                 if (track && last && (track->empty() || Plan(track->back(), here) > kTrackStep)) track->push_back(here);
-                const float limit = last && distance < kSlowFrom ? kCreep : std::abs(off) > 15 ? kBend : kCruise;
+                const float limit = last && distance < kSlowFrom   ? kCreep
+                                    : std::abs(off) > 15 || (corner && distance < kCornerNear) ? kBend
+                                                                                                : kCruise;
                 op.hands.Key("W", std::abs(vehicle.GetSpeed()) < limit);
                 op.hands.Keys("A", "D", off, 2);
                 return false;
