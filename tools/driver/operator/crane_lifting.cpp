@@ -3,6 +3,7 @@
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
+#include "driver/world.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,6 +15,7 @@
 #include "game/machines/crane/crane.h"
 #include "game/machines/loose/dragable_object.h"
 #include "game/machines/loose/joint_connector.h"
+#include "game/session/game_controller.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
@@ -91,6 +93,8 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
     constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
     constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
     constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
+    constexpr float kBrakeAbove = 1;                                              // Metres a second.
+    constexpr float kLookAhead = 6;                                               // Metres.
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[i];
         const bool last = i + 1 == points.size();
@@ -98,16 +102,28 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
         const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
         const bool corner = !last && std::abs(Bend(point - from, points[i + 1] - point)) > kCorner;
         op.Doing(last ? "driving the crane to its place" : "driving the crane to the site");
+        // It keeps to the line from the last point as a driver keeps to a lane, steering at a point a little ahead on
+        // it: a carrier that makes straight for each point runs wide, and circles round one that is close by.
+        const Vec3 lane{point.x - from.x, 0, point.z - from.z};
+        const float laneLength = Length(lane);
+        const auto aim = [&] {
+            if (i == 0 || laneLength < kLookAhead) return point;
+            const float at = Dot(vehicle.transform().position() - from, lane / laneLength);
+            return at + kLookAhead >= laneLength ? point : from + lane / laneLength * std::max(0.0f, at + kLookAhead);
+        };
         const bool arrived = op.WaitUntil(
             [&] {
-                const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, point);
-                if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && std::abs(off) > 90)) return true;
+                const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, aim());
+                const bool behind = std::abs(BearingTo(vehicle, point)) > 90;
+                if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && behind)) return true;
                 const Vec3 here = vehicle.transform().position();
                 if (track && last && (track->empty() || Plan(track->back(), here) > kTrackStep)) track->push_back(here);
                 const float limit = last && distance < kSlowFrom   ? kCreep
                                     : std::abs(off) > 15 || (corner && distance < kCornerNear) ? kBend
                                                                                                 : kCruise;
                 op.hands.Key("W", std::abs(vehicle.GetSpeed()) < limit);
+                // A heavy carrier rolls on far: it brakes down to the speed of a bend, and creeps the last metres.
+                op.hands.Key("S", !last && std::abs(vehicle.GetSpeed()) > limit + kBrakeAbove);
                 op.hands.Keys("A", "D", off, 2);
                 return false;
             },
@@ -235,6 +251,11 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
     // better.
     std::vector<Bounds> solid = standing, obstacles = standing;
+    // The machines of the earlier steps, which still stand about the site.
+    for (const Ref<Vehicle> other : Session().ownedVehicles)
+        if (other && other.get() != &crane && Plan(other->transform().position(), frame.position()) < 2 * site.fieldBounds)
+            solid.push_back(WorldBounds(other->object()));
+    obstacles = solid;
     for (const Lift& lift : lifts) {
         solid.push_back(WorldBounds(lift.load->object()));
         obstacles.push_back(solid.back());
