@@ -5,15 +5,19 @@
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/construction_task.h"
 #include "game/vehicles/vehicle_type.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/layers.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/loose/dragable_object.h"
+#include "game/machines/loose/dragable_product.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/driving/vehicle_controller.h"
@@ -41,6 +45,14 @@ constexpr float kFenceMargin = 7;    ///< Metres from the site's edge to the sle
 constexpr float kPlaceSpare = 0.5f;  ///< Metres of reach and of the boom head's height kept in hand by a chosen place.
 
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+/// Neither down in a dug pit nor up on its heap of dirt or its slab, which no carrier drives over.
+bool OnLevelGround(Vec3 point, float siteLevel) {
+    constexpr float kStep = 0.25f, kAbove = 10; // Metres off the site's level, and above it where the ray starts.
+    const auto hit = Physics::Raycast(point.WithY(siteLevel + kAbove), kDown, 2 * kAbove,
+                                      LayerMask{layers::kGround, layers::kBuilding}, Triggers::Ignore);
+    return !hit || std::abs(hit->point.y - siteLevel) < kStep;
+}
 
 /// Degrees that a way turns through from one heading to the next, in the plan.
 float Bend(Vec3 before, Vec3 after) {
@@ -251,10 +263,16 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
     // better.
     std::vector<Bounds> solid = standing, obstacles = standing;
-    // The machines of the earlier steps, which still stand about the site.
+    // The machines of the earlier steps that still stand about the site, and the goods delivered to it.
+    const auto nearby = [&](const Object& thing) {
+        return Plan(thing.transform().position(), frame.position()) < 2 * site.fieldBounds;
+    };
     for (const Ref<Vehicle> other : Session().ownedVehicles)
-        if (other && other.get() != &crane && Plan(other->transform().position(), frame.position()) < 2 * site.fieldBounds)
-            solid.push_back(WorldBounds(other->object()));
+        if (other && other.get() != &crane && nearby(other->object())) solid.push_back(WorldBounds(other->object()));
+    for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
+        if (!piece->connectedVehicle && nearby(piece->object()) &&
+            std::ranges::none_of(lifts, [&](const Lift& lift) { return lift.load == static_cast<DragableObject*>(piece.get()); }))
+            solid.push_back(WorldBounds(piece->object()));
     obstacles = solid;
     for (const Lift& lift : lifts) {
         solid.push_back(WorldBounds(lift.load->object()));
@@ -318,6 +336,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         const Vec3 cab = carrier + Normalized(Vec3{carrier.x - gate.x, 0, carrier.z - gate.z}) * kCabAhead;
         for (float t = 0; t <= 1; t += 0.05f) {
             const Vec3 at = Lerp(gate, cab, t);
+            if (!OnLevelGround(at, frame.position().y)) return false;
             for (const Bounds& box : around)
                 if (PlanDistance(box, at) < kWayClearance) return false;
         }
