@@ -106,7 +106,7 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
     constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
     constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
     constexpr float kBrakeAbove = 1;                                              // Metres a second.
-    constexpr float kLookAhead = 6;                                               // Metres.
+    constexpr float kLookAhead = 6, kPassedWithin = 10;                           // Metres.
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[i];
         const bool last = i + 1 == points.size();
@@ -118,9 +118,10 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
         // it: a carrier that makes straight for each point runs wide, and circles round one that is close by.
         const Vec3 lane{point.x - from.x, 0, point.z - from.z};
         const float laneLength = Length(lane);
+        const auto along = [&] { return Dot(vehicle.transform().position() - from, lane / laneLength); };
         const auto aim = [&] {
             if (i == 0 || laneLength < kLookAhead) return point;
-            const float at = Dot(vehicle.transform().position() - from, lane / laneLength);
+            const float at = along();
             return at + kLookAhead >= laneLength ? point : from + lane / laneLength * std::max(0.0f, at + kLookAhead);
         };
         const bool arrived = op.WaitUntil(
@@ -128,6 +129,8 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
                 const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, aim());
                 const bool behind = std::abs(BearingTo(vehicle, point)) > 90;
                 if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && behind)) return true;
+                // A point on the way that it has come abreast of is passed, though a wide bend took it a little off.
+                if (!last && i > 0 && laneLength > 0 && along() >= laneLength && distance < kPassedWithin) return true;
                 const Vec3 here = vehicle.transform().position();
                 if (track && last && (track->empty() || Plan(track->back(), here) > kTrackStep)) track->push_back(here);
                 const float limit = last && distance < kSlowFrom   ? kCreep
@@ -373,8 +376,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     arm.Work(false);
     std::vector<Vec3> way;
     if (!onSite) {
+        // From the road in front of the gate along one lane to the gate, which it need not turn into sharply.
         if (driver::PlanDistance(crane, gate) > depth + 10) way = RouteToSite(crane, site);
-        way.push_back(frame.TransformPoint({0, 0, depth + 2}));
         way.push_back(gate);
     } else if (!arm.wayIn.empty()) {
         // From one place to another: back out the way that it came in, and on to the new place.
