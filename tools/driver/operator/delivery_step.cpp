@@ -219,12 +219,16 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     BedHands bed(op, truck);
     bed.SetOpen(true);
 
-    const int slots = SlotsOnBed(bed, *pieces.front());
-    RefList<DragableProduct> loaded;
     // Bundles lie side by side in a row and take the forks from the side: the nearest first, which nothing screens.
     std::ranges::sort(pieces, {}, [&](const Ref<DragableProduct>& piece) {
         return PlanDistance(yard.forklift, piece->transform().position());
     });
+    // The longest piece sets how many lie side by side along the bed.
+    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<DragableProduct>& piece) {
+        return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
+    });
+    const int slots = SlotsOnBed(bed, **longest);
+    RefList<DragableProduct> loaded;
     op.SwitchTo(yard.forklift);
     ForkliftHands forks(op, yard.forklift);
     for (const Ref<DragableProduct>& piece : pieces) {
