@@ -225,8 +225,9 @@ void AddRoof(Object& building, const BuildingProject& project, const Constructio
     complete.Add<MeshRenderer>(look.roof);
     complete.SetActive(false);
     roof.completeRoof = {complete};
-    // Whatever stands on the walls' top when the roof goes on.
-    work.Add<BoxCollider>(Vec3{look.footprint.x, 2, look.footprint.y}, Vec3{0, top + 1, 0}).SetTrigger(true);
+    // Whatever stands on the walls' top when the roof goes on. Only as far as the walls' middle: the walls stand half a
+    // metre inside the slab's edge, and a crane's cab against them, higher than they are, is beside the roof.
+    work.Add<BoxCollider>(Vec3{look.footprint.x - 1, 2, look.footprint.y - 1}, Vec3{0, top + 1, 0}).SetTrigger(true);
     slot.minRequiredPercent = kRequiredShare;
 }
 

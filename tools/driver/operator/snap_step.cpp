@@ -1,4 +1,5 @@
 // Kits and wooden walls: each loose element is lifted into a ghost of its own shape, a kit stage by stage.
+#include "driver/operator/clear_lot.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/crane_lifting.h"
 #include "driver/operator/delivery.h"
@@ -119,6 +120,8 @@ void PlaySnapping(Operator& op, Building& building) {
     const auto done = [&] { return !building.currentTask || building.currentTask != step || work->finished; };
     Crane& crane = LiftingCrane(building);
     const OnMapArea& site = TrackedSite();
+    // The machines of the earlier steps go home first, so that the crane has the site to itself.
+    DriveMachinesOffTheLot(op, site, &crane, true);
     if (auto* tower = dynamic_cast<StaticCrane*>(&crane)) SendTowerCraneTo(op, *tower, site);
     op.SwitchTo(crane);
     CraneHands arm(op, crane);
