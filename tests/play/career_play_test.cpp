@@ -167,8 +167,11 @@ TEST_F(CareerPlayTest, TheBusStationsKitBringsThePagesOnTheCraneAndTheFlatbedsBe
     try {
         PlayTheJob();
         FAIL() << "the kit ended before the page on loading the bed";
-    } catch (const CommandError&) {
-        if (read.empty() || read.back() != kLastPage) Stuck();
+    } catch (const CommandError& error) {
+        if (read.empty() || read.back() != kLastPage) {
+            Stuck();
+            ADD_FAILURE() << "the operator stopped: " << error.what();
+        }
     }
     EXPECT_EQ(read, PagesUpTo(kLastPage));
     ExpectPlayedAmongTheTrafficByInputAlone();

@@ -6,11 +6,13 @@
 #include "driver/operator/excavator_hands.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
+#include "engine/scene/find.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/session/game_controller.h"
+#include "game/vehicles/places/main_base.h"
 #include "game/vehicles/vehicle.h"
 
 #include <algorithm>
@@ -18,9 +20,7 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kHomeRowDepth = 14; ///< Metres inside the base's gate where the machines come back to, side by side.
-constexpr float kHomeSpacing = 9;   ///< Metres between them there.
-constexpr int kHomePlaces = 7;      ///< Across the base, clear of its fuel stand.
+constexpr float kBayApproach = 6; ///< Metres out of a parking bay's end, from where a machine drives straight in.
 constexpr float kCraneBacksOut = 12; ///< Metres.
 
 const town::Place& Base() {
@@ -77,8 +77,10 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
     }
 }
 
-/// Out through the lot's gate and along the roads to its own place in a row inside the base's gate.
-void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site, int place) {
+/// Out through the lot's gate and along the roads to a free parking bay in the base, which it drives into from the
+/// base's open middle. Left anywhere else in the base, a machine would stand in the way of the others' comings and
+/// goings.
+void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     op.Doing("driving the " + vehicle.object().name + " off the lot, back to the base");
     const Transform& lot = site.transform();
     const Vec3 gateInside = lot.TransformPoint({0, 0, site.fieldBounds - 4});
@@ -89,8 +91,14 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site, int place)
     std::ranges::copy(RoadRoute(gateOutside, baseOutside), std::back_inserter(way));
     way.push_back(baseOutside);
     way.push_back(base.ToWorld({0, 0, base.size.y / 2 - 6}));
-    const float across = (float(place % kHomePlaces) - float(kHomePlaces / 2)) * kHomeSpacing;
-    way.push_back(base.ToWorld({across, 0, base.size.y / 2 - kHomeRowDepth}));
+    const Ref<MainBase> yard = FindFirst<MainBase>();
+    const Ref<Transform> bay = yard ? yard->GetVehicleSpawnPoint() : nullptr;
+    if (!bay) throw CommandError("the base has no free parking bay");
+    // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
+    const Vec3 inBase = base.ToLocal(bay->position());
+    const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
+    way.push_back(base.ToWorld({inBase.x, 0, inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach)}));
+    way.push_back(base.ToWorld({inBase.x, 0, inBase.z}));
     TurnToFace(op, vehicle, gateInside, 10);
     DriveThrough(op, vehicle, way, 1.5f);
 }
@@ -98,13 +106,11 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site, int place)
 } // namespace
 
 void DriveMachinesOffTheLot(Operator& op, const OnMapArea& site, const Vehicle* keep, bool keepLoaded) {
-    const auto& fleet = Session().ownedVehicles;
     for (const Ref<Vehicle>& vehicle : MachinesOnTheLot(site, keep, keepLoaded)) {
         if (!vehicle) continue;
         op.SwitchTo(*vehicle);
         MakeReadyForTheRoad(op, *vehicle, site);
-        // Each machine has its own place in the row, whenever it comes home.
-        DriveHome(op, *vehicle, site, int(std::ranges::find(fleet, vehicle) - fleet.begin()));
+        DriveHome(op, *vehicle, site);
     }
 }
 
