@@ -396,7 +396,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     return reached;
 }
 
-Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around) {
+Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around,
+               const std::function<bool(Vec3)>& usable) {
     const Transform& frame = site.transform();
     const float edge = site.fieldBounds - kFenceMargin / 2;
     std::optional<Vec3> best;
@@ -408,6 +409,7 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
             // Within an easy reach, where it can be lifted again from here.
             if (reach < arm.LeastReach() + kReachMargin || reach > std::min(arm.MostReach() - kReachMargin, kAsideReach))
                 continue;
+            if (usable && !usable(point)) continue;
             float room = reach - kClearOfBody;
             for (const Bounds& box : around) room = std::min(room, PlanDistance(box, point));
             if (room > widest) {
@@ -415,6 +417,8 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
                 best = point;
             }
         }
+    // Where nothing is usable, the widest place of all is still better than none.
+    if (!best && usable) return FreePlace(arm, site, around);
     return best.value_or(arm.Anchor());
 }
 

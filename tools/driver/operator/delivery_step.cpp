@@ -24,6 +24,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace bw::driver {
@@ -289,6 +290,10 @@ void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const On
     const Ref<Vehicle> truck = BedTruck();
     if (!truck) throw CommandError("the company has no truck with a bed");
     op.SwitchTo(*truck);
+    // Left on the site by the last trip, it backs out the way that it came in: what has been set stands ahead of it.
+    const Vec3 onSite = site.transform().InverseTransformPoint(truck->transform().position());
+    if (std::abs(onSite.x) < site.fieldBounds && std::abs(onSite.z) < site.fieldBounds)
+        BackUp(op, *truck, site.fieldBounds - onSite.z);
     ParkAtYard(op, *truck, *yard, pieces);
     BedHands bed(op, *truck);
     bed.SetOpen(true);
