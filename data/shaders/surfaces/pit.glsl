@@ -1,11 +1,13 @@
 // A site's pit. Its vertex colours are the state of the ground, not its look: white is untouched soil, green is soil
-// still to be dug out, and green with some red, ploughed, is marked more faintly. The look comes from the material: the
-// marked area is light inside a painted outline, and darkens towards fresh soil as it nears the hole's floor, so that
-// what is left to dig shows at a glance, whatever the colour of the soil around it.
+// still to be dug out, and green with some red, ploughed, is marked more faintly; red is the debris of a slab broken
+// over it, left for the roller. The look comes from the material: the marked area is light inside a painted outline,
+// and darkens towards fresh soil as it nears the hole's floor, so that what is left to dig shows at a glance, whatever
+// the colour of the soil around it; debris lies as lumps of concrete.
 uniform vec4 _Soil;
 uniform vec4 _ToDig;
 uniform vec4 _Dug;
 uniform vec4 _Line; // The paint of the outline.
+uniform vec4 _Rubble;
 uniform float _Surface; // World height of the untouched surface.
 uniform float _Depth;   // Metres of the hole.
 
@@ -35,5 +37,15 @@ void surface(inout Surface s) {
     soil = mix(soil, _Dug.rgb, max(dug, heaped * 0.7));
     soil = mix(soil, _Line.rgb, outline * (1.0 - dug));
     // Lit a little more than the soil around it, as fresh marking paint is.
-    s.color = soil * (1.0 + mottle + marking + 0.2 * fill) * vTint.rgb;
+    soil *= 1.0 + mottle + marking + 0.2 * fill;
+
+    float debris = smoothstep(0.3, 0.7, clamp(state.r - state.g, 0.0, 1.0));
+    float pixel = length(fwidth(worldPosition().xz));
+    if (debris > 0.0) {
+        vec3 tilted = s.normal;
+        vec2 lumps = rubble(worldPosition().xz, pixel, tilted);
+        soil = mix(soil, mix(_Rubble.rgb * lumps.x, _Dug.rgb * 0.7, lumps.y * 0.9), debris);
+        s.normal = normalize(mix(s.normal, tilted, debris));
+    }
+    s.color = soil * vTint.rgb;
 }

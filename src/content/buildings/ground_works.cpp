@@ -101,6 +101,16 @@ MaterialPtr SlabMaterial() {
     return material;
 }
 
+/// The breaking's state is in the old slab's vertex colours, as on the pit below; its look comes from here.
+MaterialPtr OldSlabMaterial() {
+    MaterialPtr material = Material::Make(Shader{"old_slab"});
+    material->name = "old slab";
+    material->colors["_Whole"] = palette::kConcrete.Shaded(0.8f);
+    material->colors["_Broken"] = palette::kConcrete.Shaded(0.9f);
+    material->colors["_Gaps"] = palette::kDarkSoil;
+    return material;
+}
+
 std::string Key(Vec2 size) { return fmt::format("{}x{}", size.x, size.y); }
 
 void AddSlab(Object& building, const ConstructionTask& step, int queue, Vec2 footprint, bool pumped) {
@@ -264,9 +274,7 @@ void AddOldSlab(Object& building, const ConstructionTask& step, int queue, Vec2 
     auto& slot = AddSlot<GroundMonoTask>(building, step, queue, kBreakShare);
     slot.disableAfterCompletion = true;
     Object& slabObject = Upright(slot.object(), "Old slab", Surface() + kLift);
-    const MeshPtr grid = GridMesh(footprint, kSlabSpacing, kOldSlabHeight);
-    grid->colors.assign(grid->vertices.size(), palette::kConcrete.Shaded(0.8f));
-    slabObject.Add<MeshRenderer>(grid);
+    slabObject.Add<MeshRenderer>(GridMesh(footprint, kSlabSpacing, kOldSlabHeight), OldSlabMaterial());
     slabObject.Add<BulldozingGround>().usePartingSystem = true;
 }
 

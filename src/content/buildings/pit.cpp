@@ -56,6 +56,7 @@ MaterialPtr PitMaterial(float depth) {
     material->colors["_ToDig"] = Lerp(palette::kSand, palette::kYellow, 0.4f);
     material->colors["_Dug"] = palette::kDarkSoil;
     material->colors["_Line"] = Lerp(palette::kYellow, palette::kOffWhite, 0.35f);
+    material->colors["_Rubble"] = palette::kConcrete.Shaded(0.85f);
     material->SetFloat("_Surface", town::kGroundHeight + town::kAsphaltLift);
     material->SetFloat("_Depth", depth);
     return material;
