@@ -46,6 +46,7 @@ TEST_F(BreakPlayTest, TheBreakerOnTheExcavatorsArmBreaksTheOldSlabToItsPayAndLea
             if (shown || slab->crushedVerts < slab->vertexCount() / 2) return;
             shown = true;
             ShotOverTheSite("slab-breaking");
+            Shot("slab-breaking-player");
         };
         op.PlayStep();
     }
@@ -57,6 +58,7 @@ TEST_F(BreakPlayTest, TheBreakerOnTheExcavatorsArmBreaksTheOldSlabToItsPayAndLea
     const Ref<Jackhammer> breaker = excavator.currentTool.As<Jackhammer>();
     ASSERT_TRUE(breaker) << "the breaker is on the arm";
     ShotOverTheSite("slab-broken");
+    Shot("slab-broken-player");
 }
 
 TEST_F(BreakPlayTest, ARestartInTheMiddleOfTheBreakingKeepsTheBrokenSlabAndItsProgressAndTheOperatorBreaksTheRest) {
