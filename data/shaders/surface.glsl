@@ -85,8 +85,9 @@ vec2 rubble(vec2 at, float blur, inout vec3 normal) {
 // crack.
 float cracks(vec2 at, float width, float blur, float near) {
     vec2 jag = (noise(at / 4.0).gb - 0.5) * 0.5;
-    float wide = cells(at / 2.6 + jag).x * 2.6, fine = cells(at / 0.9 + jag + 7.3).x * 0.9;
-    float along = 1.0 - smoothstep(width, width + blur, wide);
-    float beside = 1.0 - smoothstep(width * 0.7, width * 0.7 + blur, fine);
+    float along = 1.0 - smoothstep(width, width + blur, cells(at / 2.6 + jag).x * 2.6);
+    // Most of a slab is far from a break, and spared the finer network's cost.
+    if (near <= 0.0) return along;
+    float beside = 1.0 - smoothstep(width * 0.7, width * 0.7 + blur, cells(at / 0.9 + jag + 7.3).x * 0.9);
     return max(along, beside * near);
 }
