@@ -116,6 +116,34 @@ void ExcavatorHands::HoverAt(float metres) {
     else HoldUntil(kBoom, 1, [&] { return TeethHeight() <= metres; }, 6);
 }
 
+void ExcavatorHands::RaiseLevel(Motion motion, float direction) {
+    constexpr float kLevel = 15;       // Degrees of the opening off straight up, within which it counts as level.
+    constexpr int kStalledTicks = 20; // Without the teeth rising.
+    float highest = TeethHeight();
+    int stalled = 0;
+    HoldUntil(
+        motion, direction,
+        [&] {
+            // Tipping out turns the opening away from the cab: towards level when it leans back over the machine.
+            const Vec3 out = machine_.scoop->transform().position() - machine_.body->position();
+            const Vec3 opening = machine_.scoop->angleMesureTransform->forward();
+            const float turn = machine_.scoop->lastAngle < kLevel ? 0 : Dot(opening, out) < 0 ? 1.0f : -1.0f;
+            op_.hands.Keys(kBucket.less, kBucket.more, turn);
+            const float now = TeethHeight();
+            stalled = now > highest + 1e-3f ? 0 : stalled + 1;
+            highest = std::max(highest, now);
+            return stalled > kStalledTicks;
+        },
+        10);
+    op_.hands.Keys(kBucket.less, kBucket.more, 0);
+}
+
+void ExcavatorHands::LiftHighest() {
+    if (!machine_.scoop->angleMesureTransform) throw CommandError("the bucket shows no tilt");
+    RaiseLevel(kBoom, -1);
+    RaiseLevel(kArm, 1);
+}
+
 void ExcavatorHands::Stow() {
     HoldUntil(kBoom, -1, [&] { return TeethHeight() > kClear + 1; }, 4);
     SwingTo(0);

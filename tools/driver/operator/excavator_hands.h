@@ -36,6 +36,9 @@ public:
     void LiftTo(float metres);
     /// Raises or lowers the boom until the teeth stand so high over the surface, in metres.
     void HoverAt(float metres);
+    /// Lifts a load as high as the machine reaches, over a truck's side: the boom all the way up, then the arm out for as
+    /// long as that still raises the teeth, the bucket kept level all the while so that the load stays in it.
+    void LiftHighest();
     /// Lifts the arm high and swings straight ahead, clear of the hole.
     void Stow();
     /// From now on the tool's point is what it reaches with and lowers: a breaker's chisel in place of the teeth.
@@ -65,6 +68,8 @@ private:
     static constexpr Motion kArm{"Down", "Up"};     ///< "SmallArm": out on +1.
     static constexpr Motion kBucket{"Left", "Right"}; ///< "Bucket": curls on -1, tips out on +1.
 
+    /// Holds a motion one way for as long as it raises the teeth, turning the bucket meanwhile towards level.
+    void RaiseLevel(Motion motion, float direction);
     /// Holds a motion one way until the condition holds, for at most so many seconds. False when the time ran out.
     bool HoldUntil(Motion motion, float direction, const std::function<bool()>& done, float seconds = 8);
 
