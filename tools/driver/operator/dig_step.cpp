@@ -14,7 +14,6 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kCompactBoom = 2.29f;   ///< Metres between the compact machine's boom pins, against which others are sized.
 constexpr float kStandBack = 1.3f;      ///< Metres from the hole's near edge to the compact machine's middle.
 constexpr float kCloseEnough = 1.5f;    ///< Metres from where it should stand, from which the machine digs on.
 constexpr float kEdge = 0.25f;          ///< Metres inside the hole's edge that the teeth aim at.
@@ -27,7 +26,7 @@ constexpr float kCrumbs = 0.1f;         ///< Units left in a bucket that the sit
 constexpr int kMostEmptyings = 3;
 constexpr float kTipReach = 3.2f;       ///< Metres from the slewing ring at which the compact machine tips a load.
 constexpr float kBiteBeyondTeeth = 0.2f; ///< Metres by which the bucket's bite lies beyond where its teeth go in.
-constexpr float kWellDug = 5.5f;        ///< Metres from the slewing ring to which the compact machine digs deep.
+constexpr float kWellDug = 5.0f;        ///< Metres from the slewing ring to which the compact machine digs deep.
 
 /// Where the loads go, in degrees to the right: the first, how much further round each next one, and the last; and
 /// the farthest that the teeth may reach out as the bucket tips, in metres for the compact machine. Held far out, a
@@ -36,7 +35,9 @@ struct HeapArc {
     float first, step, last, reach;
 };
 constexpr HeapArc kBehind{95, 11, 150, kTipReach}; ///< Clear of the hole's corner.
-constexpr HeapArc kBeside{80, 9, 125, kTipReach};  ///< Clear of the machine's tail as it turns to go round the hole.
+/// Clear of the machine's tail as it turns to go round the hole, and far enough out that the heaps do not pile against
+/// its tracks, where they would wedge it as it backs off.
+constexpr HeapArc kBeside{80, 9, 125, 3.6f};
 
 /// A bite as the machine aims it: swing in degrees to the right, and reach in metres from the slewing ring.
 struct Bite {
@@ -159,8 +160,7 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
 
     OnMapArea& site = TrackedSite();
     const Hole hole = HoleOf(*pit, marked, frame);
-    // Reaches and stands grow with the arm.
-    const float size = Distance(machine->mainArm->position(), machine->smallArm->position()) / kCompactBoom;
+    const float size = SizeOf(*machine);
     const float standOff = hole.half.y + kStandBack * size;
     ExcavatorHands arm(op, *machine, pit->transform().position().y);
     arm.stepOver = [&] { return done() || building.nextTaskTriggered; };

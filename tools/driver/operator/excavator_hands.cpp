@@ -10,8 +10,13 @@ namespace {
 constexpr float kTeethDown = 125; ///< Degrees of the bucket's tilt at which it enters the soil.
 constexpr float kClear = 2;       ///< Metres of the teeth over the surface, to swing with a load.
 constexpr float kEmpty = 0.1f;    ///< Units left in a bucket that is empty.
+constexpr float kCompactBoom = 2.29f; ///< Metres between the compact machine's boom pins.
 
 } // namespace
+
+float SizeOf(const Excavator& machine) {
+    return Distance(machine.mainArm->position(), machine.smallArm->position()) / kCompactBoom;
+}
 
 ExcavatorHands::ExcavatorHands(Operator& op, Excavator& machine, float groundHeight)
     : op_(op), machine_(machine), ground_(groundHeight) {}
@@ -97,6 +102,9 @@ void ExcavatorHands::DigOneLoad(float depth) {
 void ExcavatorHands::DumpOneLoad(float heapAngle) {
     ExcavatorScoop& bucket = *machine_.scoop;
     const float digAngle = machine_.chasisRotation;
+    // Drawing the arm in from a far bite lowers the teeth: the bucket would tip into the heaps, which stop it short of
+    // pouring. It swings and tips held clear of them.
+    LiftTo(kClear);
     SwingTo(heapAngle);
     HoldUntil(kBucket, 1, [&] { return machine_.angleShovel <= machine_.bucketMinAngle + 1; }, 6);
     // To the last crumb: the site counts the bucket as emptied only then.

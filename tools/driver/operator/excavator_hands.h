@@ -13,6 +13,10 @@ namespace bw::driver {
 
 class Operator;
 
+/// How many times larger than the compact excavator the machine is, by the length of its boom: the operator's stands
+/// and reaches grow with it.
+float SizeOf(const Excavator& machine);
+
 /// Works an excavator's arm in work mode as a player does on the keys of the default layout: one motion at a time,
 /// by what can be seen of the machine.
 class ExcavatorHands {

@@ -32,7 +32,6 @@ constexpr float kNearest = 2.5f, kFarthest = 6.0f; ///< Metres of reach, for the
 constexpr float kTruckBeside = 3.6f; ///< Metres from the slewing ring to the truck's middle line, to the machine's left.
 constexpr float kHighestReach = 3.5f; ///< Metres from the slewing ring to the teeth, where the boom lifts them highest.
 constexpr float kCreep = 1.5f;    ///< Metres a second, for the last of the way to the excavator.
-constexpr float kCompactCapacity = 700;
 constexpr float kDumpEdge = 8.5f;   ///< Metres from the dump's middle, where the dropper sends the load onto it.
 constexpr float kDumpApproach = 16; ///< Metres from the dump's middle, where the truck turns to back up to it.
 constexpr std::string_view kTruckCategory = "Dump Truck";
@@ -79,7 +78,7 @@ bool LoadTheTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTru
     op.SwitchTo(machine);
     arm.Work(true);
     op.Doing("loading the truck");
-    const float size = std::cbrt(machine.scoop->capacity / kCompactCapacity);
+    const float size = SizeOf(machine);
     bool loaded = false;
     for (int bite = 0; bite < kMostBites && !done() && !TruckIsFull(truck, machine); ++bite) {
         const std::optional<Bite> heap = BestHeapBite(pit, machine, size);
@@ -112,7 +111,7 @@ void PlayHaul(Operator& op, Building& building) {
     float half = 0;
     for (const VertexIndex vertex : pit->diggableVerts)
         half = std::max(half, std::abs(site.transform().InverseTransformPoint(pit->WorldVertex(vertex)).z));
-    const float size = std::cbrt(machine->scoop->capacity / kCompactCapacity);
+    const float size = SizeOf(*machine);
     ExcavatorHands arm(op, *machine, pit->transform().position().y);
     arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
     if (PlanDistance(*machine, site.transform().position()) > half + 6 * size) {
@@ -150,7 +149,7 @@ DumpTruck* TruckForStep(const Building& building) {
 void BringTruckBeside(Operator& op, DumpTruck& truck, const Excavator& machine) {
     op.SwitchTo(truck);
     op.Doing("bringing the truck to the excavator");
-    const float size = std::cbrt(machine.scoop->capacity / kCompactCapacity);
+    const float size = SizeOf(machine);
     const Vec3 ahead = machine.transform().forward(), ring = machine.body->position();
     const Vec3 left{-ahead.z, 0, ahead.x};
     // It comes in through the gate behind the machine and draws up alongside it, heading the same way, until its tub
@@ -169,7 +168,7 @@ bool TruckIsFull(const DumpTruck& truck, const Excavator& machine) {
 }
 
 void TipIntoTruck(ExcavatorHands& arm, Excavator& machine, const DumpTruck& truck) {
-    const float size = std::cbrt(machine.scoop->capacity / kCompactCapacity);
+    const float size = SizeOf(machine);
     const Vec3 ring = machine.body->position(), tub = TubOf(truck), ahead = machine.transform().forward();
     const Vec3 right{ahead.z, 0, -ahead.x};
     // The tub's rim stands nearly as high as a compact machine lifts its teeth: the arm comes in from a far bite, where
