@@ -58,6 +58,7 @@ TEST_F(HaulPlayTest, TheCellarTooLongForTheArmIsDugFromTheFrontAndThenFromBehind
     EXPECT_GE(pit->GetPercent(), kCellarShare) << "and the rest from behind";
     EXPECT_EQ(KindOfStep(*house.currentTask), "DirtDeliveryMonoTask") << "paid, on to the haul";
     EXPECT_GT(Coins(), start + kCellarPrice / 2);
+    Do("wait 2"); // The screen fades to the next step.
     Shot("cellar-dug");
 }
 
