@@ -96,6 +96,7 @@ TEST_F(CranePlayTest, ByKeysTheCraneHooksAWallThatSwingsAndSettlesAndSetsItIntoI
     op.eachTick = {};
     EXPECT_FALSE(wall.object().activeInHierarchy()) << "the wall has become its ghost";
     EXPECT_EQ(Kit().snappedObjectsSet.size(), 1u);
+    Shot("workshop-first-wall");
     EXPECT_GT(TrackedSite().building->currentTaskDonePercentage(), 0);
     EXPECT_FALSE(crane.connector->curDragableProduct) << "the hook is free";
     EXPECT_LT(fastest, 4) << "metres a second";

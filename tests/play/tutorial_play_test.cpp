@@ -1,17 +1,13 @@
-#include "engine/platform/localization.h"
 #include "engine/platform/preferences.h"
-#include "engine/scene/find.h"
-#include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/text.h"
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/plot.h"
 #include "game/session/game_controller.h"
-#include "game/ui/dealer/ui_dealer.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_ui.h"
-#include "play/play_test.h"
+#include "play/tutorial_player.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -22,52 +18,9 @@
 namespace bw::driver {
 namespace {
 
-constexpr int kNoPage = -1;
-
-Plot& Lot1() {
-    for (const Ref<Plot> lot : Session().parcelsList)
-        if (lot && lot->object().name == "Lot1") return *lot;
-    throw CommandError("no Lot1");
-}
-
 /// The tutorial from an empty data folder, by fingers and keys only.
-class TutorialPlayTest : public PlayTest {
+class TutorialPlayTest : public TutorialPlayer {
 protected:
-    nlohmann::json State() { return nlohmann::json::parse(Do("state")); }
-    /// The page on screen, or `kNoPage`.
-    int PageShown() {
-        const nlohmann::json state = State();
-        return state["tutorial"].is_null() ? kNoPage : state["tutorial"].get<int>();
-    }
-    void ClosePage() { Do("tap \"Tutorial 1/Content/Close\"\nwait 0.5"); }
-    void Found() {
-        Do("wait 4\ntap Continue\nwait 1\ntap \"New company\"\nwait 1\ntap \"Card/Name\"\nwait 0.5\ntype Kiesel\n"
-           "wait 0.5\ntap \"Found the company\"\nwait 15");
-    }
-    void Enter() { Do("wait 4\ntap \"Profile Kiesel/Line/Play\"\nwait 12"); }
-    void OpenTheMap() { Do("key press M\nwait 1.5"); }
-    /// From the open map, as its page says: the bus station's row, and the job in its details.
-    void TakeTheBusStation() {
-        ASSERT_TRUE(ScrollUntilShown("Bus Station"));
-        // The fade that brings the site's machines lies under the page that comes with the job; a player reads it
-        // meanwhile, and sees the game again before the next page.
-        Do("tap \"Bus Station\"\nwait 1\ntap \"Take the job\"\nwait 1\ntap \"Facts/TakeJob\"\nwait 3");
-    }
-    /// By the buy button on the dealer's row of that model, which a finger drags into sight.
-    void BuyAtTheDealer(std::string_view model) {
-        for (int drag = 0; drag < 12; ++drag) {
-            for (const Ref<UIDealerItem> row : FindAll<UIDealerItem>())
-                if (row->vehicleObject && row->vehicleObject->name == model && row->buyButton &&
-                    Hands::CanTap(row->buyButton->object().Path())) {
-                    hands.Tap(row->buyButton->object());
-                    game.Wait(2);
-                    return;
-                }
-            Do("touch down 1 640 600\nwait 0.05\ntouch move 1 640 350\nwait 0.05\ntouch move 1 640 200\n"
-               "touch up 1 640 200\nwait 1");
-        }
-        FAIL() << "the dealer shows no way to buy " << model;
-    }
     /// Where the bus station's finish leaves a company: the page on the mixer read, and the coins for the rest.
     void StartTheCabinChapter() {
         Do("company Kiesel\ngrant coins 60000\nsave");
@@ -80,28 +33,17 @@ protected:
         Plot& lot = Lot1();
         const std::function<void()> steps[] = {
             [&] {
-                if (Session().HasVehicle(
+                if (!Session().HasVehicle(
                         Resources::Load<VehicleObject>(std::string(Folders::kVehicles) + "ConcreteMixer")))
-                    return;
-                hands.TapWhenReady("PauseButton");
-                hands.TapWhenReady(Localization::Translate("GO_DEALER"));
-                game.Wait(1);
-                BuyAtTheDealer("ConcreteMixer");
+                    BuyAtTheDealer("ConcreteMixer");
             },
             [&] {
-                // Out of the dealer and the pause panel, to the town.
-                for (int back = 0; back < 3 && !Hands::CanTap("SmallMap"); ++back) Do("tap Header/Back\nwait 1");
+                LeaveTheMenus();
                 Do("tap SmallMap\nwait 1.5");
             },
             [&] {
                 if (lot.building) return Do("key press Escape\nwait 1"), void();
-                ASSERT_TRUE(ScrollUntilShown("Lot 1"));
-                Do("tap \"Lot 1\"\nwait 1");
-                if (!lot.owned) {
-                    ASSERT_TRUE(ScrollUntilShown("Buy"));
-                    Do("tap Buy\nwait 1");
-                }
-                Do("tap \"Choose a project\"\nwait 1.5");
+                OpenTheLotsProjects(lot, "Lot 1");
             },
             [&] {
                 if (!lot.building) Do("tap \"Timber Cabin\"\nwait 0.5\ntap Build\nwait 2");
@@ -120,24 +62,6 @@ protected:
         for (const std::function<void()>& step : steps) {
             step();
             if (ReadOn(seen, quitAt)) return true;
-        }
-        return false;
-    }
-
-    /// The operator plays the step; answers the pages that it read on the way.
-    std::vector<int> Operate() { return nlohmann::json::parse(Do("operate"))["pages"].get<std::vector<int>>(); }
-
-    /// Closes the page on screen, noting it, and each that it brings after it; stops at `until`, and answers whether it
-    /// came.
-    bool ReadOn(std::vector<int>& seen, int until = kNoPage) {
-        for (int page = PageShown(); page != kNoPage; page = PageShown()) {
-            if (page == until) return true;
-            seen.push_back(page);
-            // Every page that these tests read is read by a finger, so it names no key.
-            EXPECT_THAT(TutorialUI::Instance()->description->text(), testing::Not(testing::HasSubstr("<b>")))
-                << "page " << page;
-            Shot("tutorial-" + std::to_string(page));
-            ClosePage();
         }
         return false;
     }
@@ -262,6 +186,29 @@ TEST_F(TutorialPlayTest, AFirstBuildingFinishedBeforeThePagesOnItsWorkSkipsThemA
     ReadOn(seen);
     EXPECT_EQ(seen, (std::vector<int>{22, 23}));
 }
+
+class TutorialFinishQuitTest : public TutorialPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialFinishQuitTest,
+       AQuitOverTheFinishedFirstBuildingKeepsItsPayAndTheMixersPurchaseBringsTheNextForcedPage) {
+    Do("company Kiesel\ngrant coins 20000\nsave");
+    Preferences::SetInt(TutorialManager::kPreference, 17);
+    TutorialManager::Instance()->Load();
+    Do("begin Lot1 DigOnly\nskip\nskip");
+    std::vector<int> seen;
+    ASSERT_TRUE(ReadOn(seen, GetParam()));
+    const int coins = State()["coins"];
+    Do("restart");
+    Enter();
+    EXPECT_EQ(State()["coins"], coins) << "the finish is saved with its pay";
+    EXPECT_EQ(PageShown(), kNoPage) << "the rest of the chain is missed";
+    BuyAtTheDealer("ConcreteMixer");
+    EXPECT_EQ(PageShown(), 24) << "the forced page after the purchase";
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TutorialFinishQuitTest, testing::Values(22, 23),
+                         [](const testing::TestParamInfo<int>& info) { return "Page" + std::to_string(info.param); });
 
 /// Quitting while a page is on screen, and what the next start shows as the player goes on.
 struct QuitCase {

@@ -67,16 +67,7 @@ std::string ActionOfKey(std::string_view key) {
     return action;
 }
 
-void Fingers::Hold(std::string_view key, bool down) {
-    Finger* finger = Holding(key);
-    if (down == (finger != nullptr)) return;
-    if (!down) {
-        std::erase_if(finger->keys, [key](const auto& held) { return held.first == key; });
-        if (!finger->keys.empty()) return MoveTo(*finger);
-        SyntheticInput::FingerUp(finger->id, finger->at);
-        std::erase_if(held_, [id = finger->id](const Finger& f) { return f.id == id; });
-        return;
-    }
+KeyedControl Fingers::Reach(std::string_view key) {
     // As a player waits for the screen to come back from black between two steps.
     std::optional<KeyedControl> keyed;
     driver_.WaitUntil(
@@ -88,16 +79,32 @@ void Fingers::Hold(std::string_view key, bool down) {
         kSecondsCovered);
     std::string problem;
     if (!keyed) keyed = ControlOfKey(key, &problem);
-    if (!keyed) throw CommandError(fmt::format("no control on the screen shows the key \"{}\"{}", key, problem.empty() ? "" : ": " + problem));
-    finger = On(*keyed->control);
+    if (!keyed)
+        throw CommandError(fmt::format("no control on the screen shows the key \"{}\"{}", key,
+                                       problem.empty() ? "" : ": " + problem));
+    return *keyed;
+}
+
+void Fingers::Hold(std::string_view key, bool down) {
+    Finger* finger = Holding(key);
+    if (down == (finger != nullptr)) return;
+    if (!down) {
+        std::erase_if(finger->keys, [key](const auto& held) { return held.first == key; });
+        if (!finger->keys.empty()) return MoveTo(*finger);
+        SyntheticInput::FingerUp(finger->id, finger->at);
+        std::erase_if(held_, [id = finger->id](const Finger& f) { return f.id == id; });
+        return;
+    }
+    const KeyedControl keyed = Reach(key);
+    finger = On(*keyed.control);
     if (!finger) {
         if (held_.size() >= kMostFingers) throw CommandError("every finger is held down already");
-        finger = &held_.emplace_back(Finger{FreeId(), keyed->control, keyed->touch, keyed->touch, {}});
+        finger = &held_.emplace_back(Finger{FreeId(), keyed.control, keyed.touch, keyed.touch, {}});
         SyntheticInput::FingerDown(finger->id, finger->touch);
         mostHeld_ = std::max(mostHeld_, int(held_.size()));
-        if (keyed->push != Vec2{}) driver_.Tick();
+        if (keyed.push != Vec2{}) driver_.Tick();
     }
-    finger->keys.emplace_back(std::string(key), keyed->push);
+    finger->keys.emplace_back(std::string(key), keyed.push);
     MoveTo(*finger);
 }
 

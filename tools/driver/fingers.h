@@ -44,6 +44,8 @@ public:
     /// finger's landing and its move, and one that something covers for a moment is waited for.
     void Hold(std::string_view key, bool down);
     void LiftAll();
+    /// The control of the key, waiting while something covers it for a moment; fails when none comes.
+    KeyedControl Reach(std::string_view key);
     bool Holds(std::string_view key) const;
     /// The most fingers that have been down at once.
     int mostHeld() const { return mostHeld_; }

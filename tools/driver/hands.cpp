@@ -94,9 +94,7 @@ void Hands::Press(std::string_view key) {
         return;
     }
     if (way_ == Way::Fingers) {
-        const std::optional<KeyedControl> control = ControlOfKey(key);
-        if (!control) throw CommandError(fmt::format("no control on the screen shows the key \"{}\"", key));
-        return TapAt(control->touch);
+        return TapAt(fingers_.Reach(key).touch);
     }
     for (const bool down : {true, false}) {
         Key(key, down);

@@ -72,6 +72,13 @@ struct GhostLook {
 
 const MaterialPtr& GhostMaterial() { return PerApp<GhostLook>().material; }
 
+/// A filled ghost stands for the piece set into it, so it takes the piece's own look: plain lit, in the colours of
+/// the mesh's vertices.
+void DressGhosts(SnappableTarget& step) {
+    step.transparentMat = GhostMaterial();
+    step.opaqueMat = Material::Default();
+}
+
 void Place(Object& shown, const Piece& piece) {
     shown.transform().SetLocalPose({piece.position, Quat::Euler({0, piece.yaw, 0})});
 }
@@ -135,6 +142,7 @@ void AddWoodenWalls(Object& building, const BuildingProject& project, const Cons
     MonoTask& slot = AddSlot(building, step, queue);
     Object& work = slot.object().Child("Walls");
     auto& walls = work.Add<BuildingWoodenWalls>();
+    DressGhosts(walls);
     walls.requiredProducts = {{ProductNamed("Timber"), Amount(project, "Timber")}};
     const Vec3 area{look.footprint.x, 3, look.footprint.y};
     walls.startTrigger = work.Add<BoxCollider>(area, Vec3{0, 1.5f, 0});
@@ -225,8 +233,9 @@ void AddRoof(Object& building, const BuildingProject& project, const Constructio
     complete.Add<MeshRenderer>(look.roof);
     complete.SetActive(false);
     roof.completeRoof = {complete};
-    // Whatever stands on the walls' top when the roof goes on.
-    work.Add<BoxCollider>(Vec3{look.footprint.x, 2, look.footprint.y}, Vec3{0, top + 1, 0}).SetTrigger(true);
+    // Whatever stands on the walls' top when the roof goes on. Only as far as the walls' middle: the walls stand half a
+    // metre inside the slab's edge, and a crane's cab against them, higher than they are, is beside the roof.
+    work.Add<BoxCollider>(Vec3{look.footprint.x - 1, 2, look.footprint.y - 1}, Vec3{0, top + 1, 0}).SetTrigger(true);
     slot.minRequiredPercent = kRequiredShare;
 }
 
@@ -326,6 +335,7 @@ void AddKit(Object& building, const ConstructionTask& step, int queue, const Pro
     MonoTask& slot = AddSlot(building, step, queue);
     Object& work = slot.object().Child("Kit");
     auto& kit = work.Add<BuildingWithTemplates>();
+    DressGhosts(kit);
     kit.spawnpoint = GameController::Spawnpoints::CUSTOM_POINT;
     // Behind the pit, in reach of a crane on the lot, and clear of its parking places and delivery zones.
     Object& place = work.Child("Kit place").At(look.kitPlace.value_or(Vec3{0, 0, -look.footprint.y / 2 - 1.5f}));

@@ -225,9 +225,10 @@ void BuildSawmill(Object& mill) {
     AddSolid(mill, "Logs 2", {24, 0, -8}, 90, LogPile(2, 9));
     AddSolid(mill, "Timber 1", {-24, 0, 8}, 0, Stack({5, 1.2f, 1.4f}, kTimber));
     AddSolid(mill, "Timber 2", {-24, 0, 13}, 0, Stack({5, 1.6f, 1.4f}, kTimber));
-    AddSolid(mill, "Timber truck", {16, 0, 12}, 180, bw::models::ParkedTimberTruck());
-    AddSolid(mill, "Logs 3", {2, 0, -4}, 90, LogPile(3, 8));
-    AddSolid(mill, "Logs 4", {-2, 0, 14}, 0, LogPile(2, 7));
+    AddSolid(mill, "Timber truck", {16, 0, -2}, 180, bw::models::ParkedTimberTruck());
+    AddSolid(mill, "Logs 3", {-10, 0, -6}, 90, LogPile(3, 8));
+    // Off the middle of the yard and the open ground before the row, where a truck drives in to be loaded and turns.
+    AddSolid(mill, "Logs 4", {-28, 0, 20}, 90, LogPile(2, 7));
     AddSolid(mill, "Sawdust", {26, 0, -24}, 0, Heap(5, 2.5f, kTimber.Shaded(0.9f)), true);
     AddSolid(mill, "Timber 3", {-14, 0, 4}, 90, Stack({4, 1.4f, 1.4f}, kTimber.Shaded(0.95f)));
     AddSolid(mill, "Hut", {-28, 0, -4}, 90, Stack({5, 2.6f, 2.4f}, kGreen.Shaded(1.2f)));
@@ -246,7 +247,8 @@ void BuildFixtures(Scene& scene, const Layout& layout) {
     BuildStore(store);
     AddStoreYard(store, {.store = "ProductsStore",
                          .firstSpot = {-18, 0, 18},
-                         .spots = 10,
+                         .spots = 9,
+                         .bundleSpots = 3,
                          .contractSpots = 6,
                          .borders = {70, 0, 60},
                          .rental = "StoreForklift",
@@ -260,7 +262,7 @@ void BuildFixtures(Scene& scene, const Layout& layout) {
     BuildSawmill(mill);
     AddStoreYard(mill, {.store = "Sawmill",
                         .firstSpot = {-12, 0, 24},
-                        .spots = 7,
+                        .spots = 6,
                         .contractSpots = 4,
                         .borders = {70, 0, 64},
                         .rental = "SawmillForklift",

@@ -1,6 +1,7 @@
 #include "content/town/yard_stores.h"
 
 #include "content/screens/map/map_icons.h"
+#include "content/models/products/products.h"
 #include "content/town/layout.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
@@ -15,6 +16,8 @@
 #include "game/vehicles/places/spawn_point.h"
 #include "game/vehicles/vehicle.h"
 
+#include <algorithm>
+
 namespace bw::town {
 namespace {
 
@@ -27,10 +30,21 @@ constexpr float kBordersHeight = 6;
 constexpr int kStoreIconPriority = 3; ///< Listed after the base.
 constexpr float kParkLift = 0.3f; ///< Metres above the ground at which a vehicle is put, to settle on its wheels.
 
-Object& Spot(Object& root, std::string name, Vec3 at) {
+/// Bundles lie turned, their length along the row: on bearers, they take the forks from the side, which then faces the
+/// yard's open middle as a pallet's end does. Their spots lie wider apart, for the longest bundle.
+constexpr float kBundleSpacing = 5;
+constexpr Vec3 kBundleSpotSize{3, 2, 4.6f}; ///< In the spot's own frame, whose z lies along the row.
+
+Object& Spot(Object& root, std::string name, Vec3 at, Vec3 size = kSpotSize) {
     Object& spot = root.Child(std::move(name)).At(at);
-    spot.Add<BoxCollider>(kSpotSize, Vec3{0, kSpotFloor + kSpotSize.y / 2, 0}).SetTrigger(true);
+    spot.Add<BoxCollider>(size, Vec3{0, kSpotFloor + size.y / 2, 0}).SetTrigger(true);
     return spot;
+}
+
+bool IsBundle(const Product& product) {
+    return std::ranges::any_of(models::products::Pieces(), [&](const models::products::Piece& piece) {
+        return piece.name == product.name && piece.footing == models::products::Footing::Bearers;
+    });
 }
 
 /// The yard's own vehicle, standing on the ground; none when the catalogue lacks it.
@@ -69,10 +83,19 @@ void AddStoreYard(Object& place, const StoreYard& yard) {
     store.point = PointOf(yard.store);
     store.productsStore = Resources::Load<ProductsStore>(std::string(Folders::kStores) + std::string(yard.store));
     const RefList<Product> sold = store.productsStore ? store.productsStore->products : RefList<Product>{};
-    for (int i = 0; i < yard.spots; ++i)
-        Spot(root, "Spot " + std::to_string(i + 1), yard.firstSpot + Vec3{kSpotSpacing * float(i), 0, 0})
-            .Add<StoreSpawnPoint>()
-            .products = sold;
+    RefList<Product> pallets, bundles;
+    for (const Ref<Product>& product : sold) (product && IsBundle(*product) ? bundles : pallets).push_back(product);
+    // The pallets' spots first along the row, then the bundles', each kind on its own.
+    const int firstBundle = bundles.empty() ? yard.spots : pallets.empty() ? 0 : yard.spots - yard.bundleSpots;
+    float x = 0;
+    for (int i = 0; i < yard.spots; ++i) {
+        const bool bundle = i >= firstBundle;
+        if (i > 0) x += i > firstBundle ? kBundleSpacing : bundle ? (kSpotSpacing + kBundleSpacing) / 2 : kSpotSpacing;
+        Object& spot = Spot(root, "Spot " + std::to_string(i + 1), yard.firstSpot + Vec3{x, 0, 0},
+                            bundle ? kBundleSpotSize : kSpotSize);
+        if (bundle) spot.transform().SetLocalRotation(Quat::Yaw(90));
+        spot.Add<StoreSpawnPoint>().products = bundle ? bundles : pallets;
+    }
     // Contract supplies lie in a row of their own behind the store's, so that the two never take each other's room.
     for (int i = 0; i < yard.contractSpots; ++i)
         store.spawnPoints.push_back(Spot(root, "Supply " + std::to_string(i + 1),

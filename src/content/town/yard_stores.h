@@ -17,6 +17,7 @@ struct StoreYard {
     std::string_view store; ///< Of the catalogue's stores.
     Vec3 firstSpot;
     int spots = 0;
+    int bundleSpots = 0; ///< Of `spots`, at the row's far end, for pieces on bearers, where a store sells both kinds.
     int contractSpots = 0;
     Vec3 borders; ///< The yard's trigger, centred on the place at the ground.
     std::string_view rental; ///< The catalogue's vehicle that the yard lends, if any.

@@ -17,6 +17,7 @@
 #include "game/machines/loose/snappable_object.h"
 #include "support/engine_test.h"
 
+#include <optional>
 #include <set>
 
 namespace bw {
@@ -183,6 +184,37 @@ TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectB
                 EXPECT_TRUE(std::abs(a.x - b.x) >= size.x || std::abs(a.z - b.z) >= size.z)
                     << name << ": zones overlap";
             }
+    }
+}
+
+
+TEST_F(LiftedWorksTest, TheRoofWaitsOnlyForWhatStandsWithinItsWallsNotForAMachineParkedAgainstThem) {
+    for (const Built& built : BuildAll()) {
+        const std::string& name = built.project->name;
+        // The walls' outer faces, in the plan, from their colliders or their ghosts.
+        std::optional<Bounds> walls;
+        const auto add = [&](const Bounds& box) {
+            if (walls) walls->Encapsulate(box);
+            else walls = box;
+        };
+        for (const Ref<BuildingBrickWalls>& wall : built.root->GetAllInChildren<BuildingBrickWalls>(Inactive::Include))
+            for (const Ref<BoxCollider>& box : wall->wallColliders)
+                add(Bounds::FromSize(box->transform().TransformPoint(box->center()), box->size()));
+        for (const Ref<BuildingWoodenWalls>& wall :
+             built.root->GetAllInChildren<BuildingWoodenWalls>(Inactive::Include))
+            for (const Ref<Object>& target : wall->targets) add(target->Get<MeshRenderer>()->bounds());
+        for (const Ref<RoofBuilding>& roof : built.root->GetAllInChildren<RoofBuilding>(Inactive::Include)) {
+            ASSERT_TRUE(walls) << name << " has a roof and no walls";
+            const Ref<BoxCollider> area = roof->Get<BoxCollider>();
+            ASSERT_TRUE(area && area->isTrigger()) << name;
+            const Bounds watched = Bounds::FromSize(area->transform().TransformPoint(area->center()), area->size());
+            // A cab taller than the walls, against their outer face, must not count as standing on the roof.
+            constexpr float kInside = 0.1f; // Metres.
+            EXPECT_LE(watched.max().x, walls->max().x - kInside) << name;
+            EXPECT_GE(watched.min().x, walls->min().x + kInside) << name;
+            EXPECT_LE(watched.max().z, walls->max().z - kInside) << name;
+            EXPECT_GE(watched.min().z, walls->min().z + kInside) << name;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "content/goods/product_pieces.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/construction/building/building.h"
 #include "game/construction/building/building_save_data.h"
@@ -166,6 +167,9 @@ protected:
             hook->DisconnectAll();
             Tick();
             EXPECT_TRUE(step->IsFilled(ghost)) << element->object().name;
+            // A set piece looks as it will when the building is finished, not like the places still to fill.
+            for (const Ref<MeshRenderer>& shown : ghost->GetAllInChildren<MeshRenderer>())
+                EXPECT_NE(shown->material->shader, Shader::Ghost()) << element->object().name << " still a ghost";
         }
     }
 

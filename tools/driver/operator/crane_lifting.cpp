@@ -3,17 +3,23 @@
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
+#include "driver/world.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/construction_task.h"
 #include "game/vehicles/vehicle_type.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/layers.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/loose/dragable_object.h"
+#include "game/machines/loose/dragable_product.h"
 #include "game/machines/loose/joint_connector.h"
+#include "game/session/game_controller.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
@@ -39,6 +45,20 @@ constexpr float kFenceMargin = 7;    ///< Metres from the site's edge to the sle
 constexpr float kPlaceSpare = 0.5f;  ///< Metres of reach and of the boom head's height kept in hand by a chosen place.
 
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+/// Neither down in a dug pit nor up on its heap of dirt or its slab, which no carrier drives over.
+bool OnLevelGround(Vec3 point, float siteLevel) {
+    constexpr float kStep = 0.25f, kAbove = 10; // Metres off the site's level, and above it where the ray starts.
+    const auto hit = Physics::Raycast(point.WithY(siteLevel + kAbove), kDown, 2 * kAbove,
+                                      LayerMask{layers::kGround, layers::kBuilding}, Triggers::Ignore);
+    return !hit || std::abs(hit->point.y - siteLevel) < kStep;
+}
+
+/// Degrees that a way turns through from one heading to the next, in the plan.
+float Bend(Vec3 before, Vec3 after) {
+    const float turn = Atan2Deg(after.x, after.z) - Atan2Deg(before.x, before.z);
+    return std::remainder(turn, 360.0f);
+}
 
 /// Plan metres from the point to the box.
 float PlanDistance(const Bounds& box, Vec3 point) {
@@ -84,18 +104,41 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
     ShiftInto(op, vehicle, false);
     constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
     constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
+    constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
+    constexpr float kBrakeAbove = 1;                                              // Metres a second.
+    constexpr float kLookAhead = 6, kPassedWithin = 10;                           // Metres.
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[i];
         const bool last = i + 1 == points.size();
+        // It slows down before a crossroads where it turns, or it runs wide of the corner and off the road.
+        const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
+        const bool corner = !last && std::abs(Bend(point - from, points[i + 1] - point)) > kCorner;
         op.Doing(last ? "driving the crane to its place" : "driving the crane to the site");
+        // It keeps to the line from the last point as a driver keeps to a lane, steering at a point a little ahead on
+        // it: a carrier that makes straight for each point runs wide, and circles round one that is close by.
+        const Vec3 lane{point.x - from.x, 0, point.z - from.z};
+        const float laneLength = Length(lane);
+        const auto along = [&] { return Dot(vehicle.transform().position() - from, lane / laneLength); };
+        const auto aim = [&] {
+            if (i == 0 || laneLength < kLookAhead) return point;
+            const float at = along();
+            return at + kLookAhead >= laneLength ? point : from + lane / laneLength * std::max(0.0f, at + kLookAhead);
+        };
         const bool arrived = op.WaitUntil(
             [&] {
-                const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, point);
-                if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && std::abs(off) > 90)) return true;
+                const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, aim());
+                const bool behind = std::abs(BearingTo(vehicle, point)) > 90;
+                if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && behind)) return true;
+                // A point on the way that it has come abreast of is passed, though a wide bend took it a little off.
+                if (!last && i > 0 && laneLength > 0 && along() >= laneLength && distance < kPassedWithin) return true;
                 const Vec3 here = vehicle.transform().position();
                 if (track && last && (track->empty() || Plan(track->back(), here) > kTrackStep)) track->push_back(here);
-                const float limit = last && distance < kSlowFrom ? kCreep : std::abs(off) > 15 ? kBend : kCruise;
+                const float limit = last && distance < kSlowFrom   ? kCreep
+                                    : std::abs(off) > 15 || (corner && distance < kCornerNear) ? kBend
+                                                                                                : kCruise;
                 op.hands.Key("W", std::abs(vehicle.GetSpeed()) < limit);
+                // A heavy carrier rolls on far: it brakes down to the speed of a bend, and creeps the last metres.
+                op.hands.Key("S", !last && std::abs(vehicle.GetSpeed()) > limit + kBrakeAbove);
                 op.hands.Keys("A", "D", off, 2);
                 return false;
             },
@@ -223,6 +266,17 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
     // better.
     std::vector<Bounds> solid = standing, obstacles = standing;
+    // The machines of the earlier steps that still stand about the site, and the goods delivered to it.
+    const auto nearby = [&](const Object& thing) {
+        return Plan(thing.transform().position(), frame.position()) < 2 * site.fieldBounds;
+    };
+    for (const Ref<Vehicle> other : Session().ownedVehicles)
+        if (other && other.get() != &crane && nearby(other->object())) solid.push_back(WorldBounds(other->object()));
+    for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
+        if (!piece->connectedVehicle && nearby(piece->object()) &&
+            std::ranges::none_of(lifts, [&](const Lift& lift) { return lift.load == static_cast<DragableObject*>(piece.get()); }))
+            solid.push_back(WorldBounds(piece->object()));
+    obstacles = solid;
     for (const Lift& lift : lifts) {
         solid.push_back(WorldBounds(lift.load->object()));
         obstacles.push_back(solid.back());
@@ -285,6 +339,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         const Vec3 cab = carrier + Normalized(Vec3{carrier.x - gate.x, 0, carrier.z - gate.z}) * kCabAhead;
         for (float t = 0; t <= 1; t += 0.05f) {
             const Vec3 at = Lerp(gate, cab, t);
+            if (!OnLevelGround(at, frame.position().y)) return false;
             for (const Bounds& box : around)
                 if (PlanDistance(box, at) < kWayClearance) return false;
         }
@@ -321,8 +376,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     arm.Work(false);
     std::vector<Vec3> way;
     if (!onSite) {
+        // From the road in front of the gate along one lane to the gate, which it need not turn into sharply.
         if (driver::PlanDistance(crane, gate) > depth + 10) way = RouteToSite(crane, site);
-        way.push_back(frame.TransformPoint({0, 0, depth + 2}));
         way.push_back(gate);
     } else if (!arm.wayIn.empty()) {
         // From one place to another: back out the way that it came in, and on to the new place.
@@ -341,7 +396,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     return reached;
 }
 
-Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around) {
+Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around,
+               const std::function<bool(Vec3)>& usable) {
     const Transform& frame = site.transform();
     const float edge = site.fieldBounds - kFenceMargin / 2;
     std::optional<Vec3> best;
@@ -353,6 +409,7 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
             // Within an easy reach, where it can be lifted again from here.
             if (reach < arm.LeastReach() + kReachMargin || reach > std::min(arm.MostReach() - kReachMargin, kAsideReach))
                 continue;
+            if (usable && !usable(point)) continue;
             float room = reach - kClearOfBody;
             for (const Bounds& box : around) room = std::min(room, PlanDistance(box, point));
             if (room > widest) {
@@ -360,6 +417,8 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
                 best = point;
             }
         }
+    // Where nothing is usable, the widest place of all is still better than none.
+    if (!best && usable) return FreePlace(arm, site, around);
     return best.value_or(arm.Anchor());
 }
 

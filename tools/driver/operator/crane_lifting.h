@@ -62,8 +62,10 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                                const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
                                const std::function<bool(const Lift&, Vec3)>& allowed = {}, const Later& later = {});
 
-/// The place in the crane's reach on the site that lies farthest from everything around.
-Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around);
+/// The place in the crane's reach on the site that lies farthest from everything around, of those that `usable`
+/// accepts when it is given.
+Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around,
+               const std::function<bool(Vec3)>& usable = {});
 
 /// What to do with a piece that the hook caught in place of the load: carry it to its own place, when it is due too,
 /// or else put it down out of the way.

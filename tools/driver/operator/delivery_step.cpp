@@ -24,6 +24,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace bw::driver {
@@ -148,8 +149,10 @@ void ParkAtYard(Operator& op, Vehicle& truck, const Yard& yard, const RefList<Pi
     const float gateZ = yard.plan.size.y / 2;
     op.Doing("driving the " + truck.object().name + " to the yard");
     if (!yard.plan.Contains(truck.transform().position())) DriveAlongRoadsTo(op, truck, yard.World({0, 0, gateZ + 8}));
-    DriveThrough(op, truck, {yard.World({0, 0, gateZ + 6}), yard.World({0, 0, gateZ - 6}), yard.World({0, 0, rowZ - kRowGap})},
-                 0.8f);
+    // Into the gate, and then along the yard's middle as along a lane, so that it stands straight by the row.
+    constexpr float kInSpeed = 3; // Metres a second.
+    DriveThrough(op, truck, {yard.World({0, 0, gateZ + 6})}, 1.5f);
+    DriveAlong(op, truck, yard.World({0, 0, gateZ + 6}), yard.World({0, 0, rowZ - kRowGap}), kInSpeed);
 }
 
 /// Backs up the yard's middle, turns round in its open ground, and leaves by the gate.
@@ -217,7 +220,15 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     BedHands bed(op, truck);
     bed.SetOpen(true);
 
-    const int slots = SlotsOnBed(bed, *pieces.front());
+    // Bundles lie side by side in a row and take the forks from the side: the nearest first, which nothing screens.
+    std::ranges::sort(pieces, {}, [&](const Ref<DragableProduct>& piece) {
+        return PlanDistance(yard.forklift, piece->transform().position());
+    });
+    // The longest piece sets how many lie side by side along the bed.
+    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<DragableProduct>& piece) {
+        return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
+    });
+    const int slots = SlotsOnBed(bed, **longest);
     RefList<DragableProduct> loaded;
     op.SwitchTo(yard.forklift);
     ForkliftHands forks(op, yard.forklift);
@@ -279,6 +290,10 @@ void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const On
     const Ref<Vehicle> truck = BedTruck();
     if (!truck) throw CommandError("the company has no truck with a bed");
     op.SwitchTo(*truck);
+    // Left on the site by the last trip, it backs out the way that it came in: what has been set stands ahead of it.
+    const Vec3 onSite = site.transform().InverseTransformPoint(truck->transform().position());
+    if (std::abs(onSite.x) < site.fieldBounds && std::abs(onSite.z) < site.fieldBounds)
+        BackUp(op, *truck, site.fieldBounds - onSite.z);
     ParkAtYard(op, *truck, *yard, pieces);
     BedHands bed(op, *truck);
     bed.SetOpen(true);

@@ -39,6 +39,27 @@ int NearestNode(const town::Layout& layout, Vec3 point) {
     return best;
 }
 
+/// In the plan, metres from the point to the street's centre line.
+float DistanceToStreet(const town::Layout& layout, const town::Street& street, Vec3 point) {
+    const Vec3 a = layout.nodes[std::size_t(street.from)].position, b = layout.nodes[std::size_t(street.to)].position;
+    const Vec3 along{b.x - a.x, 0, b.z - a.z}, off{point.x - a.x, 0, point.z - a.z};
+    const float length2 = Dot(along, along);
+    const float t = length2 > 0 ? std::clamp(Dot(off, along) / length2, 0.0f, 1.0f) : 0.0f;
+    return Length(off - along * t);
+}
+
+/// The street that the point lies on or nearest, if any.
+const town::Street* NearestStreet(const town::Layout& layout, Vec3 point) {
+    const town::Street* best = nullptr;
+    float nearest = kInfinity;
+    for (const town::Street& street : layout.streets)
+        if (const float distance = DistanceToStreet(layout, street, point); distance < nearest) {
+            nearest = distance;
+            best = &street;
+        }
+    return best;
+}
+
 /// Out of its parking bay the way that it faces, and through the gate of the place that it stands in, if any: places
 /// are fenced.
 std::vector<Vec3> WayOut(const Vehicle& vehicle) {
@@ -118,14 +139,23 @@ float PlanDistance(const Vehicle& vehicle, Vec3 point) {
 
 std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to) {
     const town::Layout& layout = town::Layout::Get();
-    const int start = NearestNode(layout, from), goal = NearestNode(layout, to);
-    if (start < 0 || goal < 0) return {};
+    const int goal = NearestNode(layout, to);
+    const town::Street* first = NearestStreet(layout, from);
+    if (goal < 0 || !first) return {};
     std::vector<float> cost(layout.nodes.size(), kInfinity);
     std::vector<int> previous(layout.nodes.size(), -1);
     using Entry = std::pair<float, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost[start] = 0;
-    open.push({0, start});
+    // It joins the street that it stands on and drives along it either way (a one-way street only its way), rather
+    // than to the nearest node: that one may lie behind it, and turning a long truck round in a street fails.
+    for (const int end : {first->from, first->to}) {
+        if (first->oneWay && end == first->from) continue;
+        const Vec3 d = layout.nodes[std::size_t(end)].position - from;
+        const float reached = std::hypot(d.x, d.z);
+        if (reached >= cost[std::size_t(end)]) continue;
+        cost[std::size_t(end)] = reached;
+        open.push({reached, end});
+    }
     while (!open.empty()) {
         const auto [reached, node] = open.top();
         open.pop();

@@ -33,8 +33,9 @@ constexpr float kToTheEdge = 0.6f; ///< Metres from the forks' middle to their t
 /// Along which of its own axes the forks go in: between a pallet's runners, or between a bundle's bearers.
 Vec3 PocketAxis(const DragableObject& piece) {
     Ref<BoxCollider> foot;
+    // A trigger round the piece, which senses what comes near it, carries nothing.
     for (const Ref<Collider>& collider : piece.colliders)
-        if (const Ref<BoxCollider> box = collider.As<BoxCollider>())
+        if (const Ref<BoxCollider> box = collider.As<BoxCollider>(); box && !box->isTrigger())
             if (!foot || box->bounds().min().y < foot->bounds().min().y) foot = box;
     // By the foot's own axes: a piece that lies on its back has its timbers turned upright under it.
     const Transform& frame = foot ? foot->transform() : piece.transform();

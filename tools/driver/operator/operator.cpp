@@ -22,7 +22,11 @@ namespace bw::driver {
 Operator::Operator(Driver& driver, float seconds)
     : hands(driver.hands), driver_(driver), deadline_(Time::PreciseReal() + seconds),
       summary_(FindFirst<UINotifications>(Inactive::Include)), notice_(FindFirst<UIPurchaseConfirm>(Inactive::Include)) {
-    hands.OnCovered([this] { CloseTheSummary(); });
+    // A page that comes up while a finger waits for its control is read and closed as any other.
+    hands.OnCovered([this] {
+        CloseWhatIsInTheWay();
+        CloseTheSummary();
+    });
 }
 
 Operator::~Operator() {
@@ -90,6 +94,7 @@ void Operator::CloseWhatIsInTheWay() {
     if (!Hands::CanTap(close)) return;
     hands.ReleaseAll();
     pagesRead.push_back(tutorial->currentPage);
+    if (onPage) onPage(tutorial->currentPage);
     hands.Tap(close);
 }
 

@@ -50,6 +50,8 @@ public:
     OrderedMap<std::string, float> steering;
     /// The tutorial's pages that it has read and closed, in order.
     std::vector<int> pagesRead;
+    /// Called with each page that it reads, before it closes it.
+    std::function<void(int page)> onPage;
 
     /// By the key for the next vehicle.
     void SwitchTo(Vehicle& vehicle);

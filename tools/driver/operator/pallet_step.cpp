@@ -1,5 +1,6 @@
 // Brick walls and roofs: the crane lifts each pallet from where the delivery set it down onto a ready slot, whose ghost
 // shows that it takes the pallet, until the walls or the roof stand.
+#include "driver/operator/clear_lot.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/crane_lifting.h"
 #include "driver/operator/operator.h"
@@ -122,9 +123,11 @@ void PlayPallets(Operator& op, Building& building) {
     if (!task) throw CommandError("the step has no slots for pallets");
     const auto done = [&] { return !building.currentTask || building.currentTask != step || WorkOf(*task).finished; };
     Crane& crane = LiftingCrane(building);
+    const OnMapArea& site = TrackedSite();
+    // The machines of the earlier steps go home first, so that the crane has the site to itself.
+    DriveMachinesOffTheLot(op, site, &crane, true);
     op.SwitchTo(crane);
     CraneHands arm(op, crane);
-    const OnMapArea& site = TrackedSite();
     const auto due = [&] { return DuePallets(*task, site, crane); };
     op.WaitUntil([&] { return !due().empty() || done(); }, 10);
     OrderedMap<const DragableObject*, int> tries;

@@ -1,4 +1,5 @@
 // Kits and wooden walls: each loose element is lifted into a ghost of its own shape, a kit stage by stage.
+#include "driver/operator/clear_lot.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/crane_lifting.h"
 #include "driver/operator/delivery.h"
@@ -19,7 +20,9 @@
 #include "game/machines/loose/snappable_object.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace bw::driver {
 namespace {
@@ -112,6 +115,42 @@ float OwnClearance(const Lift& lift, const std::vector<Bounds>& standing) {
     return top + kHeadroom;
 }
 
+/// The plan box of the machine's parts that come down near the ground (wheels, frame, outriggers): what a truck driving
+/// past must miss, while a raised boom passes over it.
+Bounds GroundFootprint(const Object& machine) {
+    constexpr float kLow = 1.5f; ///< Metres above the lowest part.
+    const RefList<MeshRenderer> shown = machine.GetAllInChildren<MeshRenderer>();
+    float ground = kInfinity;
+    for (const Ref<MeshRenderer>& part : shown)
+        if (part->mesh) ground = std::min(ground, part->bounds().min().y);
+    std::optional<Bounds> low;
+    for (const Ref<MeshRenderer>& part : shown) {
+        if (!part->mesh || part->bounds().min().y > ground + kLow) continue;
+        if (!low) low = part->bounds();
+        low->Encapsulate(part->bounds().min());
+        low->Encapsulate(part->bounds().max());
+    }
+    return low.value_or(Bounds{machine.transform().position(), {}});
+}
+
+/// Whether the flatbed's way from the site's gate to a point where its load is unloaded misses the standing crane. It
+/// comes in along the site's -z, as `DriveOntoSite` drives it, and its cab ends up a few metres beyond the point.
+bool WayInMisses(const OnMapArea& site, const Bounds& crane, Vec3 point) {
+    constexpr float kClear = 3.0f;  ///< Metres from the truck's middle line: half its width and room to steer.
+    constexpr float kCabAhead = 5; ///< Metres of truck beyond the middle of its load.
+    const Transform& frame = site.transform();
+    const Vec3 local = frame.InverseTransformPoint(point);
+    const std::array<Vec3, 4> way{Vec3{0, 0, site.fieldBounds - 2}, Vec3{local.x, 0, local.z + 6}, Vec3{local.x, 0, local.z},
+                                  Vec3{local.x, 0, local.z - kCabAhead}};
+    for (std::size_t leg = 0; leg + 1 < way.size(); ++leg)
+        for (float t = 0; t <= 1; t += 0.1f) {
+            const Vec3 at = frame.TransformPoint(Lerp(way[leg], way[leg + 1], t));
+            const Vec3 closest = crane.ClosestPoint(at);
+            if (std::hypot(closest.x - at.x, closest.z - at.z) < kClear) return false;
+        }
+    return true;
+}
+
 void PlaySnapping(Operator& op, Building& building) {
     const Ref<MonoTask> step = building.currentTask;
     const Ref<SnappableTarget> work = building.CurrentWork().As<SnappableTarget>();
@@ -119,6 +158,8 @@ void PlaySnapping(Operator& op, Building& building) {
     const auto done = [&] { return !building.currentTask || building.currentTask != step || work->finished; };
     Crane& crane = LiftingCrane(building);
     const OnMapArea& site = TrackedSite();
+    // The machines of the earlier steps go home first, so that the crane has the site to itself.
+    DriveMachinesOffTheLot(op, site, &crane, true);
     if (auto* tower = dynamic_cast<StaticCrane*>(&crane)) SendTowerCraneTo(op, *tower, site);
     op.SwitchTo(crane);
     CraneHands arm(op, crane);
@@ -165,7 +206,16 @@ void PlaySnapping(Operator& op, Building& building) {
         std::erase_if(due, [](const Lift& lift) { return WaitsAtYard(*lift.load); });
         if (due.empty()) {
             if (++trips > kMostTrips) throw CommandError("the pieces at the yard do not all come to the site");
-            const Vec3 unloading = site.transform().InverseTransformPoint(caught.aside(*remote.front()));
+            // The flatbed unloads where the crane reaches and its way in from the gate misses the crane.
+            const Bounds standsAt = GroundFootprint(crane.object());
+            std::vector<Bounds> around;
+            for (const Ref<SnappableObject>& element : work->snappableObjects)
+                if (element && element->object().activeInHierarchy() && !WaitsAtYard(*element))
+                    around.push_back(WorldBounds(element->object()));
+            for (const Ref<Object>& target : work->targets)
+                if (target) around.push_back(WorldBounds(*target));
+            const Vec3 unloading = site.transform().InverseTransformPoint(
+                FreePlace(arm, site, around, [&](Vec3 point) { return WayInMisses(site, standsAt, point); }));
             FetchFromYard(op, remote, site, unloading);
             op.SwitchTo(crane);
             continue;

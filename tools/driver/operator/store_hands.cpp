@@ -107,7 +107,8 @@ void StoreHands::Close() {
     op_.Wait(0.5f);
     op_.hands.Press("M");
     ShowOnlyPlaces(false);
-    op_.hands.Press("M");
+    // By the map's back button: no control of the open map shows the key that opened it.
+    op_.hands.Press("Escape");
     op_.Wait(0.5f);
 }
 

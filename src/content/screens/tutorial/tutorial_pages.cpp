@@ -43,7 +43,7 @@ constexpr std::array<PageEntry, TutorialManager::kPageCount> kPages{{
     {"Deliver", true, true, T},         // 20: the bed fixes its load
     {"Crane Takes Over", false, true, T},
     {"Finished", true, false, B}, // 22: a building is finished
-    {"Buy The Mixer", false, false, B},
+    {"Buy The Mixer", false, false, T}, // clear of the summary's buttons, which it asks for
     {"Open The Map Again", false, true, T}, // 24: a vehicle is bought
     {"Buy A Lot", false, true, B},          // 25: the map opens
     {"Choose The Cabin", false, false, B},  // 26: a lot's projects are shown; stays open until one is started

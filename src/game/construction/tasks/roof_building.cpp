@@ -169,6 +169,8 @@ Routine RoofBuilding::FinishRoutine() {
             products_.Remove(piece);
             piece->object().Destroy();
         }
+    // The pieces have become the roof: their pallets on the slots would stick out through it.
+    TriggersSetActive(false);
     ShowAll(completeRoof, true);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/construction/catalogue/product.h"
 #include "game/machines/cargo/cargo_container.h"
@@ -75,7 +76,14 @@ void CargoContainer::PutInPlace(DragableObject& piece, Vec2 center, bool turned)
     const Vec3 direction = packingOrigin->TransformDirection(turned ? kRight : kForward);
     const Quat rotation =
         piece.baseAxes == DragableObject::BaseAxes::XZ ? Quat::Look(direction, kUp) : Quat::Look(kUp, direction);
-    piece.transform().SetPose({packingOrigin->TransformPoint({center.x, 0, center.y}), rotation});
+    const Vec3 floor = packingOrigin->TransformPoint({center.x, 0, center.y});
+    piece.transform().SetPose({floor, rotation});
+    // A piece on timbers or feet reaches below its pivot: it is lifted until those stand on the floor, or the bed
+    // would throw it off as it pushes them out of its boards.
+    float lowest = kInfinity;
+    for (const Ref<Collider>& collider : piece.colliders)
+        if (collider && !collider->isTrigger()) lowest = std::min(lowest, collider->bounds().min().y);
+    if (lowest < floor.y) piece.transform().SetPosition(floor + kUp * (floor.y - lowest));
 }
 
 } // namespace bw

@@ -277,6 +277,7 @@ TEST_F(RoofTest, TheFinishedRoofWaitsForTheVehiclesOnTheRoofAreaToLeave) {
     van.transform().SetPosition(kSite + Vec3{0, 0, 30});
     Tick(3);
     EXPECT_TRUE(roof.completeRoof[0]->activeSelf());
+    EXPECT_TRUE(Active(slots).empty()) << "the pallets on the slots have become the roof, and none sticks out of it";
 }
 
 TEST_F(RoofTest, TooFewSlotsByStrideAreFilledFromTheFront) {

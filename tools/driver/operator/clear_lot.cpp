@@ -1,0 +1,117 @@
+#include "driver/operator/clear_lot.h"
+
+#include "content/town/layout.h"
+#include "driver/operator/crane_hands.h"
+#include "driver/operator/driving.h"
+#include "driver/operator/excavator_hands.h"
+#include "driver/operator/operator.h"
+#include "driver/world.h"
+#include "engine/scene/find.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/machines/cargo/cargo_container.h"
+#include "game/machines/crane/crane.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/places/main_base.h"
+#include "game/vehicles/vehicle.h"
+
+#include <algorithm>
+
+namespace bw::driver {
+namespace {
+
+constexpr float kBayApproach = 6; ///< Metres out of a parking bay's end, from where a machine drives straight in.
+constexpr float kCraneBacksOut = 12; ///< Metres.
+
+const town::Place& Base() {
+    for (const town::Place& place : town::Layout::Get().places)
+        if (place.kind == town::Place::Kind::Base) return place;
+    throw CommandError("the town has no base");
+}
+
+bool OnTheLot(const Vehicle& vehicle, const OnMapArea& site) {
+    const Vec3 local = site.transform().InverseTransformPoint(vehicle.transform().position());
+    return std::max(std::abs(local.x), std::abs(local.z)) < site.fieldBounds;
+}
+
+/// A tower crane stands where it was put up, and goes with the finished building.
+bool IsTowerCrane(const Vehicle& vehicle) {
+    const Crane* crane = dynamic_cast<const Crane*>(&vehicle);
+    return crane && crane->isStationary;
+}
+
+bool Loaded(const Vehicle& vehicle) {
+    const Ref<CargoContainer> bed = vehicle.GetInChildren<CargoContainer>(Inactive::Include);
+    return bed && !bed->cargoDragableObj.empty();
+}
+
+/// The company's machines that stand on the lot, the one nearest the gate first, so that none waits behind another.
+RefList<Vehicle> MachinesOnTheLot(const OnMapArea& site, const Vehicle* keep, bool keepLoaded) {
+    RefList<Vehicle> machines;
+    for (const Ref<Vehicle> vehicle : Session().ownedVehicles)
+        if (vehicle && vehicle.get() != keep && vehicle->isAvailable && OnTheLot(*vehicle, site) &&
+            !(keepLoaded && Loaded(*vehicle)) && !IsTowerCrane(*vehicle))
+            machines.push_back(vehicle);
+    const Vec3 gate = site.transform().TransformPoint({0, 0, site.fieldBounds});
+    std::ranges::sort(machines, {}, [&](const Ref<Vehicle>& vehicle) { return PlanDistance(*vehicle, gate); });
+    return machines;
+}
+
+/// What a player does before driving off: the arm folded, the work mode left.
+void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
+    if (Excavator* machine = dynamic_cast<Excavator*>(&vehicle); machine && machine->scoop) {
+        // The arm up and straight ahead first, so that the bucket catches on nothing as the machine turns.
+        ExcavatorHands arm(op, *machine, site.transform().position().y);
+        arm.Work(true);
+        arm.Stow();
+        arm.Work(false);
+    } else if (Crane* crane = dynamic_cast<Crane*>(&vehicle)) {
+        // Off its outriggers, the boom down and the hook up, for the road: that takes a while. A carrier that long
+        // cannot turn where it worked, so it backs out the way that it drove in, straight, before it turns.
+        CraneHands(op, *crane).Work(false);
+        op.Doing("backing the " + vehicle.object().name + " out of its place");
+        BackUp(op, vehicle, kCraneBacksOut);
+    } else if (vehicle.isWorking) {
+        op.hands.Press("Space");
+        op.WaitUntil([&] { return !vehicle.isWorking; }, 3);
+    }
+}
+
+/// Out through the lot's gate and along the roads to a free parking bay in the base, which it drives into from the
+/// base's open middle. Left anywhere else in the base, a machine would stand in the way of the others' comings and
+/// goings.
+void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
+    op.Doing("driving the " + vehicle.object().name + " off the lot, back to the base");
+    const Transform& lot = site.transform();
+    const Vec3 gateInside = lot.TransformPoint({0, 0, site.fieldBounds - 4});
+    const Vec3 gateOutside = lot.TransformPoint({0, 0, site.fieldBounds + 8});
+    const town::Place& base = Base();
+    const Vec3 baseOutside = base.ToWorld({0, 0, base.size.y / 2 + 6});
+    std::vector<Vec3> way{gateInside, gateOutside};
+    std::ranges::copy(RoadRoute(gateOutside, baseOutside), std::back_inserter(way));
+    way.push_back(baseOutside);
+    way.push_back(base.ToWorld({0, 0, base.size.y / 2 - 6}));
+    const Ref<MainBase> yard = FindFirst<MainBase>();
+    const Ref<Transform> bay = yard ? yard->GetVehicleSpawnPoint() : nullptr;
+    if (!bay) throw CommandError("the base has no free parking bay");
+    // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
+    const Vec3 inBase = base.ToLocal(bay->position());
+    const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
+    way.push_back(base.ToWorld({inBase.x, 0, inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach)}));
+    way.push_back(base.ToWorld({inBase.x, 0, inBase.z}));
+    TurnToFace(op, vehicle, gateInside, 10);
+    DriveThrough(op, vehicle, way, 1.5f);
+}
+
+} // namespace
+
+void DriveMachinesOffTheLot(Operator& op, const OnMapArea& site, const Vehicle* keep, bool keepLoaded) {
+    for (const Ref<Vehicle>& vehicle : MachinesOnTheLot(site, keep, keepLoaded)) {
+        if (!vehicle) continue;
+        op.SwitchTo(*vehicle);
+        MakeReadyForTheRoad(op, *vehicle, site);
+        DriveHome(op, *vehicle, site);
+    }
+}
+
+} // namespace bw::driver

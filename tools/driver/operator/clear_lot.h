@@ -1,0 +1,17 @@
+#pragma once
+
+namespace bw {
+class OnMapArea;
+class Vehicle;
+} // namespace bw
+
+namespace bw::driver {
+
+class Operator;
+
+/// Drives the company's machines that stand on the lot out through its gate and home to a row inside the base's gate,
+/// as a player clears the ground: the one nearest the gate first. Leaves `keep` where it is, and with `keepLoaded` a
+/// truck whose bed still carries a load, which the work may yet need.
+void DriveMachinesOffTheLot(Operator& op, const OnMapArea& site, const Vehicle* keep = nullptr, bool keepLoaded = false);
+
+} // namespace bw::driver
