@@ -14,7 +14,6 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kCompactBoom = 2.29f;   ///< Metres between the compact machine's boom pins, against which others are sized.
 constexpr float kStandBack = 1.3f;      ///< Metres from the hole's near edge to the compact machine's middle.
 constexpr float kCloseEnough = 1.5f;    ///< Metres from where it should stand, from which the machine digs on.
 constexpr float kEdge = 0.25f;          ///< Metres inside the hole's edge that the teeth aim at.
@@ -27,6 +26,18 @@ constexpr float kCrumbs = 0.1f;         ///< Units left in a bucket that the sit
 constexpr int kMostEmptyings = 3;
 constexpr float kTipReach = 3.2f;       ///< Metres from the slewing ring at which the compact machine tips a load.
 constexpr float kBiteBeyondTeeth = 0.2f; ///< Metres by which the bucket's bite lies beyond where its teeth go in.
+constexpr float kWellDug = 5.0f;        ///< Metres from the slewing ring to which the compact machine digs deep.
+
+/// Where the loads go, in degrees to the right: the first, how much further round each next one, and the last; and
+/// the farthest that the teeth may reach out as the bucket tips, in metres for the compact machine. Held far out, a
+/// bucket tips short of upside down and keeps some of its load, which then falls back into the hole.
+struct HeapArc {
+    float first, step, last, reach;
+};
+constexpr HeapArc kBehind{95, 11, 150, kTipReach}; ///< Clear of the hole's corner.
+/// Clear of the machine's tail as it turns to go round the hole, and far enough out that the heaps do not pile against
+/// its tracks, where they would wedge it as it backs off.
+constexpr HeapArc kBeside{80, 9, 125, 3.6f};
 
 /// A bite as the machine aims it: swing in degrees to the right, and reach in metres from the slewing ring.
 struct Bite {
@@ -68,8 +79,65 @@ std::optional<Bite> BestBite(const BuildingGround& pit, const VertexSet& marked,
     return best;
 }
 
-/// Heaps to the right and behind, beyond the hole, turn by turn a little further round.
-float NextHeap(float degrees) { return degrees >= 150 ? 95 : degrees + 11; }
+/// Bites wherever soil is left, heaping each load to the right, beyond the hole, until no bite from where the machine
+/// stands takes any; and empties the bucket of its last crumbs, for the site counts the dig as done only then.
+void DigFromHere(Operator& op, ExcavatorHands& arm, Excavator& machine, BuildingGround& pit, const VertexSet& marked,
+                 const Transform& frame, const Hole& hole, HeapArc arc, float size, const std::function<bool()>& done) {
+    op.Doing("digging");
+    arm.Work(true);
+    std::vector<Vec3> spent;
+    float pullIn = 0;
+    float heap = arc.first;
+    const auto tip = [&] {
+        if (arm.Reach() > arc.reach * size) arm.ReachTo(arc.reach * size);
+        arm.DumpOneLoad(heap);
+        // Turn by turn a little further round, so that the heaps spread rather than tower.
+        heap = heap >= arc.last ? arc.first : heap + arc.step;
+    };
+    for (int load = 0; load < kMostLoads && !done(); ++load) {
+        const std::optional<Bite> bite = BestBite(pit, marked, machine, frame, hole, spent);
+        if (!bite) break;
+        const float before = pit.GetPercent();
+        arm.SwingTo(bite->swing);
+        // As a player learns by looking: the teeth land short of where they were reached out to, by about as much as
+        // they did last time, from the same height.
+        arm.HoverAt(kReachHeight);
+        arm.ReachTo(bite->reach - kBiteBeyondTeeth + pullIn);
+        const float reachedOut = arm.Reach();
+        arm.DigOneLoad(hole.depth + kBelowFloor);
+        pullIn = std::max(0.0f, reachedOut - arm.bitAt);
+        Log::Debug("operator: a bite at {:.0f} degrees and {:.1f} m takes {:.0f} units; {:.0f}% dug", bite->swing,
+                   bite->reach, machine.scoop->curQuantity(), 100 * pit.GetPercent());
+        if (machine.scoop->curQuantity() < kNearlyEmpty * machine.scoop->capacity || pit.GetPercent() < before + 0.005f)
+            spent.push_back(bite->aim);
+        tip();
+        Log::Debug("operator: tipped, {:.0f} units left", machine.scoop->curQuantity());
+    }
+    for (int tries = 0; tries < kMostEmptyings && machine.scoop->curQuantity() >= kCrumbs && !done(); ++tries) tip();
+    arm.Stow();
+}
+
+/// Drives from the hole's front to behind it, round the side away from the heaps, and faces the hole again.
+void GoRoundBehind(Operator& op, ExcavatorHands& arm, Excavator& machine, const Transform& frame, const Hole& hole,
+                   float standOff, float size) {
+    constexpr float kBesideHole = 2.5f; // Metres from the hole's side to the machine's middle, for the compact one.
+    constexpr float kBackOff = 2;       // Metres, for the compact one.
+    op.Doing("moving behind the hole");
+    arm.Work(false);
+    // Its tracks stand at the hole's crumbling edge: it backs off before it turns, on the key that runs the tracks
+    // backwards.
+    const Vec3 edge = machine.transform().position();
+    op.hands.Key("S", true);
+    op.WaitUntil([&] { return PlanDistance(machine, edge) >= kBackOff * size; }, 10);
+    op.hands.Key("S", false);
+    // Facing the hole from its front, the heaps lie to the machine's right, along the frame's -x.
+    const float side = hole.half.x + kBesideHole * size;
+    DriveThrough(op, machine,
+                 {frame.TransformPoint({side, 0, standOff}), frame.TransformPoint({side, 0, -standOff}),
+                  frame.TransformPoint({0, 0, -standOff})},
+                 0.8f);
+    TurnToFace(op, machine, frame.position());
+}
 
 void PlayDig(Operator& op, Building& building) {
     const Ref<BuildingGround> pit = building.CurrentWork().As<BuildingGround>();
@@ -92,8 +160,7 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
 
     OnMapArea& site = TrackedSite();
     const Hole hole = HoleOf(*pit, marked, frame);
-    // Reaches and stands grow with the arm.
-    const float size = Distance(machine->mainArm->position(), machine->smallArm->position()) / kCompactBoom;
+    const float size = SizeOf(*machine);
     const float standOff = hole.half.y + kStandBack * size;
     ExcavatorHands arm(op, *machine, pit->transform().position().y);
     arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
@@ -105,41 +172,14 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
         DriveOntoSite(op, vehicle, site, site.transform().InverseTransformPoint(stand));
     TurnToFace(op, vehicle, frame.position());
 
-    op.Doing("digging");
-    arm.Work(true);
-    std::vector<Vec3> spent;
-    float pullIn = 0;
-    float heap = 95;
-    for (int load = 0; load < kMostLoads && !done(); ++load) {
-        const std::optional<Bite> bite = BestBite(*pit, marked, *machine, frame, hole, spent);
-        if (!bite) break;
-        const float before = pit->GetPercent();
-        arm.SwingTo(bite->swing);
-        // As a player learns by looking: the teeth land short of where they were reached out to, by about as much as
-        // they did last time, from the same height.
-        arm.HoverAt(kReachHeight);
-        arm.ReachTo(bite->reach - kBiteBeyondTeeth + pullIn);
-        const float reachedOut = arm.Reach();
-        arm.DigOneLoad(hole.depth + kBelowFloor);
-        pullIn = std::max(0.0f, reachedOut - arm.bitAt);
-        Log::Debug("operator: a bite at {:.0f} degrees and {:.1f} m takes {:.0f} units; {:.0f}% dug", bite->swing,
-                   bite->reach, machine->scoop->curQuantity(), 100 * pit->GetPercent());
-        if (machine->scoop->curQuantity() < kNearlyEmpty * machine->scoop->capacity || pit->GetPercent() < before + 0.005f)
-            spent.push_back(bite->aim);
-        // Held far out, the bucket does not tip far enough to pour the last of its load.
-        if (arm.Reach() > kTipReach * size) arm.ReachTo(kTipReach * size);
-        arm.DumpOneLoad(heap);
-        Log::Debug("operator: tipped at {:.0f} degrees and {:.1f} m, {:.0f} units left", heap, arm.Reach(),
-                   machine->scoop->curQuantity());
-        heap = NextHeap(heap);
+    // A hole longer than the arm digs deep is finished from behind, where the far half lies close. The machine then
+    // heaps beside it rather than behind, where its tail would swing into a heap as it turns to go round.
+    const bool farHalf = standOff + hole.half.y > kWellDug * size;
+    for (int place = 0; place < 2 && !done(); ++place) {
+        if (place > 0) GoRoundBehind(op, arm, *machine, frame, hole, standOff, size);
+        DigFromHere(op, arm, *machine, *pit, marked, frame, hole, farHalf ? kBeside : kBehind, size, done);
+        if (done() || building.nextTaskTriggered) break;
     }
-    // The site counts the dig as done only once the bucket is empty, and a heap may not have taken the last crumbs.
-    for (int tries = 0; tries < kMostEmptyings && machine->scoop->curQuantity() >= kCrumbs && !done(); ++tries) {
-        if (arm.Reach() > kTipReach * size) arm.ReachTo(kTipReach * size);
-        arm.DumpOneLoad(heap);
-        heap = NextHeap(heap);
-    }
-    arm.Stow();
     op.Doing("waiting for the dig to be paid");
     if (!op.WaitUntil(done, 20)) throw CommandError(fmt::format("the pit is only {:.0f}% dug", 100 * pit->GetPercent()));
 }

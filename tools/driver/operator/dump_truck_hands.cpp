@@ -6,8 +6,10 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kEmpty = 1;         ///< Units left in a tub that counts as emptied.
-constexpr float kTipSeconds = 30;   ///< At most, to tip out a full load.
+constexpr float kEmpty = 1;         ///< Units left in a tub that counts as emptied,
+constexpr float kCrumbs = 0.05f;    ///< or this share of the load.
+constexpr float kTipSeconds = 90;   ///< At most, to tip out a full load.
+constexpr float kStillSeconds = 12; ///< Without the load going down, once the body is up: nothing more will leave.
 constexpr float kLowerSeconds = 15; ///< At most, to bring the body down.
 
 } // namespace
@@ -18,7 +20,23 @@ bool DumpTruckHands::TipOut() {
     op_.WaitUntil([&] { return truck_.GetSpeed() < 0.2f; }, 10);
     // "Tipper" is zeroed each frame, so the key is held for as long as the body should rise.
     op_.hands.Key("Up", true);
-    const bool emptied = op_.WaitUntil([&] { return truck_.cargo() < kEmpty; }, kTipSeconds);
+    // The load runs out slowly while the body rises and faster once it is up; it is held until the tub is empty or
+    // nothing more leaves it.
+    const float start = truck_.cargo();
+    float least = start, still = 0;
+    op_.WaitUntil(
+        [&] {
+            if (truck_.cargo() < least - 0.5f) {
+                least = truck_.cargo();
+                still = 0;
+            } else {
+                still += Time::Delta();
+            }
+            return truck_.cargo() < kEmpty || (still > kStillSeconds && truck_.TipperProgress() > 0.99f);
+        },
+        kTipSeconds);
+    // A few crumbs may stay behind in the corners of the tub.
+    const bool emptied = truck_.cargo() < std::max(kEmpty, kCrumbs * start);
     op_.hands.Key("Up", false);
     Lower();
     return emptied;

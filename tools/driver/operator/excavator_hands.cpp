@@ -10,8 +10,13 @@ namespace {
 constexpr float kTeethDown = 125; ///< Degrees of the bucket's tilt at which it enters the soil.
 constexpr float kClear = 2;       ///< Metres of the teeth over the surface, to swing with a load.
 constexpr float kEmpty = 0.1f;    ///< Units left in a bucket that is empty.
+constexpr float kCompactBoom = 2.29f; ///< Metres between the compact machine's boom pins.
 
 } // namespace
+
+float SizeOf(const Excavator& machine) {
+    return Distance(machine.mainArm->position(), machine.smallArm->position()) / kCompactBoom;
+}
 
 ExcavatorHands::ExcavatorHands(Operator& op, Excavator& machine, float groundHeight)
     : op_(op), machine_(machine), ground_(groundHeight) {}
@@ -97,6 +102,9 @@ void ExcavatorHands::DigOneLoad(float depth) {
 void ExcavatorHands::DumpOneLoad(float heapAngle) {
     ExcavatorScoop& bucket = *machine_.scoop;
     const float digAngle = machine_.chasisRotation;
+    // Drawing the arm in from a far bite lowers the teeth: the bucket would tip into the heaps, which stop it short of
+    // pouring. It swings and tips held clear of them.
+    LiftTo(kClear);
     SwingTo(heapAngle);
     HoldUntil(kBucket, 1, [&] { return machine_.angleShovel <= machine_.bucketMinAngle + 1; }, 6);
     // To the last crumb: the site counts the bucket as emptied only then.
@@ -114,6 +122,34 @@ void ExcavatorHands::LiftTo(float metres) {
 void ExcavatorHands::HoverAt(float metres) {
     if (TeethHeight() < metres) LiftTo(metres);
     else HoldUntil(kBoom, 1, [&] { return TeethHeight() <= metres; }, 6);
+}
+
+void ExcavatorHands::RaiseLevel(Motion motion, float direction) {
+    constexpr float kLevel = 15;       // Degrees of the opening off straight up, within which it counts as level.
+    constexpr int kStalledTicks = 20; // Without the teeth rising.
+    float highest = TeethHeight();
+    int stalled = 0;
+    HoldUntil(
+        motion, direction,
+        [&] {
+            // Tipping out turns the opening away from the cab: towards level when it leans back over the machine.
+            const Vec3 out = machine_.scoop->transform().position() - machine_.body->position();
+            const Vec3 opening = machine_.scoop->angleMesureTransform->forward();
+            const float turn = machine_.scoop->lastAngle < kLevel ? 0 : Dot(opening, out) < 0 ? 1.0f : -1.0f;
+            op_.hands.Keys(kBucket.less, kBucket.more, turn);
+            const float now = TeethHeight();
+            stalled = now > highest + 1e-3f ? 0 : stalled + 1;
+            highest = std::max(highest, now);
+            return stalled > kStalledTicks;
+        },
+        10);
+    op_.hands.Keys(kBucket.less, kBucket.more, 0);
+}
+
+void ExcavatorHands::LiftHighest() {
+    if (!machine_.scoop->angleMesureTransform) throw CommandError("the bucket shows no tilt");
+    RaiseLevel(kBoom, -1);
+    RaiseLevel(kArm, 1);
 }
 
 void ExcavatorHands::Stow() {

@@ -13,6 +13,10 @@ namespace bw::driver {
 
 class Operator;
 
+/// How many times larger than the compact excavator the machine is, by the length of its boom: the operator's stands
+/// and reaches grow with it.
+float SizeOf(const Excavator& machine);
+
 /// Works an excavator's arm in work mode as a player does on the keys of the default layout: one motion at a time,
 /// by what can be seen of the machine.
 class ExcavatorHands {
@@ -36,6 +40,9 @@ public:
     void LiftTo(float metres);
     /// Raises or lowers the boom until the teeth stand so high over the surface, in metres.
     void HoverAt(float metres);
+    /// Lifts a load as high as the machine reaches, over a truck's side: the boom all the way up, then the arm out for as
+    /// long as that still raises the teeth, the bucket kept level all the while so that the load stays in it.
+    void LiftHighest();
     /// Lifts the arm high and swings straight ahead, clear of the hole.
     void Stow();
     /// From now on the tool's point is what it reaches with and lowers: a breaker's chisel in place of the teeth.
@@ -65,6 +72,8 @@ private:
     static constexpr Motion kArm{"Down", "Up"};     ///< "SmallArm": out on +1.
     static constexpr Motion kBucket{"Left", "Right"}; ///< "Bucket": curls on -1, tips out on +1.
 
+    /// Holds a motion one way for as long as it raises the teeth, turning the bucket meanwhile towards level.
+    void RaiseLevel(Motion motion, float direction);
     /// Holds a motion one way until the condition holds, for at most so many seconds. False when the time ran out.
     bool HoldUntil(Motion motion, float direction, const std::function<bool()>& done, float seconds = 8);
 

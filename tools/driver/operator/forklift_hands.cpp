@@ -28,6 +28,7 @@ constexpr float kStalledSeconds = 1.5f; ///< Standing still with the throttle do
 constexpr float kShortOfPlace = 1.0f;   ///< Metres by which the forks may stop short of their place, held off by a truck.
 constexpr float kLegSeconds = 120;
 constexpr int kMostTries = 4;   ///< Of game time, for one approach.
+constexpr float kToTheEdge = 0.6f; ///< Metres from the forks' middle to their tips.
 
 /// Along which of its own axes the forks go in: between a pallet's runners, or between a bundle's bearers.
 Vec3 PocketAxis(const DragableObject& piece) {
@@ -40,6 +41,31 @@ Vec3 PocketAxis(const DragableObject& piece) {
     const Transform& frame = foot ? foot->transform() : piece.transform();
     const bool alongZ = !foot || foot->size().z >= foot->size().x;
     return Normalized(ProjectOnPlane(alongZ ? frame.forward() : frame.right(), kUp));
+}
+
+/// Half the piece's depth along the way that the forks go in.
+float HalfDepth(const DragableObject& piece, Vec3 along) {
+    const Transform& frame = piece.transform();
+    return (std::abs(Dot(along, frame.right())) * piece.GetPackingSizeX() +
+            std::abs(Dot(along, frame.forward())) * piece.GetPackingSizeY()) /
+           2;
+}
+
+/// How far the middle of the forks may stray to either side of the piece's middle and still go in. A pallet's runners
+/// leave them a few centimetres; the two bearers under a bundle of long goods lie far apart, and leave them much more.
+float PocketPlay(const DragableObject& piece, Vec3 along, float forksWidth) {
+    constexpr float kRunnerPlay = 0.09f, kMargin = 0.1f; // Metres.
+    const Vec3 across{along.z, 0, -along.x};
+    std::vector<Ref<BoxCollider>> feet;
+    for (const Ref<Collider>& collider : piece.colliders)
+        if (const Ref<BoxCollider> box = collider.As<BoxCollider>()) {
+            const float y = box->transform().localPosition().y;
+            if (!feet.empty() && y < feet.front()->transform().localPosition().y - 0.01f) feet.clear();
+            if (feet.empty() || y < feet.front()->transform().localPosition().y + 0.01f) feet.push_back(box);
+        }
+    if (feet.size() != 2) return kRunnerPlay;
+    const float gap = std::abs(Dot(feet[0]->transform().position() - feet[1]->transform().position(), across));
+    return std::max(kRunnerPlay, (gap - forksWidth) / 2 - kMargin);
 }
 
 } // namespace
@@ -78,6 +104,16 @@ float ForkliftHands::ForksHeight() const {
 }
 
 Vec3 ForkliftHands::ForksMiddle() const { return machine_.forkTrigger->transform().position(); }
+
+float ForkliftHands::ForksWidth() const {
+    const RefList<Collider>& blades = machine_.forkTrigger->forkColliders;
+    const Ref<BoxCollider> blade = blades.front().As<BoxCollider>();
+    const float thickness = blade ? blade->size().x : 0;
+    if (blades.size() < 2) return thickness;
+    return std::abs(Dot(blades.front()->transform().position() - blades.back()->transform().position(),
+                        machine_.transform().right())) +
+           thickness;
+}
 
 bool ForkliftHands::HoldUntil(const char* key, const std::function<bool()>& done, float seconds) {
     op_.hands.Key(key, true);
@@ -243,15 +279,14 @@ void ForkliftHands::PickUp(DragableObject& piece) {
     Vec3 along = PocketAxis(piece);
     // From the end that it is nearer.
     if (Dot(ForksMiddle() - piece.transform().position(), along) > 0) along = -along;
-    // The forks go in between runners or bearers, which leave them a few centimetres to either side. They are
-    // lowered on the way in, clear of whatever the forklift set down last.
-    constexpr float kPocketPlay = 0.09f;
+    // The forks go in between runners or bearers, and are lowered on the way in, clear of whatever the forklift set
+    // down last. They must lie on the line only once they come to the piece's edge.
+    const float play = PocketPlay(piece, along, ForksWidth());
     // A piece that the forks came at askew stays where it is: it backs out straight along the line and goes in again.
     for (int attempt = 0; !Holds(piece); ++attempt) {
         if (attempt == kMostTries) throw CommandError(fmt::format("the forks did not take the {}", piece.object().name));
         if (attempt > 0) BackOff(kRunUp);
-        ForksOver(piece.transform().position(), along, kPocketPlay, std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) / 2 + 0.6f,
-                  [&] { ForksTo(0); });
+        ForksOver(piece.transform().position(), along, play, HalfDepth(piece, along) + kToTheEdge, [&] { ForksTo(0); });
         op_.WaitUntil([&] { return Holds(piece); }, 2);
     }
     ForksTo(kTravelHeight);

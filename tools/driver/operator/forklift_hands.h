@@ -42,6 +42,8 @@ private:
     /// The forks' underside, above the ground under the forklift.
     float ForksHeight() const;
     Vec3 ForksMiddle() const;
+    /// From the outer side of one fork to that of the other, in metres.
+    float ForksWidth() const;
     void Gear(bool reverse);
     /// Holds a key until the condition holds, for at most so many seconds. False when the time ran out.
     bool HoldUntil(const char* key, const std::function<bool()>& done, float seconds);

@@ -1,5 +1,5 @@
-// The haul of a pit's dirt to the dump: the excavator loads the dump truck from the heaps beside the hole, the truck
-// tips the load at the dump and comes back, until the step has been paid.
+// The haul of a pit's dirt to the dump: the truck tips at the dump what the dig loaded into it; while heaps stand beside
+// the hole, the excavator loads the truck from them, and the truck comes back for more, until the step has been paid.
 
 #include "driver/operator/driving.h"
 #include "driver/operator/dump_truck_hands.h"
@@ -29,12 +29,10 @@ namespace {
 constexpr float kHeapLeft = 0.2f;    ///< Metres over the surface that a vertex must stand to count as heap.
 constexpr float kBucketHalf = 0.75f; ///< Metres: the bucket's half width, over which a bite sums the heap.
 constexpr float kNearest = 2.5f, kFarthest = 6.0f; ///< Metres of reach, for the compact machine, that a bite lies in.
-constexpr float kTruckBeside = 3.3f; ///< Metres from the slewing ring to the truck's middle, to the machine's left.
-constexpr float kTubReach = 3.6f; ///< Metres from the slewing ring that the lifted bucket reaches.
+constexpr float kTruckBeside = 3.6f; ///< Metres from the slewing ring to the truck's middle line, to the machine's left.
+constexpr float kHighestReach = 3.5f; ///< Metres from the slewing ring to the teeth, where the boom lifts them highest.
 constexpr float kCreep = 1.5f;    ///< Metres a second, for the last of the way to the excavator.
-constexpr float kOverTheSide = 2.0f; ///< Metres of the teeth over the tub's top, to swing over it.
-constexpr float kCompactCapacity = 700;
-constexpr float kDumpEdge = 6;      ///< Metres from the dump's middle, where the dropper sends the load onto it.
+constexpr float kDumpEdge = 8.5f;   ///< Metres from the dump's middle, where the dropper sends the load onto it.
 constexpr float kDumpApproach = 16; ///< Metres from the dump's middle, where the truck turns to back up to it.
 constexpr std::string_view kTruckCategory = "Dump Truck";
 constexpr int kMostTrips = 8, kMostBites = 30;
@@ -80,7 +78,7 @@ bool LoadTheTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTru
     op.SwitchTo(machine);
     arm.Work(true);
     op.Doing("loading the truck");
-    const float size = std::cbrt(machine.scoop->capacity / kCompactCapacity);
+    const float size = SizeOf(machine);
     bool loaded = false;
     for (int bite = 0; bite < kMostBites && !done() && !TruckIsFull(truck, machine); ++bite) {
         const std::optional<Bite> heap = BestHeapBite(pit, machine, size);
@@ -88,7 +86,7 @@ bool LoadTheTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTru
         arm.SwingTo(heap->swing);
         arm.ReachTo(heap->reach);
         arm.DigOneLoad(0);
-        TipIntoTruck(arm, machine, truck, pit);
+        TipIntoTruck(arm, machine, truck);
         Log::Debug("operator: {:.0f} units in the truck", truck.cargo());
         loaded = true;
     }
@@ -113,7 +111,7 @@ void PlayHaul(Operator& op, Building& building) {
     float half = 0;
     for (const VertexIndex vertex : pit->diggableVerts)
         half = std::max(half, std::abs(site.transform().InverseTransformPoint(pit->WorldVertex(vertex)).z));
-    const float size = std::cbrt(machine->scoop->capacity / kCompactCapacity);
+    const float size = SizeOf(*machine);
     ExcavatorHands arm(op, *machine, pit->transform().position().y);
     arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
     if (PlanDistance(*machine, site.transform().position()) > half + 6 * size) {
@@ -151,28 +149,33 @@ DumpTruck* TruckForStep(const Building& building) {
 void BringTruckBeside(Operator& op, DumpTruck& truck, const Excavator& machine) {
     op.SwitchTo(truck);
     op.Doing("bringing the truck to the excavator");
-    const float size = std::cbrt(machine.scoop->capacity / kCompactCapacity);
+    const float size = SizeOf(machine);
     const Vec3 ahead = machine.transform().forward(), ring = machine.body->position();
     const Vec3 left{-ahead.z, 0, ahead.x};
+    // It comes in through the gate behind the machine and draws up alongside it, heading the same way, until its tub
+    // lies abreast of the slewing ring: the bucket then swings over the tub alone, and its cab stays out of the arm's
+    // circle.
+    const float tubBehind = -Dot(TubOf(truck) - truck.transform().position(), truck.transform().forward());
+    const Vec3 spot = ring + left * (kTruckBeside * size) + ahead * tubBehind;
     OnMapArea& site = TrackedSite();
-    const Vec3 spot = ring + left * (kTruckBeside * size);
     DriveOntoSite(op, truck, site, site.transform().InverseTransformPoint(spot));
-    // The way onto the site stops near the spot; the last metres slowly, until the bucket reaches the tub.
-    const auto inReach = [&] {
-        const Vec3 tub = TubOf(truck);
-        return std::hypot(tub.x - ring.x, tub.z - ring.z) < kTubReach * size;
-    };
-    if (!inReach()) DriveAlong(op, truck, truck.transform().position(), spot, kCreep, inReach);
+    const auto abreast = [&] { return Dot(TubOf(truck) - ring, ahead) >= 0; };
+    if (!abreast()) DriveAlong(op, truck, truck.transform().position(), spot, kCreep, abreast);
 }
 
 bool TruckIsFull(const DumpTruck& truck, const Excavator& machine) {
     return truck.cargo() + 0.5f * machine.scoop->capacity >= truck.maxCargo * truck.maxFillRatio;
 }
 
-void TipIntoTruck(ExcavatorHands& arm, Excavator& machine, const DumpTruck& truck, const BuildingGround& pit) {
+void TipIntoTruck(ExcavatorHands& arm, Excavator& machine, const DumpTruck& truck) {
+    const float size = SizeOf(machine);
     const Vec3 ring = machine.body->position(), tub = TubOf(truck), ahead = machine.transform().forward();
     const Vec3 right{ahead.z, 0, -ahead.x};
-    arm.LiftTo(tub.y - pit.transform().position().y + kOverTheSide);
+    // The tub's rim stands nearly as high as a compact machine lifts its teeth: the arm comes in from a far bite, where
+    // the boom cannot lift them so high, and the boom goes all the way up before the body slews, or the bucket would
+    // shove the truck aside. Reaching out tips the bucket forward, so the arm goes out only over the tub.
+    arm.ReachTo(std::min(arm.Reach(), kHighestReach * size));
+    arm.LiftHighest();
     arm.SwingTo(Atan2Deg(Dot(tub - ring, right), Dot(tub - ring, ahead)));
     arm.ReachTo(std::hypot(tub.x - ring.x, tub.z - ring.z));
     arm.DumpOneLoad(machine.chasisRotation);

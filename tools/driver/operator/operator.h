@@ -83,7 +83,8 @@ StepPlayer PlayerOfKind(std::string_view kind);
 
 // Each in its own file.
 
-/// Drives the excavator to the pit, digs the hole and heaps the dirt beside it.
+/// Drives the excavator to the pit, digs the hole and heaps the dirt beside it; from behind the hole too, when the arm
+/// cannot dig its far half from the front.
 StepPlayer DigPlayer();
 /// Lifts the elements of a kit or of wooden walls into their ghosts by crane.
 StepPlayer SnappingPlayer();
