@@ -14,10 +14,11 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kPivotAngle = 35;    ///< Degrees off the way beyond which it stops and turns on the spot.
-constexpr float kSteerDeadZone = 4;  ///< Degrees within which it drives straight.
-constexpr float kSlowDownAt = 8;     ///< Metres before the last point within which it only creeps.
-constexpr float kLegSeconds = 240;   ///< Of game time, for one leg before it counts as stuck.
+constexpr float kPivotAngle = 35;      ///< Degrees off the way beyond which it stops and turns on the spot.
+constexpr float kSteerDeadZone = 4;    ///< Degrees within which it drives straight.
+constexpr float kSlowDownAt = 8;       ///< Metres before the last point within which it only creeps.
+constexpr float kLegSeconds = 240;     ///< Of game time, for one leg before it counts as stuck.
+constexpr float kBackOffWhenStuck = 6; ///< Metres.
 
 float Yaw(Vec3 direction) { return Atan2Deg(direction.x, direction.z); }
 
@@ -254,31 +255,40 @@ void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& point
         const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
         const bool corner =
             !onTracks && !last && std::abs(WrapDegrees(Yaw(points[i + 1] - point) - Yaw(point - from))) > kCorner;
-        const bool arrived = op.WaitUntil(
-            [&] {
-                const float distance = PlanDistance(vehicle, point);
-                if (distance <= arrival || (enough && enough())) return true;
-                const float off = BearingTo(vehicle, point);
-                // A point close by that has fallen behind was passed in a curve, as a machine on wheels takes it.
-                if (!onTracks && distance < kPassedWithin && std::abs(off) > kBehind) return true;
-                // On tracks it turns on the spot; on wheels it rolls slowly round a corner, and backs round when the
-                // goal lies further to the side than a corner.
-                if (!onTracks && std::abs(off) > kBackRound && distance < kBackRoundWithin) {
-                    BackRound(op, vehicle, sense, point);
-                    return false;
-                }
-                const bool sharp = std::abs(off) > kPivotAngle;
-                const float speed = vehicle.GetSpeed();
-                const bool pivot = sharp && (onTracks || speed > kTurningSpeed);
-                // Near the end it goes on and off the throttle, so that it does not overshoot.
-                const bool creep = last && distance < kSlowDownAt && speed > 1;
-                const bool slowing = corner && distance < kCornerNear && speed > kCornerSpeed;
-                op.hands.Key("W", !pivot && !creep && !slowing);
-                op.hands.Key("S", !onTracks && (slowing || (pivot && speed > kTurningSpeed * 2)));
-                Steer(op, sense, off, kSteerDeadZone);
+        const auto leg = [&] {
+            const float distance = PlanDistance(vehicle, point);
+            if (distance <= arrival || (enough && enough())) return true;
+            const float off = BearingTo(vehicle, point);
+            // A point close by that has fallen behind was passed in a curve, as a machine on wheels takes it.
+            if (!onTracks && distance < kPassedWithin && std::abs(off) > kBehind) return true;
+            // On tracks it turns on the spot; on wheels it rolls slowly round a corner, and backs round when the
+            // goal lies further to the side than a corner.
+            if (!onTracks && std::abs(off) > kBackRound && distance < kBackRoundWithin) {
+                BackRound(op, vehicle, sense, point);
                 return false;
-            },
-            kLegSeconds);
+            }
+            const bool sharp = std::abs(off) > kPivotAngle;
+            const float speed = vehicle.GetSpeed();
+            const bool pivot = sharp && (onTracks || speed > kTurningSpeed);
+            // Near the end it goes on and off the throttle, so that it does not overshoot.
+            const bool creep = last && distance < kSlowDownAt && speed > 1;
+            const bool slowing = corner && distance < kCornerNear && speed > kCornerSpeed;
+            op.hands.Key("W", !pivot && !creep && !slowing);
+            op.hands.Key("S", !onTracks && (slowing || (pivot && speed > kTurningSpeed * 2)));
+            Steer(op, sense, off, kSteerDeadZone);
+            return false;
+        };
+        bool arrived = op.WaitUntil(leg, kLegSeconds);
+        // Held up against a kerb, a wall or a car that pushed it off its line, it backs off a few metres and tries
+        // once more, as a driver would.
+        if (!arrived) {
+            op.hands.Key("W", false);
+            op.hands.Key("S", false);
+            Steer(op, sense, 0, 0);
+            op.Doing("backing the " + vehicle.object().name + " off what holds it up");
+            BackUp(op, vehicle, kBackOffWhenStuck);
+            arrived = op.WaitUntil(leg, kLegSeconds);
+        }
         if (!arrived) throw CommandError(fmt::format("the {} got stuck on its way", vehicle.object().name));
     }
     op.hands.Key("W", false);
