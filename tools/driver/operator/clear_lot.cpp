@@ -20,7 +20,7 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kBayApproach = 6; ///< Metres out of a parking bay's end, from where a machine drives straight in.
+constexpr float kBayApproach = 6;    ///< Metres out of a parking bay's end, from where a machine drives straight in.
 constexpr float kCraneBacksOut = 12; ///< Metres.
 
 const town::Place& Base() {

@@ -9,9 +9,10 @@ namespace bw::driver {
 
 class Operator;
 
-/// Drives the company's machines that stand on the lot out through its gate and home to a row inside the base's gate,
+/// Drives the company's machines that stand on the lot out through its gate and home to free parking bays in the base,
 /// as a player clears the ground: the one nearest the gate first. Leaves `keep` where it is, and with `keepLoaded` a
 /// truck whose bed still carries a load, which the work may yet need.
-void DriveMachinesOffTheLot(Operator& op, const OnMapArea& site, const Vehicle* keep = nullptr, bool keepLoaded = false);
+void DriveMachinesOffTheLot(Operator& op, const OnMapArea& site, const Vehicle* keep = nullptr,
+                            bool keepLoaded = false);
 
 } // namespace bw::driver
