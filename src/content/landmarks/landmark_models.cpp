@@ -92,10 +92,12 @@ void StopSign(Model& m, Vec3 at) {
     m.Box(disc + kForward * 0.04f, {0.18f, 0.05f, 0.01f}, kYellow, Model::kSharp);
 }
 
+/// A squat pot with a clipped shrub no wider than it: it stands on its own timbers, fits one place on the flatbed
+/// and is no taller than twice its width, so it travels upright rather than on its back.
 void Planter(Model& m, Vec3 at) {
-    m.Box(at + kUp * 0.3f, {1.4f, 0.6f, 1.4f}, kConcrete.Shaded(0.95f));
-    m.Cylinder(at + kUp * 0.6f, at + kUp * 2.4f, 0.09f, kDarkWood, 6);
-    m.Ellipsoid(at + kUp * 3, {1.1f, 1.0f, 1.1f}, kLeaves, 8);
+    m.Box(at + kUp * 0.3f, {1.3f, 0.6f, 1.3f}, kConcrete.Shaded(0.95f));
+    m.Cylinder(at + kUp * 0.6f, at + kUp * 0.9f, 0.09f, kDarkWood, 6);
+    m.Ellipsoid(at + kUp * 1.3f, {0.62f, 0.5f, 0.62f}, kLeaves, 8);
 }
 
 } // namespace
