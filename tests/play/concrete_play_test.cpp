@@ -28,11 +28,6 @@ int ConcreteStock() {
     return litres;
 }
 
-bool Shows(std::string_view text) {
-    return std::ranges::any_of(Widgets::ListVisible(),
-                               [&](const VisibleWidget& widget) { return widget.text == text; });
-}
-
 TEST_F(ConcretePlayTest, ConcreteBoughtAtTheGravelPitFillsTheMixerThatStandsInThePlantsBay) {
     Do("company Betonwerk\ngrant coins 2000\ngrant vehicle ConcreteMixer\ndrive ConcreteMixer");
     Do(fmt::format("place {} {} {}\nwait 3", kBay.x, kBay.y, kIntoTheBay));

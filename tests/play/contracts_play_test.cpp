@@ -25,29 +25,10 @@ namespace {
 /// A new company looking at the jobs that its town offers.
 class ContractsPlayTest : public PlayTest {
 protected:
-    static bool Shows(std::string_view text) {
-        const std::vector<VisibleWidget> shown = Widgets::ListVisible();
-        return std::ranges::any_of(shown, [&](const VisibleWidget& widget) { return widget.text == text; });
-    }
-
-    static Ref<SpecialBuilding> BusStation() {
-        for (const Ref<SpecialBuilding> site : FindAll<SpecialBuilding>(Inactive::Include))
-            if (site->object().name == "BusStation") return site;
-        return nullptr;
-    }
-
     static Ref<QuestArea> WallContract() {
         for (const Ref<QuestArea> site : FindAll<QuestArea>(Inactive::Include))
             if (site->currentProject && site->currentProject->name == "ContractWalls") return site;
         return nullptr;
-    }
-
-    /// The loose pieces that belong to the site.
-    static RefList<DragableProduct> SuppliesOf(const OnMapArea& site) {
-        RefList<DragableProduct> supplies;
-        for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
-            if (piece->plotObj == site.plotObj) supplies.push_back(piece);
-        return supplies;
     }
 
     void TakeTheBusStation() { TakeJob("Bus Station"); }

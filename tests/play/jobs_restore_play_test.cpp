@@ -69,13 +69,6 @@ protected:
         return nullptr;
     }
 
-    static RefList<DragableProduct> SuppliesOf(const OnMapArea& site) {
-        RefList<DragableProduct> supplies;
-        for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
-            if (piece->plotObj == site.plotObj) supplies.push_back(piece);
-        return supplies;
-    }
-
     void Take() {
         Do("company Acme\nwait 2\ngrant exp 100000\ngrant fleet\nwait 1");
         const Ref<OnMapArea> site = Site();

@@ -3,7 +3,11 @@
 #include "driver/commands.h"
 #include "engine/core/failures.h"
 #include "engine/core/text.h"
+#include "engine/scene/find.h"
 #include "engine/widgets/widgets.h"
+#include "game/construction/sites/special_building.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/machines/loose/dragable_product.h"
 
 #include <algorithm>
 
@@ -37,17 +41,32 @@ std::string PlayTest::Do(std::string_view commands) {
 }
 
 bool PlayTest::ScrollUntilShown(std::string_view text) {
-    const auto shown = [text] {
-        return std::ranges::any_of(Widgets::ListVisible(), [&](const VisibleWidget& widget) { return widget.text == text; });
-    };
-    for (int drag = 0; drag < 12 && !shown(); ++drag)
+    for (int drag = 0; drag < 12 && !Shows(text); ++drag)
         Do("touch down 1 940 560\nwait 0.1\ntouch move 1 940 460\nwait 0.1\ntouch move 1 940 360\nwait 0.1\n"
            "touch up 1 940 360\nwait 0.5");
-    return shown();
+    return Shows(text);
 }
 
 void PlayTest::Shot(std::string_view name) {
     if (const char* folder = std::getenv("BRACKWOLD_SHOTS")) game.Screenshot(fmt::format("{}/{}.png", folder, name));
+}
+
+bool PlayTest::Shows(std::string_view text) {
+    const std::vector<VisibleWidget> shown = Widgets::ListVisible();
+    return std::ranges::any_of(shown, [&](const VisibleWidget& widget) { return widget.text == text; });
+}
+
+Ref<SpecialBuilding> PlayTest::BusStation() {
+    for (const Ref<SpecialBuilding> site : FindAll<SpecialBuilding>(Inactive::Include))
+        if (site->object().name == "BusStation") return site;
+    return nullptr;
+}
+
+RefList<DragableProduct> PlayTest::SuppliesOf(const OnMapArea& site) {
+    RefList<DragableProduct> supplies;
+    for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
+        if (piece->plotObj == site.plotObj) supplies.push_back(piece);
+    return supplies;
 }
 
 } // namespace bw::driver

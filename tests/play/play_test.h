@@ -6,6 +6,12 @@
 #include "driver/world.h"
 #include "support/engine_test.h"
 
+namespace bw {
+class DragableProduct;
+class OnMapArea;
+class SpecialBuilding;
+} // namespace bw
+
 namespace bw::driver {
 
 /// A test of the whole game, which starts at the boot scene with an empty data folder. Any failed callback fails it.
@@ -22,6 +28,13 @@ protected:
     bool ScrollUntilShown(std::string_view text);
     /// Takes a screenshot into the folder that BRACKWOLD_SHOTS names, if it is set.
     void Shot(std::string_view name);
+
+    /// Whether some widget on the screen shows exactly this text.
+    static bool Shows(std::string_view text);
+    /// The first district's landmark, the bus station, shown or not.
+    static Ref<SpecialBuilding> BusStation();
+    /// The loose pieces that belong to the site.
+    static RefList<DragableProduct> SuppliesOf(const OnMapArea& site);
 
     TempFolder dataDir;
     std::optional<Driver> running;

@@ -56,11 +56,6 @@ protected:
         game.Wait(1);
     }
 
-    static bool Shows(std::string_view text) {
-        const auto widgets = Widgets::ListVisible();
-        return std::ranges::any_of(widgets, [&](const VisibleWidget& widget) { return widget.text == text; });
-    }
-
     /// Every text and control is whole, on the screen and in words. Only the company's name may end in an ellipsis,
     /// since it has no length limit.
     void ExpectFits(std::string_view where) {

@@ -24,17 +24,6 @@ Driver::Settings InJanuary() {
 class WinterPlayTest : public PlayTest {
 protected:
     WinterPlayTest() : PlayTest(InJanuary()) {}
-
-    static bool Shows(std::string_view text) {
-        const std::vector<VisibleWidget> shown = Widgets::ListVisible();
-        return std::ranges::any_of(shown, [&](const VisibleWidget& widget) { return widget.text == text; });
-    }
-
-    static Ref<SpecialBuilding> BusStation() {
-        for (const Ref<SpecialBuilding> site : FindAll<SpecialBuilding>(Inactive::Include))
-            if (site->object().name == "BusStation") return site;
-        return nullptr;
-    }
 };
 
 TEST_F(WinterPlayTest, TheTownLiesUnderSnowAndTheFirstJobFinishedPaysTheWinterBonus) {

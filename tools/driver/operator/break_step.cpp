@@ -162,10 +162,9 @@ void GoRoundTo(Operator& op, Vehicle& machine, const OnMapArea& site, Vec2 corne
 /// Drives the company's excavator with the longest arm to the old slab, changes to the breaker, and breaks the slab
 /// from stands round it, until the step has been paid. It keeps off the slab: its tracks would not climb the rubble.
 void PlayBreaking(Operator& op, Building& building) {
-    const Ref<MonoTask> step = building.currentTask;
     const Ref<BulldozingGround> slab = building.CurrentWork().As<BulldozingGround>();
     if (!slab) throw CommandError("the step has no old slab to break");
-    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    const auto done = StepOver(building);
     Excavator& machine = LongestReach();
     op.SwitchTo(machine);
     OnMapArea& site = TrackedSite();

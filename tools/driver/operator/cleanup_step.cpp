@@ -11,9 +11,8 @@ namespace {
 /// The clean-up is done once no vehicle stands in the watched area. A player drives every machine off the lot, so
 /// that the finished building stands free, and takes them home for the next job.
 void PlayCleanup(Operator& op, Building& building) {
-    const Ref<MonoTask> step = building.currentTask;
     if (!building.CurrentWork().As<FinishConstruction>()) throw CommandError("the step has no clean-up");
-    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    const auto done = StepOver(building);
     DriveMachinesOffTheLot(op, TrackedSite());
     op.Doing("waiting for the clean-up to end");
     if (!op.WaitUntil(done, 20)) throw CommandError("a vehicle is still on the site");

@@ -149,9 +149,8 @@ void PlayDig(Operator& op, Building& building) {
 
 void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const VertexSet& marked,
              const Transform& frame) {
-    const Ref<MonoTask> step = building.currentTask;
     const Ref<BuildingGround> pit = &pitGround;
-    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    const auto done = StepOver(building);
 
     Vehicle& vehicle = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
     Excavator* machine = dynamic_cast<Excavator*>(&vehicle);

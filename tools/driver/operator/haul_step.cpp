@@ -95,8 +95,7 @@ bool LoadTheTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTru
 }
 
 void PlayHaul(Operator& op, Building& building) {
-    const Ref<MonoTask> step = building.currentTask;
-    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    const auto done = StepOver(building);
     const Ref<BuildingGround> pit = building.ground;
     if (!pit) throw CommandError("the building has no pit to haul from");
     Vehicle& vehicle = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));

@@ -149,4 +149,8 @@ bool Operator::Requires(const Building& building, std::string_view category) {
            });
 }
 
+std::function<bool()> StepOver(const Building& building) {
+    return [&building, step = building.currentTask] { return !building.currentTask || building.currentTask != step; };
+}
+
 } // namespace bw::driver

@@ -3,6 +3,8 @@
 #include "driver/driver.h"
 #include "game/construction/catalogue/vehicle_object.h"
 
+#include <functional>
+
 namespace bw {
 class Building;
 class BuildingGround;
@@ -80,6 +82,8 @@ private:
 using StepPlayer = void (*)(Operator& op, Building& building);
 /// By the class of the step's task. Null when the operator cannot play that kind.
 StepPlayer PlayerOfKind(std::string_view kind);
+/// Answers whether the building has left the step that is current at the call: paid, skipped or ended.
+std::function<bool()> StepOver(const Building& building);
 
 // Each in its own file.
 

@@ -65,10 +65,9 @@ Approach ApproachTo(Vec2 place, Vec2 hole) {
 /// Fetches concrete at the plant whenever the drum runs dry, and pours each pillar that is still empty down the
 /// chute, the truck lined up so that the chute stops over the pillar's formwork.
 void PlayPillars(Operator& op, Building& building) {
-    const Ref<MonoTask> step = building.currentTask;
     const Ref<PillarsGround> pillars = building.CurrentWork().As<PillarsGround>();
     if (!pillars) throw CommandError("the step pours no pillars");
-    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    const auto done = StepOver(building);
     ConcreteMixer& mixer = TakeMixerFor(op, building);
     MixerHands hands(op, mixer);
     const OnMapArea& site = TrackedSite();

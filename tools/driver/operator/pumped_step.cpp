@@ -227,8 +227,7 @@ float HighestFor(const Building& building) {
 }
 
 void PlayPumped(Operator& op, Building& building, const Form& form) {
-    const Ref<MonoTask> step = building.currentTask;
-    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    const auto done = StepOver(building);
     const OnMapArea& site = TrackedSite();
     auto& pump = dynamic_cast<CementPomp&>(
         Operator::VehicleOfCategory(kPumpCategory, Operator::LevelFor(building, kPumpCategory)));

@@ -17,9 +17,8 @@ constexpr int kMostPasses = 3; ///< Over the whole square.
 
 /// Drives the roller over the rolling square in lanes, pass after pass, until the step has been paid.
 void PlayRolling(Operator& op, Building& building) {
-    const Ref<MonoTask> step = building.currentTask;
     if (!building.CurrentWork().As<RollingGround>()) throw CommandError("the step rolls no ground");
-    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    const auto done = StepOver(building);
     Vehicle& roller = Operator::VehicleOfCategory("Roller");
     op.SwitchTo(roller);
     OnMapArea& site = TrackedSite();

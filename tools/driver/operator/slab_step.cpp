@@ -84,7 +84,7 @@ void PlaySlab(Operator& op, Building& building) {
     const Ref<MonoTask> step = building.currentTask;
     const Ref<ConcreteGround> slab = building.CurrentWork().As<ConcreteGround>();
     if (!slab) throw CommandError("the step pours no slab");
-    const auto done = [&] { return !building.currentTask || building.currentTask != step; };
+    const auto done = StepOver(building);
     ConcreteMixer& mixer = TakeMixerFor(op, building);
     MixerHands hands(op, mixer);
     const OnMapArea& site = TrackedSite();
