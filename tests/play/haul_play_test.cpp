@@ -77,7 +77,8 @@ TEST_F(HaulPlayTest, TheBucketSwingsOverTheSideOfTheTruckParkedBesideTheExcavato
     arm.Work(true);
     arm.ReachTo(3.2f);
     arm.DigOneLoad(1);
-    ASSERT_GT(machine.scoop->curQuantity(), 0.5f * machine.scoop->capacity) << "a full bucket";
+    const float load = machine.scoop->curQuantity();
+    ASSERT_GT(load, 0.5f * machine.scoop->capacity) << "a full bucket";
     bool shot = false;
     op.eachTick = [&] {
         if (shot || truck->cargo() <= 0) return;
@@ -86,7 +87,8 @@ TEST_F(HaulPlayTest, TheBucketSwingsOverTheSideOfTheTruckParkedBesideTheExcavato
     };
     TipIntoTruck(arm, machine, *truck);
     op.eachTick = {};
-    EXPECT_GT(truck->cargo(), 0) << "dirt landed in the tub";
+    // Lifted as high as it goes to clear the rim, the bucket still tips far enough to empty, and over the tub.
+    EXPECT_GT(truck->cargo(), 0.9f * load) << "of the bucket's load landed in the tub";
     EXPECT_LT(Distance(truck->transform().position(), parked), 0.1f) << "metres the truck was moved";
 }
 
