@@ -55,8 +55,8 @@ void CheckSoils(const ConstructionTask& task, const DataTable& table) {
 void Check(const ConstructionWorkTask& task, const DataTable& table) { CheckSoils(task, table); }
 
 void Check(const ConstructionDeliveryTask& task, const DataTable& table) {
+    // One without products is the haul of a pit's dirt, which counts what reaches the dump.
     CheckSoils(task, table);
-    if (task.products.empty()) table["products"].Fail("a delivery step needs at least one product");
     for (const Ref<Product> product : task.products)
         if (!Contains(task.productSource->products, product))
             table["productSource"].Fail(fmt::format("{} does not sell {}", task.productSource->name, product->name));
