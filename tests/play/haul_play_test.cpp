@@ -1,13 +1,17 @@
-// The family house's cellar and its haul of dirt: a cellar longer than the compact excavator's arm digs well, and a
-// step whose slot has no work of its own, which the operator must still know how to play.
+// The family house's cellar and its haul of dirt: a cellar longer than the compact excavator's arm digs well, straight
+// onto the truck beside it, and the haul, a step whose slot has no work of its own, takes the load to the dump and is
+// paid once, through a restart too.
 
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
 #include "driver/operator/haul.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
+#include "engine/scene/find.h"
 #include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/construction/stores/dirt_factory.h"
+#include "game/construction/tasks/dirt_delivery_mono_task.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/machines/excavator/excavator.h"
@@ -21,7 +25,49 @@ namespace {
 constexpr float kCellarShare = 0.65f; // Of the family house's cellar, dug out, that pays.
 constexpr int kCellarPrice = 3000;
 
-class HaulPlayTest : public PlayTest {};
+constexpr float kHaulShare = 0.5f; ///< Of the dug dirt, at the dump, that ends the haul.
+constexpr int kHaulPrice = 1500;
+constexpr float kFullTubShot = 4000; ///< Units in the tub at which it is shown.
+
+/// Watches the haul to its end: it pays its price times the share delivered when it ends, and the dump pays for each
+/// unit that it takes.
+struct HaulPay {
+    int coins = Coins();
+    const Ref<DirtFactory> dump = FindFirst<DirtFactory>();
+    float received = dump->received;
+    float share = 0; ///< Of the haul, as it ends.
+
+    void Watch() {
+        const Ref<MonoTask> step = TrackedSite().building->currentTask;
+        if (const auto haul = step.As<DirtDeliveryMonoTask>()) share = Clamp01(haul->GetProgress());
+    }
+    void ExpectPaidOnce() const {
+        constexpr float kDumpCoinsPerUnit = 0.05f;
+        EXPECT_NEAR(Coins() - coins, kHaulPrice * share + kDumpCoinsPerUnit * (dump->received - received), 2);
+    }
+};
+
+class HaulPlayTest : public PlayTest {
+protected:
+    /// Digs the family house's cellar with the truck on the site, by input, and answers the truck.
+    DumpTruck& DigTheCellarWithTheTruck() {
+        Do("company Haulers\nbegin Lot1 FamilyHouse\ngrant vehicle DumpTruck\ndrive CompactExcavator\n"
+           "place 4470 2459.7 0");
+        DumpTruck* const truck = TruckForStep(*TrackedSite().building);
+        if (!truck) throw CommandError("no truck for the dig");
+        Operator op(game, 2400);
+        bool shot = false;
+        op.eachTick = [&] {
+            if (shot || truck->cargo() < kFullTubShot) return;
+            shot = true;
+            Shot("haul-full-tub");
+        };
+        op.PlayStep();
+        return *truck;
+    }
+
+    static Ref<DirtDeliveryMonoTask> Haul() { return TrackedSite().building->currentTask.As<DirtDeliveryMonoTask>(); }
+};
 
 TEST_F(HaulPlayTest, TheHaulStepWithoutWorkOfItsOwnIsKnownToTheOperatorByItsSlot) {
     Do("company Haulers\nbegin Lot1 FamilyHouse\ngrant vehicle DumpTruck\nskip\nwait 3");
@@ -90,6 +136,57 @@ TEST_F(HaulPlayTest, TheBucketSwingsOverTheSideOfTheTruckParkedBesideTheExcavato
     // Lifted as high as it goes to clear the rim, the bucket still tips far enough to empty, and over the tub.
     EXPECT_GT(truck->cargo(), 0.9f * load) << "of the bucket's load landed in the tub";
     EXPECT_LT(Distance(truck->transform().position(), parked), 0.1f) << "metres the truck was moved";
+}
+
+TEST_F(HaulPlayTest, TheCellarIsDugStraightOntoTheTruckWhichTipsItAtTheDumpForThePay) {
+    DumpTruck& truck = DigTheCellarWithTheTruck();
+    const Ref<DirtDeliveryMonoTask> haul = Haul();
+    ASSERT_TRUE(haul) << "the dig was paid, and the haul is the step";
+    EXPECT_GT(haul->currentAmountDug, 0) << "the haul knows what the dig took out";
+    EXPECT_GE(truck.cargo(), kHaulShare * haul->currentAmountDug) << "the dig loaded the truck, not the ground beside it";
+
+    bool shot = false;
+    HaulPay pay;
+    Operator op(game, 1200);
+    op.eachTick = [&] {
+        pay.Watch();
+        if (shot || !truck.IsTipping() || truck.TipperProgress() < 0.6f) return;
+        shot = true;
+        Shot("haul-tipping-at-the-dump");
+    };
+    op.PlayStep();
+    EXPECT_FALSE(Haul()) << "the haul has ended";
+    EXPECT_TRUE(shot) << "the truck tipped";
+    EXPECT_GE(pay.share, kHaulShare);
+    pay.ExpectPaidOnce();
+}
+
+TEST_F(HaulPlayTest, ASaveAndRestartWithDirtInTheTubAndTheHaulUnderwayHaulsOnAndPaysOnce) {
+    DigTheCellarWithTheTruck();
+    {
+        Operator op(game, 1200);
+        // The player stops while the tub is still tipping out at the dump.
+        op.stopWhen = [] { return Haul()->GetProgress() > 0.2f; };
+        EXPECT_THROW(op.PlayStep(), CommandError);
+    }
+    const float delivered = Haul()->deliveredDirtAmount, dug = Haul()->currentAmountDug;
+    const float cargo = TruckForStep(*TrackedSite().building)->cargo();
+    ASSERT_GT(cargo, 0) << "dirt is left in the tub";
+    SaveAndRestart();
+
+    const Ref<DirtDeliveryMonoTask> haul = Haul();
+    ASSERT_TRUE(haul) << "the haul is still the step";
+    EXPECT_NEAR(haul->deliveredDirtAmount, delivered, 1);
+    EXPECT_NEAR(haul->currentAmountDug, dug, 1);
+    DumpTruck* const truck = TruckForStep(*TrackedSite().building);
+    ASSERT_TRUE(truck);
+    EXPECT_NEAR(truck->cargo(), cargo, 1) << "the load in the tub";
+    HaulPay pay;
+    Operator op(game, 1200);
+    op.eachTick = [&] { pay.Watch(); };
+    op.PlayStep();
+    EXPECT_FALSE(Haul()) << "the haul went on to its end";
+    pay.ExpectPaidOnce();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
+#include "driver/operator/haul.h"
 #include "driver/operator/hole.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
@@ -79,16 +80,19 @@ std::optional<Bite> BestBite(const BuildingGround& pit, const VertexSet& marked,
     return best;
 }
 
-/// Bites wherever soil is left, heaping each load to the right, beyond the hole, until no bite from where the machine
-/// stands takes any; and empties the bucket of its last crumbs, for the site counts the dig as done only then.
+/// Bites wherever soil is left, heaping each load to the right, beyond the hole, or loading it onto the truck when the
+/// step has one, until no bite from where the machine stands takes any; and empties the bucket of its last crumbs, for
+/// the site counts the dig as done only then.
 void DigFromHere(Operator& op, ExcavatorHands& arm, Excavator& machine, BuildingGround& pit, const VertexSet& marked,
-                 const Transform& frame, const Hole& hole, HeapArc arc, float size, const std::function<bool()>& done) {
+                 const Transform& frame, const Hole& hole, HeapArc arc, float size, DumpTruck* truck,
+                 const std::function<bool()>& done) {
     op.Doing("digging");
     arm.Work(true);
     std::vector<Vec3> spent;
     float pullIn = 0;
     float heap = arc.first;
     const auto tip = [&] {
+        if (truck) return LoadIntoTruck(op, arm, machine, *truck);
         if (arm.Reach() > arc.reach * size) arm.ReachTo(arc.reach * size);
         arm.DumpOneLoad(heap);
         // Turn by turn a little further round, so that the heaps spread rather than tower.
@@ -117,9 +121,10 @@ void DigFromHere(Operator& op, ExcavatorHands& arm, Excavator& machine, Building
     arm.Stow();
 }
 
-/// Drives from the hole's front to behind it, round the side away from the heaps, and faces the hole again.
+/// Drives from the hole's front to behind it, round the side away from the heaps or the truck, and faces the hole
+/// again.
 void GoRoundBehind(Operator& op, ExcavatorHands& arm, Excavator& machine, const Transform& frame, const Hole& hole,
-                   float standOff, float size) {
+                   float standOff, float size, bool truckOnTheLeft) {
     constexpr float kBesideHole = 2.5f; // Metres from the hole's side to the machine's middle, for the compact one.
     constexpr float kBackOff = 2;       // Metres, for the compact one.
     op.Doing("moving behind the hole");
@@ -130,8 +135,9 @@ void GoRoundBehind(Operator& op, ExcavatorHands& arm, Excavator& machine, const 
     op.hands.Key("S", true);
     op.WaitUntil([&] { return PlanDistance(machine, edge) >= kBackOff * size; }, 10);
     op.hands.Key("S", false);
-    // Facing the hole from its front, the heaps lie to the machine's right, along the frame's -x.
-    const float side = hole.half.x + kBesideHole * size;
+    // Facing the hole from its front, the heaps lie to the machine's right, along the frame's -x, and a truck to its
+    // left.
+    const float side = (hole.half.x + kBesideHole * size) * (truckOnTheLeft ? -1 : 1);
     DriveThrough(op, machine,
                  {frame.TransformPoint({side, 0, standOff}), frame.TransformPoint({side, 0, -standOff}),
                   frame.TransformPoint({0, 0, -standOff})},
@@ -174,9 +180,11 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
     // A hole longer than the arm digs deep is finished from behind, where the far half lies close. The machine then
     // heaps beside it rather than behind, where its tail would swing into a heap as it turns to go round.
     const bool farHalf = standOff + hole.half.y > kWellDug * size;
+    // A dig whose dirt is hauled away loads it straight onto the truck: heaps would be levelled as the hole is finished.
+    DumpTruck* const truck = TruckForStep(building);
     for (int place = 0; place < 2 && !done(); ++place) {
-        if (place > 0) GoRoundBehind(op, arm, *machine, frame, hole, standOff, size);
-        DigFromHere(op, arm, *machine, *pit, marked, frame, hole, farHalf ? kBeside : kBehind, size, done);
+        if (place > 0) GoRoundBehind(op, arm, *machine, frame, hole, standOff, size, truck);
+        DigFromHere(op, arm, *machine, *pit, marked, frame, hole, farHalf ? kBeside : kBehind, size, truck, done);
         if (done() || building.nextTaskTriggered) break;
     }
     op.Doing("waiting for the dig to be paid");

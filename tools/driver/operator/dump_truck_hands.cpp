@@ -18,7 +18,9 @@ bool DumpTruckHands::TipOut() {
     op_.Doing("tipping the load out");
     // The body stands still while the truck does; a tipping body on the move would spill on the road.
     op_.WaitUntil([&] { return truck_.GetSpeed() < 0.2f; }, 10);
-    // "Tipper" is zeroed each frame, so the key is held for as long as the body should rise.
+    // "Tipper" is zeroed each frame, so the key is held for as long as the body should rise. The foot stays on the
+    // brake: backed up to a heap, the rear wheels stand on its slope, and the truck would roll off it as it tips.
+    op_.hands.Key("S", true);
     op_.hands.Key("Up", true);
     // The load runs out slowly while the body rises and faster once it is up; it is held until the tub is empty or
     // nothing more leaves it.
@@ -39,13 +41,16 @@ bool DumpTruckHands::TipOut() {
     const bool emptied = truck_.cargo() < std::max(kEmpty, kCrumbs * start);
     op_.hands.Key("Up", false);
     Lower();
+    op_.hands.Key("S", false);
     return emptied;
 }
 
 void DumpTruckHands::Lower() {
     op_.Doing("lowering the body");
     op_.hands.Key("Down", true);
-    op_.WaitUntil([&] { return truck_.TipperProgress() <= 0.01f; }, kLowerSeconds);
+    // Until the body is back at rest, past its lowest: a body just off it still counts as tipping, and holds the
+    // truck to its working pace.
+    op_.WaitUntil([&] { return !truck_.IsTipping(); }, kLowerSeconds);
     op_.hands.Key("Down", false);
 }
 

@@ -29,7 +29,12 @@ namespace {
 constexpr float kHeapLeft = 0.2f;    ///< Metres over the surface that a vertex must stand to count as heap.
 constexpr float kBucketHalf = 0.75f; ///< Metres: the bucket's half width, over which a bite sums the heap.
 constexpr float kNearest = 2.5f, kFarthest = 6.0f; ///< Metres of reach, for the compact machine, that a bite lies in.
-constexpr float kTruckBeside = 3.6f; ///< Metres from the slewing ring to the truck's middle line, to the machine's left.
+/// Metres from the slewing ring to the truck's middle line, to the machine's left: the lip of the bucket, lifted as
+/// high as it goes and tipped, still lies over the tub, and a truck alongside the hole keeps its wheels off its edge.
+constexpr float kTruckBeside = 3.6f;
+constexpr float kBesideAtMost = 4.2f; ///< Metres from the slewing ring to the tub, within which the bucket reaches it.
+constexpr float kLaneRunIn = 10;      ///< Metres of straight lane in which the truck lines up before it stops.
+constexpr float kGateRoom = 6;        ///< Metres inside the gate to which a truck backs out of the site.
 constexpr float kHighestReach = 3.5f; ///< Metres from the slewing ring to the teeth, where the boom lifts them highest.
 constexpr float kCreep = 1.5f;    ///< Metres a second, for the last of the way to the excavator.
 constexpr float kDumpEdge = 8.5f;   ///< Metres from the dump's middle, where the dropper sends the load onto it.
@@ -72,6 +77,28 @@ Vec3 TubOf(const DumpTruck& truck) {
     return truck.cargoMesh ? (truck.cargoMesh->transform().position() + middle) * 0.5f : middle;
 }
 
+/// Along the ground, from the site's gate into the site.
+Vec3 FromTheGate(const OnMapArea& site) {
+    const Vec3 forward = site.transform().forward();
+    return Normalized(Vec3{-forward.x, 0, -forward.z});
+}
+
+bool OnTheSite(const DumpTruck& truck, const OnMapArea& site) {
+    const Vec3 local = site.transform().InverseTransformPoint(truck.transform().position());
+    return std::max(std::abs(local.x), std::abs(local.z)) < site.fieldBounds;
+}
+
+/// Backs the truck straight out along its lane to just inside the gate, as a driver does who cannot turn round
+/// beside a hole.
+void BackOutOfTheSite(Operator& op, DumpTruck& truck) {
+    const OnMapArea& site = TrackedSite();
+    op.Doing("backing the truck out of the site");
+    const Vec3 from = truck.transform().position();
+    Vec3 out = site.transform().InverseTransformPoint(from);
+    out.z = std::max(out.z, site.fieldBounds - kGateRoom);
+    BackAlong(op, truck, from, site.transform().TransformPoint(out));
+}
+
 /// Fills the truck from the heaps. False when no heap was left to load.
 bool LoadTheTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTruck& truck, const BuildingGround& pit,
                   const std::function<bool()>& done) {
@@ -106,22 +133,25 @@ void PlayHaul(Operator& op, Building& building) {
     DumpTruck& truck = *found;
     OnMapArea& site = TrackedSite();
 
-    // The machine stands in front of the hole, as it dug it, with the heaps to its right and behind.
     float half = 0;
     for (const VertexIndex vertex : pit->diggableVerts)
         half = std::max(half, std::abs(site.transform().InverseTransformPoint(pit->WorldVertex(vertex)).z));
     const float size = SizeOf(*machine);
     ExcavatorHands arm(op, *machine, pit->transform().position().y);
     arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
-    if (PlanDistance(*machine, site.transform().position()) > half + 6 * size) {
+    // To load from the heaps, the machine stands in front of the hole, as it dug it, with the heaps to its right and
+    // behind.
+    const auto bringTheMachine = [&] {
+        if (PlanDistance(*machine, site.transform().position()) <= half + 6 * size) return;
         op.SwitchTo(vehicle);
         if (machine->isWorking) arm.Work(false);
         DriveOntoSite(op, vehicle, site, {0, 0, half + 1.9f * size});
         TurnToFace(op, vehicle, site.transform().position());
-    }
+    };
 
     for (int trip = 0; trip < kMostTrips && !done(); ++trip) {
         if (truck.cargo() < 0.5f * machine->scoop->capacity) {
+            bringTheMachine();
             BringTruckBeside(op, truck, *machine);
             if (!LoadTheTruck(op, arm, *machine, truck, *pit, done) && truck.cargo() < 1) break;
         }
@@ -148,18 +178,40 @@ DumpTruck* TruckForStep(const Building& building) {
 void BringTruckBeside(Operator& op, DumpTruck& truck, const Excavator& machine) {
     op.SwitchTo(truck);
     op.Doing("bringing the truck to the excavator");
+    OnMapArea& site = TrackedSite();
     const float size = SizeOf(machine);
     const Vec3 ahead = machine.transform().forward(), ring = machine.body->position();
     const Vec3 left{-ahead.z, 0, ahead.x};
-    // It comes in through the gate behind the machine and draws up alongside it, heading the same way, until its tub
-    // lies abreast of the slewing ring: the bucket then swings over the tub alone, and its cab stays out of the arm's
-    // circle.
+    // It comes in from the gate and draws up alongside the machine on its left, in a lane straight in from the gate,
+    // until its tub lies abreast of the slewing ring: the bucket then swings over the tub alone, and its cab stays out
+    // of the arm's circle. In front of a hole the truck heads the way the machine does, behind one it heads towards it.
+    const Vec3 inward = FromTheGate(site);
     const float tubBehind = -Dot(TubOf(truck) - truck.transform().position(), truck.transform().forward());
-    const Vec3 spot = ring + left * (kTruckBeside * size) + ahead * tubBehind;
-    OnMapArea& site = TrackedSite();
-    DriveOntoSite(op, truck, site, site.transform().InverseTransformPoint(spot));
-    const auto abreast = [&] { return Dot(TubOf(truck) - ring, ahead) >= 0; };
+    const Vec3 spot = ring + left * (kTruckBeside * size) + inward * tubBehind;
+    const auto abreast = [&] { return Dot(TubOf(truck) - ring, inward) >= 0; };
+    if (TruckIsBeside(truck, machine) && abreast()) return;
+    // One that stands on the site already, beside the hole or the machine, backs out of its lane to the gate first.
+    if (OnTheSite(truck, site)) BackOutOfTheSite(op, truck);
+    const Vec3 laneStart = spot - inward * kLaneRunIn;
+    DriveOntoSite(op, truck, site, site.transform().InverseTransformPoint(laneStart));
+    DriveThrough(op, truck, {spot}, 0.5f, abreast);
     if (!abreast()) DriveAlong(op, truck, truck.transform().position(), spot, kCreep, abreast);
+}
+
+bool TruckIsBeside(const DumpTruck& truck, const Excavator& machine) {
+    const Vec3 ring = machine.body->position(), tub = TubOf(truck);
+    return std::hypot(tub.x - ring.x, tub.z - ring.z) < kBesideAtMost * SizeOf(machine);
+}
+
+void LoadIntoTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTruck& truck) {
+    const bool full = TruckIsFull(truck, machine);
+    if (full) TipAtTheDump(op, truck);
+    if (full || !TruckIsBeside(truck, machine)) {
+        BringTruckBeside(op, truck, machine);
+        op.SwitchTo(machine);
+        arm.Work(true);
+    }
+    TipIntoTruck(arm, machine, truck);
 }
 
 bool TruckIsFull(const DumpTruck& truck, const Excavator& machine) {
@@ -184,6 +236,7 @@ void TipAtTheDump(Operator& op, DumpTruck& truck) {
     const Ref<DirtFactory> dump = FindFirst<DirtFactory>();
     if (!dump) throw CommandError("the town has no dirt dump");
     op.SwitchTo(truck);
+    if (OnTheSite(truck, TrackedSite())) BackOutOfTheSite(op, truck);
     op.Doing("driving to the dump");
     const Vec3 middle = dump->transform().position();
     DriveAlongRoadsTo(op, truck, middle + Normalized(truck.transform().position() - middle) * kDumpApproach);
