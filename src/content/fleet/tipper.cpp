@@ -27,13 +27,18 @@ constexpr float kHeapRise = 1.15f;      ///< A full load heaps over the sides by
 constexpr float kDropperWidth = 1.6f;   ///< Metres across which the load spreads as it falls.
 constexpr float kLooseParticles = 120;  ///< A second, at full tilt.
 
+constexpr float kSettle = 0.05f;        ///< The share of the tip within which a tub let go settles onto its rest.
+constexpr std::string_view kControl = "TipperControl";
+
 /// Keeps the tip within its travel: holding the control past the top waits there, and lowering it past the bottom
-/// puts the tub back at rest, where it drives.
+/// puts the tub back at rest, where it drives. A tub let go just short of its rest, where it looks down, settles onto
+/// it, or the truck would crawl on at its working pace.
 class TipTravel : public StateBehaviour {
 public:
     void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) override {
+        const bool settles = state.normalizedTime < kSettle && animator.GetFloat(kControl) == 0;
         if (state.normalizedTime > 1) animator.Play(state.name, layer, std::optional<float>{1});
-        else if (state.normalizedTime < 0) animator.Play("Default", layer, std::optional<float>{0});
+        else if (state.normalizedTime < 0 || settles) animator.Play("Default", layer, std::optional<float>{0});
     }
 };
 
@@ -43,14 +48,14 @@ void Animate(Object& model, Animator& animator, const TipperSpec& spec) {
     const Vec3 rest = tub.transform().localEuler();
     animator.AddState("Default").clip.Turn(tub.transform(), rest, rest);
     AnimatorState& tip = animator.AddState("ControlTipper", spec.seconds);
-    tip.speedParameter = "TipperControl";
+    tip.speedParameter = std::string(kControl);
     tip.clip.Turn(tub.transform(), rest, rest + Vec3{-spec.tipAngle, 0, 0});
     if (tailgate) {
         const Vec3 shut = tailgate->transform().localEuler();
         tip.clip.Turn(tailgate->transform(), shut, shut + Vec3{kTailgateSwing, 0, 0}, {kTailgateFrom, 1});
     }
     tip.Add<TipTravel>();
-    animator.State("Default").To("ControlTipper").IfAbove("TipperControl", 0);
+    animator.State("Default").To("ControlTipper").IfAbove(std::string(kControl), 0);
 }
 
 } // namespace

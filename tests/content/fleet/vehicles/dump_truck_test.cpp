@@ -87,8 +87,11 @@ TEST_P(DumpTruckTest, HoldingTheTipperRaisesTheBodyWhichStaysWhereLeftAndLowersB
     Send("Tipper", -1);
     Wait(3);
     EXPECT_LT(truck.TipperProgress(), 1) << "lowering starts at once from the top";
-    Wait(10);
+    // Let go as soon as it looks down, a whisker short of its rest.
+    for (int tick = 0; tick < 1000 && truck.TipperProgress() > 0.03f; ++tick) Tick();
+    ASSERT_TRUE(Tipped());
     Send("Tipper", 0);
+    Tick(2);
     EXPECT_FALSE(Tipped());
     EXPECT_FALSE(truck.isWorking);
     EXPECT_EQ(truck.controller->maxSpeedForward, speed);
