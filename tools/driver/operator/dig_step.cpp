@@ -180,8 +180,7 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
     // A hole longer than the arm digs deep is finished from behind, where the far half lies close. The machine then
     // heaps beside it rather than behind, where its tail would swing into a heap as it turns to go round.
     const bool farHalf = standOff + hole.half.y > kWellDug * size;
-    // A dig whose dirt is hauled away loads it straight onto the truck: heaps would be levelled as the hole is finished.
-    DumpTruck* const truck = TruckForStep(building);
+    DumpTruck* const truck = TruckToLoad(building);
     for (int place = 0; place < 2 && !done(); ++place) {
         if (place > 0) GoRoundBehind(op, arm, *machine, frame, hole, standOff, size, truck);
         DigFromHere(op, arm, *machine, *pit, marked, frame, hole, farHalf ? kBeside : kBehind, size, truck, done);

@@ -14,6 +14,9 @@ class Operator;
 /// The company's dump truck when the step lists one among its vehicles, as a dig that loads straight onto the truck
 /// does; else none.
 DumpTruck* TruckForStep(const Building& building);
+/// The truck of `TruckForStep` when a haul of the dirt to the dump follows among the building's steps: a dig then loads
+/// straight onto it, for the heaps beside the hole are levelled as it is finished. Else none.
+DumpTruck* TruckToLoad(const Building& building);
 /// Drives the truck onto the site, to stand beside the excavator on its left with its tub abreast of the slewing ring,
 /// where the bucket reaches the tub and the arm's circle misses the cab. One that stands elsewhere on the site backs out
 /// to the gate first.

@@ -14,6 +14,7 @@
 #include "game/vehicles/vehicle_type.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/stores/dirt_factory.h"
+#include "game/construction/tasks/dirt_delivery_mono_task.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/ground/materials/dirt_dropper.h"
 #include "game/ground/materials/mesh_mixer.h"
@@ -175,6 +176,11 @@ DumpTruck* TruckForStep(const Building& building) {
     return nullptr;
 }
 
+DumpTruck* TruckToLoad(const Building& building) {
+    const auto isHaul = [](const Ref<MonoTask>& step) { return bool(step.As<DirtDeliveryMonoTask>()); };
+    return std::ranges::any_of(building.tasks, isHaul) ? TruckForStep(building) : nullptr;
+}
+
 void BringTruckBeside(Operator& op, DumpTruck& truck, const Excavator& machine) {
     op.SwitchTo(truck);
     op.Doing("bringing the truck to the excavator");
@@ -207,6 +213,8 @@ void LoadIntoTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTr
     const bool full = TruckIsFull(truck, machine);
     if (full) TipAtTheDump(op, truck);
     if (full || !TruckIsBeside(truck, machine)) {
+        const Vec3 ring = machine.body->position(), tub = TubOf(truck);
+        Log::Debug("operator: the tub lies {:.1f} m from the slewing ring", std::hypot(tub.x - ring.x, tub.z - ring.z));
         BringTruckBeside(op, truck, machine);
         op.SwitchTo(machine);
         arm.Work(true);
