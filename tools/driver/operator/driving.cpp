@@ -126,6 +126,34 @@ void BackRound(Operator& op, Vehicle& vehicle, float sense, Vec3 point) {
     ShiftInto(op, vehicle, false);
 }
 
+/// The radius of the machine's tightest turn: how far its steered axles stand ahead of the fixed ones, over the tangent
+/// of the full lock. Zero for one that turns on the spot.
+float TightestTurn(const Vehicle& vehicle) {
+    const VehicleController* controller = vehicle.controller.get();
+    if (!controller || controller->isCaterpillarTrack) return 0;
+    float steered = 0, fixed = 0;
+    int steering = 0, following = 0;
+    for (const Wheel& wheel : controller->wheels) {
+        if (!wheel.wheelCollider) continue;
+        const float z = vehicle.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+        (wheel.steer ? steered : fixed) += z;
+        ++(wheel.steer ? steering : following);
+    }
+    if (steering == 0 || following == 0) return 0;
+    const float wheelbase = std::abs(steered / float(steering) - fixed / float(following));
+    return wheelbase / std::tan(std::max(controller->maxSteerAngle, 1.0f) * kDegToRad);
+}
+
+/// How far before a corner a machine on wheels starts to turn, so that its arc ends on the next street's line rather
+/// than past it: a driver who steered only at the crossing's middle would be carried off the far side of the road.
+/// No further back than half of either leg, so that short legs keep their points.
+float TurnIn(const Vehicle& vehicle, Vec3 from, Vec3 corner, Vec3 to) {
+    const float turn = std::abs(WrapDegrees(Yaw(to - corner) - Yaw(corner - from)));
+    const auto length = [](Vec3 a, Vec3 b) { return std::hypot(b.x - a.x, b.z - a.z); };
+    const float shortestLeg = std::min(length(from, corner), length(corner, to));
+    return std::min(TightestTurn(vehicle) * std::tan(turn / 2 * kDegToRad), shortestLeg / 2);
+}
+
 } // namespace
 
 float BearingTo(const Vehicle& vehicle, Vec3 point) {
@@ -255,9 +283,10 @@ void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& point
         const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
         const bool corner =
             !onTracks && !last && std::abs(WrapDegrees(Yaw(points[i + 1] - point) - Yaw(point - from))) > kCorner;
+        const float reached = corner ? std::max(arrival, TurnIn(vehicle, from, point, points[i + 1])) : arrival;
         const auto leg = [&] {
             const float distance = PlanDistance(vehicle, point);
-            if (distance <= arrival || (enough && enough())) return true;
+            if (distance <= reached || (enough && enough())) return true;
             const float off = BearingTo(vehicle, point);
             // A point close by that has fallen behind was passed in a curve, as a machine on wheels takes it.
             if (!onTracks && distance < kPassedWithin && std::abs(off) > kBehind) return true;
