@@ -27,6 +27,7 @@ constexpr float kAtStand = 1.5f;   ///< Metres from its stand within which the p
 constexpr float kLineNear = 8;     ///< Metres from the hopper to the mixer's middle where its line begins,
 constexpr float kLineFar = 14;     ///< and where it ends.
 constexpr float kClosest = 4;      ///< Metres from the hopper to the mixer's middle, backed up against the pump.
+constexpr float kSettle = 0.5f;    ///< Seconds for the mixer to come to rest at the hopper.
 constexpr float kClearance = 1;    ///< Metres of the hose's end over the poured concrete.
 constexpr float kSpotSpacing = 3;  ///< Metres between the places where it pours.
 constexpr float kFull = 0.9f;      ///< Of a place's fill at which the hose moves on.
@@ -146,6 +147,9 @@ void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, cons
         // Its middle stops short of the hopper by half its length.
         BackAlong(op, mixer, Ground(frame, far), Ground(frame, hopper - heading * kClosest), taken);
         op.WaitUntil([&] { return mixer.isConnectedToPomp; }, 2);
+        // It comes to rest in work mode before the player leaves it: left in the very tick that the hopper took its
+        // chute, the mixer loses it again.
+        op.Wait(kSettle);
     }
     if (!mixer.isConnectedToPomp) throw CommandError("the pump's hopper never took the mixer's chute");
 }
@@ -188,12 +192,17 @@ std::vector<Vec2> PlacesToPour(const Form& form, const Transform& site, const st
     return places;
 }
 
+/// How long the hose pours at a place: until the concrete under it is full, which spares the boards beside a hose that
+/// hangs a little off the place; or, going over the places passed over, until the place itself is, as the heap under
+/// the hose spreads onto it.
+enum class PourUntil { UnderTheHose, AtThePlace };
+
 /// Pours place after place through the hose until the drum is empty or the step is paid, each time at the place
 /// still to pour that lies nearest the hose, so that the boom moves little. False when the hose could reach no place
 /// left to pour.
 bool PourThroughTheHose(Operator& op, PumpHands& hands, const ConcreteMixer& mixer, const OnMapArea& site,
                         const Form& form, float highest, std::vector<Vec2>& passedOver,
-                        const std::function<bool()>& done) {
+                        const std::function<bool()>& done, PourUntil until) {
     const Transform& frame = site.transform();
     bool poured = false;
     while (!done() && mixer.cargo() > 0 && mixer.isConnectedToPomp) {
@@ -211,8 +220,10 @@ bool PourThroughTheHose(Operator& op, PumpHands& hands, const ConcreteMixer& mix
         hands.StartPour(mixer);
         poured = true;
         // Where the concrete lands is what a player watches: the place under the hose.
-        op.WaitUntil([&] { return done() || mixer.cargo() <= 0 || form.fillAt(hands.PourPoint()) >= kFull; },
-                     kLongestPour);
+        const auto full = [&] {
+            return form.fillAt(until == PourUntil::UnderTheHose ? hands.PourPoint() : place) >= kFull;
+        };
+        op.WaitUntil([&] { return done() || mixer.cargo() <= 0 || full(); }, kLongestPour);
         // What the hose, hanging a little off the place, could not fill there, it leaves: the pours beside it spread.
         if (mixer.cargo() > 0 && form.fillAt(place) < kFull) passedOver.push_back(spot);
     }
@@ -242,8 +253,15 @@ void PlayPumped(Operator& op, Building& building, const Form& form) {
     for (int round = 0; round < kMostRounds && !done(); ++round) {
         FeedThePump(op, mixerHands, pumpHands, site, form);
         op.SwitchTo(pump);
-        if (!PourThroughTheHose(op, pumpHands, *mixer, site, form, highest, passedOver, done) && !done())
+        if (PourThroughTheHose(op, pumpHands, *mixer, site, form, highest, passedOver, done, PourUntil::UnderTheHose) ||
+            done())
+            continue;
+        // Every place left was passed over, and the pours beside them did not spread far enough: over them again.
+        std::vector<Vec2> stillOver;
+        if (!PourThroughTheHose(op, pumpHands, *mixer, site, form, highest, stillOver, done, PourUntil::AtThePlace) &&
+            !done())
             throw CommandError("the pump's hose reaches no place of the form that is still to pour");
+        passedOver = std::move(stillOver);
     }
     op.Doing("waiting for the concrete to be paid");
     if (!op.WaitUntil(done, 20)) throw CommandError("the form is still not full");
