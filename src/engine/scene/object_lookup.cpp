@@ -1,7 +1,44 @@
 #include "engine/scene/object.h"
 
+#include "engine/scene/component.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
 namespace bw {
 namespace {
+
+/// A lookup's test asks of a component's class alone, as `Object::Is` does, so its answer for each class is worked out
+/// once: a dynamic_cast walks the class tree and compares the classes' names as strings, and the lookups by type try
+/// every component of a whole scene.
+class KnownClasses {
+public:
+    bool Pass(Object::Test test, Component* component) {
+        const auto [known, added] = answers_.try_emplace({&typeid(*component), test}, false);
+        if (added) known->second = test(component);
+        return known->second;
+    }
+
+private:
+    struct Key {
+        const std::type_info* type;
+        Object::Test test;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const std::type_info*>{}(key.type) * 31 + std::hash<Object::Test>{}(key.test);
+        }
+    };
+    std::unordered_map<Key, bool, Hash> answers_;
+};
+
+/// The test, as it answers for the component's class.
+auto Remembered(Object::Test test) {
+    // Each thread keeps its own, as a lookup may run off the main thread.
+    thread_local KnownClasses known;
+    return [test](Component* component) { return known.Pass(test, component); };
+}
 
 /// `O` is `Object`, const or not.
 template <class O, class Visit>
@@ -37,12 +74,12 @@ RefList<Object> Object::Tree(Inactive inactive) {
 }
 
 Component* Object::First(Test test) const {
-    const auto found = std::ranges::find_if(components_, test);
+    const auto found = std::ranges::find_if(components_, Remembered(test));
     return found == components_.end() ? nullptr : *found;
 }
 
 void Object::Collect(Test test, std::vector<Component*>& found) const {
-    std::ranges::copy_if(components_, std::back_inserter(found), test);
+    std::ranges::copy_if(components_, std::back_inserter(found), Remembered(test));
 }
 
 std::vector<Component*> Object::All(Test test) const {
