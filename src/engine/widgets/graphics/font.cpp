@@ -7,6 +7,8 @@
 
 #include <array>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -27,10 +29,22 @@ constexpr float kLargestKerning = 0.15f;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-FontHandle Open(Font::Face face) {
+/// The whole file, which the library then reads from memory: measuring a new pair of letters looks up glyphs, and from
+/// a file each look-up is a seek and a read of the disk.
+std::vector<char> Load(Font::Face face) {
     const char* file = kFiles[int(face)];
-    FontHandle font(TTF_OpenFont(file, kMeasuringSize), &TTF_CloseFont);
-    if (!font) throw std::runtime_error(fmt::format("Cannot open the font {}", file));
+    std::ifstream stream(file, std::ios::binary);
+    std::vector<char> bytes;
+    if (stream) bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    if (bytes.empty()) throw std::runtime_error(fmt::format("Cannot read the font {}", file));
+    return bytes;
+}
+
+/// Over bytes that must outlive it.
+FontHandle Open(const std::vector<char>& bytes) {
+    FontHandle font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, kMeasuringSize),
+                    &TTF_CloseFont);
+    if (!font) throw std::runtime_error(fmt::format("Cannot open a font: {}", TTF_GetError()));
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -64,7 +78,8 @@ struct IconNames {
 } // namespace
 
 struct Font::Handles {
-    FontHandle measuring;
+    std::vector<char> file; // Before the handles, which read it until they close.
+    FontHandle measuring{Open(file)};
     FontHandle rendering{nullptr, &TTF_CloseFont};
 };
 
@@ -81,7 +96,7 @@ char32_t Font::IconNamed(std::string_view name) {
     return found->second;
 }
 
-Font::Font(Face face) : face_(face), handles_(new Handles{Open(face)}) {}
+Font::Font(Face face) : face_(face), handles_(new Handles{Load(face)}) {}
 Font::~Font() = default;
 
 float Font::Advance(char32_t code) {
@@ -112,7 +127,7 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 Bitmap Font::Render(char32_t code, int pixelsPerEm) {
-    if (!handles_->rendering) handles_->rendering = Open(face_);
+    if (!handles_->rendering) handles_->rendering = Open(handles_->file);
     TTF_Font* font = handles_->rendering.get();
     TTF_SetFontSize(font, pixelsPerEm);
     int left = 0, top = 0;
