@@ -41,5 +41,32 @@ TEST_F(RollPlayTest, TheOperatorRollsTheMarshyLotFirmInLanesAndIsPaidForIt) {
     Shot("roll-after");
 }
 
+TEST_F(RollPlayTest, ARestartInTheMiddleOfTheRollingKeepsItsProgressAndTheOperatorRollsTheRest) {
+    const Ref<RollingGround> rolling = Lot().building->CurrentWork().As<RollingGround>();
+    ASSERT_TRUE(rolling);
+    const int start = Coins();
+    {
+        // The player stops a third of the way through.
+        Operator op(game, 900);
+        op.stopWhen = [&] { return rolling->changedVerts > 0 && rolling->rolled * 3 > rolling->changedVerts; };
+        EXPECT_THROW(op.PlayStep(), CommandError);
+    }
+    const int rolled = rolling->rolled, whole = rolling->changedVerts;
+    Do("save");
+    Do("restart\nresume\nwait 3");
+
+    const Ref<RollingGround> restored = Lot().building->CurrentWork().As<RollingGround>();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->changedVerts, whole);
+    // What is still raised counts as still to roll: the bumps that the roller had pressed flat stay rolled.
+    EXPECT_NEAR(restored->rolled, rolled, whole / 20);
+    EXPECT_LT(restored->rolled, whole) << "bumps are left to roll";
+    Shot("roll-restored");
+
+    Do("operate");
+    EXPECT_EQ(Lot().building->currentTask->taskAsset->taskName, "DigAndLoad");
+    EXPECT_EQ(Coins() - start, kRollPrice);
+}
+
 } // namespace
 } // namespace bw::driver
