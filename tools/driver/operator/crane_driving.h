@@ -1,0 +1,31 @@
+#pragma once
+
+#include "driver/operator/carrier_way.h"
+
+#include <vector>
+
+namespace bw {
+class Vehicle;
+} // namespace bw
+
+// The mobile crane's carrier on the keys, as a driver handles a long truck that cannot turn on the spot: along the
+// roads to a site, and on the site along a planned way, forwards and backwards.
+namespace bw::driver {
+
+class Operator;
+
+/// Its shape for planning a way, with the point that it brings to a place so far behind its middle.
+CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind);
+
+/// Through the points with the wheels steered towards the next, slowly through bends and at the end, and stops.
+void DriveCarrierThrough(Operator& op, Vehicle& carrier, const std::vector<Vec3>& points);
+
+/// Along a planned leg, forwards or backwards, steering as the plan did, and stops at its end. Answers the leg as it
+/// was driven.
+Leg DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned);
+
+/// Leaves the way that it came in, leg by leg from the last, until only `keep` of them are left: backs along a leg that
+/// it drove forwards, and drives forwards along one that it backed.
+void LeaveAlong(Operator& op, Vehicle& carrier, std::vector<Leg>& way, std::size_t keep = 0);
+
+} // namespace bw::driver
