@@ -13,9 +13,9 @@ constexpr float kBodyStep = 2.5f;  ///< Metres between the points of the body th
 constexpr float kStraight = 2;     ///< Metres of a move straight on.
 constexpr int kHeadings = 16;      ///< Ways of facing that are told apart; a move on full lock turns by one.
 constexpr float kCell = 1;         ///< Metres of the squares within which poses count as one.
-constexpr float kGearChange = 20;  ///< Metres that a stop and a change of gear count as.
+constexpr float kGearChange = 30;  ///< Metres that a stop and a change of gear count as.
 constexpr float kBackingCosts = 2; ///< Times a metre forward that a metre backing up counts as.
-constexpr float kFarthest = 400;   ///< Metres of way beyond which nothing is sought.
+constexpr float kFarthest = 1000;   ///< Metres of way beyond which nothing is sought.
 
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
@@ -58,15 +58,16 @@ struct Node {
     float clearance = 0; ///< That its body keeps, which is less than the shape's near a start that is close.
 };
 
-/// The clearance that the carrier has where it stands, down to that of its body's half width.
+/// The clearance that the carrier has where it stands, down to that of its body's half width; that, too, when a wheel
+/// stands off drivable ground.
 float ClearanceAt(Placing placing, const CarrierShape& shape, const DrivingRoom& room) {
-    constexpr float kHalfWidth = 1.4f; // Metres.
+    if (!room.Clear(placing, shape, 0)) return shape.halfWidth;
     float least = shape.clearance;
     for (float along = -shape.behind;; along = std::min(along + kBodyStep, shape.ahead)) {
         least = std::min(least, room.Room(placing.at + placing.facing * along));
         if (along >= shape.ahead) break;
     }
-    return std::max(least - 0.05f, kHalfWidth);
+    return least >= shape.clearance ? least : std::max(least - 0.05f, shape.halfWidth);
 }
 
 std::int64_t KeyOf(Placing placing) {
@@ -99,9 +100,12 @@ bool DrivingRoom::Clear(Vec3 point, float clearance) const {
     return std::ranges::none_of(around, [&](const Bounds& box) { return Plan(box.ClosestPoint(point), point) < clearance; });
 }
 
-bool DrivingRoom::Clear(Placing placing, const CarrierShape& shape, float clearance) const {
+bool DrivingRoom::Clear(Placing placing, const CarrierShape& shape, float clearance, bool sides) const {
+    const Vec3 side = Vec3{placing.facing.z, 0, -placing.facing.x} * shape.halfWidth;
     for (float along = -shape.behind;; along = std::min(along + kBodyStep, shape.ahead)) {
-        if (!Clear(placing.at + placing.facing * along, clearance)) return false;
+        const Vec3 point = placing.at + placing.facing * along;
+        if (!Clear(point, clearance)) return false;
+        if (sides && drivable && !(drivable(point + side) && drivable(point - side))) return false;
         if (along >= shape.ahead) return true;
     }
 }
@@ -152,7 +156,8 @@ std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, co
         }
         for (const Move move : kMoves) {
             const std::vector<Placing> swept = Sweep(node.placing, move, shape);
-            if (!std::ranges::all_of(swept, [&](const Placing& at) { return room.Clear(at, shape, node.clearance); }))
+            const bool sides = node.clearance >= shape.clearance;
+            if (!std::ranges::all_of(swept, [&](const Placing& at) { return room.Clear(at, shape, node.clearance, sides); }))
                 continue;
             const float length = move.steer == 0 ? kStraight : shape.turnRadius * 2 * kPi / kHeadings;
             // Out of a tight place the room that it keeps grows back to all of its clearance.
@@ -171,16 +176,17 @@ float LineLength(const std::vector<Vec3>& line) {
     return length;
 }
 
-Vec3 AimOnLine(const std::vector<Vec3>& line, Vec3 at, float& progress) {
-    // The nearest point from `progress` on to no further than one look ahead beyond: a way that comes back near itself
-    // is not taken to have jumped on.
+Vec3 AimOnLine(const std::vector<Vec3>& line, Vec3 at, float& progress, float* offLine) {
+    // The nearest point from `progress` on to no more than a metre further, as a carrier moves on so little between
+    // two looks: one far off the line would race along it, and a line that comes back near itself would jump.
+    constexpr float kFurthest = 1; // Metres.
     float start = 0, best = progress, nearest = kInfinity;
-    for (std::size_t i = 0; i + 1 < line.size() && start <= progress + kLookAhead; ++i) {
+    for (std::size_t i = 0; i + 1 < line.size() && start <= progress + kFurthest; ++i) {
         const Vec3 a = line[i], along = Flat(line[i + 1] - a);
         const float length = Length(along);
         if (length > 0 && start + length >= progress) {
             const float t = std::clamp(Dot(Flat(at - a), along) / length, std::max(0.0f, progress - start),
-                                       std::min(length, progress + kLookAhead - start));
+                                       std::min(length, progress + kFurthest - start));
             if (const float distance = Plan(a + along * (t / length), at); distance < nearest) {
                 nearest = distance;
                 best = start + t;
@@ -188,6 +194,7 @@ Vec3 AimOnLine(const std::vector<Vec3>& line, Vec3 at, float& progress) {
         }
         start += length;
     }
+    if (offLine) *offLine = nearest;
     progress = std::max(best, progress);
     // The point so far on, or beyond the end.
     float walked = 0;

@@ -31,6 +31,7 @@ struct CarrierShape {
     /// Metres from its middle back to the point that it brings to a place: a crane's slewing axis.
     float axisBehind = 0;
     float clearance = 2.5f; ///< Metres from the line through its middle to anything beside it.
+    float halfWidth = 1.5f; ///< Metres from that line to its wheels' outer sides, which stay on drivable ground.
 
     /// Where that point is when the carrier stands so.
     Vec3 AxisOf(Placing placing) const { return placing.at - placing.facing * axisBehind; }
@@ -42,8 +43,9 @@ struct DrivingRoom {
     std::function<bool(Vec3)> drivable; ///< Level ground within the fence; anywhere when not given.
 
     bool Clear(Vec3 point, float clearance) const;
-    /// Whether the carrier's body, standing so, keeps clear: so far from its middle line, or as the shape has it.
-    bool Clear(Placing placing, const CarrierShape& shape, float clearance) const;
+    /// Whether the carrier's body, standing so, keeps clear: so far from its middle line, or as the shape has it, and
+    /// with its wheels on drivable ground, or only its middle line when `sides` is off.
+    bool Clear(Placing placing, const CarrierShape& shape, float clearance, bool sides = true) const;
     bool Clear(Placing placing, const CarrierShape& shape) const { return Clear(placing, shape, shape.clearance); }
     /// Metres from the point to the nearest of what is around, or 0 where it may not drive.
     float Room(Vec3 point) const;
@@ -72,11 +74,11 @@ std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, co
                                          const DrivingRoom& room, std::size_t places,
                                          const std::function<int(Vec3 axis)>& placeOf);
 
-/// The point that a carrier at `at` aims at on the line, `kLookAhead` metres on from the nearest point of the line at
-/// or after `progress` metres along it, and beyond its end on its last direction. `progress` is moved on to that
-/// point.
+/// The point that a carrier at `at` aims at on the line, `kLookAhead` metres on from the nearest point of the line a
+/// little after `progress` metres along it, and beyond its end on its last direction. `progress` is moved on to that
+/// point, and `offLine` gets its distance.
 constexpr float kLookAhead = 4; ///< Metres.
-Vec3 AimOnLine(const std::vector<Vec3>& line, Vec3 at, float& progress);
+Vec3 AimOnLine(const std::vector<Vec3>& line, Vec3 at, float& progress, float* offLine = nullptr);
 
 /// Metres along the line.
 float LineLength(const std::vector<Vec3>& line);

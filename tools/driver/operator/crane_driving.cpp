@@ -36,6 +36,25 @@ void Stop(Operator& op, Vehicle& vehicle) {
     op.hands.Key("S", false);
 }
 
+/// Whether the carrier has hardly moved for a while, as when it stands against something and a driver stops pushing.
+class HeldUp {
+public:
+    explicit HeldUp(const Vehicle& vehicle) : vehicle_(vehicle), mark_(vehicle.transform().position()), since_(Time::Now()) {}
+    bool operator()() {
+        constexpr float kMoved = 0.3f, kSeconds = 5; // Metres, and seconds of game time.
+        if (Plan(mark_, vehicle_.transform().position()) > kMoved) {
+            mark_ = vehicle_.transform().position();
+            since_ = Time::Now();
+        }
+        return Time::Now() - since_ > kSeconds;
+    }
+
+private:
+    const Vehicle& vehicle_;
+    Vec3 mark_;
+    float since_;
+};
+
 /// By the gear lever's key, until the lever shows that gear.
 void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
     for (int tries = 0; vehicle.input && vehicle.input->reverse != reverse && tries < 4; ++tries) {
@@ -58,17 +77,20 @@ float PivotBehind(const Vehicle& vehicle) {
 }
 
 /// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
-/// forward gear again. `driven`, when given, gets the points that its middle passed.
+/// forward gear again; false when something held it up on the way. `driven`, when given, gets the points that its
+/// middle passed.
 ///
 /// It steers the point about which it turns, between its fixed wheels, for a point some way back along the track.
 /// Steered by its middle it would swing that the wrong way first, since turning the wheels to bring its back round
 /// swings its front out, and it would leave the track altogether.
-void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& track, float reached = 2,
+bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& track, float reached = 2,
                       std::vector<Vec3>* driven = nullptr) {
-    constexpr float kPassed = 4, kLookBack = 5, kSpeed = 1.2f; // Metres, and metres a second.
+    constexpr float kLookBack = 5, kSpeed = 1.2f;              // Metres, and metres a second.
+    // Within twice the reach of the end, an end that lies ahead of its pivot has been passed.
+    const float passing = 2 * reached;
     constexpr float kBackingDeadZone = 2, kFullLockOff = 25;   // Degrees.
     constexpr float kTrackStep = 0.5f;                         // Metres between the points of `driven`.
-    if (track.empty()) return;
+    if (track.empty()) return true;
     op.Doing("backing the crane");
     ShiftInto(op, vehicle, true);
     // Where the pivot passed on the way in, from where it stands now back towards the start.
@@ -81,15 +103,20 @@ void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
         pivots.push_back(track[i] - heading * behind);
     }
     const auto pivot = [&] { return vehicle.transform().position() - vehicle.transform().forward() * behind; };
+    std::size_t passed = 0;
+    // At the end, or past it: the end lies ahead of its pivot, and near or the last point of the way to it.
     const auto out = [&] {
         const Vec3 to = pivots.back() - pivot();
         const float distance = Plan(pivots.back(), pivot());
-        return distance < reached || (Dot(to, vehicle.transform().forward()) > 0 && distance < kPassed);
+        const bool ahead = Dot(to, vehicle.transform().forward()) > 0;
+        return distance < reached || (ahead && (distance < passing || passed + 1 == pivots.size()));
     };
-    std::size_t passed = 0;
+    HeldUp held(vehicle);
+    bool stuck = false;
     const bool arrived = op.WaitUntil(
         [&] {
             if (out()) return true;
+            if (held()) return stuck = true;
             if (driven && (driven->empty() || Plan(driven->back(), vehicle.transform().position()) > kTrackStep))
                 driven->push_back(vehicle.transform().position());
             const Vec3 here = pivot();
@@ -107,7 +134,7 @@ void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
         60);
     Stop(op, vehicle);
     ShiftInto(op, vehicle, false);
-    if (!arrived && !out()) throw CommandError("the crane cannot back out of its place");
+    return arrived && !stuck;
 }
 
 } // namespace
@@ -185,32 +212,38 @@ CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind) {
     return shape;
 }
 
-Leg DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
+Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
     if (planned.reverse) {
         // Backed along its points from the first to the last: the track that it would have left driving out.
         std::vector<Vec3> track(planned.points.rbegin(), planned.points.rend());
         constexpr float kIntoThePlace = 0.8f; // Metres.
-        Leg driven{{}, true};
-        BackCarrierAlong(op, carrier, track, kIntoThePlace, &driven.points);
-        driven.points.push_back(carrier.transform().position());
+        Driven driven{{{}, true}};
+        driven.arrived = BackCarrierAlong(op, carrier, track, kIntoThePlace, &driven.leg.points);
+        driven.leg.points.push_back(carrier.transform().position());
         return driven;
     }
-    constexpr float kArrived = 0.8f, kOvershot = 2, kSlowFrom = 8, kTrackStep = 0.5f; // Metres.
+    constexpr float kArrived = 0.8f, kOvershot = 2, kSlowFrom = 8, kTrackStep = 0.5f, kLost = 3; // Metres.
     constexpr float kOnSite = 2.5f, kBend = 1.5f, kCreep = 0.8f, kBrakeAbove = 1;      // Metres a second.
     constexpr float kSharp = 15, kFullLock = 20;                                       // Degrees.
     op.Doing("driving the crane to its place");
     ShiftInto(op, carrier, false);
-    Leg driven{{carrier.transform().position()}, false};
+    Driven driven{{{carrier.transform().position()}, false}};
     const std::vector<Vec3>& line = planned.points;
     const float total = LineLength(line);
     float progress = 0;
-    const bool arrived = op.WaitUntil(
+    HeldUp held(carrier);
+    bool stuck = false;
+    driven.arrived = op.WaitUntil(
         [&] {
-            const Vec3 here = carrier.transform().position(), aim = AimOnLine(line, here, progress);
-            if (Plan(driven.points.back(), here) > kTrackStep) driven.points.push_back(here);
+            float offLine = 0;
+            const Vec3 here = carrier.transform().position(), aim = AimOnLine(line, here, progress, &offLine);
+            if (Plan(driven.leg.points.back(), here) > kTrackStep) driven.leg.points.push_back(here);
+            if (held() || offLine > kLost) return stuck = true;
             const float left = driver::PlanDistance(carrier, line.back());
+            // At the end of the line, or past it, though off to the side: then it is planned on from where it stands.
             if (progress >= total - kArrived && left < kArrived) return true;
             if (left < kOvershot && std::abs(BearingTo(carrier, line.back())) > 90) return true;
+            if (progress >= total) return true;
             const float off = BearingTo(carrier, aim);
             const float limit = left < kSlowFrom ? kCreep : std::abs(off) > kSharp ? kBend : kOnSite;
             op.hands.Key("W", std::abs(carrier.GetSpeed()) < limit);
@@ -218,9 +251,8 @@ Leg DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
             SteerFor(op, off, 1, kFullLock);
             return false;
         },
-        120);
+        120) && !stuck;
     Stop(op, carrier);
-    if (!arrived) throw CommandError("the crane got stuck on its way to its place");
     return driven;
 }
 
@@ -228,12 +260,9 @@ void LeaveAlong(Operator& op, Vehicle& carrier, std::vector<Leg>& way, std::size
     while (way.size() > keep) {
         const Leg leg = std::move(way.back());
         way.pop_back();
-        if (!leg.reverse) {
-            BackCarrierAlong(op, carrier, leg.points);
-            continue;
-        }
         const std::vector<Vec3> out(leg.points.rbegin(), leg.points.rend());
-        DriveLeg(op, carrier, {out, false});
+        if (!(leg.reverse ? DriveLeg(op, carrier, {out, false}).arrived : BackCarrierAlong(op, carrier, leg.points)))
+            throw CommandError("the crane cannot leave its place the way that it came");
     }
 }
 

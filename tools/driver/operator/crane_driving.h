@@ -20,9 +20,15 @@ CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind);
 /// Through the points with the wheels steered towards the next, slowly through bends and at the end, and stops.
 void DriveCarrierThrough(Operator& op, Vehicle& carrier, const std::vector<Vec3>& points);
 
-/// Along a planned leg, forwards or backwards, steering as the plan did, and stops at its end. Answers the leg as it
-/// was driven.
-Leg DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned);
+/// A leg as it was driven.
+struct Driven {
+    Leg leg;
+    bool arrived = false; ///< At its end; else something held it up.
+};
+
+/// Along a planned leg, forwards or backwards, steering as the plan did, and stops at its end or where something holds
+/// it up.
+Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned);
 
 /// Leaves the way that it came in, leg by leg from the last, until only `keep` of them are left: backs along a leg that
 /// it drove forwards, and drives forwards along one that it backed.

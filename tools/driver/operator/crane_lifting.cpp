@@ -87,7 +87,7 @@ struct Stand {
     float most = 0;                    ///< The farthest reach that they take.
     std::vector<Bounds> setFromHere;   ///< The places of the lifts in reach.
 
-    /// More lifts, then more of the later ones, then a shorter reach.
+    /// More lifts, then more of the later ones, then a shorter reach; of those with a way there, the shortest way wins.
     auto Rank() const { return std::tuple(-reached, -laterReached, most); }
     bool SameRank(const Stand& other) const { return reached == other.reached && laterReached == other.laterReached; }
 };
@@ -178,9 +178,10 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     };
     for (const Ref<Vehicle> other : Session().ownedVehicles)
         if (other && other.get() != &crane && nearby(other->object())) solid.push_back(WorldBounds(other->object()));
-    for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
+    // Every loose piece that lies about: goods, and the elements of later stages.
+    for (const Ref<DragableObject> piece : FindAll<DragableObject>())
         if (!piece->connectedVehicle && nearby(piece->object()) &&
-            std::ranges::none_of(lifts, [&](const Lift& lift) { return lift.load == static_cast<DragableObject*>(piece.get()); }))
+            std::ranges::none_of(lifts, [&](const Lift& lift) { return lift.load == piece.get(); }))
             solid.push_back(WorldBounds(piece->object()));
     obstacles = solid;
     for (const Lift& lift : lifts) {
@@ -279,12 +280,17 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         std::size_t end = group;
         while (end < stands.size() && stands[end].SameRank(stands[group])) ++end;
         if (!clearOfAll) clearOfAll = FindWays(from, shape, SiteRoom(site, obstacles, level), stands.size(), placeOf);
-        for (std::size_t i = group; i < end && !best; ++i)
-            if ((*clearOfAll)[i]) best = i, chosen = (*clearOfAll)[i];
-        if (!best && !clearOfSolid) clearOfSolid = FindWays(from, shape, SiteRoom(site, solid, level), stands.size(), placeOf);
-        for (std::size_t i = group; i < end && !best; ++i)
-            if ((*clearOfSolid)[i] && SiteRoom(site, stands[i].setFromHere, {}).Clear((*clearOfSolid)[i]->legs, shape))
-                best = i, chosen = (*clearOfSolid)[i];
+        // Of places as good, the one with the shortest way, which is the quickest and the surest to drive.
+        const auto take = [&](std::size_t i, const std::optional<Way>& way) {
+            if (way && (!chosen || way->cost < chosen->cost)) best = i, chosen = way;
+        };
+        for (std::size_t i = group; i < end; ++i) take(i, (*clearOfAll)[i]);
+        if (!best) {
+            if (!clearOfSolid) clearOfSolid = FindWays(from, shape, SiteRoom(site, solid, level), stands.size(), placeOf);
+            for (std::size_t i = group; i < end; ++i)
+                if ((*clearOfSolid)[i] && SiteRoom(site, stands[i].setFromHere, {}).Clear((*clearOfSolid)[i]->legs, shape))
+                    take(i, (*clearOfSolid)[i]);
+        }
         group = end;
     }
     Log::Debug("operator: the crane's place was chosen of {} in {:.1f} ms", stands.size(),
@@ -305,23 +311,38 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         DriveCarrierThrough(op, crane, road);
     }
     LeaveAlong(op, crane, arm.wayIn, starts[chosen->start].keep);
-    // Where it stops after a leg is not quite where the plan had it: when it is well off, the rest is planned again
-    // from there.
+    // Where it stops after a leg is not quite where the plan had it, or something held it up: the rest is planned
+    // again from there, as a driver looks round and corrects.
     constexpr float kWellOff = 1.2f, kWellTurned = 12; // Metres, and degrees.
+    constexpr int kMostCorrections = 8;
     const std::int64_t goal = cellOf(stand.axis);
     const auto toStand = [&](Vec3 axis) { return cellOf(axis) == goal ? 0 : -1; };
+    int corrections = 0;
     for (std::vector<Leg> way = chosen->legs; !way.empty();) {
         const Leg leg = std::move(way.front());
         way.erase(way.begin());
-        arm.wayIn.push_back(DriveLeg(op, crane, leg));
-        if (way.empty()) break;
+        Driven driven = DriveLeg(op, crane, leg);
+        arm.wayIn.push_back(std::move(driven.leg));
         const Placing now{crane.transform().position(), Flat(crane.transform().forward())};
         const Vec3 end = leg.points.back(), before = leg.points[leg.points.size() - 2];
         const Vec3 planned = Flat(leg.reverse ? before - end : end - before);
-        if (Plan(end, now.at) < kWellOff && Angle(planned, now.facing) < kWellTurned)
-            continue;
-        if (std::optional<Way> again = FindWays({{now}}, shape, SiteRoom(site, obstacles, level), 1, toStand).front())
-            way = std::move(again->legs);
+        const bool onPlan = driven.arrived && Plan(end, now.at) < kWellOff && Angle(planned, now.facing) < kWellTurned;
+        if (onPlan && way.empty()) break;
+        if (onPlan) continue;
+        if (++corrections > kMostCorrections) throw CommandError("the crane got stuck on its way to its place");
+        Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
+                   Plan(end, now.at), driven.arrived ? "" : ", held up");
+        // From where it stands, or else from where it began, to which it goes back the way that it came.
+        const std::vector<Start> over = StartsOf(crane, arm.wayIn, gate, true);
+        std::vector<WayStart> again;
+        for (const Start& start : over) again.push_back({start.placing, LeavingCost(arm.wayIn, start.keep)});
+        std::optional<Way> on = FindWays(again, shape, SiteRoom(site, obstacles, level), 1, toStand).front();
+        if (!on) on = FindWays(again, shape, SiteRoom(site, solid, level), 1, toStand).front();
+        // A place that it has come to within its margins will do.
+        if (!on && driven.arrived && way.empty()) break;
+        if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
+        LeaveAlong(op, crane, arm.wayIn, over[on->start].keep);
+        way = std::move(on->legs);
     }
     arm.Work(true);
     // What it came for, though it stands a little off the place that it aimed at.
