@@ -25,12 +25,13 @@ Vec3 TurnedRight(Vec3 facing, float radians) {
     return Normalized(Vec3{facing.x * c + facing.z * s, 0, facing.z * c - facing.x * s});
 }
 
-/// One of the moves that the wheels allow: on or back, straight or on full lock to either side.
+/// One of the moves that the wheels allow: on, straight or on full lock to either side, or straight back. A long
+/// carrier backed round a bend swings wide where its driver cannot see, so it backs only in straight lines.
 struct Move {
     int gear;  ///< +1 on, -1 back.
     int steer; ///< -1 left, 0 straight, +1 right.
 };
-constexpr Move kMoves[] = {{1, 0}, {1, -1}, {1, 1}, {-1, 0}, {-1, -1}, {-1, 1}};
+constexpr Move kMoves[] = {{1, 0}, {1, -1}, {1, 1}, {-1, 0}};
 
 /// The points that the carrier's middle passes in the move, after `from`, each with its facing.
 std::vector<Placing> Sweep(Placing from, Move move, const CarrierShape& shape) {

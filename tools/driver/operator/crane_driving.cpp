@@ -3,6 +3,8 @@
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
@@ -85,7 +87,7 @@ float PivotBehind(const Vehicle& vehicle) {
 /// swings its front out, and it would leave the track altogether.
 bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& track, float reached = 2,
                       std::vector<Vec3>* driven = nullptr) {
-    constexpr float kLookBack = 5, kSpeed = 1.2f;              // Metres, and metres a second.
+    constexpr float kLookBack = 5, kLost = 3, kSpeed = 1.2f;   // Metres, and metres a second.
     // Within twice the reach of the end, an end that lies ahead of its pivot has been passed.
     const float passing = 2 * reached;
     constexpr float kBackingDeadZone = 2, kFullLockOff = 25;   // Degrees.
@@ -120,8 +122,10 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
             if (driven && (driven->empty() || Plan(driven->back(), vehicle.transform().position()) > kTrackStep))
                 driven->push_back(vehicle.transform().position());
             const Vec3 here = pivot();
-            // The nearest point not yet passed, and then the first that lies far enough back.
+            // The nearest point not yet passed, and then the first that lies far enough back; far from the nearest,
+            // it has lost its way and stops.
             while (passed + 1 < pivots.size() && Plan(pivots[passed + 1], here) <= Plan(pivots[passed], here)) ++passed;
+            if (Plan(pivots[passed], here) > kLost) return stuck = true;
             std::size_t aim = passed;
             while (aim + 1 < pivots.size() && Plan(pivots[aim], here) < kLookBack) ++aim;
             const Vec3 to = pivots[aim] - here;
@@ -186,29 +190,36 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
 }
 
 CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind) {
-    constexpr float kRoomToTurn = 1.1f;  // Times its tightest turn, for the steering is not turned at once.
-    constexpr float kOverhang = 2;       // Metres of body beyond its first and last wheels.
+    constexpr float kRoomToTurn = 1.1f; // Times its tightest turn, for the steering is not turned at once.
     CarrierShape shape;
     shape.axisBehind = axisBehind;
-    if (!carrier.controller) return shape;
-    float steered = 0, first = -kInfinity, last = kInfinity;
-    int count = 0;
-    for (const Wheel& wheel : carrier.controller->wheels) {
-        if (!wheel.wheelCollider) continue;
-        const float z = carrier.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
-        first = std::max(first, z);
-        last = std::min(last, z);
-        if (wheel.steer) {
-            steered += z;
-            ++count;
+    // Its length is what it shows, a boom that reaches out over its cab and all.
+    const Transform& frame = carrier.transform();
+    float first = -kInfinity, last = kInfinity;
+    for (const Ref<MeshRenderer>& part : carrier.object().GetAllInChildren<MeshRenderer>()) {
+        if (!part->mesh) continue;
+        for (const Vec3 corner : part->mesh->bounds().Corners()) {
+            const float z = frame.InverseTransformPoint(part->transform().TransformPoint(corner)).z;
+            first = std::max(first, z);
+            last = std::min(last, z);
         }
     }
+    if (first > last) {
+        shape.ahead = first;
+        shape.behind = -last;
+    }
+    if (!carrier.controller) return shape;
+    float steered = 0;
+    int count = 0;
+    for (const Wheel& wheel : carrier.controller->wheels)
+        if (wheel.steer && wheel.wheelCollider) {
+            steered += frame.InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+            ++count;
+        }
     if (count == 0) return shape;
     const float pivot = PivotBehind(carrier), base = steered / float(count) + pivot;
     const float rear = base / std::tan(carrier.controller->maxSteerAngle * kDegToRad);
     shape.turnRadius = kRoomToTurn * std::hypot(rear, pivot);
-    shape.ahead = std::max(shape.ahead, first + kOverhang);
-    shape.behind = std::max(shape.behind, kOverhang - last);
     return shape;
 }
 
@@ -256,14 +267,11 @@ Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
     return driven;
 }
 
-void LeaveAlong(Operator& op, Vehicle& carrier, std::vector<Leg>& way, std::size_t keep) {
-    while (way.size() > keep) {
-        const Leg leg = std::move(way.back());
-        way.pop_back();
-        const std::vector<Vec3> out(leg.points.rbegin(), leg.points.rend());
-        if (!(leg.reverse ? DriveLeg(op, carrier, {out, false}).arrived : BackCarrierAlong(op, carrier, leg.points)))
-            throw CommandError("the crane cannot leave its place the way that it came");
-    }
+std::vector<Leg> WayBack(const std::vector<Leg>& way, std::size_t keep) {
+    std::vector<Leg> back;
+    for (std::size_t i = way.size(); i-- > keep;)
+        back.push_back({{way[i].points.rbegin(), way[i].points.rend()}, !way[i].reverse});
+    return back;
 }
 
 } // namespace bw::driver

@@ -30,8 +30,8 @@ struct Driven {
 /// it up.
 Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned);
 
-/// Leaves the way that it came in, leg by leg from the last, until only `keep` of them are left: backs along a leg that
-/// it drove forwards, and drives forwards along one that it backed.
-void LeaveAlong(Operator& op, Vehicle& carrier, std::vector<Leg>& way, std::size_t keep = 0);
+/// The legs that leave the way that it came in, from the last, until only `keep` of them are left: back along a leg
+/// that it drove forwards, and forwards along one that it backed.
+std::vector<Leg> WayBack(const std::vector<Leg>& way, std::size_t keep = 0);
 
 } // namespace bw::driver

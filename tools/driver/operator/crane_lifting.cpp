@@ -225,6 +225,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     const bool onSite = std::max(std::abs(here.x), std::abs(here.z)) <= depth;
     const Placing gate{frame.TransformPoint({0, 0, depth - 4}), Flat(-frame.forward())};
     const std::vector<Start> starts = StartsOf(crane, arm.wayIn, gate, onSite);
+    // Stowed for the road, with its boom down over its cab, it is as long as it drives.
+    arm.Work(false);
     const CarrierShape shape = ShapeOf(crane, -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z);
     std::unordered_map<std::int64_t, bool> levelAt;
     const auto level = [&](Vec3 point) {
@@ -280,9 +282,12 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         std::size_t end = group;
         while (end < stands.size() && stands[end].SameRank(stands[group])) ++end;
         if (!clearOfAll) clearOfAll = FindWays(from, shape, SiteRoom(site, obstacles, level), stands.size(), placeOf);
-        // Of places as good, the one with the shortest way, which is the quickest and the surest to drive.
+        // Of places as good, the one with the shortest way, which is the quickest and the surest to drive, and the
+        // shortest reach, over which a load swings the least.
+        constexpr float kReachCosts = 15; // Metres of way that a metre less reach is worth.
+        const auto worth = [&](std::size_t i, const Way& way) { return way.cost + kReachCosts * stands[i].most; };
         const auto take = [&](std::size_t i, const std::optional<Way>& way) {
-            if (way && (!chosen || way->cost < chosen->cost)) best = i, chosen = way;
+            if (way && (!chosen || worth(i, *way) < worth(*best, *chosen))) best = i, chosen = way;
         };
         for (std::size_t i = group; i < end; ++i) take(i, (*clearOfAll)[i]);
         if (!best) {
@@ -302,7 +307,6 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                "{} lifts, and {} of {} later",
                local.x, local.z, chosen->legs.size(), chosen->cost, stand.reached, lifts.size(), stand.laterReached,
                later.lifts.size());
-    arm.Work(false);
     if (!onSite) {
         // From the road in front of the gate along one lane to the gate, which it need not turn into sharply.
         std::vector<Vec3> road;
@@ -310,25 +314,49 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         road.push_back(gate.at);
         DriveCarrierThrough(op, crane, road);
     }
-    LeaveAlong(op, crane, arm.wayIn, starts[chosen->start].keep);
     // Where it stops after a leg is not quite where the plan had it, or something held it up: the rest is planned
     // again from there, as a driver looks round and corrects.
     constexpr float kWellOff = 1.2f, kWellTurned = 12; // Metres, and degrees.
     constexpr int kMostCorrections = 8;
-    const std::int64_t goal = cellOf(stand.axis);
-    const auto toStand = [&](Vec3 axis) { return cellOf(axis) == goal ? 0 : -1; };
+    // Again to that place, or to one beside it that is as good: its moves seldom bring it back to the very same.
+    constexpr float kBeside = 2.5f; // Metres.
+    const auto toStand = [&](Vec3 axis) {
+        const int other = placeOf(axis);
+        return other >= 0 && stands[std::size_t(other)].SameRank(stand) && Plan(axis, stand.axis) < kBeside ? 0 : -1;
+    };
+    const auto reachesFromHere = [&] {
+        return std::ranges::any_of(lifts, [&](const Lift& lift) {
+            float most = 0;
+            return reaches(arm.SlewingAxis(), lift, most);
+        });
+    };
+    // It leaves its place the way that it came as far as the way begins, and the way that it drives is remembered, so
+    // that it can leave the next place so too.
+    struct Move {
+        Leg leg;
+        bool leaves = false;
+    };
+    const auto movesOf = [&](const std::vector<Leg>& legs, std::size_t keep) {
+        std::vector<Move> moves;
+        for (Leg& leg : WayBack(arm.wayIn, keep)) moves.push_back({std::move(leg), true});
+        for (const Leg& leg : legs) moves.push_back({leg});
+        return moves;
+    };
     int corrections = 0;
-    for (std::vector<Leg> way = chosen->legs; !way.empty();) {
-        const Leg leg = std::move(way.front());
+    for (std::vector<Move> way = movesOf(chosen->legs, starts[chosen->start].keep); !way.empty();) {
+        const Move move = std::move(way.front());
+        const Leg& leg = move.leg;
         way.erase(way.begin());
         Driven driven = DriveLeg(op, crane, leg);
-        arm.wayIn.push_back(std::move(driven.leg));
+        if (move.leaves && driven.arrived) arm.wayIn.pop_back();
+        else arm.wayIn.push_back(std::move(driven.leg));
         const Placing now{crane.transform().position(), Flat(crane.transform().forward())};
         const Vec3 end = leg.points.back(), before = leg.points[leg.points.size() - 2];
         const Vec3 planned = Flat(leg.reverse ? before - end : end - before);
         const bool onPlan = driven.arrived && Plan(end, now.at) < kWellOff && Angle(planned, now.facing) < kWellTurned;
-        if (onPlan && way.empty()) break;
-        if (onPlan) continue;
+        // At the end, a little off its place will do while it reaches something from there.
+        if (way.empty() && driven.arrived && reachesFromHere()) break;
+        if (onPlan && !way.empty()) continue;
         if (++corrections > kMostCorrections) throw CommandError("the crane got stuck on its way to its place");
         Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
                    Plan(end, now.at), driven.arrived ? "" : ", held up");
@@ -338,18 +366,16 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         for (const Start& start : over) again.push_back({start.placing, LeavingCost(arm.wayIn, start.keep)});
         std::optional<Way> on = FindWays(again, shape, SiteRoom(site, obstacles, level), 1, toStand).front();
         if (!on) on = FindWays(again, shape, SiteRoom(site, solid, level), 1, toStand).front();
-        // A place that it has come to within its margins will do.
-        if (!on && driven.arrived && way.empty()) break;
+        if (!on && reachesFromHere()) break;
         if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
-        LeaveAlong(op, crane, arm.wayIn, over[on->start].keep);
-        way = std::move(on->legs);
+        way = movesOf(on->legs, over[on->start].keep);
     }
     arm.Work(true);
     // What it came for, though it stands a little off the place that it aimed at.
     std::vector<Lift> reached;
     for (const Lift& lift : lifts) {
         float most = 0;
-        if (reaches(stand.axis, lift, most)) reached.push_back(lift);
+        if (reaches(arm.SlewingAxis(), lift, most)) reached.push_back(lift);
     }
     return reached;
 }
