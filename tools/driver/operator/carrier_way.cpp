@@ -129,7 +129,7 @@ bool DrivingRoom::Clear(const std::vector<Leg>& way, const CarrierShape& shape) 
 
 std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, const CarrierShape& shape,
                                          const DrivingRoom& room, std::size_t places,
-                                         const std::function<int(Vec3 axis)>& placeOf) {
+                                         const std::function<int(Vec3 axis)>& placeOf, float beyond) {
     std::vector<std::optional<Way>> ways(places);
     std::vector<Node> nodes;
     std::unordered_map<std::int64_t, float> cheapest;
@@ -146,14 +146,16 @@ std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, co
     for (std::size_t i = 0; i < starts.size(); ++i)
         reach({starts[i].placing, starts[i].cost, -1, i, {1, 0}, ClearanceAt(starts[i].placing, shape, room)});
     std::size_t found = 0;
+    float enough = kFarthest;
     while (!open.empty() && found < places) {
         const auto [cost, index] = open.top();
         open.pop();
+        if (cost > enough) break;
         const Node node = nodes[std::size_t(index)];
         if (cost > cheapest[KeyOf(node.placing)] || cost > kFarthest) continue;
         if (const int place = placeOf(shape.AxisOf(node.placing)); place >= 0 && !ways[std::size_t(place)]) {
             ways[std::size_t(place)] = Way{node.start, LegsTo(nodes, index, shape), cost};
-            ++found;
+            if (found++ == 0) enough = std::min(kFarthest, cost + beyond);
         }
         for (const Move move : kMoves) {
             const std::vector<Placing> swept = Sweep(node.placing, move, shape);

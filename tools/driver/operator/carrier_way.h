@@ -70,9 +70,10 @@ struct Way {
 /// `places` places, if any, the carrier stands at when its axis is at a point. A place that it cannot reach without
 /// touching something or leaving the room has none. A carrier that stands closer to something than its clearance, as
 /// one does beside what it has set, may leave so long as it comes no closer.
+/// Once it has a way to one place, it seeks ways to the others only up to `beyond` metres longer.
 std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, const CarrierShape& shape,
                                          const DrivingRoom& room, std::size_t places,
-                                         const std::function<int(Vec3 axis)>& placeOf);
+                                         const std::function<int(Vec3 axis)>& placeOf, float beyond = kInfinity);
 
 /// The point that a carrier at `at` aims at on the line, `kLookAhead` metres on from the nearest point of the line a
 /// little after `progress` metres along it, and beyond its end on its last direction. `progress` is moved on to that

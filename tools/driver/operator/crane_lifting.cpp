@@ -274,27 +274,33 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     std::vector<WayStart> from;
     for (const Start& start : starts) from.push_back({start.placing, LeavingCost(arm.wayIn, start.keep)});
     // Its way in stays clear of what is still to be built, as it leaves by it; or, when no place as good has such a
-    // way, it misses what is set from the place, or it would wall itself in.
-    std::optional<std::vector<std::optional<Way>>> clearOfAll, clearOfSolid;
+    // way, it misses what is set from the place, or it would wall itself in. Of places as good, the one with the
+    // shortest way wins, which is the quickest and the surest to drive, and the shortest reach, over which a load
+    // swings the least; so ways are sought only to the best places, and only so much further than the first found.
+    constexpr float kReachCosts = 15; // Metres of way that a metre less reach is worth.
+    const DrivingRoom clearOfAll = SiteRoom(site, obstacles, level), clearOfSolid = SiteRoom(site, solid, level);
     std::optional<std::size_t> best;
     std::optional<Way> chosen;
     for (std::size_t group = 0; group < stands.size() && !best;) {
         std::size_t end = group;
         while (end < stands.size() && stands[end].SameRank(stands[group])) ++end;
-        if (!clearOfAll) clearOfAll = FindWays(from, shape, SiteRoom(site, obstacles, level), stands.size(), placeOf);
-        // Of places as good, the one with the shortest way, which is the quickest and the surest to drive, and the
-        // shortest reach, over which a load swings the least.
-        constexpr float kReachCosts = 15; // Metres of way that a metre less reach is worth.
-        const auto worth = [&](std::size_t i, const Way& way) { return way.cost + kReachCosts * stands[i].most; };
-        const auto take = [&](std::size_t i, const std::optional<Way>& way) {
-            if (way && (!chosen || worth(i, *way) < worth(*best, *chosen))) best = i, chosen = way;
+        const auto inGroup = [&](Vec3 axis) {
+            const int at = placeOf(axis);
+            return at >= int(group) && at < int(end) ? at - int(group) : -1;
         };
-        for (std::size_t i = group; i < end; ++i) take(i, (*clearOfAll)[i]);
+        const float spread = kReachCosts * (stands[end - 1].most - stands[group].most);
+        const auto worth = [&](std::size_t i, const Way& way) { return way.cost + kReachCosts * stands[i].most; };
+        const auto take = [&](std::size_t i, const std::optional<Way>& way, const std::vector<Bounds>& shunned) {
+            if (!way || (chosen && worth(i, *way) >= worth(*best, *chosen))) return;
+            if (!shunned.empty() && !SiteRoom(site, shunned, {}).Clear(way->legs, shape)) return;
+            best = i;
+            chosen = way;
+        };
+        const std::vector<std::optional<Way>> ways = FindWays(from, shape, clearOfAll, end - group, inGroup, spread);
+        for (std::size_t i = group; i < end; ++i) take(i, ways[i - group], {});
         if (!best) {
-            if (!clearOfSolid) clearOfSolid = FindWays(from, shape, SiteRoom(site, solid, level), stands.size(), placeOf);
-            for (std::size_t i = group; i < end; ++i)
-                if ((*clearOfSolid)[i] && SiteRoom(site, stands[i].setFromHere, {}).Clear((*clearOfSolid)[i]->legs, shape))
-                    take(i, (*clearOfSolid)[i]);
+            const std::vector<std::optional<Way>> walled = FindWays(from, shape, clearOfSolid, end - group, inGroup, spread);
+            for (std::size_t i = group; i < end; ++i) take(i, walled[i - group], stands[i].setFromHere);
         }
         group = end;
     }
