@@ -39,6 +39,16 @@ protected:
         return *TrackedSite().building->CurrentWork().As<BuildingWithTemplates>();
     }
     static Crane& MobileCrane() { return dynamic_cast<Crane&>(Operator::VehicleOfCategory("Mobile Crane")); }
+
+    /// From high over a front corner of the site, looking down at the slab.
+    void ShotOverTheSite(std::string_view name) {
+        const Transform& site = TrackedSite().transform();
+        const Vec3 eye = site.TransformPoint({-16, 14, 20}), look = site.TransformPoint({0, 2, 0}) - eye;
+        Do(fmt::format("view {} {} {} {} {}", eye.x, eye.y, eye.z, Atan2Deg(look.x, look.z),
+                       Atan2Deg(-look.y, std::hypot(look.x, look.z))));
+        Shot(name);
+        Do("view game");
+    }
 };
 
 /// Of the rope's upper end over the load's eye, in the plan.
@@ -141,7 +151,7 @@ TEST_F(CranePlayTest, TheOperatorSetsTheWholeKitFromPlacesThatItDrivesAndBacksIn
     }
     EXPECT_EQ(Kit().snappedObjectsSet.size(), 4u) << "the four walls stand before the roof";
     Do("wait 2");
-    Shot("workshop-walls");
+    ShotOverTheSite("workshop-walls");
     Do("operate 900");
     EXPECT_NE(KindOfTask(*TrackedSite().building->CurrentWork()), "BuildingWithTemplates") << "the roof is on";
     EXPECT_GT(Coins(), before) << "and the kit is paid";
@@ -149,7 +159,7 @@ TEST_F(CranePlayTest, TheOperatorSetsTheWholeKitFromPlacesThatItDrivesAndBacksIn
     EXPECT_LT(widest, site.fieldBounds - 1) << "inside the fence, not at " << farthest.x << ", " << farthest.z;
     EXPECT_FALSE(crane.isWorking) << "stowed for the road";
     Do("wait 3");
-    Shot("workshop-kit-set");
+    ShotOverTheSite("workshop-kit-set");
 }
 
 using CraneWallsPlayTest = PlayTest;

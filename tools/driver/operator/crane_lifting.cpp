@@ -27,6 +27,7 @@
 #include "game/vehicles/vehicle.h"
 
 #include <chrono>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <unordered_map>
@@ -135,6 +136,82 @@ DrivingRoom SiteRoom(const OnMapArea& site, std::vector<Bounds> around, const st
     return room;
 }
 
+/// What the crane needs on its way to a place, to look for its way again when it comes off it.
+struct Approach {
+    Operator& op;
+    Crane& crane;
+    CraneHands& arm;
+    const CarrierShape& shape;
+    Placing gate;
+    std::array<const DrivingRoom*, 2> rooms; ///< Clear of everything still to be built, and then of what is solid.
+    std::function<int(Vec3 axis)> place;     ///< 0 at the place or one beside it as good.
+    std::function<bool()> reachesFromHere;
+};
+
+/// Leaves its place the way that it came as far as the way begins, and drives the way, which is remembered, so that it
+/// can leave the next place so too. Where it stops after a leg is not quite where the plan had it, or something held
+/// it up: the rest is planned again from there, as a driver looks round and corrects.
+void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
+    constexpr float kWellOff = 1.2f, kWellTurned = 12; // Metres, and degrees.
+    constexpr int kMostCorrections = 8;
+    struct Move {
+        Leg leg;
+        bool leaves = false;
+    };
+    std::vector<Leg>& driven = to.arm.wayIn;
+    const auto movesOf = [&](const std::vector<Leg>& legs, std::size_t kept) {
+        std::vector<Move> moves;
+        for (Leg& leg : WayBack(driven, kept)) moves.push_back({std::move(leg), true});
+        for (const Leg& leg : legs) moves.push_back({leg});
+        return moves;
+    };
+    int corrections = 0;
+    for (std::vector<Move> moves = movesOf(way.legs, keep); !moves.empty();) {
+        const Move move = std::move(moves.front());
+        const Leg& leg = move.leg;
+        moves.erase(moves.begin());
+        Driven drove = DriveLeg(to.op, to.crane, leg);
+        if (move.leaves && drove.arrived) driven.pop_back();
+        else driven.push_back(std::move(drove.leg));
+        const Placing now{to.crane.transform().position(), Flat(to.crane.transform().forward())};
+        const Vec3 end = leg.points.back(), before = leg.points[leg.points.size() - 2];
+        const Vec3 planned = Flat(leg.reverse ? before - end : end - before);
+        const bool onPlan = drove.arrived && Plan(end, now.at) < kWellOff && Angle(planned, now.facing) < kWellTurned;
+        // At the end, a little off its place will do while it reaches something from there.
+        if (moves.empty() && drove.arrived && to.reachesFromHere()) return;
+        if (onPlan && !moves.empty()) continue;
+        if (++corrections > kMostCorrections) throw CommandError("the crane got stuck on its way to its place");
+        Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
+                   Plan(end, now.at), drove.arrived ? "" : ", held up");
+        // From where it stands, or else from where it began, to which it goes back the way that it came.
+        const std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true);
+        std::vector<WayStart> from;
+        for (const Start& start : starts) from.push_back({start.placing, LeavingCost(driven, start.keep)});
+        std::optional<Way> on;
+        for (const DrivingRoom* room : to.rooms)
+            if (!on) on = FindWays(from, to.shape, *room, 1, to.place).front();
+        if (!on && to.reachesFromHere()) return;
+        if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
+        moves = movesOf(on->legs, starts[on->start].keep);
+    }
+}
+
+/// Whether points are on level ground, asked of the ground once for each half metre.
+class LevelGround {
+public:
+    explicit LevelGround(float level) : level_(level) {}
+    bool operator()(Vec3 point) {
+        const std::int64_t key = (std::int64_t(std::lround(point.x * 2)) << 32) ^ (std::lround(point.z * 2) & 0xffffffff);
+        const auto [known, added] = known_.try_emplace(key, false);
+        if (added) known->second = OnLevelGround(point, level_);
+        return known->second;
+    }
+
+private:
+    float level_;
+    std::unordered_map<std::int64_t, bool> known_;
+};
+
 } // namespace
 
 Bounds WorldBounds(const Object& object) {
@@ -228,13 +305,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     // Stowed for the road, with its boom down over its cab, it is as long as it drives.
     arm.Work(false);
     const CarrierShape shape = ShapeOf(crane, -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z);
-    std::unordered_map<std::int64_t, bool> levelAt;
-    const auto level = [&](Vec3 point) {
-        const std::int64_t key = (std::int64_t(std::lround(point.x * 2)) << 32) ^ (std::lround(point.z * 2) & 0xffffffff);
-        const auto [known, added] = levelAt.try_emplace(key, false);
-        if (added) known->second = OnLevelGround(point, frame.position().y);
-        return known->second;
-    };
+    LevelGround onLevel(frame.position().y);
+    const std::function<bool(Vec3)> level = std::ref(onLevel);
     const auto started = std::chrono::steady_clock::now();
     // Every place in reach of something, best first.
     std::vector<Stand> stands;
@@ -320,10 +392,6 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         road.push_back(gate.at);
         DriveCarrierThrough(op, crane, road);
     }
-    // Where it stops after a leg is not quite where the plan had it, or something held it up: the rest is planned
-    // again from there, as a driver looks round and corrects.
-    constexpr float kWellOff = 1.2f, kWellTurned = 12; // Metres, and degrees.
-    constexpr int kMostCorrections = 8;
     // Again to that place, or to one beside it that is as good: its moves seldom bring it back to the very same.
     constexpr float kBeside = 2.5f; // Metres.
     const auto toStand = [&](Vec3 axis) {
@@ -336,46 +404,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
             return reaches(arm.SlewingAxis(), lift, most);
         });
     };
-    // It leaves its place the way that it came as far as the way begins, and the way that it drives is remembered, so
-    // that it can leave the next place so too.
-    struct Move {
-        Leg leg;
-        bool leaves = false;
-    };
-    const auto movesOf = [&](const std::vector<Leg>& legs, std::size_t keep) {
-        std::vector<Move> moves;
-        for (Leg& leg : WayBack(arm.wayIn, keep)) moves.push_back({std::move(leg), true});
-        for (const Leg& leg : legs) moves.push_back({leg});
-        return moves;
-    };
-    int corrections = 0;
-    for (std::vector<Move> way = movesOf(chosen->legs, starts[chosen->start].keep); !way.empty();) {
-        const Move move = std::move(way.front());
-        const Leg& leg = move.leg;
-        way.erase(way.begin());
-        Driven driven = DriveLeg(op, crane, leg);
-        if (move.leaves && driven.arrived) arm.wayIn.pop_back();
-        else arm.wayIn.push_back(std::move(driven.leg));
-        const Placing now{crane.transform().position(), Flat(crane.transform().forward())};
-        const Vec3 end = leg.points.back(), before = leg.points[leg.points.size() - 2];
-        const Vec3 planned = Flat(leg.reverse ? before - end : end - before);
-        const bool onPlan = driven.arrived && Plan(end, now.at) < kWellOff && Angle(planned, now.facing) < kWellTurned;
-        // At the end, a little off its place will do while it reaches something from there.
-        if (way.empty() && driven.arrived && reachesFromHere()) break;
-        if (onPlan && !way.empty()) continue;
-        if (++corrections > kMostCorrections) throw CommandError("the crane got stuck on its way to its place");
-        Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
-                   Plan(end, now.at), driven.arrived ? "" : ", held up");
-        // From where it stands, or else from where it began, to which it goes back the way that it came.
-        const std::vector<Start> over = StartsOf(crane, arm.wayIn, gate, true);
-        std::vector<WayStart> again;
-        for (const Start& start : over) again.push_back({start.placing, LeavingCost(arm.wayIn, start.keep)});
-        std::optional<Way> on = FindWays(again, shape, SiteRoom(site, obstacles, level), 1, toStand).front();
-        if (!on) on = FindWays(again, shape, SiteRoom(site, solid, level), 1, toStand).front();
-        if (!on && reachesFromHere()) break;
-        if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
-        way = movesOf(on->legs, over[on->start].keep);
-    }
+    DriveToPlace({op, crane, arm, shape, gate, {&clearOfAll, &clearOfSolid}, toStand, reachesFromHere}, *chosen,
+                 starts[chosen->start].keep);
     arm.Work(true);
     // What it came for, though it stands a little off the place that it aimed at.
     std::vector<Lift> reached;
