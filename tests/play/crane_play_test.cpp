@@ -160,6 +160,10 @@ TEST_F(CranePlayTest, TheOperatorSetsTheWholeKitFromPlacesThatItDrivesAndBacksIn
     EXPECT_FALSE(crane.isWorking) << "stowed for the road";
     Do("wait 3");
     ShotOverTheSite("workshop-kit-set");
+    // The clean-up drives it home from beside the workshop, and the project ends with its summary while it drives.
+    const int paid = Coins();
+    Do("operate 900");
+    EXPECT_GT(Coins(), paid) << "the clean-up is paid too";
 }
 
 using CraneWallsPlayTest = PlayTest;

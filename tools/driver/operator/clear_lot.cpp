@@ -1,6 +1,7 @@
 #include "driver/operator/clear_lot.h"
 
 #include "content/town/layout.h"
+#include "driver/operator/crane_driving.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
@@ -67,10 +68,11 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
         arm.Work(false);
     } else if (Crane* crane = dynamic_cast<Crane*>(&vehicle)) {
         // Off its outriggers, the boom down and the hook up, for the road: that takes a while. A carrier that long
-        // cannot turn where it worked, so it backs out the way that it drove in, straight, before it turns.
+        // cannot turn where it worked, so it backs out the way that it drove in, straight, before it turns; as far as
+        // it can, for it may have backed into its place.
         CraneHands(op, *crane).Work(false);
         op.Doing("backing the " + vehicle.object().name + " out of its place");
-        BackUp(op, vehicle, kCraneBacksOut);
+        BackUp(op, vehicle, kCraneBacksOut, HeldUp(vehicle));
     } else if (vehicle.isWorking) {
         op.hands.Press("Space");
         op.WaitUntil([&] { return !vehicle.isWorking; }, 3);

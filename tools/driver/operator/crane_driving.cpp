@@ -38,25 +38,6 @@ void Stop(Operator& op, Vehicle& vehicle) {
     op.hands.Key("S", false);
 }
 
-/// Whether the carrier has hardly moved for a while, as when it stands against something and a driver stops pushing.
-class HeldUp {
-public:
-    explicit HeldUp(const Vehicle& vehicle) : vehicle_(vehicle), mark_(vehicle.transform().position()), since_(Time::Now()) {}
-    bool operator()() {
-        constexpr float kMoved = 0.3f, kSeconds = 5; // Metres, and seconds of game time.
-        if (Plan(mark_, vehicle_.transform().position()) > kMoved) {
-            mark_ = vehicle_.transform().position();
-            since_ = Time::Now();
-        }
-        return Time::Now() - since_ > kSeconds;
-    }
-
-private:
-    const Vehicle& vehicle_;
-    Vec3 mark_;
-    float since_;
-};
-
 /// By the gear lever's key, until the lever shows that gear.
 void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
     for (int tries = 0; vehicle.input && vehicle.input->reverse != reverse && tries < 4; ++tries) {
@@ -187,6 +168,17 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
         if (!arrived) throw CommandError("the crane got stuck on its way to the site");
     }
     Stop(op, vehicle);
+}
+
+HeldUp::HeldUp(const Vehicle& vehicle) : vehicle_(vehicle), mark_(vehicle.transform().position()), since_(Time::Now()) {}
+
+bool HeldUp::operator()() {
+    constexpr float kMoved = 0.3f, kSeconds = 5; // Metres, and seconds of game time.
+    if (Plan(mark_, vehicle_.transform().position()) > kMoved) {
+        mark_ = vehicle_.transform().position();
+        since_ = Time::Now();
+    }
+    return Time::Now() - since_ > kSeconds;
 }
 
 CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind) {

@@ -150,7 +150,10 @@ bool Operator::Requires(const Building& building, std::string_view category) {
 }
 
 std::function<bool()> StepOver(const Building& building) {
-    return [&building, step = building.currentTask] { return !building.currentTask || building.currentTask != step; };
+    // A finished project's building goes once its summary closes, which may come while the step is being played.
+    return [done = Ref<const Building>(building), step = building.currentTask] {
+        return !done || !done->currentTask || done->currentTask != step;
+    };
 }
 
 } // namespace bw::driver
