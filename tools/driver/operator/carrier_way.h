@@ -8,7 +8,7 @@
 
 // How a long carrier that steers its wheels finds its way across a site to a place, as a driver does: on ahead where
 // that is clear, round bends, and backing up where it cannot turn. The ways are made of the moves that its wheels
-// allow, straight on or on full lock, forwards and backwards, and each move is checked along what its body sweeps.
+// allow, on straight or on full lock and back straight, and each move is checked along what its body sweeps.
 namespace bw::driver {
 
 /// A carrier's middle and the way that it faces, on the ground plane.
