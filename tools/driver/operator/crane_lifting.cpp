@@ -153,7 +153,10 @@ struct Approach {
 /// it up: the rest is planned again from there, as a driver looks round and corrects.
 void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
     constexpr float kWellOff = 1.2f, kWellTurned = 12; // Metres, and degrees.
-    constexpr int kMostCorrections = 8;
+    // Looks again without coming nearer, before it gives up; the way left counts as nearer when a few metres shorter.
+    constexpr int kMostInVain = 6;
+    constexpr float kNearer = 3; // Metres.
+    float shortest = way.cost;
     struct Move {
         Leg leg;
         bool leaves = false;
@@ -165,7 +168,7 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         for (const Leg& leg : legs) moves.push_back({leg});
         return moves;
     };
-    int corrections = 0;
+    int inVain = 0;
     for (std::vector<Move> moves = movesOf(way.legs, keep); !moves.empty();) {
         const Move move = std::move(moves.front());
         const Leg& leg = move.leg;
@@ -180,7 +183,6 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         // At the end, a little off its place will do while it reaches something from there.
         if (moves.empty() && drove.arrived && to.reachesFromHere()) return;
         if (onPlan && !moves.empty()) continue;
-        if (++corrections > kMostCorrections) throw CommandError("the crane got stuck on its way to its place");
         Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
                    Plan(end, now.at), drove.arrived ? "" : ", held up");
         // From where it stands, or else from where it began, to which it goes back the way that it came.
@@ -192,6 +194,12 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
             if (!on) on = FindWays(from, to.shape, *room, 1, to.place).front();
         if (!on && to.reachesFromHere()) return;
         if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
+        if (on->cost < shortest - kNearer) {
+            shortest = on->cost;
+            inVain = 0;
+        } else if (++inVain > kMostInVain) {
+            throw CommandError("the crane got stuck on its way to its place");
+        }
         moves = movesOf(on->legs, starts[on->start].keep);
     }
 }
