@@ -121,6 +121,14 @@ float LeavingCost(const std::vector<Leg>& wayIn, std::size_t keep) {
     return cost;
 }
 
+/// The starts of a search for the carrier's way, each costed by what leaving by the way that it came costs.
+std::vector<WayStart> WayStarts(const std::vector<Start>& starts, const std::vector<Leg>& wayIn) {
+    std::vector<WayStart> from;
+    from.reserve(starts.size());
+    for (const Start& start : starts) from.push_back({start.placing, LeavingCost(wayIn, start.keep)});
+    return from;
+}
+
 /// What the carrier may drive over on the site: level ground within the fence or in the gate, round `around`.
 DrivingRoom SiteRoom(const OnMapArea& site, std::vector<Bounds> around, const std::function<bool(Vec3)>& level) {
     const Transform& frame = site.transform();
@@ -187,8 +195,7 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
                    Plan(end, now.at), drove.arrived ? "" : ", held up");
         // From where it stands, or else from where it began, to which it goes back the way that it came.
         const std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true);
-        std::vector<WayStart> from;
-        for (const Start& start : starts) from.push_back({start.placing, LeavingCost(driven, start.keep)});
+        const std::vector<WayStart> from = WayStarts(starts, driven);
         std::optional<Way> on;
         for (const DrivingRoom* room : to.rooms)
             if (!on) on = FindWays(from, to.shape, *room, 1, to.place).front();
@@ -351,8 +358,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         const auto found = standAt.find(cellOf(axis));
         return found == standAt.end() ? -1 : found->second;
     };
-    std::vector<WayStart> from;
-    for (const Start& start : starts) from.push_back({start.placing, LeavingCost(arm.wayIn, start.keep)});
+    const std::vector<WayStart> from = WayStarts(starts, arm.wayIn);
     // Its way in stays clear of what is still to be built, as it leaves by it; or, when no place as good has such a
     // way, it misses what is set from the place, or it would wall itself in. Of places as good, the one with the
     // shortest way wins, which is the quickest and the surest to drive, and the shortest reach, over which a load
