@@ -33,23 +33,29 @@ Color GroundColor(Kind kind, const std::string& name) {
     }
 }
 
-/// The plate, in the place's own frame: its rectangle, less the opening in its middle.
-MeshPtr PlateMesh(const Place& place, Color color) {
-    return Cached(MeshKey("place plate", place.size, place.opening, color), [&](Model& m) {
-        const Vec2 outer = place.size / 2, inner = place.opening / 2;
-        const auto quad = [&](Vec2 from, Vec2 to) {
-            if (to.x - from.x <= 0 || to.y - from.y <= 0) return;
-            m.Face({{from.x, kAsphaltLift, from.y},
-                    {to.x, kAsphaltLift, from.y},
-                    {to.x, kAsphaltLift, to.y},
-                    {from.x, kAsphaltLift, to.y}},
-                   kUp, color);
-        };
-        quad({-outer.x, -outer.y}, {outer.x, -inner.y});
-        quad({-outer.x, inner.y}, {outer.x, outer.y});
-        quad({-outer.x, -inner.y}, {-inner.x, inner.y});
-        quad({inner.x, -inner.y}, {outer.x, inner.y});
+/// The plate, in the place's own frame: its rectangle, less the opening in its middle, laid as strips of one square a
+/// metre across, so that the plates of every place are drawn at once.
+void AddPlate(Object& placeObject, const Place& place, const MaterialPtr& material) {
+    const MeshPtr square = Cached("place plate", [](Model& m) {
+        m.Face({{-0.5f, kAsphaltLift, -0.5f}, {0.5f, kAsphaltLift, -0.5f}, {0.5f, kAsphaltLift, 0.5f}, {-0.5f, kAsphaltLift, 0.5f}},
+               kUp, kWhite);
     });
+    Object& plate = placeObject.Child("Ground");
+    const Color color = GroundColor(place.kind, place.name);
+    const auto strip = [&](Vec2 from, Vec2 to) {
+        if (to.x - from.x <= 0 || to.y - from.y <= 0) return;
+        auto& drawn = plate.Child("Strip")
+                          .At({(from.x + to.x) / 2, 0, (from.y + to.y) / 2})
+                          .Scaled({to.x - from.x, 1, to.y - from.y})
+                          .Add<MeshRenderer>(square, material);
+        drawn.color = color;
+        drawn.castsShadow = false;
+    };
+    const Vec2 outer = place.size / 2, inner = place.opening / 2;
+    strip({-outer.x, -outer.y}, {outer.x, -inner.y});
+    strip({-outer.x, inner.y}, {outer.x, outer.y});
+    strip({-outer.x, -inner.y}, {-inner.x, inner.y});
+    strip({inner.x, -inner.y}, {outer.x, inner.y});
 }
 
 void AddSoilCover(Object& site, const Place& place) {
@@ -80,17 +86,14 @@ void AddDriveway(Object& placeObject, const Place& place, const Layout& layout) 
     if (length <= 0) return;
     const float width = place.kind == Kind::Yard || place.kind == Kind::Base ? 14 : 9;
     const float lift = kPavementLift + 0.01f;
+    // One square a metre across, stretched to each driveway, so that all of them are drawn at once.
+    const MeshPtr square = Cached("driveway", [&](Model& m) {
+        m.Face({{-0.5f, lift, 0}, {0.5f, lift, 0}, {0.5f, lift, 1}, {-0.5f, lift, 1}}, kUp, kAsphalt.Shaded(1.05f));
+    });
     placeObject.Child("Driveway")
         .At({0, 0, place.size.y / 2})
-        .Add<MeshRenderer>(Cached(MeshKey("driveway", length, width),
-                                  [&](Model& m) {
-                                      m.Face({{-width / 2, lift, 0},
-                                              {width / 2, lift, 0},
-                                              {width / 2, lift, length + 0.5f},
-                                              {-width / 2, lift, length + 0.5f}},
-                                             kUp, kAsphalt.Shaded(1.05f));
-                                  }),
-                           Material::Default())
+        .Scaled({width, 1, length + 0.5f})
+        .Add<MeshRenderer>(square, Material::Default())
         .castsShadow = false;
 }
 
@@ -168,9 +171,7 @@ void BuildPlaces(Scene& scene, const Layout& layout) {
     plate->gathersSnow = true;
     for (const Place& place : layout.places) {
         Object& object = places.Child(place.name).At(place.position).Turned({0, place.yaw, 0});
-        object.Child("Ground")
-            .Add<MeshRenderer>(PlateMesh(place, GroundColor(place.kind, place.name)), plate)
-            .castsShadow = false;
+        AddPlate(object, place, plate);
         AddDriveway(object, place, layout);
         if (place.HasOpening()) AddSoilCover(object, place);
         if (place.kind == Kind::Lot) AddLotSite(object, place);
