@@ -126,13 +126,46 @@ MeshPtr Joints(Vec2 size) {
     return Cached(MeshKey("slab joints", size), [&](Model& m) { AddJoints(m, size); });
 }
 
-MeshPtr BayMarkings(Vec2 size) {
+/// A blot with a ragged edge, lying flat: a patch of worn or stained concrete.
+void AddBlot(Model& m, Vec3 at, Vec2 radii, Color color, Random& random) {
+    constexpr int kCorners = 11;
+    const float turn = random.Range(0.0f, 360.0f);
+    const int middle = m.AddVertex(at, kUp, color);
+    int first = -1, previous = -1;
+    for (int i = 0; i < kCorners; ++i) {
+        const float angle = turn + 360.0f * float(i) / kCorners, reach = random.Range(0.7f, 1.0f);
+        const int corner = m.AddVertex(
+            at + Vec3{CosDeg(angle) * radii.x * reach, 0, SinDeg(angle) * radii.y * reach}, kUp, color);
+        if (previous >= 0) m.AddTriangle(middle, previous, corner);
+        else first = corner;
+        previous = corner;
+    }
+    m.AddTriangle(middle, previous, first);
+}
+
+/// The base's painted bays over its slab joints, on concrete worn dark where machines turn, with a stain of oil under
+/// the engine of whatever parks in each bay.
+MeshPtr BayMarkings(const Place& base) {
     return Cached("parking bays", [&](Model& m) {
-        AddJoints(m, size);
+        constexpr int kWornPatches = 28;
+        const Color ground = GroundColor(base.kind, base.name);
+        Random random(std::hash<std::string>{}(base.name));
+        const Vec2 half = base.size / 2 - Vec2{6, 6};
+        for (int i = 0; i < kWornPatches; ++i) {
+            const Vec3 at{random.Range(-half.x, half.x), kPaintLift - 0.012f, random.Range(-half.y, half.y)};
+            const Vec2 radii{random.Range(3.0f, 7.0f), random.Range(2.0f, 4.5f)};
+            AddBlot(m, at, radii, ground.Shaded(random.Range(0.975f, 0.99f)), random);
+        }
+        AddJoints(m, base.size);
         const auto row = [&](int count, float fromX, float middleZ) {
             for (int i = 0; i <= count; ++i) {
                 const float x = fromX + float(i) * kParkingBaySize.x;
                 m.Panel({x, kPaintLift, middleZ}, kUp, {kBayLine, kParkingBaySize.y}, kRoadPaint);
+                if (i == count) continue;
+                const Vec3 stain{x + kParkingBaySize.x / 2 + random.Range(-0.5f, 0.5f), kPaintLift - 0.005f,
+                                 middleZ + random.Range(-2.0f, 2.0f)};
+                const Vec2 radii{random.Range(0.5f, 0.9f), random.Range(0.4f, 0.7f)};
+                AddBlot(m, stain, radii, ground.Shaded(random.Range(0.72f, 0.82f)), random);
             }
             const float width = float(count) * kParkingBaySize.x;
             m.Panel({fromX + width / 2, kPaintLift, middleZ - kParkingBaySize.y / 2}, kUp, {width, kBayLine * 2},
@@ -177,7 +210,7 @@ void BuildPlaces(Scene& scene, const Layout& layout) {
         if (place.kind == Kind::Lot) AddLotSite(object, place);
         landmarks::AddSite(object, place);
         if (place.kind == Kind::Base)
-            object.Child("Bays").Add<MeshRenderer>(BayMarkings(place.size), Painted("markings", 2)).castsShadow = false;
+            object.Child("Bays").Add<MeshRenderer>(BayMarkings(place), Painted("markings", 2)).castsShadow = false;
         else if (place.name == "Products Store")
             object.Child("Joints").Add<MeshRenderer>(Joints(place.size), Painted("markings", 2)).castsShadow = false;
         else if (place.kind == Kind::Yard)
