@@ -64,6 +64,7 @@ std::vector<Vec3> TurnBack(const Vehicle& vehicle, float radius, float side) {
         plan.push_back({side * radius * (1 - std::cos(angle)), radius * std::sin(angle)});
     }
     std::vector<Vec3> points;
+    points.reserve(plan.size());
     for (const Vec2 p : plan) points.push_back(frame.TransformPoint({p.x, 0, p.y}));
     return points;
 }
