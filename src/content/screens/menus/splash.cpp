@@ -49,8 +49,9 @@ void BuildLoading(Object& canvas) {
     loader.loadingCanvas = screen.object();
     Dimmed({screen, "Background"});
 
+    // Low on the screen, over the street, so that the machines at work on the lot stay in sight above it.
     VerticalLayout& column = Brand({screen, "Brand"}, 0.6f);
-    column.rect().Pin(anchor::kCenter, {}, {kLoadingWidth, 0}).FitContent(false, true);
+    column.rect().Pin(anchor::kBottom, {0, kXl + kL}, {kLoadingWidth, 0}).FitContent(false, true);
     Box({column, "Gap"}).SetHeight(kL);
     HorizontalLayout& status = Row({column, "Status"}, kM);
     Grow(Label({status, "Loading"}, "LOADING_TOWN", OneLine(kStrong)));
