@@ -104,6 +104,30 @@ TEST_P(PitDriveTest, TheCompactExcavatorDrivesDownARampIntoThePitTurnsOnItsFloor
     EXPECT_GT(leastClearance, 0.15f) << "it stood on the ground all the way, over the parts' seams too";
 }
 
+// Levelled at once, the ramp would close over the tracks of a machine that still stands on it.
+TEST_F(PitDriveTest, TheHoleTakesItsFinalShapeOnlyOnceNoMachineStandsOnTheRampBesideIt) {
+    MakePit();
+    DigRamp(15);
+    MakeExcavator(kTown + Vec3{0, 0, -3.5f});
+    Hold("BigArm", -1, 2);
+    excavator->ReceiveInput("ChangeMode", -1);
+    excavator->Get<VehicleStandardInput>()->SetEnabled(true);
+    excavator->Get<VehicleController>()->isActive = true;
+    pit->FinishHole();
+    Wait(1);
+    EXPECT_FALSE(pit->taskFinished) << "it waits while the machine stands on the ramp";
+
+    Named::SteeringEvent.Run("SteerY", -1);
+    EXPECT_TRUE(WaitUntil([&] { return watch(), pit->taskFinished; }, 20)) << "and finishes once it has backed off";
+    Named::SteeringEvent.Run("SteerY", 0);
+    Wait(1);
+    watch();
+    EXPECT_LT(Plan().z, -kHoleHalfSide - kHoleDepth / std::tan(15 * kDegToRad)) << "off the ramp's top";
+    EXPECT_NEAR(pit->WorldVertex(pit->GetClosestIndex2D(kTown + Vec3{0, 0, -3.5f})).y, kTown.y, 0.01f)
+        << "the ramp is levelled";
+    EXPECT_GT(leastClearance, 0.15f) << "never buried";
+}
+
 INSTANTIATE_TEST_SUITE_P(Ramps, PitDriveTest, testing::Values(15.0f, 25.0f),
                          [](const auto& info) { return fmt::format("Of{}Degrees", int(info.param)); });
 
