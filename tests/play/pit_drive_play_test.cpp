@@ -23,6 +23,7 @@ namespace {
 constexpr float kFloor = 1;                      ///< The hole's depth.
 constexpr float kFloorStart = 0.4f;              ///< The far end of the floor that the lane digs: the hole's middle.
 constexpr float kFloorEnd = 1.0f, kTop = 4.75f;  ///< The ramp runs from the floor up to the surface between these.
+constexpr float kHoleEdge = 1.5f;                ///< Where the ramp leaves the hole.
 constexpr float kHalfWidth = 1.1f;               ///< Of the dug lane, either side of the middle: wider than the tracks.
 constexpr float kTolerance = 0.2f;
 constexpr float kCutBelowTeeth = 0.2f;
@@ -59,14 +60,17 @@ protected:
         for (int load = 0; load < 20; ++load) {
             const Vec3 ring = machine.body->position(), ahead = machine.transform().forward();
             std::optional<Vec3> best;
-            float most = 0.3f;
+            float most = 0;
             for (float x = -0.6f; x <= 0.6f; x += 0.6f)
                 for (float z = kFloorStart; z <= kTop; z += 0.25f) {
+                    // The ramp beyond the hole is dug to its line, for the tracks to climb; the hole only roughly, or
+                    // the dig would be done and the hole take its final shape before the machine is down in it.
+                    const float sliver = z > kHoleEdge ? 0.1f : 0.3f;
                     const Vec3 place = Lot().transform().TransformPoint({x, 0, z});
                     const float reach = std::hypot(place.x - ring.x, place.z - ring.z);
                     const auto near = [&](Vec3 other) { return Distance(other, place) < 0.6f; };
                     if (reach < kNearest || reach > kFarthest || std::ranges::any_of(spent, near)) continue;
-                    if (const float left = SoilLeftNear(place); left > most) most = left, best = place;
+                    if (const float left = SoilLeftNear(place); left > std::max(most, sliver)) most = left, best = place;
                 }
             if (!best) return;
             const Vec3 at = *best - ring, right{ahead.z, 0, -ahead.x};
@@ -79,7 +83,7 @@ protected:
             // The bucket cuts a little below its teeth.
             arm.DigOneLoad(std::max(0.0f, Depth(Lot().transform().InverseTransformPoint(*best).z) - kCutBelowTeeth));
             pullIn = std::max(0.0f, reachedOut - arm.bitAt);
-            if (SoilLeftNear(*best) > before - 0.2f) spent.push_back(*best);
+            if (SoilLeftNear(*best) > before - 0.1f) spent.push_back(*best);
             arm.DumpOneLoad(heap);
             heap = heap >= 150 ? 110 : heap + 20;
         }
