@@ -27,9 +27,10 @@ namespace {
 namespace parts = models::excavator;
 
 constexpr int kRollersPerTrack = 5;
-/// Of the track's height: the rollers' radius and travel. The travel is long enough to follow the bumps of a ramp that
-/// a bucket has dug, so that the rollers keep bearing and pulling there rather than leave it to the shoes.
-constexpr float kRollerShare = 0.3f, kTravelShare = 0.4f;
+/// Of the track's height: the rollers' radius and travel. The travel follows the bumps of a ramp that a bucket has dug,
+/// so that the rollers keep bearing and pulling there rather than leave it to the shoes; a longer one lets the front
+/// rollers reach down over a hole's crumbling rim, and the machine pitches into the hole as it digs.
+constexpr float kRollerShare = 0.3f, kTravelShare = 0.3f;
 /// Of the rollers' travel: the rollers stand at rest halfway up it, so the shoes bear once a roller is on its stop.
 constexpr float kShoeLiftShare = 0.7f;
 constexpr float kExcavatorFiringHertz = 26;               ///< A big, slow diesel.
