@@ -31,7 +31,7 @@ ProjectLook BusStation() {
         piece("Stop sign", models::BusStopSign, {5.5f, kOnPlinth, 4.2f}, 1),
         piece("Bench", models::BusBench, {7, kOnPlinth, -2}, 1),
         piece("Planter west", models::StationPlanter, {-10, kOnPlinth, -1}, 1),
-        piece("Planter east", models::StationPlanter, {9.5f, kOnPlinth, -1}, 1),
+        piece("Planter east", models::StationPlanter, {4, kOnPlinth, -1}, 1),
     };
     look.kitPiecesOnSite = 3;
     // The frame, the roof and the sign lie in a row behind the shelter and to the right, where the crane that comes in
