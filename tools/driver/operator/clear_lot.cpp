@@ -46,18 +46,6 @@ bool Loaded(const Vehicle& vehicle) {
     return bed && !bed->cargoDragableObj.empty();
 }
 
-/// The company's machines that stand on the lot, the one nearest the gate first, so that none waits behind another.
-RefList<Vehicle> MachinesOnTheLot(const OnMapArea& site, const Vehicle* keep, bool keepLoaded) {
-    RefList<Vehicle> machines;
-    for (const Ref<Vehicle> vehicle : Session().ownedVehicles)
-        if (vehicle && vehicle.get() != keep && vehicle->isAvailable && OnTheLot(*vehicle, site) &&
-            !(keepLoaded && Loaded(*vehicle)) && !IsTowerCrane(*vehicle))
-            machines.push_back(vehicle);
-    const Vec3 gate = site.transform().TransformPoint({0, 0, site.fieldBounds});
-    std::ranges::sort(machines, {}, [&](const Ref<Vehicle>& vehicle) { return PlanDistance(*vehicle, gate); });
-    return machines;
-}
-
 /// What a player does before driving off: the arm folded, the work mode left.
 void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     if (Excavator* machine = dynamic_cast<Excavator*>(&vehicle); machine && machine->scoop) {
@@ -106,6 +94,17 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
 }
 
 } // namespace
+
+RefList<Vehicle> MachinesOnTheLot(const OnMapArea& site, const Vehicle* keep, bool keepLoaded) {
+    RefList<Vehicle> machines;
+    for (const Ref<Vehicle> vehicle : Session().ownedVehicles)
+        if (vehicle && vehicle.get() != keep && vehicle->isAvailable && OnTheLot(*vehicle, site) &&
+            !(keepLoaded && Loaded(*vehicle)) && !IsTowerCrane(*vehicle))
+            machines.push_back(vehicle);
+    const Vec3 gate = site.transform().TransformPoint({0, 0, site.fieldBounds});
+    std::ranges::sort(machines, {}, [&](const Ref<Vehicle>& vehicle) { return PlanDistance(*vehicle, gate); });
+    return machines;
+}
 
 void DriveMachinesOffTheLot(Operator& op, const OnMapArea& site, const Vehicle* keep, bool keepLoaded) {
     for (const Ref<Vehicle>& vehicle : MachinesOnTheLot(site, keep, keepLoaded)) {

@@ -192,6 +192,15 @@ int SlotsOnBed(const BedHands& bed, const DragableObject& piece) {
     return std::max(1, int(bed.bed().packingSpace.y / (length + kGap)));
 }
 
+/// The same for the longest of them, which sets how many lie side by side.
+template <class Piece>
+int SlotsOnBed(const BedHands& bed, const RefList<Piece>& pieces) {
+    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<Piece>& piece) {
+        return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
+    });
+    return longest == pieces.end() ? 1 : SlotsOnBed(bed, **longest);
+}
+
 /// Drives onto the site and stops with the load's middle over the point, in the site's frame.
 void DriveLoadOnto(Operator& op, Vehicle& truck, const OnMapArea& site, Vec3 target) {
     const BedHands bed(op, truck);
@@ -224,11 +233,7 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     std::ranges::sort(pieces, {}, [&](const Ref<DragableProduct>& piece) {
         return PlanDistance(yard.forklift, piece->transform().position());
     });
-    // The longest piece sets how many lie side by side along the bed.
-    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<DragableProduct>& piece) {
-        return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
-    });
-    const int slots = SlotsOnBed(bed, **longest);
+    const int slots = SlotsOnBed(bed, pieces);
     RefList<DragableProduct> loaded;
     op.SwitchTo(yard.forklift);
     ForkliftHands forks(op, yard.forklift);
@@ -281,6 +286,12 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
     if (watched && !AllDelivered(*watched)) throw CommandError("the delivery is not complete after many trips");
 }
 
+int PiecesPerTrip(Operator& op, const RefList<DragableObject>& pieces) {
+    const Ref<Vehicle> truck = BedTruck();
+    if (!truck) throw CommandError("the company has no truck with a bed");
+    return std::min(SlotsOnBed(BedHands(op, *truck), pieces), Count(pieces));
+}
+
 bool WaitsAtYard(const DragableObject& piece) { return Yard::Holding(piece.transform().position()).has_value(); }
 
 void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const OnMapArea& site, Vec3 localTarget) {
@@ -297,11 +308,7 @@ void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const On
     ParkAtYard(op, *truck, *yard, pieces);
     BedHands bed(op, *truck);
     bed.SetOpen(true);
-    // The longest piece sets how many lie side by side along the bed.
-    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<DragableObject>& piece) {
-        return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
-    });
-    const int slots = std::min(SlotsOnBed(bed, **longest), Count(pieces));
+    const int slots = std::min(SlotsOnBed(bed, pieces), Count(pieces));
     op.SwitchTo(yard->forklift);
     ForkliftHands forks(op, yard->forklift);
     for (int slot = 0; slot < slots; ++slot) {
