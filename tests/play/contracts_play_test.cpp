@@ -9,6 +9,7 @@
 #include "game/machines/loose/dragable_product.h"
 #include "game/construction/tasks/building_with_templates.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/machines/cargo/cargo_container.h"
 #include "game/machines/loose/snappable_object.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_type.h"
@@ -108,11 +109,37 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugAndItsShelterSetByTheStar
               std::ssize(onSite))
         << "the shelter and the sign are set in their places";
     ShotOfTheBusStation("bus-station-half-built");
-    Do("skip\nwait 2");
+    // The flatbed brings the bench and the planters from the yard, loaded there by the yard's forklift, two trips in
+    // all, and the crane sets them from the bed.
+    {
+        Operator op(game, 1800);
+        bool shot = false;
+        // The kit goes once the step is paid: what it held is counted on the way.
+        const std::ptrdiff_t places = std::ssize(kit->targets);
+        std::ptrdiff_t filled = 0;
+        // The first load, as the bed opens on the site.
+        op.eachTick = [&] {
+            if (kit)
+                filled = std::max(filled, std::ranges::count_if(kit->targets, [&](const Ref<Object>& target) {
+                                      return target && kit->IsFilled(target);
+                                  }));
+            const Ref<CargoContainer> bed = DrivenVehicle().GetInChildren<CargoContainer>();
+            if (shot || !bed || !bed->isOpen || bed->cargoDragableObj.empty() ||
+                Distance(bed->transform().position(), site) > 30)
+                return;
+            shot = true;
+            Shot("bus-station-bed-at-site");
+        };
+        const int coins = Coins();
+        op.PlayStep();
+        EXPECT_GT(Coins(), coins) << "the kit's step is paid";
+        EXPECT_EQ(filled, places) << "every piece of the kit is set in its place, those from the yard too";
+    }
     // The clean-up ends by itself when nothing is left standing on the site.
     if (BusStation()->building) Do("operate");
-    ASSERT_TRUE(BusStation()->finished) << "dug and cleaned up by the keys alone";
+    ASSERT_TRUE(BusStation()->finished) << "dug, set up and cleaned up by the keys alone";
     EXPECT_TRUE(BusStation()->finishedBuildingModel);
+    Do("wait 3"); // Until the screen has faded back in from the finish.
     ShotOfTheBusStation("bus-station-finished");
 
     SaveAndRestart();
