@@ -89,6 +89,13 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach)}));
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z}));
+    // A truck that faces into the lot, where what has been built and the other machines leave it no room to come
+    // round, backs out the way that it came in, towards the gate, and turns there.
+    constexpr float kRoomToTurn = 7; ///< Metres from the fence to the middle of a truck that turns by the gate.
+    const float fromGate = site.fieldBounds - kRoomToTurn - lot.InverseTransformPoint(vehicle.transform().position()).z;
+    if (vehicle.GetInChildren<CargoContainer>(Inactive::Include) && std::abs(BearingTo(vehicle, gateInside)) > 120 &&
+        fromGate > 0)
+        BackUp(op, vehicle, fromGate);
     TurnToFace(op, vehicle, gateInside, 10);
     DriveThrough(op, vehicle, way, 1.5f);
 }
