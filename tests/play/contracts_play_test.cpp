@@ -181,14 +181,18 @@ TEST_F(ContractsPlayTest, TheFirstDistrictsContractGetsItsBricksAtTheYardLaysIts
     EXPECT_EQ(SuppliesOf(*site).size(), 3u) << "its supplies come back once, neither lost nor twice";
     EXPECT_GT(site->GetTimeLeft(), 0) << "with its time";
 
-    Do("skip\nwait 2");
+    // The flatbed fetches the bricks from the yard by the yard's forklift, and the crane lays the walls from its bed.
+    const int coins = Coins();
+    const int reward = site->GetRewardValue();
+    Do("operate\nwait 2");
     ASSERT_TRUE(site->building && site->building->currentTask);
     EXPECT_TRUE(site->building->currentTask->task->GetInChildren<BuildingBrickWalls>()) << "then the walls";
-    Do("skip\nwait 2");
+    Do("operate\nwait 2");
     // The clean-up ends by itself when nothing is left standing on the site.
     if (site->owned && site->building && !site->building->finished) Do("operate");
     Do("wait 3");
     EXPECT_FALSE(site->owned) << "the contract has ended";
+    EXPECT_GE(Coins(), coins + reward) << "its steps and its reward are paid";
     EXPECT_TRUE(SuppliesOf(*site).empty()) << "its supplied pieces are gone";
     Shot("wall-contract-finished");
 }
