@@ -36,9 +36,13 @@ protected:
 
     /// From the front right of the bus station, above the fence, at its shelter.
     void ShotOfTheBusStation(std::string_view name) {
-        const Vec3 shelter = BusStation()->transform().TransformPoint({-2, 0, 2.6f});
-        const Vec3 eye = shelter + Vec3{16, 9, 17};
-        const Vec3 look = shelter - eye;
+        ShotOf(BusStation()->transform().TransformPoint({-2, 0, 2.6f}), name);
+    }
+
+    /// From above a site's fence to the front right of the point.
+    void ShotOf(Vec3 at, std::string_view name) {
+        const Vec3 eye = at + Vec3{16, 9, 17};
+        const Vec3 look = at - eye;
         Do(fmt::format("view {} {} {} {} {}", eye.x, eye.y, eye.z, Atan2Deg(look.x, look.z),
                        Atan2Deg(-look.y, std::hypot(look.x, look.z))));
         Shot(name);
@@ -188,13 +192,14 @@ TEST_F(ContractsPlayTest, TheFirstDistrictsContractGetsItsBricksAtTheYardLaysIts
     ASSERT_TRUE(site->building && site->building->currentTask);
     EXPECT_TRUE(site->building->currentTask->task->GetInChildren<BuildingBrickWalls>()) << "then the walls";
     Do("operate\nwait 2");
+    ShotOf(site->transform().position(), "wall-contract-walls-laid");
     // The clean-up ends by itself when nothing is left standing on the site.
     if (site->owned && site->building && !site->building->finished) Do("operate");
     Do("wait 3");
     EXPECT_FALSE(site->owned) << "the contract has ended";
     EXPECT_GE(Coins(), coins + reward) << "its steps and its reward are paid";
     EXPECT_TRUE(SuppliesOf(*site).empty()) << "its supplied pieces are gone";
-    Shot("wall-contract-finished");
+    ShotOf(site->transform().position(), "wall-contract-finished");
 }
 
 } // namespace
