@@ -158,6 +158,12 @@ bool WayInMisses(const OnMapArea& site, const std::vector<Bounds>& solid, Vec3 p
     return true;
 }
 
+RefList<DragableObject> LoadsOf(const std::vector<Lift>& lifts) {
+    RefList<DragableObject> loads;
+    for (const Lift& lift : lifts) loads.emplace_back(lift.load);
+    return loads;
+}
+
 /// The pieces at the yard that go on the flatbed's next trip: the first, and those whose places lie nearest its place,
 /// so that the crane sets them all from about one stand.
 std::vector<Lift> NextTrip(std::vector<Lift> waiting, int seats) {
@@ -247,18 +253,14 @@ void PlaySnapping(Operator& op, Building& building) {
                 throw CommandError("no element is left to lift, but the step goes on");
             continue;
         }
-        // What waits at the yard comes on the flatbed once everything on the site is set, and is unloaded where the
-        // crane reaches it from where it stands.
+        // What waits at the yard comes on the flatbed once everything on the site is set, and is unloaded near the
+        // places of what it brings.
         std::vector<Lift> remote;
         std::ranges::copy_if(due, std::back_inserter(remote), [](const Lift& lift) { return WaitsAtYard(*lift.load); });
         std::erase_if(due, [](const Lift& lift) { return WaitsAtYard(*lift.load); });
         if (due.empty()) {
             if (++trips > kMostTrips) throw CommandError("the pieces at the yard do not all come to the site");
-            RefList<DragableObject> loads;
-            for (const Lift& lift : remote) loads.emplace_back(lift.load);
-            const std::vector<Lift> trip = NextTrip(remote, PiecesPerTrip(op, loads));
-            loads.clear();
-            for (const Lift& lift : trip) loads.emplace_back(lift.load);
+            const std::vector<Lift> trip = NextTrip(remote, PiecesPerTrip(op, LoadsOf(remote)));
             std::vector<Bounds> around;
             for (const Ref<SnappableObject>& element : work->snappableObjects)
                 if (element && element->object().activeInHierarchy() && !WaitsAtYard(*element))
@@ -266,12 +268,11 @@ void PlaySnapping(Operator& op, Building& building) {
             for (const Ref<Object>& target : work->targets)
                 if (target) around.push_back(WorldBounds(*target));
             const Bounds standsAt = GroundFootprint(crane.object());
-            const std::optional<Vec3> unloading = UnloadingPlace(site, standsAt, around, trip);
-            // Where no place is near all of them, the flatbed unloads where the crane reaches from where it stands.
-            FetchFromYard(op, loads, site,
-                          site.transform().InverseTransformPoint(unloading.value_or(FreePlace(arm, site, around, [&](Vec3 point) {
-                              return WayInMisses(site, {standsAt}, point);
-                          }))));
+            Vec3 unloading;
+            if (const std::optional<Vec3> near = UnloadingPlace(site, standsAt, around, trip)) unloading = *near;
+            else // Where no place is near them all, the flatbed unloads where the crane reaches from where it stands.
+                unloading = FreePlace(arm, site, around, [&](Vec3 point) { return WayInMisses(site, {standsAt}, point); });
+            FetchFromYard(op, LoadsOf(trip), site, site.transform().InverseTransformPoint(unloading));
             op.SwitchTo(crane);
             continue;
         }
