@@ -113,8 +113,8 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugAndItsShelterSetByTheStar
               std::ssize(onSite))
         << "the shelter and the sign are set in their places";
     ShotOfTheBusStation("bus-station-half-built");
-    // The flatbed brings the bench and the planters from the yard, loaded there by the yard's forklift, two trips in
-    // all, and the crane sets them from the bed.
+    // The flatbed brings the bench and the planters from the yard in one load, forked onto it there by the yard's
+    // forklift, and the crane sets them from the bed.
     {
         Operator op(game, 1800);
         bool shot = false;

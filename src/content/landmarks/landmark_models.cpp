@@ -123,7 +123,7 @@ MeshPtr BusStation() {
         m.Panel({0, kPlinthTop + 0.012f, 8.5f}, kUp, {5, 0.2f}, kRoadPaint);
         Shelter(m, {-2, kPlinthTop, 2.6f});
         StopSign(m, {5.5f, kPlinthTop, 4.2f});
-        for (const float x : {-10.0f, 4.0f}) Planter(m, {x, kPlinthTop, -1});
+        for (const float z : {-1.2f, 1.0f}) Planter(m, {3.8f, kPlinthTop, z});
         Bench(m, {7, kPlinthTop, -2}, 2.4f);
         // The paving's joints.
         for (float z = -10; z < 5; z += 2.5f)
