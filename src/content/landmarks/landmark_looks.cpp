@@ -30,7 +30,7 @@ ProjectLook BusStation() {
         piece("Shelter frame", models::BusShelterFrame, shelter, 0),
         piece("Shelter roof", models::BusShelterRoof, shelter + Vec3{0, models::kShelterTop, 0}, 1),
         piece("Stop sign", models::BusStopSign, {5.5f, kOnPlinth, 4.2f}, 1),
-        piece("Bench", models::BusBench, {7, kOnPlinth, -2}, 1),
+        piece("Bench", models::BusBench, {6.3f, kOnPlinth, -2}, 1),
         piece("Planter back", models::StationPlanter, {3.8f, kOnPlinth, -1.2f}, 1),
         piece("Planter front", models::StationPlanter, {3.8f, kOnPlinth, 1}, 1),
     };

@@ -124,7 +124,7 @@ MeshPtr BusStation() {
         Shelter(m, {-2, kPlinthTop, 2.6f});
         StopSign(m, {5.5f, kPlinthTop, 4.2f});
         for (const float z : {-1.2f, 1.0f}) Planter(m, {3.8f, kPlinthTop, z});
-        Bench(m, {7, kPlinthTop, -2}, 2.4f);
+        Bench(m, {6.3f, kPlinthTop, -2}, 2.4f);
         // The paving's joints.
         for (float z = -10; z < 5; z += 2.5f)
             m.Panel({0, kPlinthTop + 0.008f, z}, kUp, {kOpening, 0.06f}, kPavement.Shaded(0.9f));
