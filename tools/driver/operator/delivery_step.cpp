@@ -173,7 +173,7 @@ struct BedPlace {
     Vec3 at, along;
 };
 
-BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from, int slot, int slots) {
+BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from, float alongShare) {
     const Transform& origin = *bed.bed().packingOrigin;
     const float width = bed.bed().packingSpace.x;
     const float nearSide = Dot(from - origin.position(), origin.right()) > width / 2 ? 1.0f : 0.0f;
@@ -181,15 +181,35 @@ BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from,
     // Deep enough that the forklift stays clear of the truck's side.
     const float inset = std::min(0.5f, (depth / 2 + 0.45f) / width);
     const float across = nearSide > 0 ? 1 - inset : inset;
-    const Vec3 at = bed.OnFloor(across, (float(slot) + 0.5f) / float(slots));
+    const Vec3 at = bed.OnFloor(across, alongShare);
     return {at, origin.right() * (nearSide > 0 ? -1.0f : 1.0f)};
 }
 
-/// How many of the pieces fit side by side along the bed.
-int SlotsOnBed(const BedHands& bed, const DragableObject& piece) {
-    constexpr float kGap = 0.3f; // Metres between pieces, for the forks' play.
-    const float length = std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY());
-    return std::max(1, int(bed.bed().packingSpace.y / (length + kGap)));
+constexpr float kGapOnBed = 0.3f; ///< Metres between pieces side by side along a bed, for the forks' play.
+
+/// How many of the pieces fit side by side along the bed, in slots as long as the longest of them.
+int SlotsOnBed(const BedHands& bed, const RefList<DragableProduct>& pieces) {
+    float longest = 0;
+    for (const Ref<DragableProduct>& piece : pieces)
+        longest = std::max({longest, piece->GetPackingSizeX(), piece->GetPackingSizeY()});
+    return std::max(1, int(bed.bed().packingSpace.y / (longest + kGapOnBed)));
+}
+
+/// Where pieces of different lengths lie side by side along the bed, each by its own length, as shares of the bed's
+/// length from its rear: for as many of them, in order, as fit, the row in the bed's middle.
+std::vector<float> RowAlongBed(const BedHands& bed, const RefList<DragableObject>& pieces) {
+    const float room = bed.bed().packingSpace.y;
+    std::vector<float> middles;
+    float used = -kGapOnBed;
+    for (const Ref<DragableObject>& piece : pieces) {
+        const float length = std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
+        if (!middles.empty() && used + kGapOnBed + length > room) break;
+        middles.push_back(used + kGapOnBed + length / 2);
+        used += kGapOnBed + length;
+    }
+    const float spare = std::max(0.0f, room - used) / 2;
+    for (float& middle : middles) middle = (middle + spare) / room;
+    return middles;
 }
 
 /// Drives onto the site and stops with the load's middle over the point, in the site's frame.
@@ -224,11 +244,7 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     std::ranges::sort(pieces, {}, [&](const Ref<DragableProduct>& piece) {
         return PlanDistance(yard.forklift, piece->transform().position());
     });
-    // The longest piece sets how many lie side by side along the bed.
-    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<DragableProduct>& piece) {
-        return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
-    });
-    const int slots = SlotsOnBed(bed, **longest);
+    const int slots = SlotsOnBed(bed, pieces);
     RefList<DragableProduct> loaded;
     op.SwitchTo(yard.forklift);
     ForkliftHands forks(op, yard.forklift);
@@ -237,7 +253,7 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
         if (Missing(zone, zone.GetProductIndex(piece->product)) <= CountOf(loaded, piece->product)) continue;
         const Vec3 from = piece->transform().position();
         forks.PickUp(*piece);
-        const BedPlace place = PlaceOnBed(bed, *piece, from, Count(loaded), slots);
+        const BedPlace place = PlaceOnBed(bed, *piece, from, (float(Count(loaded)) + 0.5f) / float(slots));
         forks.SetDown(place.at, place.along, bed.FloorHeight());
         loaded.push_back(piece);
     }
@@ -281,6 +297,12 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
     if (watched && !AllDelivered(*watched)) throw CommandError("the delivery is not complete after many trips");
 }
 
+int PiecesPerTrip(Operator& op, const RefList<DragableObject>& pieces) {
+    const Ref<Vehicle> truck = BedTruck();
+    if (!truck) throw CommandError("the company has no truck with a bed");
+    return Count(RowAlongBed(BedHands(op, *truck), pieces));
+}
+
 bool WaitsAtYard(const DragableObject& piece) { return Yard::Holding(piece.transform().position()).has_value(); }
 
 void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const OnMapArea& site, Vec3 localTarget) {
@@ -297,18 +319,19 @@ void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const On
     ParkAtYard(op, *truck, *yard, pieces);
     BedHands bed(op, *truck);
     bed.SetOpen(true);
-    // The longest piece sets how many lie side by side along the bed.
-    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<DragableObject>& piece) {
+    // The longest lies at the front: the forklift that sets a piece there stands beside its middle, clear of the cab.
+    RefList<DragableObject> inRow = pieces;
+    std::ranges::stable_sort(inRow, {}, [](const Ref<DragableObject>& piece) {
         return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
     });
-    const int slots = std::min(SlotsOnBed(bed, **longest), Count(pieces));
+    const std::vector<float> row = RowAlongBed(bed, inRow);
     op.SwitchTo(yard->forklift);
     ForkliftHands forks(op, yard->forklift);
-    for (int slot = 0; slot < slots; ++slot) {
-        DragableObject& piece = *pieces[std::size_t(slot)];
+    for (std::size_t slot = 0; slot < row.size(); ++slot) {
+        DragableObject& piece = *inRow[slot];
         const Vec3 from = piece.transform().position();
         forks.PickUp(piece);
-        const BedPlace place = PlaceOnBed(bed, piece, from, slot, slots);
+        const BedPlace place = PlaceOnBed(bed, piece, from, row[slot]);
         forks.SetDown(place.at, place.along, bed.FloorHeight());
     }
     forks.BackOff(2);
