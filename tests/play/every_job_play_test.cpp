@@ -82,7 +82,9 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
     try {
         played = PlayWholeProject(game);
     } catch (const CommandError& error) {
-        Look(fmt::format("{}-stopped", GetParam().name));
+        // From the player's camera, behind the machine that stopped, and over the site.
+        Shot(fmt::format("{}-stopped", GetParam().name));
+        Look(fmt::format("{}-stopped-site", GetParam().name));
         FAIL() << "stopped at " << error.what();
     }
     RecordProperty("steps", fmt::format("{}", fmt::join(played.steps, " ")));
