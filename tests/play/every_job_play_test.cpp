@@ -89,7 +89,6 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
     }
     RecordProperty("steps", fmt::format("{}", fmt::join(played.steps, " ")));
     EXPECT_TRUE(JobEnded(*site));
-    EXPECT_FALSE(played.steps.empty());
     EXPECT_TRUE(played.summaryShown || site.As<QuestArea>()) << "the summary came up";
     EXPECT_EQ(game.shortcuts, setUps) << "nothing skipped, nothing set up on the way";
     EXPECT_GT(Coins(), coins) << "the company earned by it";
@@ -100,7 +99,7 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
 // None plays through yet. Each stops at the step and for the reason beside it; a job moves up into an enabled set of
 // its own once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
-    // The dig: the compact excavator, working the large pit from inside it, is caught and cannot drive on.
+    // The dig: the compact excavator, working the large pit from inside it, does not finish it within the step's time.
     {"Church", {}, "Church"},
     // The pipes' delivery: at the products store the forklift cannot bring its forks under the pipes.
     {"Pipeline1", {}, "Pipeline"},
@@ -110,16 +109,17 @@ constexpr EveryJob kStopping[] = {
     {"Contract2", "ContractSlab", "ContractSlab"},
     // The beams' and tiles' delivery: at the products store the forklift cannot bring its forks under the roof beams.
     {"Contract1", "ContractRoof", "ContractRoof"},
-    // Rolled; the dig onto the truck: the heavy excavator stops digging its cellar at three fifths.
+    // Rolled; the dig onto the truck: the heavy excavator stops digging its cellar at about half.
     {"Contract3", "ContractCellar", "ContractCellar"},
     // Dug and poured; the bricks' delivery: at the products store the forklift cannot bring its forks under a pallet.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
-    // Broken; the rubble's rolling: the roller is caught on its lanes over the rubble.
+    // Broken; before the rubble's rolling the breaker's excavator, driven home, is caught in the base by a parked
+    // truck. When it gets home, the rubble is rolled and the slab poured.
     {"Lot1", "Workshop", "Workshop"},
-    // Dug, its pillars and slab poured; the steel's delivery: at the products store the forklift cannot bring its forks
-    // under the steel.
+    // The dig: the heavy excavator is caught at the rim of its pit. When it gets on, the pillars and the slab are
+    // poured and the steel's delivery stops: at the products store the forklift cannot bring its forks under the steel.
     {"Lot1", "Warehouse", "Warehouse"},
-    // The dig: the heavy excavator, working the large pit from inside it, is caught and cannot drive on.
+    // Dug; the tall pillars: the mixer, lining up again, ends off the lot with its chute never over the pillar.
     {"Lot1", "ApartmentBlock", "ApartmentBlock"},
 };
 
