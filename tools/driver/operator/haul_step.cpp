@@ -8,6 +8,7 @@
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/construction_task.h"
@@ -30,9 +31,12 @@ namespace {
 constexpr float kHeapLeft = 0.2f;    ///< Metres over the surface that a vertex must stand to count as heap.
 constexpr float kBucketHalf = 0.75f; ///< Metres: the bucket's half width, over which a bite sums the heap.
 constexpr float kNearest = 2.5f, kFarthest = 6.0f; ///< Metres of reach, for the compact machine, that a bite lies in.
-/// Metres from the slewing ring to the truck's middle line, to the machine's left: the lip of the bucket, lifted as
-/// high as it goes and tipped, still lies over the tub, and a truck alongside the hole keeps its wheels off its edge.
-constexpr float kTruckBeside = 3.6f;
+/// Of the half width over the excavator's tracks, from the slewing ring to the truck's middle line, to the machine's
+/// left: 3.6 m for the compact machine. The lip of the bucket, lifted as high as it goes and tipped, still lies over
+/// the tub, and a truck alongside the hole keeps its wheels off its edge. A large machine's boom and arm grow more than
+/// its tracks, yet at the top of the boom its arm reaches out only as far as they have grown: a stand-off grown with
+/// the boom leaves its lip short of the tub.
+constexpr float kTruckBeside = 4.55f;
 constexpr float kBesideAtMost = 4.2f; ///< Metres from the slewing ring to the tub, within which the bucket reaches it.
 constexpr float kLaneRunIn = 10;      ///< Metres of straight lane in which the truck lines up before it stops.
 constexpr float kGateRoom = 6;        ///< Metres inside the gate to which a truck backs out of the site.
@@ -69,6 +73,13 @@ std::optional<Bite> BestHeapBite(const BuildingGround& pit, const Excavator& mac
         if (!best || bite.heap > best->heap) best = bite;
     }
     return best;
+}
+
+/// Metres from the slewing ring to the outer side of either track, which the pads under the tracks' ends span.
+float TrackHalfWidth(const Excavator& machine) {
+    for (const Ref<Collider>& pad : machine.fakeWheelColliders)
+        if (const Ref<BoxCollider> box = pad.As<BoxCollider>()) return box->size().x / 2;
+    throw CommandError("the excavator shows no pads under its tracks");
 }
 
 /// The load's middle, where the bucket tips over the tub.
@@ -185,7 +196,6 @@ void BringTruckBeside(Operator& op, DumpTruck& truck, const Excavator& machine) 
     op.SwitchTo(truck);
     op.Doing("bringing the truck to the excavator");
     OnMapArea& site = TrackedSite();
-    const float size = SizeOf(machine);
     const Vec3 ahead = machine.transform().forward(), ring = machine.body->position();
     const Vec3 left{-ahead.z, 0, ahead.x};
     // It comes in from the gate and draws up alongside the machine on its left, in a lane straight in from the gate,
@@ -193,7 +203,7 @@ void BringTruckBeside(Operator& op, DumpTruck& truck, const Excavator& machine) 
     // of the arm's circle. In front of a hole the truck heads the way the machine does, behind one it heads towards it.
     const Vec3 inward = FromTheGate(site);
     const float tubBehind = -Dot(TubOf(truck) - truck.transform().position(), truck.transform().forward());
-    const Vec3 spot = ring + left * (kTruckBeside * size) + inward * tubBehind;
+    const Vec3 spot = ring + left * (kTruckBeside * TrackHalfWidth(machine)) + inward * tubBehind;
     const auto abreast = [&] { return Dot(TubOf(truck) - ring, inward) >= 0; };
     if (TruckIsBeside(truck, machine) && abreast()) return;
     // One that stands on the site already, beside the hole or the machine, backs out of its lane to the gate first.
