@@ -19,6 +19,8 @@
 #include "game/machines/trucks/dump_truck.h"
 #include "play/play_test.h"
 
+#include <fmt/format.h>
+
 namespace bw::driver {
 namespace {
 
@@ -28,6 +30,7 @@ constexpr int kCellarPrice = 3000;
 constexpr float kHaulShare = 0.5f; ///< Of the dug dirt, at the dump, that ends the haul.
 constexpr int kHaulPrice = 1500;
 constexpr float kFullTubShot = 4000; ///< Units in the tub at which it is shown.
+constexpr float kDumpCoinsPerUnit = 0.05f;
 
 /// Watches the haul to its end: it pays its price times the share delivered when it ends, and the dump pays for each
 /// unit that it takes.
@@ -42,7 +45,6 @@ struct HaulPay {
         if (const auto haul = step.As<DirtDeliveryMonoTask>()) share = Clamp01(haul->GetProgress());
     }
     void ExpectPaidOnce() const {
-        constexpr float kDumpCoinsPerUnit = 0.05f;
         EXPECT_NEAR(Coins() - coins, kHaulPrice * share + kDumpCoinsPerUnit * (dump->received - received), 2);
     }
 };
@@ -68,6 +70,11 @@ protected:
 
     static Ref<DirtDeliveryMonoTask> Haul() { return TrackedSite().building->currentTask.As<DirtDeliveryMonoTask>(); }
 };
+
+/// Each excavator, beside a truck drawn up to it on the site, loads it, and the haul takes the load to the dump.
+class TruckLoadingTest : public HaulPlayTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Machines, TruckLoadingTest, testing::Values("CompactExcavator", "HeavyExcavator"));
 
 TEST_F(HaulPlayTest, TheHaulStepWithoutWorkOfItsOwnIsKnownToTheOperatorByItsSlot) {
     Do("company Haulers\nbegin Lot1 FamilyHouse\ngrant vehicle DumpTruck\nskip\nwait 3");
@@ -108,20 +115,23 @@ TEST_F(HaulPlayTest, TheCellarTooLongForTheArmIsDugFromTheFrontAndThenFromBehind
     Shot("cellar-dug");
 }
 
-TEST_F(HaulPlayTest, TheBucketSwingsOverTheSideOfTheTruckParkedBesideTheExcavatorWithoutShovingIt) {
-    Do("company Haulers\nbegin Lot1 FamilyHouse\ngrant vehicle DumpTruck\ndrive CompactExcavator\nplace 4470 2459.7 0");
+TEST_P(TruckLoadingTest, TheBucketSwingsOverTheSideOfTheTruckParkedBesideTheExcavatorWithoutShovingIt) {
+    Do(fmt::format("company Haulers\nbegin Lot1 FamilyHouse\ngrant vehicle DumpTruck\ngrant vehicle {0}\n"
+                   "drive {0}\nplace 4470 2459.7 0",
+                   GetParam()));
     Operator op(game, 600);
     Excavator& machine = dynamic_cast<Excavator&>(Operator::VehicleOfCategory("Excavator"));
+    ASSERT_EQ(machine.object().name, GetParam());
     DumpTruck* const truck = TruckForStep(*TrackedSite().building);
     ASSERT_TRUE(truck);
     BringTruckBeside(op, *truck, machine);
     const Vec3 parked = truck->transform().position();
-    EXPECT_LT(PlanDistance(*truck, machine.transform().position()), 6) << "alongside";
+    EXPECT_LT(PlanDistance(*truck, machine.transform().position()), 6 * SizeOf(machine)) << "alongside";
 
     op.SwitchTo(machine);
     ExcavatorHands arm(op, machine, TrackedSite().transform().position().y);
     arm.Work(true);
-    arm.ReachTo(3.2f);
+    arm.ReachTo(3.2f * SizeOf(machine));
     arm.DigOneLoad(1);
     const float load = machine.scoop->curQuantity();
     ASSERT_GT(load, 0.5f * machine.scoop->capacity) << "a full bucket";
@@ -129,7 +139,7 @@ TEST_F(HaulPlayTest, TheBucketSwingsOverTheSideOfTheTruckParkedBesideTheExcavato
     op.eachTick = [&] {
         if (shot || truck->cargo() <= 0) return;
         shot = true;
-        Shot("haul-dirt-in-tub");
+        Shot(fmt::format("haul-dirt-in-tub-{}", GetParam()));
     };
     TipIntoTruck(arm, machine, *truck);
     op.eachTick = {};
@@ -159,6 +169,40 @@ TEST_F(HaulPlayTest, TheCellarIsDugStraightOntoTheTruckWhichTipsItAtTheDumpForTh
     EXPECT_TRUE(shot) << "the truck tipped";
     EXPECT_GE(pay.share, kHaulShare);
     pay.ExpectPaidOnce();
+}
+
+TEST_F(HaulPlayTest, TheHeavyExcavatorDigsTheCellarOntoTheTruckWhichHaulsItToTheDumpForThePay) {
+    Do("company Haulers\nbegin Lot1 FamilyHouse\ngrant vehicle DumpTruck\ngrant vehicle HeavyExcavator\n"
+       "drive HeavyExcavator\nplace 4470 2459.7 0");
+    ASSERT_EQ(Operator::VehicleOfCategory("Excavator").object().name, "HeavyExcavator") << "the machine that digs";
+    DumpTruck* const truck = TruckForStep(*TrackedSite().building);
+    ASSERT_TRUE(truck);
+    HaulPay pay;
+    const float fullTub = 0.8f * truck->maxCargo * truck->maxFillRatio;
+    float fullest = 0;
+    bool tipped = false;
+    Operator op(game, 2400);
+    op.eachTick = [&] {
+        if (fullest < fullTub && truck->cargo() >= fullTub) Shot("haul-heavy-full-tub");
+        fullest = std::max(fullest, truck->cargo());
+        if (tipped || !truck->IsTipping() || truck->TipperProgress() < 0.6f) return;
+        tipped = true;
+        Shot("haul-heavy-tipping-at-the-dump");
+    };
+    // Its bucket fills the tub in a few loads: the truck goes to the dump and back while the dig goes on, and the haul
+    // may end with the dig.
+    op.PlayStep();
+    if (Haul()) op.PlayStep();
+    EXPECT_FALSE(Haul()) << "the haul has ended";
+    EXPECT_TRUE(tipped) << "the truck tipped at the dump";
+    EXPECT_GE(fullest, fullTub) << "the heavy machine filled the tub";
+    const float dumped = pay.dump->received - pay.received;
+    EXPECT_GT(dumped, fullest) << "more than one tub reached the dump";
+    // The dig's pay, less the dirt left on the site; the haul's price times the share delivered, which may end it in
+    // the tick that it begins; and what the dump pays: each once.
+    const float gain = float(Coins() - pay.coins), dumpPay = kDumpCoinsPerUnit * dumped;
+    EXPECT_GT(gain, kCellarPrice / 2 + kHaulPrice * kHaulShare + dumpPay);
+    EXPECT_LE(gain, kCellarPrice + kHaulPrice + dumpPay + 2);
 }
 
 TEST_F(HaulPlayTest, ASaveAndRestartWithDirtInTheTubAndTheHaulUnderwayHaulsOnAndPaysOnce) {

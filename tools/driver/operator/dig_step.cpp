@@ -137,10 +137,13 @@ void GoRoundBehind(Operator& op, ExcavatorHands& arm, Excavator& machine, const 
     op.hands.Key("S", false);
     // Facing the hole from its front, the heaps lie to the machine's right, along the frame's -x, and a truck to its
     // left.
+    // It goes round as far out as it backed off, then drives straight in to its stand: a bucket as wide as the heavy
+    // machine's cuts the hole's rim back beyond its outline, and tracks that cross a corner of it slide in.
     const float side = (hole.half.x + kBesideHole * size) * (truckOnTheLeft ? -1 : 1);
+    const float round = standOff + kBackOff * size;
     DriveThrough(op, machine,
-                 {frame.TransformPoint({side, 0, standOff}), frame.TransformPoint({side, 0, -standOff}),
-                  frame.TransformPoint({0, 0, -standOff})},
+                 {frame.TransformPoint({side, 0, round}), frame.TransformPoint({side, 0, -round}),
+                  frame.TransformPoint({0, 0, -round}), frame.TransformPoint({0, 0, -standOff})},
                  0.8f);
     TurnToFace(op, machine, frame.position());
 }
