@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace bw::models::projects {
@@ -187,16 +188,17 @@ ProjectLook FamilyHouse() {
     return look;
 }
 
-/// A wall of corrugated sheet between steel posts, for the steel halls.
-void SteelWall(Model& m, float length, float height, Color sheet, bool rollerDoor) {
+/// A wall of corrugated sheet between steel posts, for the steel halls, with a roller door `door` metres from its
+/// middle when it has one.
+void SteelWall(Model& m, float length, float height, Color sheet, std::optional<float> door) {
     m.Box({0, height / 2, 0}, {length, height, 0.12f}, sheet, Model::kSharp);
     for (float x = -length / 2 + 0.25f; x < length / 2; x += 0.5f)
         m.Box({x, height / 2, 0.07f}, {0.06f, height - 0.1f, 0.03f}, sheet.Shaded(0.85f), Model::kSharp);
     for (const float x : {-length / 2, length / 2})
         m.Box({x, height / 2, 0}, {0.25f, height, 0.25f}, kCharcoal, Model::kSharp);
-    if (rollerDoor) {
-        m.Panel({0, 1.75f, 0.1f}, kForward, {3.6f, 3.5f}, kCharcoal);
-        m.Panel({0, 1.7f, 0.11f}, kForward, {3.4f, 3.4f}, kSteel);
+    if (door) {
+        m.Panel({*door, 1.75f, 0.1f}, kForward, {3.6f, 3.5f}, kCharcoal);
+        m.Panel({*door, 1.7f, 0.11f}, kForward, {3.4f, 3.4f}, kSteel);
     }
 }
 
@@ -205,7 +207,9 @@ ProjectLook Workshop() {
     look.footprint = {11, 9};
     constexpr float kHeight = 4.2f;
     look.kit = FourWalls("Workshop wall", 10, 8, 0,
-                         [](Model& m, float length, int side) { SteelWall(m, length, kHeight, kBlue, side == 0); });
+                         [](Model& m, float length, int side) {
+                             SteelWall(m, length, kHeight, kBlue, side == 0 ? std::optional(0.f) : std::nullopt);
+                         });
     look.kit.push_back(MakePiece("Workshop roof", {0, kHeight, 0}, 0, 1,
                                  [](Model& m) { GableRoof(m, 10, 8, 0, 0.2f, kSteel, kBlue); }));
     // Two walls lie behind the slab and one at either side, each where a crane beside the slab reaches both it and its
@@ -218,7 +222,7 @@ ProjectLook Workshop() {
 ProjectLook Warehouse() {
     ProjectLook look;
     look.footprint = {17, 13};
-    constexpr float kWidth = 16, kDepth = 12, kHeight = 6;
+    constexpr float kWidth = 16, kDepth = 12, kHeight = 6, kGirderDepth = 1;
     // The frame first: columns, then the girders that they carry, then the skin.
     for (int i = 0; i < 3; ++i)
         for (const float z : {-kDepth / 2, kDepth / 2}) {
@@ -232,14 +236,18 @@ ProjectLook Warehouse() {
     for (int i = 0; i < 3; ++i) {
         const float x = (float(i) - 1) * kWidth / 2;
         look.kit.push_back(MakePiece(fmt::format("Warehouse girder {}", i), {x, kHeight, 0}, 0, 1, [](Model& m) {
-            m.Lattice({0, 0.5f, -kDepth / 2}, {0, 0.5f, kDepth / 2}, {0.3f, 1}, 6, 0.06f, kOrange);
+            m.Lattice({0, kGirderDepth / 2, -kDepth / 2}, {0, kGirderDepth / 2, kDepth / 2}, {0.3f, kGirderDepth}, 6,
+                      0.06f, kOrange);
         }));
     }
-    for (Piece& wall : FourWalls("Warehouse wall", kWidth, kDepth, 2, [](Model&m, float length, int side) {
-             SteelWall(m, length, kHeight, kGreen.Shaded(0.9f), side <= 1);
+    // The skin rises past the columns to the roof's eaves, over the girders, so that the hall is closed; the doors
+    // stand between the middle column and a corner, clear of both.
+    for (Piece& wall : FourWalls("Warehouse wall", kWidth, kDepth, 2, [](Model& m, float length, int side) {
+             SteelWall(m, length, kHeight + kGirderDepth, kGreen.Shaded(0.9f),
+                       side <= 1 ? std::optional(kWidth / 4) : std::nullopt);
          }))
         look.kit.push_back(std::move(wall));
-    look.kit.push_back(MakePiece("Warehouse roof", {0, kHeight + 1, 0}, 0, 2, [](Model& m) {
+    look.kit.push_back(MakePiece("Warehouse roof", {0, kHeight + kGirderDepth, 0}, 0, 2, [](Model& m) {
         GableRoof(m, kWidth, kDepth, 0, 0.12f, kSteel, kGreen.Shaded(0.9f));
     }));
     return look;

@@ -13,6 +13,7 @@ using namespace theme;
 
 constexpr float kFactsWidth = 420;
 constexpr float kTaskRowHeight = 52;
+constexpr Vec2 kPictureSize{kFactsWidth - 2 * kL, 220}; ///< The card's width inside its margins.
 
 void BuildTaskRow(Object& root) {
     auto& item = root.Add<UIProjectStageTaskItem>();
@@ -48,6 +49,9 @@ void BuildFacts(const Component& parent, UIContractDetails& panel) {
     panel.UITexts.push_back(panel.requiredLevel.As<UIText>());
     panel.predictedValueText = Fact(column, "Pay", "CONTRACT_PAY", panel, false);
     panel.timeText = Fact(column, "Time", "CONTRACT_TIME", panel, false);
+    panel.timeLine = panel.timeText->object().parent();
+    Spacer(column);
+    panel.picture = Picture({column, "Picture"}, nullptr, kPictureSize);
     Spacer(column);
     UIButton& take = TextButton({column, "TakeJob"}, "TAKE_JOB", Look::Primary, "check");
     panel.takeJobButton = take;

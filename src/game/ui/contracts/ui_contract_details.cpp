@@ -16,6 +16,7 @@
 #include "game/session/game_controller.h"
 #include "game/session/records/profile.h"
 #include "game/ui/frame/screen_manager.h"
+#include "game/ui/frame/sprites_atlas.h"
 #include "game/ui/projects/project_stage.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/ui_text.h"
@@ -105,6 +106,7 @@ void UIContractDetails::Build(Ref<BuildingProject> project, Ref<MapIconPoint> ic
         SetText(predictedValueText, FloatToText(session->environmentConfiguration.buildingCompletionBonusPercent *
                                                 float(PhasesValue(*project))));
     SetText(timeText, "");
+    if (timeLine) timeLine->SetActive(false);
     FillTexts(*project);
 }
 
@@ -117,6 +119,7 @@ void UIContractDetails::Build(QuestArea& offer, Ref<MapIconPoint> icon) {
     FillTasks(*buildingProject);
     SetText(predictedValueText, std::to_string(offer.GetRewardValue()));
     SetText(timeText, MinutesText(offer.owned ? offer.GetTimeLeft() : offer.GetTimeAllowed()));
+    if (timeLine) timeLine->SetActive(true);
     FillTexts(*buildingProject);
 }
 
@@ -165,6 +168,10 @@ void UIContractDetails::FillTexts(const BuildingProject& project) {
     SetText(contractName, project.ShownName());
     SetText(contractDescription, project.ShownDescription());
     SetText(requiredLevel, std::to_string(project.requiredExp));
+    if (picture) {
+        picture->sprite = IconOf(project);
+        picture->object().SetActive(picture->sprite != nullptr);
+    }
     TintByLevel(PlayerLevel() >= project.requiredExp);
     if (takeJobButton) takeJobButton->SetInteractable(CanTakeJob());
 }

@@ -29,7 +29,9 @@ public:
     RefList<UIText> UITexts;  ///< Tinted by the level requirement.
     Color white = kWhite, red = Color::Hex(0xe0402c);
     Ref<Text> contractName, contractDescription, predictedValueText, requiredLevel;
-    Ref<Text> timeText; ///< A timed contract's time allowed, or left once it runs.
+    Ref<Text> timeText;    ///< A timed contract's time allowed, or left once it runs.
+    Ref<Object> timeLine;  ///< The time's caption and value, which a landmark's job, having no deadline, hides.
+    Ref<Image> picture; ///< What the job leaves standing, as the catalogue draws it.
     RefList<UIProjectStageTaskItem> stageLabelsPool;
     Ref<MapIconPoint> iconPoint;   ///< The one the panel was opened from.
     Ref<OnMapArea> specBuilding;   ///< The site of the job on show.

@@ -13,6 +13,10 @@ namespace {
 /// Half a turn about the vertical, keeping the template's own tilt.
 constexpr float kShowYawDegrees = -180;
 
+/// Where the camera starts: a little to the side of the front and above, as the catalogue's pictures and a passer-by
+/// see a building, so that its roof and one end show as well as its face.
+constexpr float kStartYawDegrees = 35, kStartPitchDegrees = 18;
+
 Vec3 BelowGameCamera(float depth) {
     const Ref<GameController> session = GameController::Instance();
     const Vec3 camera =
@@ -36,6 +40,8 @@ Ref<Object> ShowFinishedModel(const BuildingProject& project, UIModelViewer& vie
     // Without its marker the model is still circled, about its pivot, rather than leaving the camera where it was made.
     viewer.model = marker ? &marker->transform() : &instance.transform();
     viewer.orbitSettings = project.orbitSettings.Clone();
+    viewer.m_orbitX = kStartYawDegrees;
+    viewer.m_orbitY = kStartPitchDegrees;
     instance.SetLayerOfTree(layers::kModelViewer);
     return instance;
 }

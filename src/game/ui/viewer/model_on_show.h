@@ -15,8 +15,8 @@ inline constexpr float kSummaryModelDepth = 300;
 void EnsureViewerCamera(UIModelViewer& viewer, const Template& cameraTemplate);
 
 /// Stands the project's finished building `depth` metres below the game camera, turned half round, on the layer that
-/// only the viewer's camera draws, and aims the viewer at its marked viewing point with the project's settings.
-/// Answers the instance; none when the project has no model.
+/// only the viewer's camera draws, and aims the viewer at its marked viewing point with the project's settings, from
+/// a little to one side and above its front. Answers the instance; none when the project has no model.
 Ref<Object> ShowFinishedModel(const BuildingProject& project, UIModelViewer& viewer, float depth);
 
 /// Destroys the model on show and the viewer's camera, as a panel closes. The marker sits directly under the model's

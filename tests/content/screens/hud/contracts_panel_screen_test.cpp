@@ -1,9 +1,10 @@
+#include "content/content.h"
 #include "content/screens/hud/game_hud.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/graphics/image.h"
 #include "engine/widgets/graphics/text.h"
 #include "game/construction/catalogue/building_project.h"
-#include "game/construction/catalogue/catalogue_loader.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/hud/notifications/ql_notifications2.h"
 #include "game/session/events/events_manager.h"
@@ -20,7 +21,7 @@ namespace {
 class ContractsPanelScreenTest : public EngineTest {
 protected:
     ContractsPanelScreenTest() {
-        LoadCatalogue();
+        RegisterContent(); // The catalogue, and the models that its pictures are drawn from.
         QLNotifications2::Instance() = QLNotifications2([] { return true; });
         Object::Create("Events").Add<QlEventSystem>().eventsList = &Named::AllEvents();
         Object::Create("Hub").Add<EventsManager>();
@@ -29,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(ContractsPanelScreenTest, EveryLandmarkAndContractShowsItsNameAndTaskRows) {
+TEST_F(ContractsPanelScreenTest, EveryLandmarkAndContractShowsItsNameTaskRowsAndPicture) {
     const Ref<ScreenManager> manager = ScreenManager::GetInstance();
     ASSERT_TRUE(manager);
     const Ref<UIContractDetails> panel = manager->GetPanelById(UIContractDetails::kPanelId).As<UIContractDetails>();
@@ -50,6 +51,7 @@ TEST_F(ContractsPanelScreenTest, EveryLandmarkAndContractShowsItsNameAndTaskRows
             return row->object().activeSelf() && !row->label->text().empty();
         });
         EXPECT_GT(shown, 0);
+        EXPECT_TRUE(panel->picture->sprite && panel->picture->object().activeInHierarchy()) << "what the job builds";
         manager->Back();
         Tick();
     }

@@ -21,6 +21,7 @@ protected:
         panel->takeJobButton = root.Child("Take").Add<Button>();
         panel->predictedValueText = root.Child("Value").Add<Text>();
         panel->timeText = root.Child("Time").Add<Text>();
+        panel->timeLine = panel->timeText->object();
         panel->expColors.push_back(root.Child("Level").Add<Image>());
         panel->stagesContainer = root.Child("Tasks");
         panel->stageItemTemplate = Template("Task row", [](Object& row) {
@@ -61,6 +62,7 @@ TEST_F(ContractPanelTest, ALandmarkShowsItsTasksAndValueAndIsTakenOnlyAtItsLevel
 
     EXPECT_EQ(ActiveRows(), 3);
     EXPECT_EQ(panel->predictedValueText->text(), "3850") << "the phases' prices with the finish bonus";
+    EXPECT_FALSE(panel->timeLine->activeSelf()) << "a landmark has no deadline to show";
     EXPECT_FALSE(panel->takeJobButton->interactable());
     EXPECT_EQ(panel->expColors[0]->color, panel->red);
     panel->TakeJob();
@@ -114,6 +116,7 @@ TEST_F(ContractPanelTest, AnOfferShowsItsRewardAndTimeAndTakingItStartsTheContra
     panel->Build(site, nullptr);
     EXPECT_EQ(panel->predictedValueText->text(), "350");
     EXPECT_EQ(panel->timeText->text(), "20 min");
+    EXPECT_TRUE(panel->timeLine->activeSelf());
 
     panel->TakeJob();
     Wait(2);
