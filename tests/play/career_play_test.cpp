@@ -203,6 +203,7 @@ TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusSta
         ReadOn();
     } catch (const CommandError&) {
         Stuck();
+        ADD_FAILURE() << "the career stalled after the pages " << testing::PrintToString(read);
         throw;
     }
 

@@ -208,7 +208,7 @@ void PlayPallets(Operator& op, Building& building) {
             if (done()) break;
             if (++tries[lift.load] > kMostTries)
                 throw CommandError("the crane cannot set " + lift.load->object().name + " onto its slot");
-            const Carried carried = Carry(op, arm, lift, clear, caught);
+            const Carried carried = Carry(op, arm, lift, clear, caught, done);
             if (carried == Carried::Missed) missed.emplace_back(lift.load, arm.SlewingAxis());
             // Whatever else happened, the slots and pallets have changed: pair them again.
             break;

@@ -305,7 +305,7 @@ void PlaySnapping(Operator& op, Building& building) {
             if (done()) break;
             if (++tries[lift.load] > kMostTries)
                 throw CommandError("the crane cannot set " + lift.load->object().name + " into its place");
-            const Carried carried = Carry(op, arm, lift, clear, caught);
+            const Carried carried = Carry(op, arm, lift, clear, caught, done);
             // Still on the hook it goes first again; a piece that was in its way is out of it now.
             if (carried == Carried::NotReady || carried == Carried::Other) break;
             if (carried == Carried::Missed) missed.emplace_back(lift.load, arm.SlewingAxis());
