@@ -113,9 +113,15 @@ protected:
             Operate(stopWhen);
             ReadOn();
         }
+        // Unless the operator closed it already: a page over the summary may bring the next one a moment after it
+        // is closed.
+        constexpr std::string_view kContinue = "Summary/Content/Card/Column/Buttons/Continue";
         game.Wait(3);
-        ReadOn();
-        hands.TapWhenReady("Summary/Content/Card/Column/Buttons/Continue");
+        for (int look = 0; look < 20 && Hands::Find(kContinue) && !Hands::CanTap(kContinue); ++look) {
+            ReadOn();
+            game.Wait(0.5f);
+        }
+        if (Hands::CanTap(kContinue)) hands.Tap(kContinue);
         game.Wait(1);
     }
     /// The pages on screen, each seen by `onPage`.
