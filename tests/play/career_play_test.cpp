@@ -113,9 +113,15 @@ protected:
             Operate(stopWhen);
             ReadOn();
         }
+        // Unless the operator closed it already: a page over the summary may bring the next one a moment after it
+        // is closed.
+        constexpr std::string_view kContinue = "Summary/Content/Card/Column/Buttons/Continue";
         game.Wait(3);
-        ReadOn();
-        hands.TapWhenReady("Summary/Content/Card/Column/Buttons/Continue");
+        for (int look = 0; look < 20 && Hands::Find(kContinue) && !Hands::CanTap(kContinue); ++look) {
+            ReadOn();
+            game.Wait(0.5f);
+        }
+        if (Hands::CanTap(kContinue)) hands.Tap(kContinue);
         game.Wait(1);
     }
     /// The pages on screen, each seen by `onPage`.
@@ -140,6 +146,30 @@ protected:
         const nlohmann::json state = State();
         EXPECT_EQ(state["shortcuts"], 0);
         EXPECT_EQ(state["errors"], 0);
+    }
+    /// From the first screen through the bus station, the mixer bought, a lot bought and the cabin built on it, to a
+    /// second machine bought with what the cabin paid. It ends at the first tick at which `stopWhen` holds.
+    void PlayTheCareer() {
+        FoundAndTakeTheBusStation();
+        PlayTheJob();
+        // What the first job paid buys the mixer, the lot and the cabin's materials.
+        BuyAtTheDealer("ConcreteMixer");
+        ASSERT_TRUE(Owns("ConcreteMixer"));
+        ReadOn();
+        LeaveTheMenus();
+        Do("tap SmallMap\nwait 1.5");
+        ReadOn();
+        Plot& lot = Lot1();
+        OpenTheLotsProjects(lot, "Lot 1");
+        ASSERT_TRUE(lot.owned);
+        ReadOn();
+        Do("tap \"Timber Cabin\"\nwait 0.5\ntap Build\nwait 2");
+        ReadOn();
+        PlayTheJob();
+        // And the cabin pays for another machine.
+        BuyAtTheDealer("RoadRoller");
+        EXPECT_TRUE(Owns("RoadRoller"));
+        ReadOn();
     }
     /// Shows where the operator stuck, for whoever looks into a failure.
     void Stuck() { Shot(fmt::format("career-stuck-after-page-{}", read.empty() ? -1 : read.back())); }
@@ -177,36 +207,33 @@ TEST_F(CareerPlayTest, TheBusStationsKitBringsThePagesOnTheCraneAndTheFlatbedsBe
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
-// Waits until the forklift loads every piece of the bus station's kit at the yard, and the cabin's deliveries play
-// through.
+// Waits until the forklift loads the sawmill's timber and the roof's beams and tiles by touch.
 TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusStationThroughItsCabinToASecondMachine) {
-    FoundAndTakeTheBusStation();
     try {
-        PlayTheJob();
-        // What the first job paid buys the mixer, the lot and the cabin's materials.
-        BuyAtTheDealer("ConcreteMixer");
-        ASSERT_TRUE(Owns("ConcreteMixer"));
-        ReadOn();
-        LeaveTheMenus();
-        Do("tap SmallMap\nwait 1.5");
-        ReadOn();
-        Plot& lot = Lot1();
-        OpenTheLotsProjects(lot, "Lot 1");
-        ASSERT_TRUE(lot.owned);
-        ReadOn();
-        Do("tap \"Timber Cabin\"\nwait 0.5\ntap Build\nwait 2");
-        ReadOn();
-        PlayTheJob();
-        // And the cabin pays for another machine.
-        BuyAtTheDealer("RoadRoller");
-        EXPECT_TRUE(Owns("RoadRoller"));
-        ReadOn();
+        PlayTheCareer();
     } catch (const CommandError&) {
         Stuck();
+        ADD_FAILURE() << "the career stalled after the pages " << testing::PrintToString(read);
         throw;
     }
 
     EXPECT_EQ(read, PagesUpTo(36));
+    ExpectPlayedAmongTheTrafficByInputAlone();
+}
+
+TEST_F(CareerPlayTest, TheBusStationTheMixerAndTheLotBringThePagesInOrderToTheCabinsTimber) {
+    constexpr int kLastPage = 31; // the sawmill's: its forklift does not yet load the timber by touch
+    stopWhen = [this] { return !read.empty() && read.back() == kLastPage; };
+    try {
+        PlayTheCareer();
+        FAIL() << "the career ended before the sawmill's page";
+    } catch (const CommandError& error) {
+        if (read.empty() || read.back() != kLastPage) {
+            Stuck();
+            ADD_FAILURE() << "the operator stopped: " << error.what();
+        }
+    }
+    EXPECT_EQ(read, PagesUpTo(kLastPage));
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 

@@ -16,7 +16,8 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kOperatorSeconds = 1500; ///< Of game time for a step: a kit with trips to the yard takes long.
+constexpr float kOperatorSeconds = 2400; ///< Of game time for a step: a kit with trips to the yard takes long, and
+                                         ///< walls wait for the machines of the steps before to go home.
 
 } // namespace
 

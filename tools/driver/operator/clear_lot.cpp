@@ -2,6 +2,7 @@
 
 #include "content/town/layout.h"
 #include "driver/operator/crane_driving.h"
+#include "driver/operator/bed_hands.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
@@ -61,6 +62,10 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
         CraneHands(op, *crane).Work(false);
         op.Doing("backing the " + vehicle.object().name + " out of its place");
         BackUp(op, vehicle, kCraneBacksOut, HeldUp(vehicle));
+    } else if (vehicle.GetInChildren<CargoContainer>(Inactive::Include)) {
+        // A bed left open where it was unloaded drags its panels along the ground and holds the truck where it stands.
+        BedHands bed(op, vehicle);
+        if (bed.IsOpen()) bed.SetOpen(false);
     } else if (vehicle.isWorking) {
         op.hands.Press("Space");
         op.WaitUntil([&] { return !vehicle.isWorking; }, 3);

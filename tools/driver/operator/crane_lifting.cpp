@@ -456,7 +456,8 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
     return best.value_or(arm.Anchor());
 }
 
-Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught) {
+Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught,
+              const std::function<bool()>& stepOver) {
     DragableObject& load = *lift.load;
     op.Doing("hooking " + load.object().name);
     // An empty hook passes high over everything, or it catches what lies in its way.
@@ -474,7 +475,7 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
             if (const std::optional<Lift> instead = caught.lift(*other)) {
                 Log::Debug("operator: the hook caught {} in place of {}, and sets that first", other->object().name,
                            load.object().name);
-                Carry(op, arm, *instead, clearHeight, caught);
+                Carry(op, arm, *instead, clearHeight, caught, stepOver);
                 return Carried::Other;
             }
             const Vec3 place = caught.aside(*other);
@@ -519,7 +520,8 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
     Log::Debug("operator: {} hangs {:.2f} m from its place, {}", load.object().name,
                Distance(load.transform().position(), lift.goal.position), ready ? "ready" : "not ready");
     if (ready) arm.Release();
-    arm.HookTo(clearHeight + kEmptyHookClearance);
+    // After the step's last element the game sends the crane back to driving, and the hook's controls are gone.
+    if (!ready || !stepOver || !stepOver()) arm.HookTo(clearHeight + kEmptyHookClearance);
     return ready ? Carried::Set : Carried::NotReady;
 }
 

@@ -83,7 +83,8 @@ enum class Carried {
 };
 
 /// Hooks the load where it lies, lifts it over everything up to `clearHeight`, swings it over its goal, lowers it until
-/// it is ready and lets go.
-Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught = {});
+/// it is ready and lets go; then raises the empty hook, unless `stepOver` holds by then.
+Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught = {},
+              const std::function<bool()>& stepOver = {});
 
 } // namespace bw::driver

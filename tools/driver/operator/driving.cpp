@@ -213,7 +213,7 @@ namespace {
 /// back with them turned the other way, as a driver turns a truck in a narrow yard.
 bool ShuffleToFace(Operator& op, Vehicle& vehicle, float sense, Vec3 point, float tolerance) {
     constexpr float kMove = 2, kMoveSeconds = 4, kSpeed = 1.5f; // Metres, seconds and metres a second.
-    constexpr int kMostMoves = 24;
+    constexpr int kMostMoves = 40; // A truck that faces away from a goal nearby comes round in some thirty.
     const auto faced = [&] { return std::abs(BearingTo(vehicle, point)) <= tolerance; };
     for (int move = 0; move < kMostMoves && !faced(); ++move) {
         const bool back = move % 2 == 1;

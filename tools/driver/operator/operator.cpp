@@ -18,6 +18,11 @@
 #include "game/vehicles/vehicle_type.h"
 
 namespace bw::driver {
+namespace {
+
+constexpr float kSummarySeconds = 10; ///< For the summary's button to come out from under the pages over it.
+
+} // namespace
 
 Operator::Operator(Driver& driver, float seconds)
     : hands(driver.hands), driver_(driver), deadline_(Time::PreciseReal() + seconds),
@@ -103,7 +108,16 @@ void Operator::CloseTheSummary() {
     Doing("closing the summary");
     hands.ReleaseAll();
     switch (hands.way()) {
-    case Hands::Way::Fingers: hands.TapWhenReady(summary_->contiuneButton->object().Path()); break;
+    case Hands::Way::Fingers: {
+        // The page over the summary may bring the next one a moment after it is closed: each is read first.
+        const std::string button = summary_->contiuneButton->object().Path();
+        driver_.WaitUntil([&] {
+            CloseWhatIsInTheWay();
+            return Hands::CanTap(button);
+        }, kSummarySeconds);
+        hands.Tap(button);
+        break;
+    }
     case Hands::Way::Keys: hands.Press("Escape"); break;
     case Hands::Way::Controller: hands.PressPad("b"); break;
     }

@@ -160,6 +160,8 @@ void PlayPallets(Operator& op, Building& building) {
     const Ref<BuildingTask> task = building.CurrentWork();
     if (!task) throw CommandError("the step has no slots for pallets");
     const auto done = [&] { return !building.currentTask || building.currentTask != step || WorkOf(*task).finished; };
+    // Paid, and the change to the next step under way, which sends the crane back to driving.
+    const auto ended = [&] { return done() || building.nextTaskTriggered; };
     Crane& crane = LiftingCrane(building);
     const OnMapArea& site = TrackedSite();
     // The machines of the earlier steps go home first, so that the crane has the site to itself.
@@ -208,7 +210,7 @@ void PlayPallets(Operator& op, Building& building) {
             if (done()) break;
             if (++tries[lift.load] > kMostTries)
                 throw CommandError("the crane cannot set " + lift.load->object().name + " onto its slot");
-            const Carried carried = Carry(op, arm, lift, clear, caught);
+            const Carried carried = Carry(op, arm, lift, clear, caught, ended);
             if (carried == Carried::Missed) missed.emplace_back(lift.load, arm.SlewingAxis());
             // Whatever else happened, the slots and pallets have changed: pair them again.
             break;

@@ -211,6 +211,8 @@ void PlaySnapping(Operator& op, Building& building) {
     const Ref<SnappableTarget> work = building.CurrentWork().As<SnappableTarget>();
     if (!work) throw CommandError("the step has no elements to lift");
     const auto done = [&] { return !building.currentTask || building.currentTask != step || work->finished; };
+    // Paid, and the change to the next step under way, which sends the crane back to driving.
+    const auto ended = [&] { return done() || building.nextTaskTriggered; };
     Crane& crane = LiftingCrane(building);
     const OnMapArea& site = TrackedSite();
     // The machines of the earlier steps go home first, so that the crane has the site to itself.
@@ -305,7 +307,7 @@ void PlaySnapping(Operator& op, Building& building) {
             if (done()) break;
             if (++tries[lift.load] > kMostTries)
                 throw CommandError("the crane cannot set " + lift.load->object().name + " into its place");
-            const Carried carried = Carry(op, arm, lift, clear, caught);
+            const Carried carried = Carry(op, arm, lift, clear, caught, ended);
             // Still on the hook it goes first again; a piece that was in its way is out of it now.
             if (carried == Carried::NotReady || carried == Carried::Other) break;
             if (carried == Carried::Missed) missed.emplace_back(lift.load, arm.SlewingAxis());
