@@ -6,6 +6,7 @@
 #include "driver/operator/operator.h"
 #include "driver/operator/store_hands.h"
 #include "driver/world.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/construction_task.h"
@@ -173,7 +174,8 @@ struct BedPlace {
     Vec3 at, along;
 };
 
-BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from, int slot, int slots) {
+/// At that share of the bed's length from its rear.
+BedPlace PlaceAlongBed(const BedHands& bed, const DragableObject& piece, Vec3 from, float along) {
     const Transform& origin = *bed.bed().packingOrigin;
     const float width = bed.bed().packingSpace.x;
     const float nearSide = Dot(from - origin.position(), origin.right()) > width / 2 ? 1.0f : 0.0f;
@@ -181,15 +183,82 @@ BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from,
     // Deep enough that the forklift stays clear of the truck's side.
     const float inset = std::min(0.5f, (depth / 2 + 0.45f) / width);
     const float across = nearSide > 0 ? 1 - inset : inset;
-    const Vec3 at = bed.OnFloor(across, (float(slot) + 0.5f) / float(slots));
+    const Vec3 at = bed.OnFloor(across, along);
     return {at, origin.right() * (nearSide > 0 ? -1.0f : 1.0f)};
+}
+
+BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from, int slot, int slots) {
+    return PlaceAlongBed(bed, piece, from, (float(slot) + 0.5f) / float(slots));
+}
+
+constexpr float kGap = 0.3f; ///< Metres between pieces on the bed, for the forks' play.
+
+/// Of the bed's length that the piece takes, the forks' play included.
+float LengthOnBed(const DragableObject& piece) {
+    return std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) + kGap;
 }
 
 /// How many of the pieces fit side by side along the bed.
 int SlotsOnBed(const BedHands& bed, const DragableObject& piece) {
-    constexpr float kGap = 0.3f; // Metres between pieces, for the forks' play.
-    const float length = std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY());
-    return std::max(1, int(bed.bed().packingSpace.y / (length + kGap)));
+    return std::max(1, int(bed.bed().packingSpace.y / LengthOnBed(piece)));
+}
+
+/// A load as the forks set it on the bed: a row of stacks one behind the other along the bed, each of one product, at
+/// most two high, and at the side of the bed that its pieces come from. The forks reach only a little way in from
+/// either side; a bed that opens at the site lays its load out over the whole floor, so a row holds what a trip
+/// carries. Pieces go on top of others only where the row is too short for all of them side by side.
+struct BedRow {
+    struct Stack {
+        float from, length; ///< Metres along the bed, from its rear, and its length there.
+        RefList<DragableProduct> pieces; ///< From the bottom up.
+    };
+    std::vector<Stack> stacks;
+
+    /// Of the pieces, in the order given, as many as the row takes; the others wait for another trip.
+    static BedRow Of(const RefList<DragableProduct>& pieces, float rowLength) {
+        BedRow row;
+        float used = 0;
+        for (const Ref<DragableProduct>& piece : pieces) {
+            const auto half = std::ranges::find_if(row.stacks, [&](const Stack& stack) {
+                return stack.pieces.size() == 1 && stack.pieces.front()->product == piece->product;
+            });
+            if (half != row.stacks.end()) half->pieces.push_back(piece);
+            else if (const float length = LengthOnBed(*piece); used + length <= rowLength) {
+                row.stacks.push_back({0, length, {piece}});
+                used += length;
+            }
+        }
+        // Then side by side again, as far as the row allows.
+        for (std::size_t i = 0; i < row.stacks.size(); ++i)
+            if (Stack& stack = row.stacks[i]; stack.pieces.size() == 2 && used + stack.length <= rowLength) {
+                const Stack single{0, stack.length, {stack.pieces.back()}};
+                stack.pieces.pop_back();
+                used += single.length;
+                row.stacks.insert(row.stacks.begin() + std::ptrdiff_t(i) + 1, single);
+            }
+        // The row lies in the middle of the bed's length.
+        float from = (rowLength - used) / 2;
+        for (Stack& stack : row.stacks) {
+            stack.from = from;
+            from += stack.length;
+        }
+        return row;
+    }
+};
+
+/// Drives the forklift from one side of the truck round behind its bed to the other, the side that lies that way.
+void GoRoundTheRear(ForkliftHands& forks, const BedHands& bed, Vec3 toward) {
+    constexpr float kBehind = 4, kAside = 4; // Metres from the bed's rear edge and from the truck's middle line.
+    const Vec3 rear = bed.OnFloor(0.5f, 0), back = -bed.bed().packingOrigin->forward();
+    forks.DriveThrough({rear + back * kBehind - toward * kAside, rear + back * kBehind + toward * kAside});
+}
+
+/// The top of the piece's solid parts, where another is set on it.
+float TopOf(const DragableObject& piece) {
+    float top = -kInfinity;
+    for (const Ref<Collider>& collider : piece.colliders)
+        if (collider && !collider->isTrigger()) top = std::max(top, collider->bounds().max().y);
+    return top;
 }
 
 /// Drives onto the site and stops with the load's middle over the point, in the site's frame.
@@ -220,27 +289,36 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     BedHands bed(op, truck);
     bed.SetOpen(true);
 
-    // Bundles lie side by side in a row and take the forks from the side: the nearest first, which nothing screens.
+    // The truck stands in the yard's middle, with pieces on either side of it: the forklift loads each from the side
+    // that the piece lies on, all of one side first. Of a side, the nearest first, which nothing screens.
+    const Vec3 truckAt = truck.transform().position(), right = truck.transform().right();
+    const auto side = [&](Vec3 point) { return Dot(point - truckAt, right) > 0; };
+    const bool first = side(yard.forklift.transform().position());
     std::ranges::sort(pieces, {}, [&](const Ref<DragableProduct>& piece) {
-        return PlanDistance(yard.forklift, piece->transform().position());
+        const Vec3 at = piece->transform().position();
+        return std::pair{side(at) != first, PlanDistance(yard.forklift, at)};
     });
-    // The longest piece sets how many lie side by side along the bed.
-    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<DragableProduct>& piece) {
-        return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
-    });
-    const int slots = SlotsOnBed(bed, **longest);
-    RefList<DragableProduct> loaded;
+    // Only what the zone still lacks.
+    RefList<DragableProduct> wanted;
+    for (const Ref<DragableProduct>& piece : pieces)
+        if (Missing(zone, zone.GetProductIndex(piece->product)) > CountOf(wanted, piece->product))
+            wanted.push_back(piece);
+    const float length = bed.bed().packingSpace.y;
+    const BedRow row = BedRow::Of(wanted, length);
     op.SwitchTo(yard.forklift);
     ForkliftHands forks(op, yard.forklift);
-    for (const Ref<DragableProduct>& piece : pieces) {
-        if (Count(loaded) == slots) break;
-        if (Missing(zone, zone.GetProductIndex(piece->product)) <= CountOf(loaded, piece->product)) continue;
-        const Vec3 from = piece->transform().position();
-        forks.PickUp(*piece);
-        const BedPlace place = PlaceOnBed(bed, *piece, from, Count(loaded), slots);
-        forks.SetDown(place.at, place.along, bed.FloorHeight());
-        loaded.push_back(piece);
-    }
+    for (const bool near : {first, !first})
+        // The bottom of every stack first, then what goes on top.
+        for (const std::size_t level : {0u, 1u})
+            for (const BedRow::Stack& stack : row.stacks) {
+                if (stack.pieces.size() <= level || side(stack.pieces.front()->transform().position()) != near) continue;
+                DragableProduct& piece = *stack.pieces[level];
+                const Vec3 from = piece.transform().position();
+                if (side(yard.forklift.transform().position()) != near) GoRoundTheRear(forks, bed, near ? right : -right);
+                forks.PickUp(piece);
+                const BedPlace place = PlaceAlongBed(bed, piece, from, (stack.from + stack.length / 2) / length);
+                forks.SetDown(place.at, place.along, level == 0 ? bed.FloorHeight() : TopOf(*stack.pieces[0]));
+            }
     forks.BackOff(2);
 
     op.SwitchTo(truck);
