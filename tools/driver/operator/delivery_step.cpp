@@ -246,11 +246,18 @@ struct BedRow {
     }
 };
 
-/// Drives the forklift from one side of the truck round behind its bed to the other, the side that lies that way.
-void GoRoundTheRear(ForkliftHands& forks, const BedHands& bed, Vec3 toward) {
-    constexpr float kBehind = 4, kAside = 4; // Metres from the bed's rear edge and from the truck's middle line.
+/// Takes the forklift from beside the truck round behind its bed to its other side, from where it makes for the pieces
+/// there: a straight way from one side to the other would go through the truck.
+void RoundTheBed(ForkliftHands& forks, const Vehicle& forklift, const BedHands& bed) {
+    // Metres from the bed's rear edge, and from its middle line: to the far side well out, where it has room to turn
+    // to whichever piece it fetches next.
+    constexpr float kBehind = 5, kAside = 4, kOut = 7;
     const Vec3 rear = bed.OnFloor(0.5f, 0), back = -bed.bed().packingOrigin->forward();
-    forks.DriveThrough({rear + back * kBehind - toward * kAside, rear + back * kBehind + toward * kAside});
+    const Vec3 offset = forklift.transform().position() - rear;
+    const Vec3 across = bed.bed().packingOrigin->right() * (Dot(offset, bed.bed().packingOrigin->right()) > 0 ? 1.0f : -1.0f);
+    // Already behind the bed, where the pieces lie too, its way to them is clear.
+    if (Dot(offset, back) > kBehind / 2) return;
+    forks.DriveThrough({rear + back * kBehind + across * kAside, rear + back * kBehind - across * kOut});
 }
 
 /// The top of the piece's solid parts, where another is set on it.
@@ -307,17 +314,27 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     const BedRow row = BedRow::Of(wanted, length);
     op.SwitchTo(yard.forklift);
     ForkliftHands forks(op, yard.forklift);
+    // The row only says where each product goes: the forks take the nearest piece of it that is left, as before.
+    RefList<DragableProduct> left = wanted;
+    std::vector<Ref<DragableProduct>> bottoms(row.stacks.size());
     for (const bool near : {first, !first})
         // The bottom of every stack first, then what goes on top.
         for (const std::size_t level : {0u, 1u})
-            for (const BedRow::Stack& stack : row.stacks) {
+            for (std::size_t i = 0; i < row.stacks.size(); ++i) {
+                const BedRow::Stack& stack = row.stacks[i];
                 if (stack.pieces.size() <= level || side(stack.pieces.front()->transform().position()) != near) continue;
-                DragableProduct& piece = *stack.pieces[level];
-                const Vec3 from = piece.transform().position();
-                if (side(yard.forklift.transform().position()) != near) GoRoundTheRear(forks, bed, near ? right : -right);
-                forks.PickUp(piece);
-                const BedPlace place = PlaceAlongBed(bed, piece, from, (stack.from + stack.length / 2) / length);
-                forks.SetDown(place.at, place.along, level == 0 ? bed.FloorHeight() : TopOf(*stack.pieces[0]));
+                const auto next = std::ranges::find_if(left, [&](const Ref<DragableProduct>& piece) {
+                    return piece->product == stack.pieces.front()->product;
+                });
+                if (next == left.end()) continue;
+                const Ref<DragableProduct> piece = *next;
+                left.erase(next);
+                const Vec3 from = piece->transform().position();
+                if (side(yard.forklift.transform().position()) != near) RoundTheBed(forks, yard.forklift, bed);
+                forks.PickUp(*piece);
+                const BedPlace place = PlaceAlongBed(bed, *piece, from, (stack.from + stack.length / 2) / length);
+                forks.SetDown(place.at, place.along, level == 0 ? bed.FloorHeight() : TopOf(*bottoms[i]));
+                if (level == 0) bottoms[i] = piece;
             }
     forks.BackOff(2);
 

@@ -275,7 +275,7 @@ void ForkliftHands::BackOff(float metres) {
 }
 
 void ForkliftHands::DriveThrough(const std::vector<Vec3>& points) {
-    constexpr float kPassed = 1.5f; // Metres from a point at which it makes for the next.
+    constexpr float kPassed = 2; // Metres from a point at which it makes for the next.
     Gear(false);
     for (const Vec3 point : points)
         if (!op_.WaitUntil(
