@@ -56,11 +56,8 @@ TEST_P(WholeProjectPlayTest, TheOperatorBuildsItFromTheEmptyLotToTheSummaryWithN
 
 const auto kName = [](const auto& info) { return std::string(info.param.project); };
 
-// Both get through the dig, the slab, their first delivery and their walls by input, and stall at the roof's delivery:
-// at the products store the forklift loads the first roof beam onto the flatbed, and on the second trip fails to get
-// its forks under the next piece or onto the bed. Enabled again once that trip works.
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_StallAtTheRoofBeams, WholeProjectPlayTest,
+    Lots, WholeProjectPlayTest,
     testing::Values(WholeProject{"Lot1",
                                  "TimberCabin",
                                  {"BuildingGround", "ConcreteGround", "ProductDeliveryTask", "BuildingWoodenWalls",
