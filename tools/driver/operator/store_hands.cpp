@@ -82,11 +82,16 @@ void StoreHands::OpenStore(const ProductsStore& store) {
     MapItemStore& place = WaitForRow<MapItemStore>(
         op_, [&](const MapItemStore& item) { return item.store == &store; }, store.storeName);
     TapWhenReady(op_, place.object());
-    TapWhenReady(op_, place.goToStoreButton->object());
+    // The row opens out with its button under the finger: a tap that lands while it still moves misses, and a player
+    // taps once more.
+    const auto entryOf = [&](const UIStoreLeftItem& item) { return item.storeObject == &store && !item.userProducts; };
+    for (int tap = 0; tap < 3 && !ShownRow<UIStoreLeftItem>(entryOf); ++tap) {
+        op_.Wait(0.5f);
+        if (Hands::CanTap(place.goToStoreButton->object())) op_.hands.Tap(place.goToStoreButton->object());
+        op_.WaitUntil([&] { return bool(ShownRow<UIStoreLeftItem>(entryOf)); }, 2);
+    }
     // The panel opens on the entry that it showed last.
-    UIStoreLeftItem& entry = WaitForRow<UIStoreLeftItem>(
-        op_, [&](const UIStoreLeftItem& item) { return item.storeObject == &store && !item.userProducts; },
-        store.storeName);
+    UIStoreLeftItem& entry = WaitForRow<UIStoreLeftItem>(op_, entryOf, store.storeName);
     TapWhenReady(op_, entry.object());
 }
 
