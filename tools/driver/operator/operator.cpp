@@ -150,7 +150,10 @@ bool Operator::Requires(const Building& building, std::string_view category) {
 }
 
 std::function<bool()> StepOver(const Building& building) {
-    return [&building, step = building.currentTask] { return !building.currentTask || building.currentTask != step; };
+    // The building goes when its project ends, which ends its last step too.
+    return [watched = Ref<const Building>(building), step = building.currentTask] {
+        return !watched || !watched->currentTask || watched->currentTask != step;
+    };
 }
 
 } // namespace bw::driver
