@@ -248,15 +248,16 @@ struct BedRow {
 
 /// Takes the forklift from beside the truck round behind its bed to its other side, from where it makes for the pieces
 /// there: a straight way from one side to the other would go through the truck.
-void RoundTheBed(ForkliftHands& forks, const Vehicle& forklift, const BedHands& bed) {
+void RoundTheBed(Operator& op, ForkliftHands& forks, const Vehicle& forklift, const BedHands& bed) {
     // Metres from the bed's rear edge, and from its middle line: to the far side well out, where it has room to turn
     // to whichever piece it fetches next.
     constexpr float kBehind = 5, kAside = 4, kOut = 7;
     const Vec3 rear = bed.OnFloor(0.5f, 0), back = -bed.bed().packingOrigin->forward();
-    const Vec3 offset = forklift.transform().position() - rear;
-    const Vec3 across = bed.bed().packingOrigin->right() * (Dot(offset, bed.bed().packingOrigin->right()) > 0 ? 1.0f : -1.0f);
+    const Vec3 offset = forklift.transform().position() - rear, right = bed.bed().packingOrigin->right();
+    const Vec3 across = right * (Dot(offset, right) > 0 ? 1.0f : -1.0f); // Towards the side where it stands.
     // Already behind the bed, where the pieces lie too, its way to them is clear.
     if (Dot(offset, back) > kBehind / 2) return;
+    op.Doing("driving the forklift round behind the truck");
     forks.DriveThrough({rear + back * kBehind + across * kAside, rear + back * kBehind - across * kOut});
 }
 
@@ -317,12 +318,14 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     // The row only says where each product goes: the forks take the nearest piece of it that is left, as before.
     RefList<DragableProduct> left = wanted;
     std::vector<Ref<DragableProduct>> bottoms(row.stacks.size());
+    std::vector<bool> sides;
+    for (const BedRow::Stack& stack : row.stacks) sides.push_back(side(stack.pieces.front()->transform().position()));
     for (const bool near : {first, !first})
         // The bottom of every stack first, then what goes on top.
         for (const std::size_t level : {0u, 1u})
             for (std::size_t i = 0; i < row.stacks.size(); ++i) {
                 const BedRow::Stack& stack = row.stacks[i];
-                if (stack.pieces.size() <= level || side(stack.pieces.front()->transform().position()) != near) continue;
+                if (stack.pieces.size() <= level || sides[i] != near) continue;
                 const auto next = std::ranges::find_if(left, [&](const Ref<DragableProduct>& piece) {
                     return piece->product == stack.pieces.front()->product;
                 });
@@ -330,7 +333,7 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
                 const Ref<DragableProduct> piece = *next;
                 left.erase(next);
                 const Vec3 from = piece->transform().position();
-                if (side(yard.forklift.transform().position()) != near) RoundTheBed(forks, yard.forklift, bed);
+                if (side(yard.forklift.transform().position()) != near) RoundTheBed(op, forks, yard.forklift, bed);
                 forks.PickUp(*piece);
                 const BedPlace place = PlaceAlongBed(bed, *piece, from, (stack.from + stack.length / 2) / length);
                 forks.SetDown(place.at, place.along, level == 0 ? bed.FloorHeight() : TopOf(*bottoms[i]));
