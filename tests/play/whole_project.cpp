@@ -11,7 +11,8 @@ namespace bw::driver {
 
 PlayedProject PlayWholeProject(Driver& game, float secondsPerStep) {
     constexpr int kMostSteps = 24; // More than any project has: beyond it a step has started again.
-    const Ref<Building> building = TrackedSite().building;
+    const Ref<OnMapArea> site = TrackedSite();
+    const Ref<Building> building = site->building;
     if (!building) throw CommandError("nothing is being built on the tracked site");
     PlayedProject played;
     while (building && !building->finished) {
@@ -23,7 +24,8 @@ PlayedProject PlayWholeProject(Driver& game, float secondsPerStep) {
         op.PlayStep();
         op.WaitUntil([&] { return !building || building->finished || !building->nextTaskTriggered; }, 10);
     }
-    if (!building) throw CommandError("the building is gone");
+    // A project's building goes once its last step ends, and the site shows the finished one.
+    if (!building && !site->finished) throw CommandError("the building is gone");
     Operator op(game, secondsPerStep);
     op.eachTick = [&] { played.summaryShown |= SummaryShows(); };
     op.WaitUntil([&] { return played.summaryShown; }, 10);
