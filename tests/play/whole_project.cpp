@@ -5,7 +5,6 @@
 #include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/mono_task.h"
-#include "play/granted_lot.h"
 
 namespace bw::driver {
 
@@ -20,14 +19,14 @@ PlayedProject PlayWholeProject(Driver& game, float secondsPerStep) {
         if (building->currentTask) played.steps.push_back(KindOfStep(*building->currentTask));
         Operator op(game, secondsPerStep);
         // The operator closes the summary as soon as it shows, as a player does who goes on.
-        op.eachTick = [&] { played.summaryShown |= SummaryShows(); };
+        op.onSummary = [&] { played.summaryShown = true; };
         op.PlayStep();
         op.WaitUntil([&] { return !building || building->finished || !building->nextTaskTriggered; }, 10);
     }
     // A project's building goes once its last step ends, and the site shows the finished one.
     if (!building && !site->finished) throw CommandError("the building is gone");
     Operator op(game, secondsPerStep);
-    op.eachTick = [&] { played.summaryShown |= SummaryShows(); };
+    op.onSummary = [&] { played.summaryShown = true; };
     op.WaitUntil([&] { return played.summaryShown; }, 10);
     return played;
 }
