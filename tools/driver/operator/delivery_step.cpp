@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace bw::driver {
@@ -210,28 +211,32 @@ int SlotsOnBed(const BedHands& bed, const DragableObject& piece) {
 struct BedRow {
     struct Stack {
         float from, length; ///< Metres along the bed, from its rear, and its length there.
+        bool side;          ///< Of the truck, that its pieces lie on.
         RefList<DragableProduct> pieces; ///< From the bottom up.
     };
     std::vector<Stack> stacks;
 
-    /// Of the pieces, in the order given, as many as the row takes; the others wait for another trip.
-    static BedRow Of(const RefList<DragableProduct>& pieces, float rowLength) {
+    /// Of the pieces, in the order given, as many as the row takes; the others wait for another trip. `sideOf` tells
+    /// the side of the truck that a point lies on.
+    static BedRow Of(const RefList<DragableProduct>& pieces, float rowLength,
+                     const std::function<bool(Vec3)>& sideOf) {
         BedRow row;
         float used = 0;
         for (const Ref<DragableProduct>& piece : pieces) {
+            const bool side = sideOf(piece->transform().position());
             const auto half = std::ranges::find_if(row.stacks, [&](const Stack& stack) {
-                return stack.pieces.size() == 1 && stack.pieces.front()->product == piece->product;
+                return stack.pieces.size() == 1 && stack.side == side && stack.pieces.front()->product == piece->product;
             });
             if (half != row.stacks.end()) half->pieces.push_back(piece);
             else if (const float length = LengthOnBed(*piece); used + length <= rowLength) {
-                row.stacks.push_back({0, length, {piece}});
+                row.stacks.push_back({0, length, side, {piece}});
                 used += length;
             }
         }
         // Then side by side again, as far as the row allows.
         for (std::size_t i = 0; i < row.stacks.size(); ++i)
             if (Stack& stack = row.stacks[i]; stack.pieces.size() == 2 && used + stack.length <= rowLength) {
-                const Stack single{0, stack.length, {stack.pieces.back()}};
+                const Stack single{0, stack.length, stack.side, {stack.pieces.back()}};
                 stack.pieces.pop_back();
                 used += single.length;
                 row.stacks.insert(row.stacks.begin() + std::ptrdiff_t(i) + 1, single);
@@ -297,37 +302,38 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     BedHands bed(op, truck);
     bed.SetOpen(true);
 
-    // The truck stands in the yard's middle, with pieces on either side of it: the forklift loads each from the side
-    // that the piece lies on, all of one side first. Of a side, the nearest first, which nothing screens.
-    const Vec3 truckAt = truck.transform().position(), right = truck.transform().right();
-    const auto side = [&](Vec3 point) { return Dot(point - truckAt, right) > 0; };
+    // The truck stands in the lane down the yard's middle, with pieces on either side of it: the forklift loads each
+    // from the side that the piece lies on, all of one side first. Of a side, the nearest first, which nothing screens.
+    const auto side = [&](Vec3 point) { return yard.Local(point).x > 0; };
     const bool first = side(yard.forklift.transform().position());
     std::ranges::sort(pieces, {}, [&](const Ref<DragableProduct>& piece) {
         const Vec3 at = piece->transform().position();
         return std::pair{side(at) != first, PlanDistance(yard.forklift, at)};
     });
-    // Only what the zone still lacks.
-    RefList<DragableProduct> wanted;
+    // Only what the zone still lacks, beyond what the bed holds already.
+    RefList<DragableProduct> onBed, wanted;
+    for (const Ref<DragableObject>& held : bed.bed().cargoDragableObj)
+        if (const Ref<DragableProduct> piece = held.As<DragableProduct>()) onBed.push_back(piece);
     for (const Ref<DragableProduct>& piece : pieces)
-        if (Missing(zone, zone.GetProductIndex(piece->product)) > CountOf(wanted, piece->product))
+        if (!Contains(onBed, piece) && Missing(zone, zone.GetProductIndex(piece->product)) >
+                                           CountOf(wanted, piece->product) + CountOf(onBed, piece->product))
             wanted.push_back(piece);
     const float length = bed.bed().packingSpace.y;
-    const BedRow row = BedRow::Of(wanted, length);
+    const BedRow row = BedRow::Of(wanted, length, side);
     op.SwitchTo(yard.forklift);
     ForkliftHands forks(op, yard.forklift);
     // The row only says where each product goes: the forks take the nearest piece of it that is left, as before.
     RefList<DragableProduct> left = wanted;
     std::vector<Ref<DragableProduct>> bottoms(row.stacks.size());
-    std::vector<bool> sides;
-    for (const BedRow::Stack& stack : row.stacks) sides.push_back(side(stack.pieces.front()->transform().position()));
     for (const bool near : {first, !first})
         // The bottom of every stack first, then what goes on top.
         for (const std::size_t level : {0u, 1u})
             for (std::size_t i = 0; i < row.stacks.size(); ++i) {
                 const BedRow::Stack& stack = row.stacks[i];
-                if (stack.pieces.size() <= level || sides[i] != near) continue;
+                if (stack.pieces.size() <= level || stack.side != near) continue;
                 const auto next = std::ranges::find_if(left, [&](const Ref<DragableProduct>& piece) {
-                    return piece->product == stack.pieces.front()->product;
+                    return piece->product == stack.pieces.front()->product &&
+                           side(piece->transform().position()) == stack.side;
                 });
                 if (next == left.end()) continue;
                 const Ref<DragableProduct> piece = *next;
