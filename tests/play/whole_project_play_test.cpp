@@ -66,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Lots, WholeProjectPlayTest,
                                                       0}),
                          kName);
 
-// It gets through the dig, the slab, the bricks, the walls by input, and stalls at the roof's delivery: at the products
-// store the forklift sets two roof tile pallets on the flatbed and then, beside the truck, does not reach the line on
-// which it would take the third. Enabled again once that approach works.
+// It gets through the dig, the slab, the bricks and the walls by input, and stalls at the roof's delivery: at the
+// products store the forklift sets two roof tile pallets on the flatbed, and the third lies askew in its spot, so that
+// the line on which the forks would take it from its nearer end starts at the truck's rear corner, which the forklift
+// cannot reach. Enabled again once it takes such a pallet from its other end.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StallAtTheThirdRoofTilePallet, WholeProjectPlayTest,
                          testing::Values(WholeProject{"Lot1",
                                                       "Garage",
