@@ -7,50 +7,61 @@
 
 namespace bw::bench {
 
+namespace {
+
+constexpr double kLeastWorkSpeedUp = 15, kMostTickMs = 4;
+
+/// A step that the operator plays by input: how many times faster than real time it runs, and its longest tick.
+std::vector<Budget> PlayedStep(const std::string& doing, const std::string& step) {
+    const std::string benchmark = "PlayStep/" + step;
+    return {{doing + ", x real time", benchmark, "x real time", Bound::AtLeast, kLeastWorkSpeedUp},
+            {doing + ", longest tick ms", benchmark, "max tick ms", Bound::AtMost, kMostTickMs}};
+}
+
+/// What one frame of a sight draws.
+std::vector<Budget> DrawnSight(const std::string& sight, const std::string& benchmark) {
+    return {{sight + ", draw calls", benchmark, "draw calls", Bound::AtMost, 250},
+            {sight + ", triangles", benchmark, "triangles", Bound::AtMost, 250'000}};
+}
+
+std::vector<Budget> Joined(std::initializer_list<std::vector<Budget>> parts) {
+    std::vector<Budget> all;
+    for (const std::vector<Budget>& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+} // namespace
+
 const std::vector<Budget>& Budgets() {
-    static const std::vector<Budget> budgets{
-        {"Driving the pickup through the town, x real time", "DriveThroughTheTown", "x real time", Bound::AtLeast, 30},
-        {"Driving the pickup through the town, peak MB", "DriveThroughTheTown", "peak MB", Bound::AtMost, 150},
-        {"Driving among the traffic, x real time", "DriveAmongTheTraffic", "real times", Bound::AtLeast, 30},
-        {"The town's traffic alone, x real time", "TickTownTraffic", "real times", Bound::AtLeast, 30},
-        {"Digging the small pit, x real time", "PlayStep/SmallPit", "x real time", Bound::AtLeast, 15},
-        {"Digging the small pit, longest tick ms", "PlayStep/SmallPit", "max tick ms", Bound::AtMost, 4},
-        {"Digging the largest hole, x real time", "PlayStep/LargePit", "x real time", Bound::AtLeast, 15},
-        {"Digging the largest hole, longest tick ms", "PlayStep/LargePit", "max tick ms", Bound::AtMost, 4},
-        {"A bite a tick on the largest pit, ms a tick", "TickWithADigOnTheLargestPit", "", Bound::AtMost, 4},
-        {"Pouring the cabin's slab by the chute, x real time", "PlayStep/ChuteSlab", "x real time", Bound::AtLeast, 15},
-        {"Pouring the cabin's slab by the chute, longest tick ms", "PlayStep/ChuteSlab", "max tick ms", Bound::AtMost,
-         4},
-        {"Pouring the warehouse's pillars, x real time", "PlayStep/Pillars", "x real time", Bound::AtLeast, 15},
-        {"Pouring the warehouse's pillars, longest tick ms", "PlayStep/Pillars", "max tick ms", Bound::AtMost, 4},
-        {"Pumping the warehouse's slab, x real time", "PlayStep/PumpedSlab", "x real time", Bound::AtLeast, 15},
-        {"Pumping the warehouse's slab, longest tick ms", "PlayStep/PumpedSlab", "max tick ms", Bound::AtMost, 4},
-        {"Pumping the block's floors, x real time", "PlayStep/PumpedFloors", "x real time", Bound::AtLeast, 15},
-        {"Pumping the block's floors, longest tick ms", "PlayStep/PumpedFloors", "max tick ms", Bound::AtMost, 4},
-        {"Breaking the workshop's old slab, x real time", "PlayStep/Breaking", "x real time", Bound::AtLeast, 15},
-        {"Breaking the workshop's old slab, longest tick ms", "PlayStep/Breaking", "max tick ms", Bound::AtMost, 4},
-        {"The tower crane's kit, x real time", "PlayStep/TowerCraneKit", "x real time", Bound::AtLeast, 15},
-        {"The tower crane's kit, longest tick ms", "PlayStep/TowerCraneKit", "max tick ms", Bound::AtMost, 4},
-        {"The cabin's walls by the mobile crane, x real time", "PlayStep/CabinWalls", "x real time", Bound::AtLeast, 15},
-        {"The cabin's walls by the mobile crane, longest tick ms", "PlayStep/CabinWalls", "max tick ms", Bound::AtMost,
-         4},
-        {"Pouring a large slab, ms a tick", "TickWithAPourOnALargeSlab", "", Bound::AtMost, 4},
-        {"Rolling a large pit, ms a tick", "TickWithARollOnALargePit", "", Bound::AtMost, 4},
-        {"Every site running against none, cost ratio", "TickTheTownWithEverySite", "cost ratio", Bound::AtMost, 1.5},
-        {"Loading the town, s", "LoadTown", "slowest s", Bound::AtMost, 2},
-        {"The busiest road view, draw calls", "DrawTownFromTheRoads", "draw calls", Bound::AtMost, 250},
-        {"The busiest road view, triangles", "DrawTownFromTheRoads", "triangles", Bound::AtMost, 250'000},
-        {"The whole fleet parked at the base, draw calls", "DrawTheWholeFleetAtTheBase", "draw calls", Bound::AtMost, 250},
-        {"The whole fleet parked at the base, triangles", "DrawTheWholeFleetAtTheBase", "triangles", Bound::AtMost,
-         250'000},
-        {"Drawing from the roads at 1280x720, ms a frame", "DrawTownFromTheRoads", "frame ms", Bound::AtMost, 40},
-        {"Drawing from the roads at 1280x720, peak MB", "DrawTownFromTheRoads", "peak MB", Bound::AtMost, 350},
-        {"The lowest quality against the highest, time ratio", "DrawTheTownAtTheLowestAndTheHighestQuality",
-         "low to high", Bound::AtMost, 0.5},
-        {"The corner map, % added to a frame", "DrawTheDrivingScreenWithAndWithoutTheSmallMap", "added %"},
-        {"Saving a dozen sites with the backup, ms", "SaveADozenSitesWithBackup", ""},
-        {"Packing a full bed, ms", "PackAFullBed", ""},
-    };
+    static const std::vector<Budget> budgets = Joined({
+        {{"Driving the pickup through the town, x real time", "DriveThroughTheTown", "x real time", Bound::AtLeast, 30},
+         {"Driving the pickup through the town, peak MB", "DriveThroughTheTown", "peak MB", Bound::AtMost, 150},
+         {"Driving among the traffic, x real time", "DriveAmongTheTraffic", "real times", Bound::AtLeast, 30},
+         {"The town's traffic alone, x real time", "TickTownTraffic", "real times", Bound::AtLeast, 30}},
+        PlayedStep("Digging the small pit", "SmallPit"),
+        PlayedStep("Digging the largest hole", "LargePit"),
+        {{"A bite a tick on the largest pit, ms a tick", "TickWithADigOnTheLargestPit", "", Bound::AtMost, kMostTickMs}},
+        PlayedStep("Pouring the cabin's slab by the chute", "ChuteSlab"),
+        PlayedStep("Pouring the warehouse's pillars", "Pillars"),
+        PlayedStep("Pumping the warehouse's slab", "PumpedSlab"),
+        PlayedStep("Pumping the block's floors", "PumpedFloors"),
+        PlayedStep("Breaking the workshop's old slab", "Breaking"),
+        PlayedStep("The tower crane's kit", "TowerCraneKit"),
+        PlayedStep("The cabin's walls by the mobile crane", "CabinWalls"),
+        {{"Pouring a large slab, ms a tick", "TickWithAPourOnALargeSlab", "", Bound::AtMost, kMostTickMs},
+         {"Rolling a large pit, ms a tick", "TickWithARollOnALargePit", "", Bound::AtMost, kMostTickMs},
+         {"Every site running against none, cost ratio", "TickTheTownWithEverySite", "cost ratio", Bound::AtMost, 1.5},
+         {"Loading the town, s", "LoadTown", "slowest s", Bound::AtMost, 2}},
+        DrawnSight("The busiest road view", "DrawTownFromTheRoads"),
+        DrawnSight("The whole fleet parked at the base", "DrawTheWholeFleetAtTheBase"),
+        {{"Drawing from the roads at 1280x720, ms a frame", "DrawTownFromTheRoads", "frame ms", Bound::AtMost, 40},
+         {"Drawing from the roads at 1280x720, peak MB", "DrawTownFromTheRoads", "peak MB", Bound::AtMost, 350},
+         {"The lowest quality against the highest, time ratio", "DrawTheTownAtTheLowestAndTheHighestQuality",
+          "low to high", Bound::AtMost, 0.5},
+         {"The corner map, % added to a frame", "DrawTheDrivingScreenWithAndWithoutTheSmallMap", "added %"},
+         {"Saving a dozen sites with the backup, ms", "SaveADozenSitesWithBackup", ""},
+         {"Packing a full bed, ms", "PackAFullBed", ""}},
+    });
     return budgets;
 }
 

@@ -14,9 +14,9 @@ enum class Bound { AtLeast, AtMost, None };
 
 /// One line of the table: which measurement and which of its counters, and what the game allows it.
 struct Budget {
-    std::string_view figure;    ///< As a reader of the table knows it.
-    std::string_view benchmark; ///< The start of the measurement's name.
-    std::string_view counter;   ///< One of its counters, or empty for the wall time of one iteration in ms.
+    std::string figure;       ///< As a reader of the table knows it.
+    std::string benchmark;    ///< The start of the measurement's name.
+    std::string_view counter; ///< One of its counters, or empty for the wall time of one iteration in ms.
     Bound bound = Bound::None;
     double limit = 0;
 };

@@ -14,6 +14,7 @@ constexpr Vec2 kSemiTrailerFloor{2.5f, 13}; ///< Metres.
 
 void PackAFullBed(benchmark::State& state) {
     std::vector<Vec2> footprints;
+    footprints.reserve(kPieces);
     for (int i = 0; i < kPieces; ++i) footprints.push_back({0.6f + 0.1f * float(i % 7), 0.5f + 0.15f * float(i % 5)});
     // Largest first, as the bed sorts them.
     std::ranges::sort(footprints, [](Vec2 a, Vec2 b) { return a.x * a.y > b.x * b.y; });

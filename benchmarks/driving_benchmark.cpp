@@ -7,6 +7,7 @@
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <chrono>
 

@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -25,7 +24,6 @@ FrameStats Worse(FrameStats a, FrameStats b) {
 }
 
 void DrawTheWholeFleetAtTheBase(benchmark::State& state) {
-    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
     const TempFolder dataDir;
     driver::Driver game({.dataDir = dataDir.path()});
     driver::shortcuts::NewCompany(game, "Benchmark");

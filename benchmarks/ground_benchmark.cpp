@@ -62,8 +62,10 @@ void TickWithADigOnTheLargestPit(benchmark::State& state) {
     int bite = 0;
     float taken = 0;
     for ([[maybe_unused]] auto _ : state) {
-        const float along = float(bite % 30) - 15, across = float(bite / 30 % 30) - 15;
-        tooth.SetPosition({along, -0.05f * float(bite / 900), across});
+        // Row by row over a square of 30 metres, a step deeper for each pass over the whole square.
+        const int row = bite / 30, pass = bite / 900;
+        const float along = float(bite % 30) - 15, across = float(row % 30) - 15;
+        tooth.SetPosition({along, -0.05f * float(pass), across});
         taken += pit.Dig2(tooth, 1.2f);
         engine.Tick();
         ++bite;

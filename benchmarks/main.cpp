@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -27,6 +28,8 @@ std::optional<std::string> TakeTablePath(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The measurements that draw ask software GL for the version of GL ES that the game needs.
+    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
     const std::optional<std::string> tablePath = TakeTablePath(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

@@ -17,7 +17,8 @@ void BuildStatics(int count) {
     ground.Add<BoxCollider>(Vec3{1200, 2, 1200});
     const int side = CeilToInt(std::sqrt(float(count)));
     for (int i = 0; i < count; ++i) {
-        const Vec3 at = kTown + Vec3{float(i % side) * 14 - 500, 2, float(i / side) * 14 - 500};
+        const int row = i / side;
+        const Vec3 at = kTown + Vec3{float(i % side) * 14 - 500, 2, float(row) * 14 - 500};
         Object::Create("Prop").At(at).Add<BoxCollider>(Vec3{4, 4, 4});
     }
 }

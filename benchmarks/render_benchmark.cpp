@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 namespace bw {
 namespace {
@@ -91,7 +90,6 @@ void Dig(MeshRenderer& ground, int frame) {
 }
 
 void DrawTownWithShadows(benchmark::State& state) {
-    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
     const TempFolder dataDir;
     Engine engine({.dataDir = dataDir.path()});
     Screen::SetSize(1280, 720);

@@ -60,7 +60,8 @@ void DriveALoadedSemiTrailer(benchmark::State& state) {
     CargoContainer& bed = *trailer.cargoContainer;
     bed.Open();
     for (int i = 0; i < kPieces; ++i) {
-        const Vec3 at = bed.packingOrigin->TransformPoint({0.65f + float(i % 2) * 1.2f, 0.05f, 0.8f + float(i / 2) * 1.5f});
+        const int pair = i / 2; // Two abreast.
+        const Vec3 at = bed.packingOrigin->TransformPoint({0.65f + float(i % 2) * 1.2f, 0.05f, 0.8f + float(pair) * 1.5f});
         Template{"Piece", [](Object& root) { goods::BuildPiece(root, 0); }}.Instantiate(Pose{at, {}});
     }
     RunFor(engine, 1);

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace bw {
@@ -21,7 +20,6 @@ float Median(std::vector<float> values) {
 /// same load of the machine. The map's camera draws only while its picture is on the screen, so the difference is
 /// what the corner map costs.
 void DrawTheDrivingScreenWithAndWithoutTheSmallMap(benchmark::State& state) {
-    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
     const TempFolder dataDir;
     driver::Driver game({.dataDir = dataDir.path()});
     driver::shortcuts::NewCompany(game, "Benchmark");

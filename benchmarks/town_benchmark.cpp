@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 
 namespace bw {
 namespace {
@@ -54,30 +53,41 @@ constexpr Sight kSights[] = {
     {{4700, 58, 2426}, {4900, 56, 2432}}, {{4402, 58, 2768}, {4400, 56, 2900}}, {{4563, 58, 2740}, {4560, 56, 2600}},
 };
 
+/// The whole town loaded, with a camera of its own to draw it from at 1280x720.
+struct DrawnTown {
+    DrawnTown() {
+        Screen::SetSize(1280, 720);
+        DefineLayers();
+        town::DefineTownScenes();
+        // As the game's own camera, it leaves the map's icons to the map's camera.
+        eye.Add<Camera>().cullingMask = LayerMask::All().Without(layers::kMap);
+        LoadTheTown(engine);
+    }
+
+    FrameStats DrawFrom(const Sight& sight) {
+        eye.transform().SetPosition(sight.eye);
+        eye.transform().LookAt(sight.target);
+        return renderer.Draw();
+    }
+
+    TempFolder dataDir;
+    Engine engine{{.dataDir = dataDir.path()}};
+    Renderer renderer;
+    Object& eye = Object::Create("Camera").Tagged(Camera::kMainTag);
+};
+
 /// A frame from each sight in turn, with the sun's shadows, at 1280x720: none may pass the budget of draw calls or
 /// triangles, and the table of budgets judges the frames' average time and the memory
 /// of the whole drawn town.
 void DrawTownFromTheRoads(benchmark::State& state) {
     bench::ForgetPeakMemory();
-    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
-    const TempFolder dataDir;
-    Engine engine({.dataDir = dataDir.path()});
-    Screen::SetSize(1280, 720);
-    DefineLayers();
-    town::DefineTownScenes();
-    Renderer renderer;
-    Object& eye = Object::Create("Camera").Tagged(Camera::kMainTag);
-    eye.Add<Camera>();
-    LoadTheTown(engine);
+    DrawnTown town;
 
     FrameStats worst;
     std::size_t next = 0;
     const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto _ : state) {
-        const Sight& sight = kSights[next++ % std::size(kSights)];
-        eye.transform().SetPosition(sight.eye);
-        eye.transform().LookAt(sight.target);
-        const FrameStats stats = renderer.Draw();
+        const FrameStats stats = town.DrawFrom(kSights[next++ % std::size(kSights)]);
         worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
         worst.triangles = std::max(worst.triangles, stats.triangles);
     }
@@ -94,16 +104,12 @@ void DrawTownFromTheRoads(benchmark::State& state) {
 BENCHMARK(DrawTownFromTheRoads)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 /// Milliseconds a frame over every sight in turn, at the renderer's quality level.
-double FrameMsOverTheSights(Renderer& renderer, Transform& eye, int quality, int rounds) {
+double FrameMsOverTheSights(DrawnTown& town, int quality, int rounds) {
     Environment::Current().qualityLevel = quality;
-    renderer.Draw(); // the first frame at a level sizes its targets
+    town.renderer.Draw(); // the first frame at a level sizes its targets
     const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < rounds * int(std::size(kSights)); ++frame) {
-        const Sight& sight = kSights[std::size_t(frame) % std::size(kSights)];
-        eye.SetPosition(sight.eye);
-        eye.LookAt(sight.target);
-        renderer.Draw();
-    }
+    for (int frame = 0; frame < rounds * int(std::size(kSights)); ++frame)
+        town.DrawFrom(kSights[std::size_t(frame) % std::size(kSights)]);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
            (rounds * double(std::size(kSights)));
 }
@@ -112,26 +118,17 @@ double FrameMsOverTheSights(Renderer& renderer, Transform& eye, int quality, int
 /// weak device has a setting that plays.
 void DrawTheTownAtTheLowestAndTheHighestQuality(benchmark::State& state) {
     constexpr int kRounds = 3;
-    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
-    const TempFolder dataDir;
-    Engine engine({.dataDir = dataDir.path()});
-    Screen::SetSize(1280, 720);
-    DefineLayers();
-    town::DefineTownScenes();
-    Renderer renderer;
-    Object& eye = Object::Create("Camera").Tagged(Camera::kMainTag);
-    eye.Add<Camera>();
-    LoadTheTown(engine);
+    DrawnTown town;
 
     double lowMs = 0, highMs = 0;
     for ([[maybe_unused]] auto _ : state) {
-        highMs = FrameMsOverTheSights(renderer, eye.transform(), Environment::kHighQuality, kRounds);
+        highMs = FrameMsOverTheSights(town, Environment::kHighQuality, kRounds);
         // The lowest setting also leaves the town's decoration out, as the settings panel does.
         Scenes::Unload(SceneNames::kProps);
-        engine.Tick();
-        lowMs = FrameMsOverTheSights(renderer, eye.transform(), Environment::kLowQuality, kRounds);
+        town.engine.Tick();
+        lowMs = FrameMsOverTheSights(town, Environment::kLowQuality, kRounds);
         Scenes::Load(SceneNames::kProps, LoadMode::Additive);
-        engine.Tick();
+        town.engine.Tick();
     }
     state.counters["high ms"] = highMs;
     state.counters["low ms"] = lowMs;

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/ground/materials/mesh_mixer.h"
+#include "game/scenery/menu_scenery.h"
 #include "game/scenery/sky_rotation.h"
 
 namespace bw {
@@ -19,8 +20,9 @@ namespace {
 
 using namespace palette;
 
-/// Where the picture stands: in the town's own range of coordinates, so that it is lit and fogged as the town is.
-constexpr Vec3 kCenter{4346, 55, 2506};
+/// Where the picture stands: at the town's height, so that it is lit and fogged as the town is, but far enough east of
+/// it that neither the picture's camera nor the level's, which both draw while the level loads, sees the other's world.
+constexpr Vec3 kCenter{10000, 55, 2506};
 constexpr float kMeadowRadius = 1400; ///< Metres; the hills and the fog hide its edge.
 constexpr float kFarClip = 2000;      ///< Metres.
 
@@ -36,8 +38,8 @@ constexpr float kFieldOfView = 46;
 
 constexpr Color kWallPaints[] = {kPlaster, kCream, Color::Hex(0xe8c9a0), Color::Hex(0xd9e2d0), kOffWhite};
 
-Object& Put(Scene& scene, std::string name, Vec3 at, float yaw = 0) {
-    return scene.Root(std::move(name)).At(kCenter + at).Turned({0, yaw, 0});
+Object& Put(Object& picture, std::string name, Vec3 at, float yaw = 0) {
+    return picture.Child(std::move(name)).At(at).Turned({0, yaw, 0});
 }
 
 MeshPtr Meadow() {
@@ -81,27 +83,27 @@ MeshPtr Slab() {
     });
 }
 
-void AddLand(Scene& scene) {
+void AddLand(Object& picture) {
     const MaterialPtr ground = Material::Make({"ground"});
     ground->SetFloat("_Mottle", 0.16f);
-    Put(scene, "Meadow", {}).Add<MeshRenderer>(Meadow(), ground).castsShadow = false;
-    Put(scene, "Hills", {}).Add<MeshRenderer>(town::models::RollingHills(kMeadowRadius), ground).castsShadow = false;
-    Put(scene, "Street", {0, 0, kStreetZ}).Add<MeshRenderer>(Street()).castsShadow = false;
-    Put(scene, "Lot", {kLotX, 0, kLotZ}).Add<MeshRenderer>(Lot(), ground);
-    Put(scene, "Slab", {kLotX - 14, 0, kLotZ + 2}).Add<MeshRenderer>(Slab());
+    Put(picture, "Meadow", {}).Add<MeshRenderer>(Meadow(), ground).castsShadow = false;
+    Put(picture, "Hills", {}).Add<MeshRenderer>(town::models::RollingHills(kMeadowRadius), ground).castsShadow = false;
+    Put(picture, "Street", {0, 0, kStreetZ}).Add<MeshRenderer>(Street()).castsShadow = false;
+    Put(picture, "Lot", {kLotX, 0, kLotZ}).Add<MeshRenderer>(Lot(), ground);
+    Put(picture, "Slab", {kLotX - 14, 0, kLotZ + 2}).Add<MeshRenderer>(Slab());
 }
 
 /// The excavator swings a full bucket over the truck's tub, which is half full already.
-void AddMachines(Scene& scene) {
+void AddMachines(Object& picture) {
     using namespace models;
-    Object& excavator = Put(scene, "Excavator", {kLotX + 4, 0.06f, kLotZ + 4}, 200);
+    Object& excavator = Put(picture, "Excavator", {kLotX + 4, 0.06f, kLotZ + 4}, 200);
     excavator::BuildHeavyExcavator(excavator);
     excavator.FindDescendant(excavator::kUpper)->transform().SetLocalEuler({0, 60, 0});
     excavator.FindDescendant(excavator::kBoom)->transform().SetLocalEuler({-30, 0, 0});
     excavator.FindDescendant(excavator::kArm)->transform().SetLocalEuler({40, 0, 0});
     excavator.FindDescendant(excavator::kBucket)->transform().SetLocalEuler({-60, 0, 0});
 
-    Object& truck = Put(scene, "Dump truck", {kLotX - 2, 0.06f, kLotZ + 2}, 90);
+    Object& truck = Put(picture, "Dump truck", {kLotX - 2, 0.06f, kLotZ + 2}, 90);
     dumptruck::BuildDumpTruck(truck);
     MeshMixer& load = fleet::AddTipperHeap(*truck.FindDescendant(dumptruck::kTipper), fleet::DumpTruckLoad(truck));
     load.quantity = 0.5f;
@@ -109,7 +111,7 @@ void AddMachines(Scene& scene) {
 }
 
 /// Finished houses across the street and beside the lot, with trees between and behind them.
-void AddHouses(Scene& scene) {
+void AddHouses(Object& picture) {
     using namespace town::models;
     const HouseShape shapes[] = {{10, 9, 2, Roof::Gable, 1}, {8, 8, 2, Roof::Hip, 0},    {9, 8, 1, Roof::Gable, 0},
                                  {12, 8, 2, Roof::Hip, 2},   {9, 10, 2, Roof::Gable, 2}, {7, 9, 1, Roof::Gable, 3}};
@@ -119,50 +121,55 @@ void AddHouses(Scene& scene) {
         const HouseShape& shape = shapes[i % std::size(shapes)];
         const bool lot = x > kLotX - 24 && x < kLotX + 14;
         if (!lot) {
-            Object& house = Put(scene, "House", {x + shape.width / 2, 0, kLotZ + 2 + shape.depth / 2}, 180);
+            Object& house = Put(picture, "House", {x + shape.width / 2, 0, kLotZ + 2 + shape.depth / 2}, 180);
             house.Add<MeshRenderer>(House(shape)).paint = random.Pick(kWallPaints);
         }
         // A second row behind, seen over the lot.
         const HouseShape& behind = shapes[(i + 3) % std::size(shapes)];
-        Put(scene, "House", {x + behind.width / 2, 0, kLotZ + 24}, 180 + random.Range(-6.0f, 6.0f))
+        Put(picture, "House", {x + behind.width / 2, 0, kLotZ + 24}, 180 + random.Range(-6.0f, 6.0f))
             .Add<MeshRenderer>(House(behind))
             .paint = random.Pick(kWallPaints);
         x += std::max(shape.width, behind.width) + random.Range(3.0f, 7.0f);
     }
     // Houses on the near side, behind the camera's shoulder, close the street to the left.
-    Put(scene, "Shop", {-30, 0, -(kStreetWidth / 2 + kPavementWidth + 6)}, 0).Add<MeshRenderer>(Shop(12, 10, 1));
+    Put(picture, "Shop", {-30, 0, -(kStreetWidth / 2 + kPavementWidth + 6)}, 0).Add<MeshRenderer>(Shop(12, 10, 1));
 
     for (int i = 0; i < 34; ++i) {
         const Vec3 at{random.Range(-90.0f, 90.0f), 0, random.Range(kLotZ + 34, 160.0f)};
         const float height = random.Range(6.0f, 12.0f);
         const MeshPtr tree = random.Chance(0.3f) ? Conifer(RoundToInt(height)) : BroadleafTree(RoundToInt(height));
-        Put(scene, "Tree", at, random.Range(0.0f, 360.0f)).Add<MeshRenderer>(tree);
+        Put(picture, "Tree", at, random.Range(0.0f, 360.0f)).Add<MeshRenderer>(tree);
     }
     for (const float treeX : {kLotX - 25, kLotX + 17, kLotX + 24})
-        Put(scene, "Tree", {treeX, 0, kLotZ + 6}, treeX * 7).Add<MeshRenderer>(BroadleafTree(8));
+        Put(picture, "Tree", {treeX, 0, kLotZ + 6}, treeX * 7).Add<MeshRenderer>(BroadleafTree(8));
     for (const float lampX : {-30.0f, -8.0f, 32.0f})
-        Put(scene, "Lamp", {lampX, 0.16f, kStreetWidth / 2 + 0.6f}, 180).Add<MeshRenderer>(StreetLamp());
+        Put(picture, "Lamp", {lampX, 0.16f, kStreetWidth / 2 + 0.6f}, 180).Add<MeshRenderer>(StreetLamp());
 }
 
-void AddDaylight(Scene& scene) {
-    scene.Root("Sun").Turned(Sun::kAfternoonEuler).Add<Sun>();
-    Object& sky = scene.Root("Sky");
+Camera& AddDaylight(Object& picture) {
+    picture.Child("Sun").Turned(Sun::kAfternoonEuler).Add<Sun>();
+    Object& sky = picture.Child("Sky");
     sky.Add<Sky>();
     sky.Add<SkyRotation>();
-    Object& camera = Put(scene, "Camera", kEye).Tagged(Camera::kMainTag);
+    Object& camera = Put(picture, "Camera", kEye).Tagged(Camera::kMainTag);
     camera.transform().LookAt(kCenter + kTarget);
     Camera& lens = camera.Add<Camera>();
     lens.fieldOfView = kFieldOfView;
     lens.farClip = kFarClip;
+    return lens;
 }
 
 } // namespace
 
-void BuildMenuBackdrop(Scene& scene) {
-    AddLand(scene);
-    AddMachines(scene);
-    AddHouses(scene);
-    AddDaylight(scene);
+MenuScenery& ShowMenuBackdrop(Scene& scene) {
+    if (const Ref<MenuScenery> shown = MenuScenery::Current()) return *shown;
+    Object& picture = scene.Root("MenuBackdrop").At(kCenter);
+    AddLand(picture);
+    AddMachines(picture);
+    AddHouses(picture);
+    auto& scenery = picture.Add<MenuScenery>();
+    scenery.view = AddDaylight(picture);
+    return scenery;
 }
 
 } // namespace bw

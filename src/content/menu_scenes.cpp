@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "game/session/events/named_events.h"
 #include "game/session/events/ql_event_system.h"
+#include "game/scenery/menu_scenery.h"
 #include "game/session/game_controller.h"
 #include "game/session/scene_names.h"
 #include "game/ui/frame/screen_manager.h"
@@ -32,7 +33,7 @@ void BuildPreMenu(Scene& scene) {
     if (!QLInputManager::GetInstance()) scene.Root(std::string(QLInputManager::managerName)).Add<QLInputManager>();
     level::ConfigureSession(scene.Root("GameController").Add<GameController>());
     if (!TutorialManager::Instance()) scene.Root("TutorialManager").Add<TutorialManager>();
-    BuildMenuBackdrop(scene);
+    ShowMenuBackdrop(scene);
 
     Object& canvas = scene.Root("Splash");
     screens::AddCanvas(canvas);
@@ -41,7 +42,7 @@ void BuildPreMenu(Scene& scene) {
 }
 
 void BuildMenu(Scene& scene) {
-    BuildMenuBackdrop(scene);
+    ShowMenuBackdrop(scene);
     Object& canvas = scene.Root("Menu");
     screens::AddCanvas(canvas);
     Object& managers = canvas.Child("Managers");
@@ -59,6 +60,7 @@ void BuildMenu(Scene& scene) {
 }
 
 void BuildPreGame(Scene& scene) {
+    if (!Scenes::Find(SceneNames::kLevel)) ShowMenuBackdrop(scene).DrawOverTheLevel();
     Object& canvas = scene.Root("Loading");
     screens::AddCanvas(canvas);
     screens::BuildLoading(canvas);

@@ -9,6 +9,7 @@
 #include "game/machines/loose/dragable_product.h"
 #include "game/construction/tasks/building_with_templates.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/machines/cargo/cargo_container.h"
 #include "game/machines/loose/snappable_object.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_type.h"
@@ -35,9 +36,13 @@ protected:
 
     /// From the front right of the bus station, above the fence, at its shelter.
     void ShotOfTheBusStation(std::string_view name) {
-        const Vec3 shelter = BusStation()->transform().TransformPoint({-2, 0, 2.6f});
-        const Vec3 eye = shelter + Vec3{16, 9, 17};
-        const Vec3 look = shelter - eye;
+        ShotOf(BusStation()->transform().TransformPoint({-2, 0, 2.6f}), name);
+    }
+
+    /// From above a site's fence to the front right of the point.
+    void ShotOf(Vec3 at, std::string_view name) {
+        const Vec3 eye = at + Vec3{16, 9, 17};
+        const Vec3 look = at - eye;
         Do(fmt::format("view {} {} {} {} {}", eye.x, eye.y, eye.z, Atan2Deg(look.x, look.z),
                        Atan2Deg(-look.y, std::hypot(look.x, look.z))));
         Shot(name);
@@ -108,11 +113,37 @@ TEST_F(ContractsPlayTest, TheFirstJobIsTakenOnTheMapDugAndItsShelterSetByTheStar
               std::ssize(onSite))
         << "the shelter and the sign are set in their places";
     ShotOfTheBusStation("bus-station-half-built");
-    Do("skip\nwait 2");
+    // The flatbed brings the bench and the planters from the yard in one load, forked onto it there by the yard's
+    // forklift, and the crane sets them from the bed.
+    {
+        Operator op(game, 1800);
+        bool shot = false;
+        // The kit goes once the step is paid: what it held is counted on the way.
+        const std::ptrdiff_t places = std::ssize(kit->targets);
+        std::ptrdiff_t filled = 0;
+        // The first load, as the bed opens on the site.
+        op.eachTick = [&] {
+            if (kit)
+                filled = std::max(filled, std::ranges::count_if(kit->targets, [&](const Ref<Object>& target) {
+                                      return target && kit->IsFilled(target);
+                                  }));
+            const Ref<CargoContainer> bed = DrivenVehicle().GetInChildren<CargoContainer>();
+            if (shot || !bed || !bed->isOpen || bed->cargoDragableObj.empty() ||
+                Distance(bed->transform().position(), site) > 30)
+                return;
+            shot = true;
+            Shot("bus-station-bed-at-site");
+        };
+        const int coins = Coins();
+        op.PlayStep();
+        EXPECT_GT(Coins(), coins) << "the kit's step is paid";
+        EXPECT_EQ(filled, places) << "every piece of the kit is set in its place, those from the yard too";
+    }
     // The clean-up ends by itself when nothing is left standing on the site.
     if (BusStation()->building) Do("operate");
-    ASSERT_TRUE(BusStation()->finished) << "dug and cleaned up by the keys alone";
+    ASSERT_TRUE(BusStation()->finished) << "dug, set up and cleaned up by the keys alone";
     EXPECT_TRUE(BusStation()->finishedBuildingModel);
+    Do("wait 3"); // Until the screen has faded back in from the finish.
     ShotOfTheBusStation("bus-station-finished");
 
     SaveAndRestart();
@@ -154,16 +185,21 @@ TEST_F(ContractsPlayTest, TheFirstDistrictsContractGetsItsBricksAtTheYardLaysIts
     EXPECT_EQ(SuppliesOf(*site).size(), 3u) << "its supplies come back once, neither lost nor twice";
     EXPECT_GT(site->GetTimeLeft(), 0) << "with its time";
 
-    Do("skip\nwait 2");
+    // The flatbed fetches the bricks from the yard by the yard's forklift, and the crane lays the walls from its bed.
+    const int coins = Coins();
+    const int reward = site->GetRewardValue();
+    Do("operate\nwait 2");
     ASSERT_TRUE(site->building && site->building->currentTask);
     EXPECT_TRUE(site->building->currentTask->task->GetInChildren<BuildingBrickWalls>()) << "then the walls";
-    Do("skip\nwait 2");
+    Do("operate\nwait 2");
+    ShotOf(site->transform().position(), "wall-contract-walls-laid");
     // The clean-up ends by itself when nothing is left standing on the site.
     if (site->owned && site->building && !site->building->finished) Do("operate");
     Do("wait 3");
     EXPECT_FALSE(site->owned) << "the contract has ended";
+    EXPECT_GE(Coins(), coins + reward) << "its steps and its reward are paid";
     EXPECT_TRUE(SuppliesOf(*site).empty()) << "its supplied pieces are gone";
-    Shot("wall-contract-finished");
+    ShotOf(site->transform().position(), "wall-contract-finished");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/machines/loose/dragable_product.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/loose/snappable_object.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
 #include "play/play_test.h"
 
 #include <fmt/core.h>
@@ -38,6 +39,16 @@ protected:
         return *TrackedSite().building->CurrentWork().As<BuildingWithTemplates>();
     }
     static Crane& MobileCrane() { return dynamic_cast<Crane&>(Operator::VehicleOfCategory("Mobile Crane")); }
+
+    /// From high over a front corner of the site, looking down at the slab.
+    void ShotOverTheSite(std::string_view name) {
+        const Transform& site = TrackedSite().transform();
+        const Vec3 eye = site.TransformPoint({-16, 14, 20}), look = site.TransformPoint({0, 2, 0}) - eye;
+        Do(fmt::format("view {} {} {} {} {}", eye.x, eye.y, eye.z, Atan2Deg(look.x, look.z),
+                       Atan2Deg(-look.y, std::hypot(look.x, look.z))));
+        Shot(name);
+        Do("view game");
+    }
 };
 
 /// Of the rope's upper end over the load's eye, in the plan.
@@ -106,6 +117,53 @@ TEST_F(CranePlayTest, ByKeysTheCraneHooksAWallThatSwingsAndSettlesAndSetsItIntoI
     EXPECT_FALSE(crane.isWorking);
     EXPECT_TRUE(crane.pullObj->isConencted) << "the hook is stowed for the road";
     EXPECT_FALSE(crane._rigidbody->isKinematic());
+}
+
+TEST_F(CranePlayTest, TheOperatorSetsTheWholeKitFromPlacesThatItDrivesAndBacksIntoRoundWhatStandsAndIsPaid) {
+    // Each piece lies where only a place beside the slab reaches it, so the crane moves round the walls that it has
+    // set, on the site and never through its fence.
+    const int before = Coins();
+    const OnMapArea& site = TrackedSite();
+    const Crane& crane = MobileCrane();
+    float widest = 0;
+    Vec3 farthest;
+    bool entered = false, backed = false;
+    {
+        Operator op(game, 1500);
+        op.eachTick = [&] {
+            const Vec3 at = site.transform().InverseTransformPoint(crane.transform().position());
+            const float out = std::max(std::abs(at.x), std::abs(at.z));
+            // From where it was put, outside the site, it comes in through the gate.
+            entered |= out < site.fieldBounds - 6;
+            if (entered && at.z < site.fieldBounds - 6 && out > widest) {
+                widest = out;
+                farthest = at;
+            }
+            backed |= crane.input && crane.input->reverse && std::abs(crane.GetSpeed()) > 0.5f;
+        };
+        op.stopWhen = [&] { return Kit().currentQueue > 0; };
+        try {
+            op.PlayStep();
+            ADD_FAILURE() << "the kit ended with its walls";
+        } catch (const CommandError& stopped) {
+            EXPECT_THAT(stopped.what(), testing::HasSubstr("stopped")) << "and not held up";
+        }
+    }
+    EXPECT_EQ(Kit().snappedObjectsSet.size(), 4u) << "the four walls stand before the roof";
+    Do("wait 2");
+    ShotOverTheSite("workshop-walls");
+    Do("operate 900");
+    EXPECT_NE(KindOfTask(*TrackedSite().building->CurrentWork()), "BuildingWithTemplates") << "the roof is on";
+    EXPECT_GT(Coins(), before) << "and the kit is paid";
+    EXPECT_TRUE(backed) << "a place that it cannot drive into it backs into";
+    EXPECT_LT(widest, site.fieldBounds - 1) << "inside the fence, not at " << farthest.x << ", " << farthest.z;
+    EXPECT_FALSE(crane.isWorking) << "stowed for the road";
+    Do("wait 3");
+    ShotOverTheSite("workshop-kit-set");
+    // The clean-up drives it home from beside the workshop, and the project ends with its summary while it drives.
+    const int paid = Coins();
+    Do("operate 900");
+    EXPECT_GT(Coins(), paid) << "the clean-up is paid too";
 }
 
 using CraneWallsPlayTest = PlayTest;

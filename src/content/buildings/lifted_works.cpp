@@ -331,6 +331,20 @@ std::vector<Pose> KitLayout(const std::vector<Piece>& pieces, const std::vector<
     return poses;
 }
 
+/// Where the pieces from `first` on wait at a yard, about its spawn point: side by side along its x, as the yard's own
+/// goods lie, each with room for the forks between it and the next, upright on its timbers unless it would topple.
+void LayAtYard(const std::vector<Piece>& pieces, std::size_t first, std::vector<Pose>& poses) {
+    constexpr float kGap = 2.5f; ///< Metres between pieces, for a forklift that takes one beside the next.
+    float x = 0;
+    for (std::size_t i = first; i < pieces.size(); ++i) {
+        const Bounds& shape = pieces[i].mesh->bounds();
+        const auto [lying, extent] = LyingOf(shape);
+        const Vec3 middle{x + extent.x / 2, extent.y / 2 + kLift + BearerHeight(), 0};
+        poses[i] = {middle - lying * shape.center, lying};
+        x += extent.x + kGap;
+    }
+}
+
 void AddKit(Object& building, const ConstructionTask& step, int queue, const ProjectLook& look) {
     MonoTask& slot = AddSlot(building, step, queue);
     Object& work = slot.object().Child("Kit");
@@ -360,11 +374,8 @@ void AddKit(Object& building, const ConstructionTask& step, int queue, const Pro
     const int onSite = look.kitPiecesOnSite;
     kit.templates = Template(fmt::format("Kit {}", step.taskName), [pieces, laid, rowFrom, onSite](Object& root) {
         std::vector<Pose> poses = KitLayout(pieces, laid, rowFrom);
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const bool atYard = onSite >= 0 && int(i) >= onSite;
-            if (atYard) poses[i].position.y += BearerHeight();
-            Element(root, pieces[i], poses[i], atYard);
-        }
+        if (onSite >= 0) LayAtYard(pieces, std::size_t(onSite), poses);
+        for (std::size_t i = 0; i < pieces.size(); ++i) Element(root, pieces[i], poses[i], onSite >= 0 && int(i) >= onSite);
     });
     kit.finishedObject = Finished(work, "Finished kit", look.kit);
     slot.minRequiredPercent = kRequiredShare;

@@ -11,7 +11,7 @@ namespace {
 
 namespace model = models::flatbed;
 
-constexpr float kPanelFold = 95;     ///< Degrees that a panel turns down, to hang against the bed's side.
+constexpr float kPanelFold = 170; ///< Degrees that a panel turns down, to hang against the bed's side clear of the wheels.
 constexpr float kPanelSeconds = 1.5f;
 
 /// The panels fold down while the bool "IsOpen" holds, and up again when it is cleared.

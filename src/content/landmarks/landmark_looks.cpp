@@ -17,6 +17,7 @@ using namespace palette;
 constexpr float kOnPlinth = 0.05f;
 
 /// The shelter's frame and roof and the stop sign are set on the site; the bench and the planters come from the yard.
+/// The planters screen the shelter's open end, between it and the bench.
 ProjectLook BusStation() {
     ProjectLook look;
     look.footprint = {10, 4};
@@ -29,9 +30,9 @@ ProjectLook BusStation() {
         piece("Shelter frame", models::BusShelterFrame, shelter, 0),
         piece("Shelter roof", models::BusShelterRoof, shelter + Vec3{0, models::kShelterTop, 0}, 1),
         piece("Stop sign", models::BusStopSign, {5.5f, kOnPlinth, 4.2f}, 1),
-        piece("Bench", models::BusBench, {7, kOnPlinth, -2}, 1),
-        piece("Planter west", models::StationPlanter, {-10, kOnPlinth, -1}, 1),
-        piece("Planter east", models::StationPlanter, {9.5f, kOnPlinth, -1}, 1),
+        piece("Bench", models::BusBench, {6.3f, kOnPlinth, -2}, 1),
+        piece("Planter back", models::StationPlanter, {3.8f, kOnPlinth, -1.2f}, 1),
+        piece("Planter front", models::StationPlanter, {3.8f, kOnPlinth, 1}, 1),
     };
     look.kitPiecesOnSite = 3;
     // The frame, the roof and the sign lie in a row behind the shelter and to the right, where the crane that comes in

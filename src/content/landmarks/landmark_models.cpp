@@ -123,8 +123,8 @@ MeshPtr BusStation() {
         m.Panel({0, kPlinthTop + 0.012f, 8.5f}, kUp, {5, 0.2f}, kRoadPaint);
         Shelter(m, {-2, kPlinthTop, 2.6f});
         StopSign(m, {5.5f, kPlinthTop, 4.2f});
-        for (const float x : {-10.0f, 9.5f}) Planter(m, {x, kPlinthTop, -1});
-        Bench(m, {7, kPlinthTop, -2}, 2.4f);
+        for (const float z : {-1.2f, 1.0f}) Planter(m, {3.8f, kPlinthTop, z});
+        Bench(m, {6.3f, kPlinthTop, -2}, 2.4f);
         // The paving's joints.
         for (float z = -10; z < 5; z += 2.5f)
             m.Panel({0, kPlinthTop + 0.008f, z}, kUp, {kOpening, 0.06f}, kPavement.Shaded(0.9f));

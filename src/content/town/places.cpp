@@ -33,23 +33,29 @@ Color GroundColor(Kind kind, const std::string& name) {
     }
 }
 
-/// The plate, in the place's own frame: its rectangle, less the opening in its middle.
-MeshPtr PlateMesh(const Place& place, Color color) {
-    return Cached(MeshKey("place plate", place.size, place.opening, color), [&](Model& m) {
-        const Vec2 outer = place.size / 2, inner = place.opening / 2;
-        const auto quad = [&](Vec2 from, Vec2 to) {
-            if (to.x - from.x <= 0 || to.y - from.y <= 0) return;
-            m.Face({{from.x, kAsphaltLift, from.y},
-                    {to.x, kAsphaltLift, from.y},
-                    {to.x, kAsphaltLift, to.y},
-                    {from.x, kAsphaltLift, to.y}},
-                   kUp, color);
-        };
-        quad({-outer.x, -outer.y}, {outer.x, -inner.y});
-        quad({-outer.x, inner.y}, {outer.x, outer.y});
-        quad({-outer.x, -inner.y}, {-inner.x, inner.y});
-        quad({inner.x, -inner.y}, {outer.x, inner.y});
+/// The plate, in the place's own frame: its rectangle, less the opening in its middle, laid as strips of one square a
+/// metre across, so that the plates of every place are drawn at once.
+void AddPlate(Object& placeObject, const Place& place, const MaterialPtr& material) {
+    const MeshPtr square = Cached("place plate", [](Model& m) {
+        m.Face({{-0.5f, kAsphaltLift, -0.5f}, {0.5f, kAsphaltLift, -0.5f}, {0.5f, kAsphaltLift, 0.5f}, {-0.5f, kAsphaltLift, 0.5f}},
+               kUp, kWhite);
     });
+    Object& plate = placeObject.Child("Ground");
+    const Color color = GroundColor(place.kind, place.name);
+    const auto strip = [&](Vec2 from, Vec2 to) {
+        if (to.x - from.x <= 0 || to.y - from.y <= 0) return;
+        auto& drawn = plate.Child("Strip")
+                          .At({(from.x + to.x) / 2, 0, (from.y + to.y) / 2})
+                          .Scaled({to.x - from.x, 1, to.y - from.y})
+                          .Add<MeshRenderer>(square, material);
+        drawn.color = color;
+        drawn.castsShadow = false;
+    };
+    const Vec2 outer = place.size / 2, inner = place.opening / 2;
+    strip({-outer.x, -outer.y}, {outer.x, -inner.y});
+    strip({-outer.x, inner.y}, {outer.x, outer.y});
+    strip({-outer.x, -inner.y}, {-inner.x, inner.y});
+    strip({inner.x, -inner.y}, {outer.x, inner.y});
 }
 
 void AddSoilCover(Object& site, const Place& place) {
@@ -80,17 +86,14 @@ void AddDriveway(Object& placeObject, const Place& place, const Layout& layout) 
     if (length <= 0) return;
     const float width = place.kind == Kind::Yard || place.kind == Kind::Base ? 14 : 9;
     const float lift = kPavementLift + 0.01f;
+    // One square a metre across, stretched to each driveway, so that all of them are drawn at once.
+    const MeshPtr square = Cached("driveway", [&](Model& m) {
+        m.Face({{-0.5f, lift, 0}, {0.5f, lift, 0}, {0.5f, lift, 1}, {-0.5f, lift, 1}}, kUp, kAsphalt.Shaded(1.05f));
+    });
     placeObject.Child("Driveway")
         .At({0, 0, place.size.y / 2})
-        .Add<MeshRenderer>(Cached(MeshKey("driveway", length, width),
-                                  [&](Model& m) {
-                                      m.Face({{-width / 2, lift, 0},
-                                              {width / 2, lift, 0},
-                                              {width / 2, lift, length + 0.5f},
-                                              {-width / 2, lift, length + 0.5f}},
-                                             kUp, kAsphalt.Shaded(1.05f));
-                                  }),
-                           Material::Default())
+        .Scaled({width, 1, length + 0.5f})
+        .Add<MeshRenderer>(square, Material::Default())
         .castsShadow = false;
 }
 
@@ -123,13 +126,46 @@ MeshPtr Joints(Vec2 size) {
     return Cached(MeshKey("slab joints", size), [&](Model& m) { AddJoints(m, size); });
 }
 
-MeshPtr BayMarkings(Vec2 size) {
+/// A blot with a ragged edge, lying flat: a patch of worn or stained concrete.
+void AddBlot(Model& m, Vec3 at, Vec2 radii, Color color, Random& random) {
+    constexpr int kCorners = 11;
+    const float turn = random.Range(0.0f, 360.0f);
+    const int middle = m.AddVertex(at, kUp, color);
+    int first = -1, previous = -1;
+    for (int i = 0; i < kCorners; ++i) {
+        const float angle = turn + 360.0f * float(i) / kCorners, reach = random.Range(0.7f, 1.0f);
+        const int corner = m.AddVertex(
+            at + Vec3{CosDeg(angle) * radii.x * reach, 0, SinDeg(angle) * radii.y * reach}, kUp, color);
+        if (previous >= 0) m.AddTriangle(middle, previous, corner);
+        else first = corner;
+        previous = corner;
+    }
+    m.AddTriangle(middle, previous, first);
+}
+
+/// The base's painted bays over its slab joints, on concrete worn dark where machines turn, with a stain of oil under
+/// the engine of whatever parks in each bay.
+MeshPtr BayMarkings(const Place& base) {
     return Cached("parking bays", [&](Model& m) {
-        AddJoints(m, size);
+        constexpr int kWornPatches = 28;
+        const Color ground = GroundColor(base.kind, base.name);
+        Random random(std::hash<std::string>{}(base.name));
+        const Vec2 half = base.size / 2 - Vec2{6, 6};
+        for (int i = 0; i < kWornPatches; ++i) {
+            const Vec3 at{random.Range(-half.x, half.x), kPaintLift - 0.012f, random.Range(-half.y, half.y)};
+            const Vec2 radii{random.Range(3.0f, 7.0f), random.Range(2.0f, 4.5f)};
+            AddBlot(m, at, radii, ground.Shaded(random.Range(0.975f, 0.99f)), random);
+        }
+        AddJoints(m, base.size);
         const auto row = [&](int count, float fromX, float middleZ) {
             for (int i = 0; i <= count; ++i) {
                 const float x = fromX + float(i) * kParkingBaySize.x;
                 m.Panel({x, kPaintLift, middleZ}, kUp, {kBayLine, kParkingBaySize.y}, kRoadPaint);
+                if (i == count) continue;
+                const Vec3 stain{x + kParkingBaySize.x / 2 + random.Range(-0.5f, 0.5f), kPaintLift - 0.005f,
+                                 middleZ + random.Range(-2.0f, 2.0f)};
+                const Vec2 radii{random.Range(0.5f, 0.9f), random.Range(0.4f, 0.7f)};
+                AddBlot(m, stain, radii, ground.Shaded(random.Range(0.72f, 0.82f)), random);
             }
             const float width = float(count) * kParkingBaySize.x;
             m.Panel({fromX + width / 2, kPaintLift, middleZ - kParkingBaySize.y / 2}, kUp, {width, kBayLine * 2},
@@ -168,15 +204,13 @@ void BuildPlaces(Scene& scene, const Layout& layout) {
     plate->gathersSnow = true;
     for (const Place& place : layout.places) {
         Object& object = places.Child(place.name).At(place.position).Turned({0, place.yaw, 0});
-        object.Child("Ground")
-            .Add<MeshRenderer>(PlateMesh(place, GroundColor(place.kind, place.name)), plate)
-            .castsShadow = false;
+        AddPlate(object, place, plate);
         AddDriveway(object, place, layout);
         if (place.HasOpening()) AddSoilCover(object, place);
         if (place.kind == Kind::Lot) AddLotSite(object, place);
         landmarks::AddSite(object, place);
         if (place.kind == Kind::Base)
-            object.Child("Bays").Add<MeshRenderer>(BayMarkings(place.size), Painted("markings", 2)).castsShadow = false;
+            object.Child("Bays").Add<MeshRenderer>(BayMarkings(place), Painted("markings", 2)).castsShadow = false;
         else if (place.name == "Products Store")
             object.Child("Joints").Add<MeshRenderer>(Joints(place.size), Painted("markings", 2)).castsShadow = false;
         else if (place.kind == Kind::Yard)

@@ -50,6 +50,7 @@ struct Fields {
         return AddKind(field, mesh, models::Distant(mesh), near, far);
     }
     static int AddKind(PropField& field, const MeshPtr& mesh, const MeshPtr& distant, float near, float far) {
+        if (distant == mesh) return field.AddKind({.levels = {{mesh, far}}});
         return field.AddKind({.levels = {{mesh, near}, {distant, far}}});
     }
 };

@@ -37,7 +37,7 @@ inline constexpr float kFenceSection = 4; ///< Metres.
 /// A ring of rolling hills, green near and bluer with the haze, that closes the horizon of a picture made away from
 /// the town's own terrain. It reaches out to `radius` metres.
 MeshPtr RollingHills(float radius);
-/// A low, coarse copy for the distance.
+/// A low, coarse copy for the distance; the mesh itself when it is too simple to lose any triangle.
 MeshPtr Distant(const MeshPtr& mesh);
 
 } // namespace bw::town::models

@@ -130,7 +130,9 @@ MeshPtr Shop(float width, float depth, int awningColor) {
 
 MeshPtr Distant(const MeshPtr& mesh) {
     constexpr float kShare = 0.3f;
-    return Simplified(*mesh, kShare);
+    MeshPtr coarse = Simplified(*mesh, kShare);
+    // A copy that is no coarser would only cost a draw call of its own wherever both levels are in sight.
+    return coarse->triangleCount() < mesh->triangleCount() ? coarse : mesh;
 }
 
 } // namespace bw::town::models

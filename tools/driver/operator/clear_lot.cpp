@@ -1,6 +1,7 @@
 #include "driver/operator/clear_lot.h"
 
 #include "content/town/layout.h"
+#include "driver/operator/crane_driving.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
@@ -45,18 +46,6 @@ bool Loaded(const Vehicle& vehicle) {
     return bed && !bed->cargoDragableObj.empty();
 }
 
-/// The company's machines that stand on the lot, the one nearest the gate first, so that none waits behind another.
-RefList<Vehicle> MachinesOnTheLot(const OnMapArea& site, const Vehicle* keep, bool keepLoaded) {
-    RefList<Vehicle> machines;
-    for (const Ref<Vehicle> vehicle : Session().ownedVehicles)
-        if (vehicle && vehicle.get() != keep && vehicle->isAvailable && OnTheLot(*vehicle, site) &&
-            !(keepLoaded && Loaded(*vehicle)) && !IsTowerCrane(*vehicle))
-            machines.push_back(vehicle);
-    const Vec3 gate = site.transform().TransformPoint({0, 0, site.fieldBounds});
-    std::ranges::sort(machines, {}, [&](const Ref<Vehicle>& vehicle) { return PlanDistance(*vehicle, gate); });
-    return machines;
-}
-
 /// What a player does before driving off: the arm folded, the work mode left.
 void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     if (Excavator* machine = dynamic_cast<Excavator*>(&vehicle); machine && machine->scoop) {
@@ -67,10 +56,11 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
         arm.Work(false);
     } else if (Crane* crane = dynamic_cast<Crane*>(&vehicle)) {
         // Off its outriggers, the boom down and the hook up, for the road: that takes a while. A carrier that long
-        // cannot turn where it worked, so it backs out the way that it drove in, straight, before it turns.
+        // cannot turn where it worked, so it backs out the way that it drove in, straight, before it turns; as far as
+        // it can, for it may have backed into its place.
         CraneHands(op, *crane).Work(false);
         op.Doing("backing the " + vehicle.object().name + " out of its place");
-        BackUp(op, vehicle, kCraneBacksOut);
+        BackUp(op, vehicle, kCraneBacksOut, HeldUp(vehicle));
     } else if (vehicle.isWorking) {
         op.hands.Press("Space");
         op.WaitUntil([&] { return !vehicle.isWorking; }, 3);
@@ -99,11 +89,29 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach)}));
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z}));
+    // A truck that faces into the lot, where what has been built and the other machines leave it no room to come
+    // round, backs out the way that it came in, towards the gate, and turns there.
+    constexpr float kRoomToTurn = 7; ///< Metres from the fence to the middle of a truck that turns by the gate.
+    const float fromGate = site.fieldBounds - kRoomToTurn - lot.InverseTransformPoint(vehicle.transform().position()).z;
+    if (vehicle.GetInChildren<CargoContainer>(Inactive::Include) && std::abs(BearingTo(vehicle, gateInside)) > 120 &&
+        fromGate > 0)
+        BackUp(op, vehicle, fromGate);
     TurnToFace(op, vehicle, gateInside, 10);
     DriveThrough(op, vehicle, way, 1.5f);
 }
 
 } // namespace
+
+RefList<Vehicle> MachinesOnTheLot(const OnMapArea& site, const Vehicle* keep, bool keepLoaded) {
+    RefList<Vehicle> machines;
+    for (const Ref<Vehicle> vehicle : Session().ownedVehicles)
+        if (vehicle && vehicle.get() != keep && vehicle->isAvailable && OnTheLot(*vehicle, site) &&
+            !(keepLoaded && Loaded(*vehicle)) && !IsTowerCrane(*vehicle))
+            machines.push_back(vehicle);
+    const Vec3 gate = site.transform().TransformPoint({0, 0, site.fieldBounds});
+    std::ranges::sort(machines, {}, [&](const Ref<Vehicle>& vehicle) { return PlanDistance(*vehicle, gate); });
+    return machines;
+}
 
 void DriveMachinesOffTheLot(Operator& op, const OnMapArea& site, const Vehicle* keep, bool keepLoaded) {
     for (const Ref<Vehicle>& vehicle : MachinesOnTheLot(site, keep, keepLoaded)) {

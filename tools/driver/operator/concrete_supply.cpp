@@ -5,30 +5,42 @@
 #include "driver/operator/lanes.h"
 #include "driver/operator/mixer_hands.h"
 #include "driver/operator/operator.h"
+#include "driver/operator/store_hands.h"
 #include "driver/world.h"
 #include "engine/scene/find.h"
+#include "engine/scene/resources.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/stores/concrete_spawn_point.h"
 #include "game/machines/concrete/concrete_mixer.h"
 #include "game/session/records/placed_object_data.h"
 #include "game/session/records/profile.h"
 
-#include <fmt/format.h>
-
 #include <numbers>
 
 namespace bw::driver {
 namespace {
 
-constexpr float kSellUnit = 100;                     ///< Litres that the store sells as one.
-constexpr std::string_view kStoreRow = "Gravel Pit"; ///< On the map's list of places.
-constexpr std::string_view kOpenStore = "Open the store";
+constexpr std::string_view kConcrete = "Concrete"; ///< The product's name.
 /// The curve from the gate's side to the bay's front, in the bay's frame with the gate on the right: the mixer comes
 /// round towards the line of the bay, and then keeps to it.
 constexpr Vec2 kLineUp[]{{20, -44}, {9, -42}, {0, -40}};
 constexpr float kBackOut = 22;   ///< Metres in front of the bay to which it backs out.
 constexpr float kTurnRadius = 8; ///< Metres, of its turn back towards the gate.
 constexpr float kGateInside = 6; ///< Metres inside a place's gate, and outside it on the road.
+
+/// The store that sells concrete, and its concrete, as the materials panel lists them.
+struct ConcreteSale {
+    const ProductsStore& store;
+    const Product& concrete;
+};
+
+ConcreteSale ConcreteOnSale() {
+    if (const Ref<StoresList> stores = Resources::Load<StoresList>(StoresList::kPath))
+        for (const Ref<ProductsStore> store : stores->allStores)
+            for (const Ref<Product> product : store ? store->products : RefList<Product>{})
+                if (product && product->productName == kConcrete && !store->userProducts) return {*store, *product};
+    throw CommandError("no store sells concrete");
+}
 
 ConcreteSpawnPoint& Bay() {
     const Ref<ConcreteSpawnPoint> bay = FindFirst<ConcreteSpawnPoint>();
@@ -52,6 +64,7 @@ std::vector<Vec3> TurnBack(const Vehicle& vehicle, float radius, float side) {
         plan.push_back({side * radius * (1 - std::cos(angle)), radius * std::sin(angle)});
     }
     std::vector<Vec3> points;
+    points.reserve(plan.size());
     for (const Vec2 p : plan) points.push_back(frame.TransformPoint({p.x, 0, p.y}));
     return points;
 }
@@ -61,41 +74,20 @@ std::vector<Vec3> TurnBack(const Vehicle& vehicle, float radius, float side) {
 int ConcreteStock() {
     int litres = 0;
     for (const auto& record : Company().products)
-        if (record && record->product && record->product->productName == "Concrete" &&
+        if (record && record->product && record->product->productName == kConcrete &&
             record->location == ProductData::ProductLocation::STORE)
             litres += record->amount;
     return litres;
 }
 
 void BuyConcrete(Operator& op, float litres) {
-    const int units = std::max(1, int(std::ceil(litres / kSellUnit)));
-    op.Doing(fmt::format("buying {} litres of concrete", float(units) * kSellUnit));
-    op.hands.ReleaseAll();
-    op.hands.Press("M");
-    op.Wait(1);
-    // The map lists the places alone once the vehicles and the sites are filtered out. It keeps its filters from the
-    // last time, so it tries them one at a time until the gravel pit's row shows.
-    constexpr const char* kFilters[]{"Vehicles", "Sites", "Vehicles"};
-    for (const char* filter : kFilters) {
-        if (Hands::CanTap(kStoreRow) || Hands::CanTap(kOpenStore)) break;
-        op.hands.TapWhenReady(filter);
-        op.Wait(0.5f);
-    }
-    // Its row stays open from the last time too.
-    if (!Hands::CanTap(kOpenStore)) {
-        op.hands.TapWhenReady(kStoreRow);
-        op.Wait(0.5f);
-    }
-    op.hands.TapWhenReady(kOpenStore);
-    op.Wait(1);
-    // The store offers one unit to begin with.
-    for (int unit = 1; unit < units; ++unit) op.hands.TapWhenReady("Plus");
+    const ConcreteSale sale = ConcreteOnSale();
+    // The store sells whole units of so many litres, and offers one to begin with.
+    const int unit = std::max(1, sale.concrete.storeSellUnit);
+    const int units = std::max(1, int(std::ceil(litres / float(unit))));
     const int before = ConcreteStock();
-    op.hands.Tap("Buy");
-    op.Wait(1);
+    StoreHands(op).BuyToPickUp(sale.store, sale.concrete, units * unit);
     if (ConcreteStock() <= before) throw CommandError("the store sold no concrete: the company cannot pay for it");
-    op.hands.Tap("Back");
-    op.Wait(1);
 }
 
 void LeaveThroughGate(Operator& op, Vehicle& vehicle) {

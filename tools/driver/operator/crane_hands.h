@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/operator/carrier_way.h"
 #include "engine/core/geometry.h"
 
 #include <functional>
@@ -20,8 +21,8 @@ class CraneHands {
 public:
     CraneHands(Operator& op, Crane& machine);
 
-    /// Where it drove in to the place where it stands, for backing out again.
-    std::vector<Vec3> wayIn;
+    /// How it came in to the place where it stands, from where it began on the site: the way back out, leg by leg.
+    std::vector<Leg> wayIn;
 
     /// Into work, with both groups of outriggers out; or back onto the road, legs in and hook stowed.
     void Work(bool working);

@@ -1,5 +1,7 @@
 #include "driver/operator/crane_lifting.h"
 
+#include "driver/operator/carrier_way.h"
+#include "driver/operator/crane_driving.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
@@ -24,7 +26,11 @@
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
+#include <chrono>
+#include <array>
 #include <cmath>
+#include <tuple>
+#include <unordered_map>
 
 namespace bw::driver {
 namespace {
@@ -35,14 +41,17 @@ constexpr float kReachMargin = 1;    ///< Metres inside the least and most reach
 /// at, and from where it stands then it must still reach them without moving.
 constexpr float kLaterMargin = 2.5f;
 constexpr float kGrid = 1;           ///< Metres between the places that it considers.
-constexpr float kWayClearance = 2.5f; ///< Metres from anything lying about to the middle of its way in.
 constexpr float kOverTheEye = 4; ///< Metres from a carried load's eye up to the boom's head, with room for its swing.
 constexpr float kEmptyHookClearance = 4; ///< Metres over what a load clears that an empty hook passes.
-constexpr float kCabAhead = 5;
 constexpr float kAsideReach = 10; ///< Metres from the slewing axis within which a piece is put aside.
-constexpr float kArrivedAtGate = 6;       ///< Metres from the carrier's middle to its front.
 constexpr float kFenceMargin = 7;    ///< Metres from the site's edge to the slewing axis.
 constexpr float kPlaceSpare = 0.5f;  ///< Metres of reach and of the boom head's height kept in hand by a chosen place.
+constexpr float kFenceRoom = 1.5f;   ///< Metres from the fence to the carrier's middle line.
+constexpr float kGateHalfWidth = 4;  ///< Metres.
+constexpr float kInTheGate = 6;      ///< Metres beyond the fence that a carrier coming in through the gate reaches.
+/// Places with as many lifts in reach that it tries for a way that keeps clear of everything still to be built, once
+/// it has one that only keeps it from walling itself in.
+constexpr int kMoreForAWayOut = 25;
 
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -52,12 +61,6 @@ bool OnLevelGround(Vec3 point, float siteLevel) {
     const auto hit = Physics::Raycast(point.WithY(siteLevel + kAbove), kDown, 2 * kAbove,
                                       LayerMask{layers::kGround, layers::kBuilding}, Triggers::Ignore);
     return !hit || std::abs(hit->point.y - siteLevel) < kStep;
-}
-
-/// Degrees that a way turns through from one heading to the next, in the plan.
-float Bend(Vec3 before, Vec3 after) {
-    const float turn = Atan2Deg(after.x, after.z) - Atan2Deg(before.x, before.z);
-    return std::remainder(turn, 360.0f);
 }
 
 /// Plan metres from the point to the box.
@@ -79,155 +82,150 @@ Vec3 EyeOf(const DragableObject& load) {
 }
 
 struct Stand {
-    Vec3 axis;           ///< Where the slewing axis stands.
-    int reached = 0;     ///< Lifts in reach.
-    int laterReached = 0; ///< Of the later lifts.
-    bool wayOut = false; ///< Its way in stays clear of what is still to be built.
-    float most = 0;      ///< The farthest reach that they take.
+    Vec3 axis;                         ///< Where the slewing axis stands.
+    int reached = 0;                   ///< Lifts in reach.
+    int laterReached = 0;              ///< Of the later lifts.
+    float most = 0;                    ///< The farthest reach that they take.
+    std::vector<Bounds> setFromHere;   ///< The places of the lifts in reach.
 
-    /// More lifts, then more of the later ones, then a way out, then a shorter reach.
-    bool Better(const Stand& other) const {
-        if (reached != other.reached) return reached > other.reached;
-        if (laterReached != other.laterReached) return laterReached > other.laterReached;
-        if (wayOut != other.wayOut) return wayOut;
-        return most < other.most;
-    }
+    /// More lifts, then more of the later ones, then a shorter reach; of those with a way there, the shortest way wins.
+    auto Rank() const { return std::tuple(-reached, -laterReached, most); }
+    bool SameRank(const Stand& other) const { return reached == other.reached && laterReached == other.laterReached; }
 };
 
-/// Through the points with the wheels steered towards the next, slowly through bends and at the end, as a truck that
-/// cannot turn on the spot must; a point close by that has fallen behind was cut through in a bend.
-void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse);
+/// Where the carrier may begin its way to a new place, and how many legs of the way by which it came in it keeps: from
+/// where it stands, and from where it began on the site, to which it goes back the way that it came.
+struct Start {
+    Placing placing;
+    std::size_t keep = 0;
+};
 
-/// `track`, when given, gets the points of its way on the last leg.
-void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points, std::vector<Vec3>* track) {
-    constexpr float kTrackStep = 1.5f; // Metres between the points that it remembers of its way.
-    ShiftInto(op, vehicle, false);
-    constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
-    constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
-    constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
-    constexpr float kBrakeAbove = 1;                                              // Metres a second.
-    constexpr float kLookAhead = 6, kPassedWithin = 10;                           // Metres.
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec3 point = points[i];
-        const bool last = i + 1 == points.size();
-        // It slows down before a crossroads where it turns, or it runs wide of the corner and off the road.
-        const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
-        const bool corner = !last && std::abs(Bend(point - from, points[i + 1] - point)) > kCorner;
-        op.Doing(last ? "driving the crane to its place" : "driving the crane to the site");
-        // It keeps to the line from the last point as a driver keeps to a lane, steering at a point a little ahead on
-        // it: a carrier that makes straight for each point runs wide, and circles round one that is close by.
-        const Vec3 lane{point.x - from.x, 0, point.z - from.z};
-        const float laneLength = Length(lane);
-        const auto along = [&] { return Dot(vehicle.transform().position() - from, lane / laneLength); };
-        const auto aim = [&] {
-            if (i == 0 || laneLength < kLookAhead) return point;
-            const float at = along();
-            return at + kLookAhead >= laneLength ? point : from + lane / laneLength * std::max(0.0f, at + kLookAhead);
-        };
-        const bool arrived = op.WaitUntil(
-            [&] {
-                const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, aim());
-                const bool behind = std::abs(BearingTo(vehicle, point)) > 90;
-                if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && behind)) return true;
-                // A point on the way that it has come abreast of is passed, though a wide bend took it a little off.
-                if (!last && i > 0 && laneLength > 0 && along() >= laneLength && distance < kPassedWithin) return true;
-                const Vec3 here = vehicle.transform().position();
-                if (track && last && (track->empty() || Plan(track->back(), here) > kTrackStep)) track->push_back(here);
-                const float limit = last && distance < kSlowFrom   ? kCreep
-                                    : std::abs(off) > 15 || (corner && distance < kCornerNear) ? kBend
-                                                                                                : kCruise;
-                op.hands.Key("W", std::abs(vehicle.GetSpeed()) < limit);
-                // A heavy carrier rolls on far: it brakes down to the speed of a bend, and creeps the last metres.
-                op.hands.Key("S", !last && std::abs(vehicle.GetSpeed()) > limit + kBrakeAbove);
-                op.hands.Keys("A", "D", off, 2);
-                return false;
-            },
-            120);
-        if (!arrived) throw CommandError("the crane got stuck on its way to its place");
-    }
-    op.hands.Key("W", false);
-    op.hands.Keys("A", "D", 0);
-    op.hands.Key("S", true);
-    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
-    op.hands.Key("S", false);
+Vec3 Flat(Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); }
+
+std::vector<Start> StartsOf(const Vehicle& carrier, const std::vector<Leg>& wayIn, Placing gate, bool onSite) {
+    constexpr std::size_t kAlong = 3; // Points along its first leg by which it is seen which way it faced.
+    const Placing here{carrier.transform().position(), Flat(carrier.transform().forward())};
+    if (!onSite) return {{gate}};
+    if (wayIn.empty()) return {{here}};
+    std::vector<Start> starts{{here, wayIn.size()}};
+    const std::vector<Vec3>& first = wayIn.front().points;
+    starts.push_back({{first.front(), Flat(first[std::min(kAlong, first.size() - 1)] - first.front())}});
+    return starts;
 }
 
-/// By the gear lever's key, until the lever shows that gear.
-void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
-    for (int tries = 0; vehicle.input && vehicle.input->reverse != reverse && tries < 4; ++tries) {
-        op.hands.Press("R");
-        op.Wait(0.2f);
-    }
+/// Metres that leaving its place by the way that it came costs, down to `keep` legs of it.
+float LeavingCost(const std::vector<Leg>& wayIn, std::size_t keep) {
+    constexpr float kBacking = 2; // Times a metre forward.
+    float cost = 0;
+    for (std::size_t i = keep; i < wayIn.size(); ++i) cost += LineLength(wayIn[i].points) * (wayIn[i].reverse ? 1 : kBacking);
+    return cost;
 }
 
-/// Metres from the carrier's middle back to the middle of its wheels that do not steer, about which it turns.
-float PivotBehind(const Vehicle& vehicle) {
-    float sum = 0;
-    int count = 0;
-    if (vehicle.controller)
-        for (const Wheel& wheel : vehicle.controller->wheels)
-            if (!wheel.steer && wheel.wheelCollider) {
-                sum += vehicle.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
-                ++count;
-            }
-    return count == 0 ? 0 : -sum / float(count);
+/// The starts of a search for the carrier's way, each costed by what leaving by the way that it came costs.
+std::vector<WayStart> WayStarts(const std::vector<Start>& starts, const std::vector<Leg>& wayIn) {
+    std::vector<WayStart> from;
+    from.reserve(starts.size());
+    for (const Start& start : starts) from.push_back({start.placing, LeavingCost(wayIn, start.keep)});
+    return from;
 }
 
-/// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
-/// forward gear again.
-///
-/// It steers the point about which it turns, between its fixed wheels, for a point some way back along the track.
-/// Steered by its middle it would swing that the wrong way first, since turning the wheels to bring its back round
-/// swings its front out, and it would leave the track altogether.
-void BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& track) {
-    constexpr float kReached = 2, kPassed = 4, kLookBack = 5, kSpeed = 1.2f; // Metres, and metres a second.
-    constexpr float kBackingDeadZone = 2, kFullLockOff = 25;                 // Degrees.
-    if (track.empty()) return;
-    op.Doing("backing the crane out");
-    ShiftInto(op, vehicle, true);
-    // Where the pivot passed on the way in, from where it stands now back towards the start.
-    const float behind = PivotBehind(vehicle);
-    std::vector<Vec3> pivots;
-    for (std::size_t i = track.size(); i-- > 0;) {
-        const Vec3 way = track[std::min(i + 1, track.size() - 1)] - track[i == 0 ? 0 : i - 1];
-        const Vec3 along{way.x, 0, way.z};
-        const Vec3 heading = Length(along) > 0 ? Normalized(along) : vehicle.transform().forward();
-        pivots.push_back(track[i] - heading * behind);
-    }
-    const auto pivot = [&] { return vehicle.transform().position() - vehicle.transform().forward() * behind; };
-    const auto out = [&] {
-        const Vec3 to = pivots.back() - pivot();
-        const float distance = Plan(pivots.back(), pivot());
-        return distance < kReached || (Dot(to, vehicle.transform().forward()) > 0 && distance < kPassed);
+/// What the carrier may drive over on the site: level ground within the fence or in the gate, round `around`.
+DrivingRoom SiteRoom(const OnMapArea& site, std::vector<Bounds> around, const std::function<bool(Vec3)>& level) {
+    const Transform& frame = site.transform();
+    const float depth = site.fieldBounds, inner = depth - kFenceRoom;
+    DrivingRoom room;
+    room.around = std::move(around);
+    room.drivable = [&frame, depth, inner, level](Vec3 point) {
+        const Vec3 local = frame.InverseTransformPoint(point);
+        const bool inTheGate = std::abs(local.x) < kGateHalfWidth && local.z < depth + kInTheGate;
+        if (std::abs(local.x) > inner || local.z < -inner || (local.z > inner && !inTheGate)) return false;
+        return !level || level(point);
     };
-    std::size_t passed = 0;
-    const bool arrived = op.WaitUntil(
-        [&] {
-            if (out()) return true;
-            const Vec3 here = pivot();
-            // The nearest point not yet passed, and then the first that lies far enough back.
-            while (passed + 1 < pivots.size() && Plan(pivots[passed + 1], here) <= Plan(pivots[passed], here)) ++passed;
-            std::size_t aim = passed;
-            while (aim + 1 < pivots.size() && Plan(pivots[aim], here) < kLookBack) ++aim;
-            const Vec3 to = pivots[aim] - here;
-            const float back = -Dot(to, vehicle.transform().forward()), side = Dot(to, vehicle.transform().right());
-            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
-            // Backing up, the wheels turned right swing its back to the right; held in short presses, as a truck on
-            // full lock swings its front wide and overshoots.
-            const float off = Atan2Deg(side, back);
-            const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / kFullLockOff);
-            op.hands.Keys("A", "D", press ? off : 0, kBackingDeadZone);
-            return false;
-        },
-        60);
-    op.hands.Key("W", false);
-    op.hands.Keys("A", "D", 0);
-    op.hands.Key("S", true);
-    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
-    op.hands.Key("S", false);
-    ShiftInto(op, vehicle, false);
-    if (!arrived && !out()) throw CommandError("the crane cannot back out of its place");
+    return room;
 }
+
+/// What the crane needs on its way to a place, to look for its way again when it comes off it.
+struct Approach {
+    Operator& op;
+    Crane& crane;
+    CraneHands& arm;
+    const CarrierShape& shape;
+    Placing gate;
+    std::array<const DrivingRoom*, 2> rooms; ///< Clear of everything still to be built, and then of what is solid.
+    std::function<int(Vec3 axis)> place;     ///< 0 at the place or one beside it as good.
+    std::function<bool()> reachesFromHere;
+};
+
+/// Leaves its place the way that it came as far as the way begins, and drives the way, which is remembered, so that it
+/// can leave the next place so too. Where it stops after a leg is not quite where the plan had it, or something held
+/// it up: the rest is planned again from there, as a driver looks round and corrects.
+void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
+    constexpr float kWellOff = 1.2f, kWellTurned = 12; // Metres, and degrees.
+    // Looks again without coming nearer, before it gives up; the way left counts as nearer when a few metres shorter.
+    constexpr int kMostInVain = 6;
+    constexpr float kNearer = 3; // Metres.
+    float shortest = way.cost;
+    struct Move {
+        Leg leg;
+        bool leaves = false;
+    };
+    std::vector<Leg>& driven = to.arm.wayIn;
+    const auto movesOf = [&](const std::vector<Leg>& legs, std::size_t kept) {
+        std::vector<Move> moves;
+        for (Leg& leg : WayBack(driven, kept)) moves.push_back({std::move(leg), true});
+        for (const Leg& leg : legs) moves.push_back({leg});
+        return moves;
+    };
+    int inVain = 0;
+    for (std::vector<Move> moves = movesOf(way.legs, keep); !moves.empty();) {
+        const Move move = std::move(moves.front());
+        const Leg& leg = move.leg;
+        moves.erase(moves.begin());
+        Driven drove = DriveLeg(to.op, to.crane, leg);
+        if (move.leaves && drove.arrived) driven.pop_back();
+        else driven.push_back(std::move(drove.leg));
+        const Placing now{to.crane.transform().position(), Flat(to.crane.transform().forward())};
+        const Vec3 end = leg.points.back(), before = leg.points[leg.points.size() - 2];
+        const Vec3 planned = Flat(leg.reverse ? before - end : end - before);
+        const bool onPlan = drove.arrived && Plan(end, now.at) < kWellOff && Angle(planned, now.facing) < kWellTurned;
+        // At the end, a little off its place will do while it reaches something from there.
+        if (moves.empty() && drove.arrived && to.reachesFromHere()) return;
+        if (onPlan && !moves.empty()) continue;
+        Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
+                   Plan(end, now.at), drove.arrived ? "" : ", held up");
+        // From where it stands, or else from where it began, to which it goes back the way that it came.
+        const std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true);
+        const std::vector<WayStart> from = WayStarts(starts, driven);
+        std::optional<Way> on;
+        for (const DrivingRoom* room : to.rooms)
+            if (!on) on = FindWays(from, to.shape, *room, 1, to.place).front();
+        if (!on && to.reachesFromHere()) return;
+        if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
+        if (on->cost < shortest - kNearer) {
+            shortest = on->cost;
+            inVain = 0;
+        } else if (++inVain > kMostInVain) {
+            throw CommandError("the crane got stuck on its way to its place");
+        }
+        moves = movesOf(on->legs, starts[on->start].keep);
+    }
+}
+
+/// Whether points are on level ground, asked of the ground once for each half metre.
+class LevelGround {
+public:
+    explicit LevelGround(float level) : level_(level) {}
+    bool operator()(Vec3 point) {
+        const std::int64_t key = (std::int64_t(std::lround(point.x * 2)) << 32) ^ (std::lround(point.z * 2) & 0xffffffff);
+        const auto [known, added] = known_.try_emplace(key, false);
+        if (added) known->second = OnLevelGround(point, level_);
+        return known->second;
+    }
+
+private:
+    float level_;
+    std::unordered_map<std::int64_t, bool> known_;
+};
 
 } // namespace
 
@@ -272,9 +270,10 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     };
     for (const Ref<Vehicle> other : Session().ownedVehicles)
         if (other && other.get() != &crane && nearby(other->object())) solid.push_back(WorldBounds(other->object()));
-    for (const Ref<DragableProduct> piece : FindAll<DragableProduct>())
+    // Every loose piece that lies about: goods, and the elements of later stages.
+    for (const Ref<DragableObject> piece : FindAll<DragableObject>())
         if (!piece->connectedVehicle && nearby(piece->object()) &&
-            std::ranges::none_of(lifts, [&](const Lift& lift) { return lift.load == static_cast<DragableObject*>(piece.get()); }))
+            std::ranges::none_of(lifts, [&](const Lift& lift) { return lift.load == piece.get(); }))
             solid.push_back(WorldBounds(piece->object()));
     obstacles = solid;
     for (const Lift& lift : lifts) {
@@ -311,41 +310,21 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         }
         if (!reached.empty() || crane.isStationary) return reached;
     }
-    // It drives in through the gate, facing into the site, and straight on to its place, so its slewing axis ends up
-    // on that line. Or, when it stands on the site already, from where it came in, to which it backs out first; or,
-    // parked there, from where it stands, as it faces.
+    // It drives in through the gate, facing into the site, or leaves its place first, and on to the new place along a
+    // way that bends or comes in backwards where a straight one would touch what stands or lies about.
     const float depth = site.fieldBounds;
     const Vec3 here = frame.InverseTransformPoint(crane.transform().position());
     const bool onSite = std::max(std::abs(here.x), std::abs(here.z)) <= depth;
-    const auto flat = [](Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); };
-    Vec3 gate = frame.TransformPoint({0, 0, depth - 4}), heading = flat(-frame.forward());
-    if (!arm.wayIn.empty()) {
-        gate = arm.wayIn.front();
-        if (arm.wayIn.size() > 1) heading = flat(arm.wayIn[std::min<std::size_t>(3, arm.wayIn.size() - 1)] - gate);
-    } else if (onSite) {
-        gate = crane.transform().position();
-        heading = flat(crane.transform().forward());
-    }
-    const float axisBehind = -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z;
-    const auto carrierFor = [&](Vec3 axis) {
-        const Vec3 way = axis - gate;
-        return axis + Normalized(Vec3{way.x, 0, way.z}) * axisBehind;
-    };
-    const auto wayIsClear = [&](Vec3 carrier, const std::vector<Bounds>& around) {
-        // A carrier that steers its wheels takes the bend from its heading only if it is gentle.
-        const Vec3 to = carrier - gate;
-        if (std::abs(Dot(to, Vec3{heading.z, 0, -heading.x})) > Dot(to, heading)) return false;
-        // On to where its cab stands, beyond its middle.
-        const Vec3 cab = carrier + Normalized(Vec3{carrier.x - gate.x, 0, carrier.z - gate.z}) * kCabAhead;
-        for (float t = 0; t <= 1; t += 0.05f) {
-            const Vec3 at = Lerp(gate, cab, t);
-            if (!OnLevelGround(at, frame.position().y)) return false;
-            for (const Bounds& box : around)
-                if (PlanDistance(box, at) < kWayClearance) return false;
-        }
-        return true;
-    };
-    std::optional<Stand> best;
+    const Placing gate{frame.TransformPoint({0, 0, depth - 4}), Flat(-frame.forward())};
+    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, gate, onSite);
+    // Stowed for the road, with its boom down over its cab, it is as long as it drives.
+    arm.Work(false);
+    const CarrierShape shape = ShapeOf(crane, -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z);
+    LevelGround onLevel(frame.position().y);
+    const std::function<bool(Vec3)> level = std::ref(onLevel);
+    const auto started = std::chrono::steady_clock::now();
+    // Every place in reach of something, best first.
+    std::vector<Stand> stands;
     spare = kPlaceSpare;
     for (float x = -depth + kFenceMargin; x <= depth - kFenceMargin; x += kGrid)
         for (float z = -depth + kFenceMargin; z <= depth - 10; z += kGrid) {
@@ -353,45 +332,100 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
             if (std::ranges::any_of(obstacles, [&](const Bounds& box) { return PlanDistance(box, axis) < kClearOfBody; }))
                 continue;
             Stand stand{axis};
-            // What it sets from here stands on its way out when that passes the places: it would wall itself in.
-            std::vector<Bounds> walledIn = solid;
             for (const Lift& lift : lifts)
                 if (reaches(axis, lift, stand.most)) {
                     ++stand.reached;
-                    walledIn.push_back(lift.goalBox);
+                    stand.setFromHere.push_back(lift.goalBox);
                 }
+            if (stand.reached == 0) continue;
             for (const Lift& lift : later.lifts) {
                 float unused = 0;
                 stand.laterReached += reachesOver(axis, lift, unused, later.clearHeight, kLaterMargin) ? 1 : 0;
             }
-            if (stand.reached == 0 || !wayIsClear(carrierFor(axis), walledIn)) continue;
-            stand.wayOut = wayIsClear(carrierFor(axis), obstacles);
-            if (!best || stand.Better(*best)) best = stand;
+            stands.push_back(std::move(stand));
         }
-    if (!best) throw CommandError("the crane has no place on the site from which it reaches its loads");
     spare = 0;
-    const Vec3 carrier = carrierFor(best->axis), local = frame.InverseTransformPoint(carrier);
-    Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site and reaches {} of {} lifts, and {} of {} later",
-               local.x, local.z, best->reached, lifts.size(), best->laterReached, later.lifts.size());
-    arm.Work(false);
-    std::vector<Vec3> way;
+    std::ranges::sort(stands, {}, &Stand::Rank);
+    std::unordered_map<std::int64_t, int> standAt;
+    const float first = -depth + kFenceMargin;
+    const auto cellOf = [&](Vec3 axis) {
+        const Vec3 local = frame.InverseTransformPoint(axis);
+        return (std::int64_t(std::lround((local.x - first) / kGrid)) << 32) ^
+               (std::lround((local.z - first) / kGrid) & 0xffffffff);
+    };
+    for (std::size_t i = 0; i < stands.size(); ++i) standAt[cellOf(stands[i].axis)] = int(i);
+    const auto placeOf = [&](Vec3 axis) {
+        const auto found = standAt.find(cellOf(axis));
+        return found == standAt.end() ? -1 : found->second;
+    };
+    const std::vector<WayStart> from = WayStarts(starts, arm.wayIn);
+    // Its way in stays clear of what is still to be built, as it leaves by it; or, when no place as good has such a
+    // way, it misses what is set from the place, or it would wall itself in. Of places as good, the one with the
+    // shortest way wins, which is the quickest and the surest to drive, and the shortest reach, over which a load
+    // swings the least; so ways are sought only to the best places, and only so much further than the first found.
+    constexpr float kReachCosts = 15; // Metres of way that a metre less reach is worth.
+    const DrivingRoom clearOfAll = SiteRoom(site, obstacles, level), clearOfSolid = SiteRoom(site, solid, level);
+    std::optional<std::size_t> best;
+    std::optional<Way> chosen;
+    for (std::size_t group = 0; group < stands.size() && !best;) {
+        std::size_t end = group;
+        while (end < stands.size() && stands[end].SameRank(stands[group])) ++end;
+        const auto inGroup = [&](Vec3 axis) {
+            const int at = placeOf(axis);
+            return at >= int(group) && at < int(end) ? at - int(group) : -1;
+        };
+        const float spread = kReachCosts * (stands[end - 1].most - stands[group].most);
+        const auto worth = [&](std::size_t i, const Way& way) { return way.cost + kReachCosts * stands[i].most; };
+        const auto take = [&](std::size_t i, const std::optional<Way>& way, const std::vector<Bounds>& shunned) {
+            if (!way || (chosen && worth(i, *way) >= worth(*best, *chosen))) return;
+            if (!shunned.empty() && !SiteRoom(site, shunned, {}).Clear(way->legs, shape)) return;
+            best = i;
+            chosen = way;
+        };
+        const std::vector<std::optional<Way>> ways = FindWays(from, shape, clearOfAll, end - group, inGroup, spread);
+        for (std::size_t i = group; i < end; ++i) take(i, ways[i - group], {});
+        if (!best) {
+            const std::vector<std::optional<Way>> walled = FindWays(from, shape, clearOfSolid, end - group, inGroup, spread);
+            for (std::size_t i = group; i < end; ++i) take(i, walled[i - group], stands[i].setFromHere);
+        }
+        group = end;
+    }
+    Log::Debug("operator: the crane's place was chosen of {} in {:.1f} ms", stands.size(),
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    if (!best) throw CommandError("the crane has no place on the site from which it reaches its loads, and a way there");
+    const Stand& stand = stands[*best];
+    const Vec3 local = frame.InverseTransformPoint(stand.axis);
+    Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site, {} legs and {:.0f} m away, and reaches {} of "
+               "{} lifts, and {} of {} later",
+               local.x, local.z, chosen->legs.size(), chosen->cost, stand.reached, lifts.size(), stand.laterReached,
+               later.lifts.size());
     if (!onSite) {
         // From the road in front of the gate along one lane to the gate, which it need not turn into sharply.
-        if (driver::PlanDistance(crane, gate) > depth + 10) way = RouteToSite(crane, site);
-        way.push_back(gate);
-    } else if (!arm.wayIn.empty()) {
-        // From one place to another: back out the way that it came in, and on to the new place.
-        BackCarrierAlong(op, crane, arm.wayIn);
+        std::vector<Vec3> road;
+        if (driver::PlanDistance(crane, gate.at) > depth + 10) road = RouteToSite(crane, site);
+        road.push_back(gate.at);
+        DriveCarrierThrough(op, crane, road);
     }
-    arm.wayIn.clear();
-    way.push_back(carrier);
-    DriveCarrierThrough(op, crane, way, &arm.wayIn);
+    // Again to that place, or to one beside it that is as good: its moves seldom bring it back to the very same.
+    constexpr float kBeside = 2.5f; // Metres.
+    const auto toStand = [&](Vec3 axis) {
+        const int other = placeOf(axis);
+        return other >= 0 && stands[std::size_t(other)].SameRank(stand) && Plan(axis, stand.axis) < kBeside ? 0 : -1;
+    };
+    const auto reachesFromHere = [&] {
+        return std::ranges::any_of(lifts, [&](const Lift& lift) {
+            float most = 0;
+            return reaches(arm.SlewingAxis(), lift, most);
+        });
+    };
+    DriveToPlace({op, crane, arm, shape, gate, {&clearOfAll, &clearOfSolid}, toStand, reachesFromHere}, *chosen,
+                 starts[chosen->start].keep);
     arm.Work(true);
     // What it came for, though it stands a little off the place that it aimed at.
     std::vector<Lift> reached;
     for (const Lift& lift : lifts) {
         float most = 0;
-        if (reaches(best->axis, lift, most)) reached.push_back(lift);
+        if (reaches(arm.SlewingAxis(), lift, most)) reached.push_back(lift);
     }
     return reached;
 }

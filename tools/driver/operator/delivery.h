@@ -36,6 +36,8 @@ void CarryToZone(Operator& op, ProductDeliveryTask& zone, Vehicle& truck);
 
 /// Whether the piece lies in a store's yard.
 bool WaitsAtYard(const DragableObject& piece);
+/// How many of the pieces the company's flatbed or pickup takes on one trip.
+int PiecesPerTrip(Operator& op, const RefList<DragableObject>& pieces);
 /// Forks as many of the pieces as the company's flatbed or pickup takes onto it at their yard, carries them along the
 /// roads onto the site to a point in the site's own frame, and opens the bed there, where a crane can lift them off.
 void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const OnMapArea& site, Vec3 localTarget);

@@ -175,8 +175,7 @@ struct BedPlace {
     Vec3 at, along;
 };
 
-/// At that share of the bed's length from its rear.
-BedPlace PlaceAlongBed(const BedHands& bed, const DragableObject& piece, Vec3 from, float along) {
+BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from, float alongShare) {
     const Transform& origin = *bed.bed().packingOrigin;
     const float width = bed.bed().packingSpace.x;
     const float nearSide = Dot(from - origin.position(), origin.right()) > width / 2 ? 1.0f : 0.0f;
@@ -184,24 +183,32 @@ BedPlace PlaceAlongBed(const BedHands& bed, const DragableObject& piece, Vec3 fr
     // Deep enough that the forklift stays clear of the truck's side.
     const float inset = std::min(0.5f, (depth / 2 + 0.45f) / width);
     const float across = nearSide > 0 ? 1 - inset : inset;
-    const Vec3 at = bed.OnFloor(across, along);
+    const Vec3 at = bed.OnFloor(across, alongShare);
     return {at, origin.right() * (nearSide > 0 ? -1.0f : 1.0f)};
 }
 
-BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from, int slot, int slots) {
-    return PlaceAlongBed(bed, piece, from, (float(slot) + 0.5f) / float(slots));
-}
+constexpr float kGapOnBed = 0.3f; ///< Metres between pieces side by side along a bed, for the forks' play.
 
-constexpr float kGap = 0.3f; ///< Metres between pieces on the bed, for the forks' play.
+/// Where pieces of different lengths lie side by side along the bed, each by its own length, as shares of the bed's
+/// length from its rear: for as many of them, in order, as fit, the row in the bed's middle.
+std::vector<float> RowAlongBed(const BedHands& bed, const RefList<DragableObject>& pieces) {
+    const float room = bed.bed().packingSpace.y;
+    std::vector<float> middles;
+    float used = -kGapOnBed;
+    for (const Ref<DragableObject>& piece : pieces) {
+        const float length = std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
+        if (!middles.empty() && used + kGapOnBed + length > room) break;
+        middles.push_back(used + kGapOnBed + length / 2);
+        used += kGapOnBed + length;
+    }
+    const float spare = std::max(0.0f, room - used) / 2;
+    for (float& middle : middles) middle = (middle + spare) / room;
+    return middles;
+}
 
 /// Of the bed's length that the piece takes, the forks' play included.
 float LengthOnBed(const DragableObject& piece) {
-    return std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) + kGap;
-}
-
-/// How many of the pieces fit side by side along the bed.
-int SlotsOnBed(const BedHands& bed, const DragableObject& piece) {
-    return std::max(1, int(bed.bed().packingSpace.y / LengthOnBed(piece)));
+    return std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) + kGapOnBed;
 }
 
 /// A load as the forks set it on the bed: a row of stacks one behind the other along the bed, each of one product, at
@@ -341,7 +348,7 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
                 const Vec3 from = piece->transform().position();
                 if (side(yard.forklift.transform().position()) != near) RoundTheBed(op, forks, yard.forklift, bed);
                 forks.PickUp(*piece);
-                const BedPlace place = PlaceAlongBed(bed, *piece, from, (stack.from + stack.length / 2) / length);
+                const BedPlace place = PlaceOnBed(bed, *piece, from, (stack.from + stack.length / 2) / length);
                 forks.SetDown(place.at, place.along, level == 0 ? bed.FloorHeight() : TopOf(*bottoms[i]));
                 if (level == 0) bottoms[i] = piece;
             }
@@ -385,6 +392,12 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
     if (watched && !AllDelivered(*watched)) throw CommandError("the delivery is not complete after many trips");
 }
 
+int PiecesPerTrip(Operator& op, const RefList<DragableObject>& pieces) {
+    const Ref<Vehicle> truck = BedTruck();
+    if (!truck) throw CommandError("the company has no truck with a bed");
+    return Count(RowAlongBed(BedHands(op, *truck), pieces));
+}
+
 bool WaitsAtYard(const DragableObject& piece) { return Yard::Holding(piece.transform().position()).has_value(); }
 
 void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const OnMapArea& site, Vec3 localTarget) {
@@ -401,18 +414,19 @@ void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const On
     ParkAtYard(op, *truck, *yard, pieces);
     BedHands bed(op, *truck);
     bed.SetOpen(true);
-    // The longest piece sets how many lie side by side along the bed.
-    const auto longest = std::ranges::max_element(pieces, {}, [](const Ref<DragableObject>& piece) {
+    // The longest lies at the front: the forklift that sets a piece there stands beside its middle, clear of the cab.
+    RefList<DragableObject> inRow = pieces;
+    std::ranges::stable_sort(inRow, {}, [](const Ref<DragableObject>& piece) {
         return std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY());
     });
-    const int slots = std::min(SlotsOnBed(bed, **longest), Count(pieces));
+    const std::vector<float> row = RowAlongBed(bed, inRow);
     op.SwitchTo(yard->forklift);
     ForkliftHands forks(op, yard->forklift);
-    for (int slot = 0; slot < slots; ++slot) {
-        DragableObject& piece = *pieces[std::size_t(slot)];
+    for (std::size_t slot = 0; slot < row.size(); ++slot) {
+        DragableObject& piece = *inRow[slot];
         const Vec3 from = piece.transform().position();
         forks.PickUp(piece);
-        const BedPlace place = PlaceOnBed(bed, piece, from, slot, slots);
+        const BedPlace place = PlaceOnBed(bed, piece, from, row[slot]);
         forks.SetDown(place.at, place.along, bed.FloorHeight());
     }
     forks.BackOff(2);

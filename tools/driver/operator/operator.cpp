@@ -151,9 +151,9 @@ bool Operator::Requires(const Building& building, std::string_view category) {
 }
 
 std::function<bool()> StepOver(const Building& building) {
-    // The building goes when its project ends, which ends its last step too.
-    return [watched = Ref<const Building>(building), step = building.currentTask] {
-        return !watched || !watched->currentTask || watched->currentTask != step;
+    // A finished project's building goes once its summary closes, which may come while the step is being played.
+    return [done = Ref<const Building>(building), step = building.currentTask] {
+        return !done || !done->currentTask || done->currentTask != step;
     };
 }
 

@@ -1,8 +1,10 @@
 // Brick walls and roofs: the crane lifts each pallet from where the delivery set it down onto a ready slot, whose ghost
 // shows that it takes the pallet, until the walls or the roof stand.
+#include "driver/operator/bed_hands.h"
 #include "driver/operator/clear_lot.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/crane_lifting.h"
+#include "driver/operator/delivery.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
@@ -12,10 +14,12 @@
 #include "game/construction/tasks/building_brick_walls.h"
 #include "game/construction/tasks/building_bricks_trigger.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/construction/tasks/product_delivery_task.h"
 #include "game/construction/tasks/roof_building.h"
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/loose/dragable_product.h"
+#include "game/vehicles/vehicle.h"
 
 #include <cmath>
 
@@ -109,12 +113,46 @@ std::vector<Lift> DuePallets(BuildingTask& task, const OnMapArea& site, const Cr
     return lifts;
 }
 
-/// The building under the slots, from the ground up: the crane's body keeps clear of it.
-Bounds Footprint(const std::vector<Lift>& lifts, float ground) {
+/// The building under all its slots, filled or not, from the ground up: the crane's body keeps clear of it, for a
+/// wall does not rise round a machine that stands inside it.
+Bounds Footprint(BuildingTask& task, const std::vector<Lift>& lifts, float ground) {
     Bounds all = lifts.front().goalBox;
     for (const Lift& lift : lifts) all.Encapsulate(lift.goalBox);
+    for (const Ref<BuildingBricksTrigger>& slot : WorkOf(task).slots)
+        if (slot) {
+            const Bounds box = WorldBounds(slot->brickObject ? *slot->brickObject : slot->object());
+            all.Encapsulate(box.min());
+            all.Encapsulate(box.max());
+        }
     all.Encapsulate(Vec3{all.center.x, ground, all.center.z});
     return all;
+}
+
+/// The zone of the building's delivery that brought the pallet.
+Ref<ProductDeliveryTask> ZoneOf(const Building& building, const DragableProduct& pallet) {
+    for (const Ref<ProductDeliveryTask>& zone : building.GetAllInChildren<ProductDeliveryTask>(Inactive::Include))
+        if (zone->GetProductIndex(pallet.product) >= 0) return zone;
+    return nullptr;
+}
+
+/// Pallets that came on a truck still lie on its bed, and the change of step has moved the truck off to the site's
+/// gate, too far from the walls for one stand of the crane: it drives them back into the zone where it unloaded, its
+/// bed closed on the way.
+void BringBackLoadedTrucks(Operator& op, const Building& building, const OnMapArea& site, const Crane& crane) {
+    for (const Ref<Vehicle>& truck : MachinesOnTheLot(site, &crane)) {
+        const Ref<CargoContainer> bed = truck ? truck->GetInChildren<CargoContainer>(Inactive::Include) : nullptr;
+        if (!bed || bed->cargoDragableObj.empty()) continue;
+        const auto* pallet = dynamic_cast<const DragableProduct*>(bed->cargoDragableObj.front().get());
+        const Ref<ProductDeliveryTask> zone = pallet ? ZoneOf(building, *pallet) : nullptr;
+        constexpr float kInZone = 2; // Metres from the zone's middle to that of the bed.
+        const Vec3 from = bed->transform().position() - zone->transform().position();
+        if (!zone || std::hypot(from.x, from.z) < kInZone) continue;
+        op.SwitchTo(*truck);
+        BedHands hands(op, *truck);
+        hands.SetOpen(false);
+        CarryToZone(op, *zone, *truck);
+        hands.SetOpen(true);
+    }
 }
 
 void PlayPallets(Operator& op, Building& building) {
@@ -126,6 +164,7 @@ void PlayPallets(Operator& op, Building& building) {
     const OnMapArea& site = TrackedSite();
     // The machines of the earlier steps go home first, so that the crane has the site to itself.
     DriveMachinesOffTheLot(op, site, &crane, true);
+    BringBackLoadedTrucks(op, building, site, crane);
     op.SwitchTo(crane);
     CraneHands arm(op, crane);
     const auto due = [&] { return DuePallets(*task, site, crane); };
@@ -164,7 +203,7 @@ void PlayPallets(Operator& op, Building& building) {
         for (const Lift& lift : lifts) top = std::max(top, lift.goalBox.min().y);
         const float clear = top + kHeadroom;
         const std::vector<Lift> inReach =
-            BringCraneTo(op, crane, arm, site, lifts, {Footprint(lifts, ground)}, clear, allowed);
+            BringCraneTo(op, crane, arm, site, lifts, {Footprint(*task, lifts, ground)}, clear, allowed);
         for (const Lift& lift : inReach) {
             if (done()) break;
             if (++tries[lift.load] > kMostTries)

@@ -18,6 +18,7 @@
 #include "game/machines/crane/static_crane.h"
 #include "game/machines/loose/joint_connector.h"
 #include "game/machines/loose/snappable_object.h"
+#include "game/vehicles/vehicle.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,9 @@ constexpr float kHeadroom = 1.2f; ///< Metres over whatever is solid on its way 
 constexpr int kMostTries = 4;     ///< Of one element, before the operator gives up on the step.
 constexpr float kOtherPlace = 3;  ///< Metres that the crane moves before it tries a load again that it missed.
 constexpr int kMostTrips = 6;     ///< Of the flatbed to the yard, for the pieces of a kit that wait there.
+/// Metres from where the flatbed is unloaded to a piece's place: well inside the crane's reach, as it lifts the piece
+/// over the truck, so that it has a stand between the two.
+constexpr float kBedToPlace = 10;
 
 } // namespace
 
@@ -133,9 +137,10 @@ Bounds GroundFootprint(const Object& machine) {
     return low.value_or(Bounds{machine.transform().position(), {}});
 }
 
-/// Whether the flatbed's way from the site's gate to a point where its load is unloaded misses the standing crane. It
-/// comes in along the site's -z, as `DriveOntoSite` drives it, and its cab ends up a few metres beyond the point.
-bool WayInMisses(const OnMapArea& site, const Bounds& crane, Vec3 point) {
+/// Whether the flatbed's way from the site's gate to a point where its load is unloaded misses the standing crane and
+/// what stands on the site. It comes in along the site's -z, as `DriveOntoSite` drives it, and its cab ends up a few
+/// metres beyond the point.
+bool WayInMisses(const OnMapArea& site, const std::vector<Bounds>& solid, Vec3 point) {
     constexpr float kClear = 3.0f;  ///< Metres from the truck's middle line: half its width and room to steer.
     constexpr float kCabAhead = 5; ///< Metres of truck beyond the middle of its load.
     const Transform& frame = site.transform();
@@ -145,10 +150,60 @@ bool WayInMisses(const OnMapArea& site, const Bounds& crane, Vec3 point) {
     for (std::size_t leg = 0; leg + 1 < way.size(); ++leg)
         for (float t = 0; t <= 1; t += 0.1f) {
             const Vec3 at = frame.TransformPoint(Lerp(way[leg], way[leg + 1], t));
-            const Vec3 closest = crane.ClosestPoint(at);
-            if (std::hypot(closest.x - at.x, closest.z - at.z) < kClear) return false;
+            for (const Bounds& box : solid) {
+                const Vec3 closest = box.ClosestPoint(at);
+                if (std::hypot(closest.x - at.x, closest.z - at.z) < kClear) return false;
+            }
         }
     return true;
+}
+
+RefList<DragableObject> LoadsOf(const std::vector<Lift>& lifts) {
+    RefList<DragableObject> loads;
+    for (const Lift& lift : lifts) loads.emplace_back(lift.load);
+    return loads;
+}
+
+/// The pieces at the yard that go on the flatbed's next trip: the first, and those whose places lie nearest its place,
+/// so that the crane sets them all from about one stand.
+std::vector<Lift> NextTrip(std::vector<Lift> waiting, int seats) {
+    const Vec3 first = waiting.front().goal.position;
+    std::ranges::stable_sort(waiting, {}, [&](const Lift& lift) {
+        return std::hypot(lift.goal.position.x - first.x, lift.goal.position.z - first.z);
+    });
+    waiting.resize(std::min(waiting.size(), std::size_t(std::max(1, seats))));
+    return waiting;
+}
+
+/// Where the flatbed unloads the trip's pieces, as far as may be from what stands or lies on the site: where its way in
+/// from the gate misses the standing crane, and near enough to every piece's place that one stand of the crane reaches
+/// both the bed and the place. None when no place is near them all.
+std::optional<Vec3> UnloadingPlace(const OnMapArea& site, const Bounds& crane, const std::vector<Bounds>& around,
+                                   const std::vector<Lift>& trip) {
+    constexpr float kGrid = 1;         ///< Metres between the places that it considers.
+    constexpr float kFromFence = 5;    ///< Metres from the site's edge to the load's middle.
+    constexpr float kFromCrane = 3.5f; ///< Metres from the crane's wheels and outriggers.
+    const auto plan = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    const Transform& frame = site.transform();
+    const float edge = site.fieldBounds - kFromFence;
+    std::vector<Bounds> solid = around;
+    solid.push_back(crane);
+    std::optional<Vec3> best;
+    float widest = -kInfinity;
+    for (float x = -edge; x <= edge; x += kGrid)
+        for (float z = -edge; z <= edge; z += kGrid) {
+            const Vec3 point = frame.TransformPoint({x, 0, z});
+            if (plan(crane.ClosestPoint(point), point) < kFromCrane || !WayInMisses(site, solid, point) ||
+                std::ranges::any_of(trip, [&](const Lift& lift) { return plan(point, lift.goal.position) > kBedToPlace; }))
+                continue;
+            float room = kInfinity;
+            for (const Bounds& box : around) room = std::min(room, plan(box.ClosestPoint(point), point));
+            if (room > widest) {
+                widest = room;
+                best = point;
+            }
+        }
+    return best;
 }
 
 void PlaySnapping(Operator& op, Building& building) {
@@ -198,32 +253,36 @@ void PlaySnapping(Operator& op, Building& building) {
                 throw CommandError("no element is left to lift, but the step goes on");
             continue;
         }
-        // What waits at the yard comes on the flatbed once everything on the site is set, and is unloaded where the
-        // crane reaches it from where it stands.
-        RefList<DragableObject> remote;
-        for (const Lift& lift : due)
-            if (WaitsAtYard(*lift.load)) remote.emplace_back(lift.load);
+        // What waits at the yard comes on the flatbed once everything on the site is set, and is unloaded near the
+        // places of what it brings.
+        std::vector<Lift> remote;
+        std::ranges::copy_if(due, std::back_inserter(remote), [](const Lift& lift) { return WaitsAtYard(*lift.load); });
         std::erase_if(due, [](const Lift& lift) { return WaitsAtYard(*lift.load); });
         if (due.empty()) {
             if (++trips > kMostTrips) throw CommandError("the pieces at the yard do not all come to the site");
-            // The flatbed unloads where the crane reaches and its way in from the gate misses the crane.
-            const Bounds standsAt = GroundFootprint(crane.object());
+            const std::vector<Lift> trip = NextTrip(remote, PiecesPerTrip(op, LoadsOf(remote)));
             std::vector<Bounds> around;
             for (const Ref<SnappableObject>& element : work->snappableObjects)
                 if (element && element->object().activeInHierarchy() && !WaitsAtYard(*element))
                     around.push_back(WorldBounds(element->object()));
             for (const Ref<Object>& target : work->targets)
                 if (target) around.push_back(WorldBounds(*target));
-            const Vec3 unloading = site.transform().InverseTransformPoint(
-                FreePlace(arm, site, around, [&](Vec3 point) { return WayInMisses(site, standsAt, point); }));
-            FetchFromYard(op, remote, site, unloading);
+            const Bounds standsAt = GroundFootprint(crane.object());
+            Vec3 unloading;
+            if (const std::optional<Vec3> near = UnloadingPlace(site, standsAt, around, trip)) unloading = *near;
+            else // Where no place is near them all, the flatbed unloads where the crane reaches from where it stands.
+                unloading = FreePlace(arm, site, around, [&](Vec3 point) { return WayInMisses(site, {standsAt}, point); });
+            FetchFromYard(op, LoadsOf(trip), site, site.transform().InverseTransformPoint(unloading));
             op.SwitchTo(crane);
             continue;
         }
-        // What stands already, and the pieces of later stages that lie about, are in the crane's way.
+        // What stands already, the pieces of later stages that lie about, and the flatbed that brought pieces from the
+        // yard are in the crane's way: a piece lifted off the bed clears its headboard and its other pieces.
         std::vector<Bounds> standing;
         for (const Ref<Object>& target : work->targets)
             if (target && work->IsFilled(target)) standing.push_back(WorldBounds(*target));
+        for (const Ref<Vehicle>& machine : MachinesOnTheLot(site, &crane))
+            if (machine) standing.push_back(WorldBounds(machine->object()));
         for (const Ref<SnappableObject>& element : work->snappableObjects)
             if (element && element->object().activeInHierarchy() && !WaitsAtYard(*element) &&
                 std::ranges::none_of(due, [&](const Lift& lift) { return lift.load == element.get(); }))

@@ -26,19 +26,26 @@ namespace {
 
 namespace parts = models::excavator;
 
-constexpr int kRollersPerTrack = 4;
-constexpr float kRollerShare = 0.3f, kTravelShare = 0.2f; ///< Of the track's height: the rollers' radius and travel.
+constexpr int kRollersPerTrack = 5;
+/// Of the track's height: the rollers' radius and travel. The travel follows the bumps of a ramp that a bucket has dug,
+/// so that the rollers keep bearing and pulling there rather than leave it to the shoes; a longer one lets the front
+/// rollers reach down over a hole's crumbling rim, and the machine pitches into the hole as it digs.
+constexpr float kRollerShare = 0.3f, kTravelShare = 0.3f;
+/// Of the rollers' travel: the rollers stand at rest halfway up it, so the shoes bear once a roller is on its stop.
+constexpr float kShoeLiftShare = 0.7f;
 constexpr float kExcavatorFiringHertz = 26;               ///< A big, slow diesel.
 
-/// The chassis rides on sprung rollers, which the controller drives track by track.
+/// The chassis rides on sprung rollers, which the controller drives track by track. They run from the idler to the
+/// sprocket, which bear on the ground too: a track that bridges a hollow, or meets the foot of a ramp, bears and pulls
+/// at its very ends.
 void AddTrackRollers(Object& root, VehicleController& controller, const MachineFrame& frame) {
     controller.isCaterpillarTrack = true;
     const float radius = frame.track.height * kRollerShare, travel = frame.track.height * kTravelShare;
     for (const float side : {-1.0f, 1.0f})
         for (int i = 0; i < kRollersPerTrack; ++i) {
-            // Spread along the belt's lower run, and at rest halfway up their travel.
-            const float along = (float(i) + 0.5f) / kRollersPerTrack - 0.5f;
-            const Vec3 hub{side * frame.gauge / 2, radius + travel / 2, along * frame.track.length * 0.8f};
+            // Evenly along the belt's lower run, and at rest halfway up their travel.
+            const float along = float(i) / (kRollersPerTrack - 1) - 0.5f;
+            const Vec3 hub{side * frame.gauge / 2, radius + travel / 2, along * (frame.track.length - 2 * radius)};
             auto& collider = root.Child("Roller").At(hub).OnLayer(layers::kWheel).Add<WheelCollider>(radius);
             collider.suspensionDistance = travel;
             collider.suspensionSpring.targetPosition = 0.5f;
@@ -49,15 +56,18 @@ void AddTrackRollers(Object& root, VehicleController& controller, const MachineF
         }
 }
 
-/// Solid shoes under the belts, a little above the ground while the rollers carry the machine: should a roller find no
-/// ground, over the edge of a freshly dug hole, the machine settles on them and never through.
+/// Solid shoes in the belts, whose undersides stand a little above the rollers' bottoms on their stops: they bear only
+/// where the rollers cannot, as over the edge of a freshly dug hole, and the machine then settles on them and never
+/// through. They are rounded at their ends, as the belts are round their idlers and sprockets, so that they ride up
+/// onto the foot of a ramp or a step rather than ram it.
 void AddTrackShoes(Object& root, const MachineFrame& frame) {
     // Tagged for the lowbed, whose ramp widens for tracks.
     Object& shoes = root.Child("TrackShoes").OnLayer(layers::kVehicle).Tagged("Excavator");
-    const float lift = frame.track.height * kTravelShare * 0.4f;
-    const Vec3 size{frame.track.width, frame.track.height - lift, frame.track.length};
+    const float lift = frame.track.height * kTravelShare * kShoeLiftShare;
+    const float round = std::min(frame.track.width, frame.track.height - lift) / 2;
     for (const float side : {-1.0f, 1.0f})
-        shoes.Add<BoxCollider>(size, Vec3{side * frame.gauge / 2, lift + size.y / 2, 0});
+        shoes.Add<CapsuleCollider>(round, frame.track.length, CapsuleCollider::Axis::Z,
+                                   Vec3{side * frame.gauge / 2, lift + round, 0});
     // The middle frame, so that the machine sits on it rather than sinks between its tracks into a heap.
     const float middle = frame.gauge - frame.track.width;
     shoes.Add<BoxCollider>(Vec3{middle, frame.track.height * 0.5f, frame.track.length * 0.6f},
@@ -144,7 +154,9 @@ void MakeExcavatorMachine(Object& root, const MachineFrame& frame) {
     chassis.SetCenterOfMass(Vec3{0, frame.track.height * 0.5f, 0} + kModelOffset);
     auto& controller = root.Add<VehicleController>();
     AddTrackRollers(root, controller, frame);
-    tuning.driving.ApplyTo(controller, chassis);
+    // The rollers carry the revolving body and the arm as well as the undercarriage.
+    const float carried = tuning.upperMass + tuning.boomMass + tuning.armMass;
+    tuning.driving.ApplyTo(controller, chassis, carried);
     root.Add<VehicleStandardInput>().useSingleAxis = true;
     AddBeltDrive(root, chassis, frame);
 

@@ -29,10 +29,13 @@ MeshPtr Grown(std::string_view key, const MeshPtr& part, Vec3 by) {
                   [&](Model& m) { m.Add(*part, Affine::Of({}, {}, by)); });
 }
 
-/// Fills the deck between the cab and the counterweight with a locker, and deepens the counterweight.
+/// Fills the deck between the cab and the counterweight with a locker, and deepens the counterweight. The cab is part
+/// of the same mesh, since it turns with the deck.
 MeshPtr Superstructure() {
     return Cached("heavy excavator superstructure", [](Model& m) {
         m.Add(*RevolvingFrame(), Affine::Of({}, {}, kPart));
+        const Vec3 cabFloor{kCabCenter.x * k - 0.1f, kDeck * k, kCabCenter.z * k + 0.55f};
+        m.Add(*OperatorCab(), Affine::Of(cabFloor, {}, kOne * kCabScale));
         const float deck = kDeck * k, left = -kUpperWidth / 2 * k + 0.08f;
         m.Block({left, deck, -1.3f}, {left + 1.3f, deck + 0.75f, 0.1f}, Glossy(kYellow), 0.05f);
         m.Panel({left + 0.65f, deck + 0.4f, 0.105f}, kForward, {1.0f, 0.5f}, kCharcoal);
@@ -51,8 +54,6 @@ void BuildHeavyExcavator(Object& root) {
     AddTrack(root, kRightTrack, {kTrackGauge * k / 2, 0, 0}, track);
 
     Object& upper = AddPart(root, kUpper, kSlewPivot * k, Superstructure());
-    const Vec3 cabFloor{kCabCenter.x * k - 0.1f, kDeck * k, kCabCenter.z * k + 0.55f};
-    upper.Child("Cab").At(cabFloor).Scaled(kOne * kCabScale).Add<MeshRenderer>(OperatorCab());
     Object& boom = AddPart(upper, kBoom, kBoomPivot * k, Grown("boom", Boom(), kLongPart), kBoomRest);
     Object& arm = AddPart(boom, kArm, Scaled(kArmPivot, kLongPart), Grown("arm", DiggingArm(), kLongPart), kArmRest);
     Object& bucket =

@@ -11,11 +11,18 @@ namespace bw::models {
 std::string TruckWheelName(int axle, bool left) { return fmt::format("Wheel{}{}", axle + 1, left ? "Left" : "Right"); }
 
 void AddTruckWheels(Object& root, const TruckShape& truck) {
-    const MeshPtr wheel = Wheel(truck.wheelRadius, truck.tyreWidth());
+    // A truck's tyre is as wide as a share of its height, so one mesh, scaled to each truck's wheels, serves the
+    // whole fleet: all of them are drawn at once.
+    const TruckShape sized;
+    const MeshPtr wheel = Wheel(sized.wheelRadius, sized.tyreWidth());
+    const Vec3 scale = kOne * (truck.wheelRadius / sized.wheelRadius);
     for (int axle = 0; axle < Count(truck.axles); ++axle) {
         const Vec3 hub = truck.hub(axle);
         for (const bool left : {true, false})
-            root.Child(TruckWheelName(axle, left)).At(left ? hub.WithX(-hub.x) : hub).Add<MeshRenderer>(wheel);
+            root.Child(TruckWheelName(axle, left))
+                .At(left ? hub.WithX(-hub.x) : hub)
+                .Scaled(scale)
+                .Add<MeshRenderer>(wheel);
     }
 }
 

@@ -24,20 +24,22 @@ VerticalLayout& Brand(Slot slot, float scale) {
     TextStyle name = Centered(kDisplay);
     name.size *= scale;
     Value({column, "Name"}, OneLine(name), kInk, std::string(kGameName));
+    // A pane of glass behind the name keeps it legible over the picture.
+    Image& pane = Panel(Cover({column, "Pane"}, {-kL, -kL, -kL, -kL}), kGlass);
+    pane.object().SetSiblingIndex(0);
     return column;
 }
+
+/// The town shows through, dimmed enough for the name to stand out.
+void Dimmed(Slot slot) { Backdrop(slot, kBackground.WithAlpha(0.15f)); }
 
 } // namespace
 
 void BuildSplash(Object& canvas) {
-    // The town shows through, dimmed enough for the name to stand out.
-    Backdrop({canvas, "Background"}, kBackground.WithAlpha(0.15f));
+    Dimmed({canvas, "Background"});
     VerticalLayout& brand = Brand({canvas, "Brand"}, 1);
     brand.rect().Pin(anchor::kCenter, {0, kL}, {kLoadingWidth, 0}).FitContent(false, true);
     Label({brand, "Tagline"}, "SPLASH_TAGLINE", Centered(kBody), kMutedInk);
-    // A pane of glass behind the name keeps it legible over the picture.
-    Image& pane = Panel(Cover({brand, "Pane"}, {-kL, -kL, -kL, -kL}), kGlass);
-    pane.object().SetSiblingIndex(0);
 }
 
 void BuildLoading(Object& canvas) {
@@ -45,10 +47,11 @@ void BuildLoading(Object& canvas) {
     loader.levelName = std::string(SceneNames::kLevel);
     WidgetRect& screen = Cover({canvas, "LoadingScreen"});
     loader.loadingCanvas = screen.object();
-    Backdrop({screen, "Background"}, kBackground);
+    Dimmed({screen, "Background"});
 
+    // Low on the screen, over the street, so that the machines at work on the lot stay in sight above it.
     VerticalLayout& column = Brand({screen, "Brand"}, 0.6f);
-    column.rect().Pin(anchor::kCenter, {}, {kLoadingWidth, 0}).FitContent(false, true);
+    column.rect().Pin(anchor::kBottom, {0, kXl + kL}, {kLoadingWidth, 0}).FitContent(false, true);
     Box({column, "Gap"}).SetHeight(kL);
     HorizontalLayout& status = Row({column, "Status"}, kM);
     Grow(Label({status, "Loading"}, "LOADING_TOWN", OneLine(kStrong)));

@@ -127,6 +127,9 @@ private:
     Vec3 KeepInsidePlan(Vec3 localPoint, float radius) const;
 
     Routine FinishHoleRoutine();
+    /// Whether a body stands on ground beside the hole that the levelling would raise under it by more than its
+    /// rollers ride up on, as a machine does on a ramp dug down into the hole.
+    bool SomethingStandsOnRaisedGround();
     void ShapeRim();
     Routine FlatenDiggableRoutine();
     Routine ChangeVertsColors();

@@ -1,9 +1,11 @@
 // The plough, the hole's final shape, the levelling of the pit, and the announcements of what has been dug.
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/construction/building/building.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/ground/pit/digging_finish_trigger.h"
+#include "game/layers.h"
 #include "game/session/events/named_events.h"
 
 namespace bw {
@@ -12,6 +14,10 @@ namespace {
 constexpr std::string_view kFinishingRoutine = "FinishHoleRoutine";
 constexpr std::string_view kEventsRoutine = "SendEvents";
 constexpr int kLoadingFramesAtMost = 10; ///< That levelling waits for a restore.
+/// Metres by which the levelling may raise the ground at once under a machine: its rollers ride up on less, while
+/// ground raised further would close over its tracks.
+constexpr float kBuryingRise = 0.2f;
+constexpr float kWatchedHeight = 4; ///< Metres above the surface up to which a body counts as standing there.
 
 bool SameShade(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
@@ -50,9 +56,8 @@ void BuildingGround::StopFinishingHole() { StopRoutine(kFinishingRoutine); }
 
 Routine BuildingGround::FinishHoleRoutine() {
     while (!isReady) co_await EndOfFrame();
-    // Nothing may be buried in the hole or left hanging over it.
-    if (dft)
-        while (!dft->IsClear()) co_await EndOfFrame();
+    // Nothing may be buried in the hole or left hanging over it, nor in the ground around it as that is levelled.
+    while ((dft && !dft->IsClear()) || SomethingStandsOnRaisedGround()) co_await EndOfFrame();
     co_await EndOfFrame();
     while (diggableVerts.empty() || vertsLinks.empty()) co_await EndOfFrame();
 
@@ -65,6 +70,26 @@ Routine BuildingGround::FinishHoleRoutine() {
     Bake();
     LockGround();
     taskFinished = true;
+}
+
+bool BuildingGround::SomethingStandsOnRaisedGround() {
+    std::optional<Bounds> raised;
+    VisitPartVertices([&](int vertex, PartCode /*part*/) {
+        if (InHole(vertex) || verts[vertex].z > -kBuryingRise) return;
+        if (raised) raised->Encapsulate(verts[vertex]);
+        else raised = Bounds{verts[vertex], {}};
+    });
+    if (!raised) return false;
+    // Half a spacing beyond the outermost such vertices, where a track's end still rests on their slope, and from
+    // their depth to well above the surface. Local z is up.
+    const float spacing = GetSpaceBetweenVerts(), margin = spacing < kLargestFloat ? spacing / 2 : 0;
+    const Vec3 low = raised->min() - Vec3{margin, margin, 0}, high{raised->max().x + margin, raised->max().y + margin,
+                                                                     kWatchedHeight};
+    const Bounds box = Bounds::FromMinMax(low, high);
+    const LayerMask bodies{layers::kVehicle, layers::kTrailer, layers::kProduct};
+    return !Physics::OverlapBox({transform().TransformPoint(box.center), transform().rotation()}, box.extents, bodies,
+                                Triggers::Ignore)
+                .empty();
 }
 
 void BuildingGround::ShapeRim() {

@@ -37,7 +37,7 @@ DrivingTuning DrivingTuning::Read(const DataTable& table) {
     return tuning;
 }
 
-void DrivingTuning::ApplyTo(VehicleController& controller, Rigidbody& body) const {
+void DrivingTuning::ApplyTo(VehicleController& controller, Rigidbody& body, float carriedMass) const {
     controller.maxDriveForce = maxDriveForce;
     controller.maxBrakeForce = maxBrakeForce;
     controller.maxSpeedForward = maxSpeedForward;
@@ -51,7 +51,7 @@ void DrivingTuning::ApplyTo(VehicleController& controller, Rigidbody& body) cons
     body.angularDrag = angularDrag;
 
     // Each wheel carries an even share; the controller corrects the rest position for the real share later.
-    const float cornerMass = body.mass() / float(std::max<std::size_t>(controller.wheels.size(), 1));
+    const float cornerMass = (body.mass() + carriedMass) / float(std::max<std::size_t>(controller.wheels.size(), 1));
     const float stiffness = cornerMass * Square(2 * kPi * suspensionFrequency);
     for (const Wheel& wheel : controller.wheels) {
         if (!wheel.wheelCollider) continue;

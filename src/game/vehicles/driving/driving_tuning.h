@@ -10,8 +10,8 @@ class VehicleController;
 
 /// A chassis' driving numbers, as "tuning/driving.toml" gives them for one kind of vehicle.
 struct DrivingTuning {
-    float maxDriveForce = 2000;                           ///< Newtons on each driven wheel.
-    float maxBrakeForce = 3000;                           ///< Newtons on each braked wheel.
+    float maxDriveForce = 2000;                           ///< Newtons on each driven wheel, or each track.
+    float maxBrakeForce = 3000;                           ///< Newtons on each braked wheel, or each track.
     float maxSpeedForward = 27.78f, maxSpeedReverse = 12; ///< m/s.
     float forceCurveShape = 0.5f;
     float maxSteerAngle = 35; ///< Degrees.
@@ -27,8 +27,10 @@ struct DrivingTuning {
     static DrivingTuning Load(std::string_view kind);
     static DrivingTuning Read(const DataTable& table);
 
-    /// Also springs each wheel for its share of the body's mass, so set the mass first.
-    void ApplyTo(VehicleController& controller, Rigidbody& body) const;
+    /// Also springs each wheel for its share of the mass that it carries: the body's, so set that first, and
+    /// `carriedMass`, kilograms of other bodies that rest on the wheels through joints, such as an excavator's revolving
+    /// body and arm.
+    void ApplyTo(VehicleController& controller, Rigidbody& body, float carriedMass = 0) const;
 };
 
 } // namespace bw

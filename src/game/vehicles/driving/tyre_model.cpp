@@ -55,6 +55,20 @@ float VehicleController::TrackThrottle(const Wheel& wheel) const {
     return wheel.isOnLeftSide ? throttleInputLeft : throttleInputRight;
 }
 
+void VehicleController::WeighTracks() {
+    m_trackLoad[0] = m_trackLoad[1] = 0;
+    for (const WheelData& data : m_wheelData)
+        if (const std::optional<WheelHit> hit = data.collider->GetGroundHit())
+            m_trackLoad[data.wheel->isOnLeftSide ? 0 : 1] += std::max(hit->force, 0.0f);
+}
+
+float VehicleController::TrackShare(const WheelData& data) const {
+    // A belt pulls wherever it bears on the ground, and the harder the more it bears: the sprocket's pull, or its brake,
+    // goes to the contacts by their load, so that a track lifted off one bump or pressed onto another still pulls in
+    // full, and a machine facing down a slope, its weight on its front rollers, holds on it.
+    return DivideOrZero(data.downforce, m_trackLoad[data.wheel->isOnLeftSide ? 0 : 1]);
+}
+
 float VehicleController::ThrottleOf(const Wheel& wheel) const {
     if (!wheel.drive) return 0;
     return isCaterpillarTrack && useSeparateTracks ? TrackThrottle(wheel) : throttleInput;
@@ -112,9 +126,12 @@ void VehicleController::ComputeTireForces(WheelData& data) const {
     if (data.isBraking) {
         data.finalInput = braking.amount - std::abs(throttle);
         force = data.finalInput * std::max(maxBrakeForce, 0.0f);
+        // A held belt holds wherever it bears, as it pulls.
+        if (isCaterpillarTrack) force *= TrackShare(data);
     } else {
         data.finalInput = Sign(throttle) * (std::abs(throttle) - braking.amount);
         force = DriveForce(wheel, data.finalInput * maxDriveForce);
+        if (isCaterpillarTrack) force *= TrackShare(data);
     }
 
     if (!data.grounded) {
@@ -184,7 +201,7 @@ void VehicleController::ApplyTireForces(WheelData& data) {
         body->AddForceAtPosition(lateral, lateralPoint);
     } else if (std::abs(throttleInput) < kTrackTurnInput) {
         // On the spot: the tracks push in opposite directions, and nothing else acts.
-        const Vec3 pivot = hit.forwardDir * (maxDriveForce * side * kPivotShare * steerInput);
+        const Vec3 pivot = hit.forwardDir * (maxDriveForce * TrackShare(data) * side * kPivotShare * steerInput);
         body->AddForceAtPosition(ClampLength(pivot, kPivotMaxForce), hit.point);
     } else {
         // A positive steer turns a tracked machine to its left: its right track pulls twice, its left one holds back.

@@ -85,6 +85,7 @@ void VehicleController::OnPhysicsStep() {
 
     bool anyGrounded = false;
     const bool resting = IsResting();
+    if (isCaterpillarTrack) WeighTracks();
     for (WheelData& data : m_wheelData) {
         if (resting) continue;
         SimulateWheel(data);

@@ -39,14 +39,14 @@ public:
     float maxSpeedReverse = 12;
     float constMaxSpeedForward = 0; ///< The limits for driving, copied when enabled.
     float constMaxSpeedReverse = 0;
-    float maxDriveForce = 2000;
+    float maxDriveForce = 2000; ///< Newtons on each driven wheel; on tracks, of each track, wherever its belt touches.
     float forceCurveShape = 0.5f; ///< How the drive force fades towards top speed: 0.5 is evenly, more holds it longer.
     float maxDriveSlip = 4;
     float driveForceToMaxSlip = 1000; ///< The excess force that spins a wheel fully.
 
     // Brakes.
 
-    float maxBrakeForce = 3000;
+    float maxBrakeForce = 3000; ///< Newtons on each braked wheel; on tracks, of each track, as the drive.
     float brakeForceToMaxSlip = 1000;
     BrakeMode brakeMode = BrakeMode::Slip;
     float maxBrakeSlip = 2;
@@ -153,6 +153,8 @@ private:
     // Tyres.
     void UpdateLocalFrame(WheelData& data) const;
     float TrackThrottle(const Wheel& wheel) const;
+    void WeighTracks();
+    float TrackShare(const WheelData& data) const;
     float ThrottleOf(const Wheel& wheel) const;
     Braking BrakingOf(const WheelData& data, float throttle) const;
     float DriveForce(const Wheel& wheel, float demand) const;
@@ -166,6 +168,7 @@ private:
     LayerMask layerMask, layerMaskWorking, currentMask;
     Vec3 previousPosition;
     bool m_usesHandbrake = false;
+    float m_trackLoad[2] = {}; ///< Newtons that the contacts of the left and the right track carry in this step.
     float m_lastStrongImpactTime = -kInfinity; ///< Real seconds.
 };
 

@@ -50,7 +50,9 @@ float VehicleSound::DriveShare() const {
         force += std::abs(wheel.tireForce.y);
         ++driven;
     }
-    return driven == 0 ? 0 : Clamp01(force / (float(driven) * controller->maxDriveForce));
+    // A track's pull is shared among its contacts, so a tracked machine's full pull is that of its two tracks.
+    const float drivers = controller->isCaterpillarTrack ? std::min(driven, 2) : driven;
+    return driven == 0 ? 0 : Clamp01(force / (float(drivers) * controller->maxDriveForce));
 }
 
 float VehicleSound::Load() const {

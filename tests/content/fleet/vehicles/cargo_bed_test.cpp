@@ -2,6 +2,7 @@
 #include "content/fleet/trucks.h"
 #include "content/goods/product_pieces.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/loose/dragable_object.h"
@@ -59,6 +60,15 @@ TEST_P(CargoBedTest, APieceOnTheOpenedBedIsLaidOutStrappedAndCarriedAsTheTruckDr
     ASSERT_TRUE(bed.isOpen);
     if (panels) {
         EXPECT_TRUE(panels->GetCurrentState().IsName("Open")) << "the panels are down";
+        // They hang down the bed's sides, where a forklift comes up to the bed, rather than stand out from them.
+        constexpr float kHangsOut = 0.2f; // Metres beyond the floor's edge: the side, a panel's thickness and its tilt.
+        const float edge = bed.packingSpace.x / 2;
+        for (const std::string_view side : {"LeftPanel", "RightPanel"})
+            for (const Ref<Collider>& solid : truckObject.FindDescendant(side)->GetAllInChildren<Collider>()) {
+                const Bounds box = solid->bounds();
+                for (const Vec3 corner : {box.min(), box.max()})
+                    EXPECT_LT(std::abs(truck.transform().InverseTransformPoint(corner).x), edge + kHangsOut) << side;
+            }
     }
 
     DragableObject& piece = PieceOnBed();

@@ -1,0 +1,97 @@
+// A long carrier's way across a fenced yard to a place: straight on where that is clear, round what stands in the way,
+// backing in where it cannot drive in, and none where the place is shut in.
+
+#include "driver/operator/carrier_way.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace bw::driver {
+namespace {
+
+constexpr float kYard = 25; ///< Metres from the middle to the fence.
+
+CarrierShape Truck() {
+    return {.turnRadius = 10, .ahead = 5, .behind = 5, .axisBehind = 2, .clearance = 2.5f};
+}
+
+DrivingRoom Yard(std::vector<Bounds> around) {
+    return {std::move(around), [](Vec3 point) { return std::abs(point.x) < kYard && std::abs(point.z) < kYard; }};
+}
+
+Bounds Block(Vec2 min, Vec2 max) { return Bounds::FromMinMax({min.x, 0, min.y}, {max.x, 3, max.y}); }
+
+std::optional<Way> WayTo(Placing start, Vec3 axis, const DrivingRoom& room) {
+    constexpr float kNear = 0.7f; // Metres from the axis's place that count as there.
+    return FindWays({{start}}, Truck(), room, 1, [&](Vec3 at) {
+        return std::hypot(at.x - axis.x, at.z - axis.z) < kNear ? 0 : -1;
+    }).front();
+}
+
+struct Case {
+    const char* name;
+    std::vector<Bounds> around;
+    Vec3 axis;
+    bool reached;
+    int fewestLegs, mostLegs;
+    bool backsIn; ///< Its last leg goes backwards.
+};
+
+class CarrierWayTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CarrierWayTest, TheWayReachesThePlaceClearOfEverythingAsItsWheelsAllow) {
+    const Case& test = GetParam();
+    const Placing start{{0, 0, 18}, {0, 0, -1}}; // In the gate, facing into the yard.
+    const DrivingRoom room = Yard(test.around);
+    const std::optional<Way> way = WayTo(start, test.axis, room);
+    ASSERT_EQ(way.has_value(), test.reached);
+    if (!way) return;
+    ASSERT_GE(int(way->legs.size()), test.fewestLegs);
+    EXPECT_LE(int(way->legs.size()), test.mostLegs);
+    EXPECT_EQ(way->legs.back().reverse, test.backsIn);
+    // Seen from its points, which tell its facing a little less well than the moves that made them.
+    CarrierShape seen = Truck();
+    seen.clearance -= 0.2f;
+    EXPECT_TRUE(room.Clear(way->legs, seen)) << "its body keeps clear all along the way";
+    // Each point follows the last by one step of the wheels: no jumps, and no turn tighter than they allow.
+    for (const Leg& leg : way->legs)
+        for (std::size_t i = 2; i < leg.points.size(); ++i) {
+            const Vec3 a = leg.points[i - 2], b = leg.points[i - 1], c = leg.points[i];
+            ASSERT_LT(Distance(b, c), 0.6f);
+            const float turn = Angle(b - a, c - b) * kDegToRad;
+            EXPECT_LE(turn / Distance(b, c), 1 / Truck().turnRadius + 0.01f);
+        }
+    const Vec3 end = way->legs.back().points.back(), before = way->legs.back().points.end()[-2];
+    const Vec3 facing = Normalized(way->legs.back().reverse ? before - end : end - before);
+    const Vec3 axis = Truck().AxisOf({end, facing});
+    EXPECT_LT(std::hypot(axis.x - test.axis.x, axis.z - test.axis.z), 0.7f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Yards, CarrierWayTest,
+    testing::Values(
+        Case{"Open", {}, {0, 0, 0}, true, 1, 1, false},
+        // A block across the way: it goes round, forwards.
+        Case{"Round", {Block({-6, 4}, {6, 7})}, {0, 0, -8}, true, 1, 3, false},
+        // A pocket off to the side, open towards the gate's side only, too short to drive into nose first: it goes on
+        // past and backs in.
+        Case{"Pocket", {Block({-24, -4}, {-10, -2}), Block({-24, -20}, {-10, -18})}, {-20, 0, -11}, true, 2, 6, true},
+        // Shut in on every side.
+        Case{"ShutIn", {Block({-10, -12}, {10, -10}), Block({-10, 10}, {10, 12}), Block({-12, -12}, {-10, 12}),
+                        Block({10, -12}, {12, 12})},
+             {0, 0, 0}, false, 0, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CarrierWayTest, ACarrierStandingCloseBesideWhatItSetLeavesWithoutComingCloser) {
+    // Its side a metre from a wall, within its clearance: it may leave, but not turn towards the wall.
+    const Bounds wall = Block({2.4f, -6}, {3, 6});
+    const DrivingRoom room = Yard({wall});
+    const std::optional<Way> way = WayTo({{0, 0, 0}, {0, 0, -1}}, {-10, 0, 12}, room);
+    ASSERT_TRUE(way);
+    for (const Leg& leg : way->legs)
+        for (const Vec3 point : leg.points) EXPECT_GE(wall.min().x - point.x, 2.4f - 0.05f);
+}
+
+} // namespace
+} // namespace bw::driver

@@ -1,0 +1,269 @@
+#include "driver/operator/crane_driving.h"
+
+#include "driver/operator/driving.h"
+#include "driver/operator/operator.h"
+#include "engine/core/time.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/vehicles/driving/vehicle_controller.h"
+#include "game/vehicles/driving/vehicle_standard_input.h"
+#include "game/vehicles/vehicle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bw::driver {
+namespace {
+
+float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+/// Degrees that a way turns through from one heading to the next, in the plan.
+float Bend(Vec3 before, Vec3 after) {
+    const float turn = Atan2Deg(after.x, after.z) - Atan2Deg(before.x, before.z);
+    return std::remainder(turn, 360.0f);
+}
+
+/// The steering keys held for a share of the time that grows with how far off its aim it is, up to all of it at
+/// `fullLock` degrees: a truck held on full lock swings wide and overshoots.
+void SteerFor(Operator& op, float off, float deadZone, float fullLock) {
+    const bool press = float(Time::Frame() % 10) < 10 * std::min(1.f, std::abs(off) / fullLock);
+    op.hands.Keys("A", "D", press ? off : 0, deadZone);
+}
+
+void Stop(Operator& op, Vehicle& vehicle) {
+    op.hands.Key("W", false);
+    op.hands.Keys("A", "D", 0);
+    op.hands.Key("S", true);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
+    op.hands.Key("S", false);
+}
+
+/// By the gear lever's key, until the lever shows that gear.
+void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
+    for (int tries = 0; vehicle.input && vehicle.input->reverse != reverse && tries < 4; ++tries) {
+        op.hands.Press("R");
+        op.Wait(0.2f);
+    }
+}
+
+/// Metres from the carrier's middle back to the middle of its wheels that do not steer, about which it turns.
+float PivotBehind(const Vehicle& vehicle) {
+    float sum = 0;
+    int count = 0;
+    if (vehicle.controller)
+        for (const Wheel& wheel : vehicle.controller->wheels)
+            if (!wheel.steer && wheel.wheelCollider) {
+                sum += vehicle.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+                ++count;
+            }
+    return count == 0 ? 0 : -sum / float(count);
+}
+
+/// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
+/// forward gear again; false when something held it up on the way. `driven`, when given, gets the points that its
+/// middle passed.
+///
+/// It steers the point about which it turns, between its fixed wheels, for a point some way back along the track.
+/// Steered by its middle it would swing that the wrong way first, since turning the wheels to bring its back round
+/// swings its front out, and it would leave the track altogether.
+bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& track, float reached = 2,
+                      std::vector<Vec3>* driven = nullptr) {
+    constexpr float kLookBack = 5, kLost = 3, kSpeed = 1.2f;   // Metres, and metres a second.
+    // Within twice the reach of the end, an end that lies ahead of its pivot has been passed.
+    const float passing = 2 * reached;
+    constexpr float kBackingDeadZone = 2, kFullLockOff = 25;   // Degrees.
+    constexpr float kTrackStep = 0.5f;                         // Metres between the points of `driven`.
+    if (track.empty()) return true;
+    op.Doing("backing the crane");
+    ShiftInto(op, vehicle, true);
+    // Where the pivot passed on the way in, from where it stands now back towards the start.
+    const float behind = PivotBehind(vehicle);
+    std::vector<Vec3> pivots;
+    for (std::size_t i = track.size(); i-- > 0;) {
+        const Vec3 way = track[std::min(i + 1, track.size() - 1)] - track[i == 0 ? 0 : i - 1];
+        const Vec3 along{way.x, 0, way.z};
+        const Vec3 heading = Length(along) > 0 ? Normalized(along) : vehicle.transform().forward();
+        pivots.push_back(track[i] - heading * behind);
+    }
+    const auto pivot = [&] { return vehicle.transform().position() - vehicle.transform().forward() * behind; };
+    std::size_t passed = 0;
+    // At the end, or past it: the end lies ahead of its pivot, and near or the last point of the way to it.
+    const auto out = [&] {
+        const Vec3 to = pivots.back() - pivot();
+        const float distance = Plan(pivots.back(), pivot());
+        const bool ahead = Dot(to, vehicle.transform().forward()) > 0;
+        return distance < reached || (ahead && (distance < passing || passed + 1 == pivots.size()));
+    };
+    HeldUp held(vehicle);
+    bool stuck = false;
+    const bool arrived = op.WaitUntil(
+        [&] {
+            if (out()) return true;
+            if (held()) return stuck = true;
+            if (driven && (driven->empty() || Plan(driven->back(), vehicle.transform().position()) > kTrackStep))
+                driven->push_back(vehicle.transform().position());
+            const Vec3 here = pivot();
+            // The nearest point not yet passed, and then the first that lies far enough back; far from the nearest,
+            // it has lost its way and stops.
+            while (passed + 1 < pivots.size() && Plan(pivots[passed + 1], here) <= Plan(pivots[passed], here)) ++passed;
+            if (Plan(pivots[passed], here) > kLost) return stuck = true;
+            std::size_t aim = passed;
+            while (aim + 1 < pivots.size() && Plan(pivots[aim], here) < kLookBack) ++aim;
+            const Vec3 to = pivots[aim] - here;
+            const float back = -Dot(to, vehicle.transform().forward()), side = Dot(to, vehicle.transform().right());
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+            // Backing up, the wheels turned right swing its back to the right.
+            SteerFor(op, Atan2Deg(side, back), kBackingDeadZone, kFullLockOff);
+            return false;
+        },
+        60);
+    Stop(op, vehicle);
+    ShiftInto(op, vehicle, false);
+    return arrived && !stuck;
+}
+
+} // namespace
+
+void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
+    ShiftInto(op, vehicle, false);
+    constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
+    constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
+    constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
+    constexpr float kBrakeAbove = 1;                                              // Metres a second.
+    constexpr float kLookAhead = 6, kPassedWithin = 10;                           // Metres.
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec3 point = points[i];
+        const bool last = i + 1 == points.size();
+        // It slows down before a crossroads where it turns, or it runs wide of the corner and off the road.
+        const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
+        const bool corner = !last && std::abs(Bend(point - from, points[i + 1] - point)) > kCorner;
+        op.Doing("driving the crane to the site");
+        // It keeps to the line from the last point as a driver keeps to a lane, steering at a point a little ahead on
+        // it: a carrier that makes straight for each point runs wide, and circles round one that is close by.
+        const Vec3 lane{point.x - from.x, 0, point.z - from.z};
+        const float laneLength = Length(lane);
+        const auto along = [&] { return Dot(vehicle.transform().position() - from, lane / laneLength); };
+        const auto aim = [&] {
+            if (i == 0 || laneLength < kLookAhead) return point;
+            const float at = along();
+            return at + kLookAhead >= laneLength ? point : from + lane / laneLength * std::max(0.0f, at + kLookAhead);
+        };
+        const bool arrived = op.WaitUntil(
+            [&] {
+                const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, aim());
+                const bool behind = std::abs(BearingTo(vehicle, point)) > 90;
+                if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && behind)) return true;
+                // A point on the way that it has come abreast of is passed, though a wide bend took it a little off.
+                if (!last && i > 0 && laneLength > 0 && along() >= laneLength && distance < kPassedWithin) return true;
+                const float limit = last && distance < kSlowFrom   ? kCreep
+                                    : std::abs(off) > 15 || (corner && distance < kCornerNear) ? kBend
+                                                                                                : kCruise;
+                op.hands.Key("W", std::abs(vehicle.GetSpeed()) < limit);
+                // A heavy carrier rolls on far: it brakes down to the speed of a bend, and creeps the last metres.
+                op.hands.Key("S", !last && std::abs(vehicle.GetSpeed()) > limit + kBrakeAbove);
+                op.hands.Keys("A", "D", off, 2);
+                return false;
+            },
+            120);
+        if (!arrived) throw CommandError("the crane got stuck on its way to the site");
+    }
+    Stop(op, vehicle);
+}
+
+HeldUp::HeldUp(const Vehicle& vehicle) : vehicle_(vehicle), mark_(vehicle.transform().position()), since_(Time::Now()) {}
+
+bool HeldUp::operator()() {
+    constexpr float kMoved = 0.3f, kSeconds = 5; // Metres, and seconds of game time.
+    if (Plan(mark_, vehicle_.transform().position()) > kMoved) {
+        mark_ = vehicle_.transform().position();
+        since_ = Time::Now();
+    }
+    return Time::Now() - since_ > kSeconds;
+}
+
+CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind) {
+    constexpr float kRoomToTurn = 1.1f; // Times its tightest turn, for the steering is not turned at once.
+    CarrierShape shape;
+    shape.axisBehind = axisBehind;
+    // Its length is what it shows, a boom that reaches out over its cab and all.
+    const Transform& frame = carrier.transform();
+    float first = -kInfinity, last = kInfinity;
+    for (const Ref<MeshRenderer>& part : carrier.object().GetAllInChildren<MeshRenderer>()) {
+        if (!part->mesh) continue;
+        for (const Vec3 corner : part->mesh->bounds().Corners()) {
+            const float z = frame.InverseTransformPoint(part->transform().TransformPoint(corner)).z;
+            first = std::max(first, z);
+            last = std::min(last, z);
+        }
+    }
+    if (first > last) {
+        shape.ahead = first;
+        shape.behind = -last;
+    }
+    if (!carrier.controller) return shape;
+    float steered = 0;
+    int count = 0;
+    for (const Wheel& wheel : carrier.controller->wheels)
+        if (wheel.steer && wheel.wheelCollider) {
+            steered += frame.InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+            ++count;
+        }
+    if (count == 0) return shape;
+    const float pivot = PivotBehind(carrier), base = steered / float(count) + pivot;
+    const float rear = base / std::tan(carrier.controller->maxSteerAngle * kDegToRad);
+    shape.turnRadius = kRoomToTurn * std::hypot(rear, pivot);
+    return shape;
+}
+
+Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
+    if (planned.reverse) {
+        // Backed along its points from the first to the last: the track that it would have left driving out.
+        std::vector<Vec3> track(planned.points.rbegin(), planned.points.rend());
+        constexpr float kIntoThePlace = 0.8f; // Metres.
+        Driven driven{{{}, true}};
+        driven.arrived = BackCarrierAlong(op, carrier, track, kIntoThePlace, &driven.leg.points);
+        driven.leg.points.push_back(carrier.transform().position());
+        return driven;
+    }
+    constexpr float kArrived = 0.8f, kOvershot = 2, kSlowFrom = 8, kTrackStep = 0.5f, kLost = 3; // Metres.
+    constexpr float kOnSite = 2.5f, kBend = 1.5f, kCreep = 0.8f, kBrakeAbove = 1;      // Metres a second.
+    constexpr float kSharp = 15, kFullLock = 20;                                       // Degrees.
+    op.Doing("driving the crane to its place");
+    ShiftInto(op, carrier, false);
+    Driven driven{{{carrier.transform().position()}, false}};
+    const std::vector<Vec3>& line = planned.points;
+    const float total = LineLength(line);
+    float progress = 0;
+    HeldUp held(carrier);
+    bool stuck = false;
+    driven.arrived = op.WaitUntil(
+        [&] {
+            float offLine = 0;
+            const Vec3 here = carrier.transform().position(), aim = AimOnLine(line, here, progress, &offLine);
+            if (Plan(driven.leg.points.back(), here) > kTrackStep) driven.leg.points.push_back(here);
+            if (held() || offLine > kLost) return stuck = true;
+            const float left = driver::PlanDistance(carrier, line.back());
+            // At the end of the line, or past it, though off to the side: then it is planned on from where it stands.
+            if (progress >= total - kArrived && left < kArrived) return true;
+            if (left < kOvershot && std::abs(BearingTo(carrier, line.back())) > 90) return true;
+            if (progress >= total) return true;
+            const float off = BearingTo(carrier, aim);
+            const float limit = left < kSlowFrom ? kCreep : std::abs(off) > kSharp ? kBend : kOnSite;
+            op.hands.Key("W", std::abs(carrier.GetSpeed()) < limit);
+            op.hands.Key("S", std::abs(carrier.GetSpeed()) > limit + kBrakeAbove);
+            SteerFor(op, off, 1, kFullLock);
+            return false;
+        },
+        120) && !stuck;
+    Stop(op, carrier);
+    return driven;
+}
+
+std::vector<Leg> WayBack(const std::vector<Leg>& way, std::size_t keep) {
+    std::vector<Leg> back;
+    for (std::size_t i = way.size(); i-- > keep;)
+        back.push_back({{way[i].points.rbegin(), way[i].points.rend()}, !way[i].reverse});
+    return back;
+}
+
+} // namespace bw::driver
