@@ -252,7 +252,7 @@ void BuildFixtures(Scene& scene, const Layout& layout) {
                          .contractSpots = 6,
                          .borders = {70, 0, 60},
                          .rental = "StoreForklift",
-                         .rentalAt = {28, 0, 16}});
+                         .rentalAt = {24, 0, 16}});
     Object& pit = at("Gravel Pit");
     BuildGravelPit(pit);
     AddStoreYard(

@@ -189,6 +189,14 @@ BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from,
 
 constexpr float kGapOnBed = 0.3f; ///< Metres between pieces side by side along a bed, for the forks' play.
 
+/// How many of the pieces fit side by side along the bed, in slots as long as the longest of them.
+int SlotsOnBed(const BedHands& bed, const RefList<DragableProduct>& pieces) {
+    float longest = 0;
+    for (const Ref<DragableProduct>& piece : pieces)
+        longest = std::max({longest, piece->GetPackingSizeX(), piece->GetPackingSizeY()});
+    return std::max(1, int(bed.bed().packingSpace.y / (longest + kGapOnBed)));
+}
+
 /// Where pieces of different lengths lie side by side along the bed, each by its own length, as shares of the bed's
 /// length from its rear: for as many of them, in order, as fit, the row in the bed's middle.
 std::vector<float> RowAlongBed(const BedHands& bed, const RefList<DragableObject>& pieces) {
@@ -329,6 +337,20 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     const BedRow row = BedRow::Of(wanted, length, side);
     op.SwitchTo(yard.forklift);
     ForkliftHands forks(op, yard.forklift);
+    // What lies on one side and goes side by side along the bed in slots of the longest piece needs none of the rest.
+    const bool oneSide = std::ranges::all_of(wanted, [&](const Ref<DragableProduct>& piece) {
+        return side(piece->transform().position()) == side(wanted.front()->transform().position());
+    });
+    if (const int slots = SlotsOnBed(bed, wanted); oneSide && slots >= Count(wanted)) {
+        for (int slot = 0; slot < Count(wanted); ++slot) {
+            DragableProduct& piece = *wanted[std::size_t(slot)];
+            const Vec3 from = piece.transform().position();
+            forks.PickUp(piece);
+            const BedPlace place = PlaceOnBed(bed, piece, from, (float(slot) + 0.5f) / float(slots));
+            forks.SetDown(place.at, place.along, bed.FloorHeight());
+        }
+        wanted.clear();
+    }
     // The row only says where each product goes: the forks take the nearest piece of it that is left, as before.
     RefList<DragableProduct> left = wanted;
     std::vector<Ref<DragableProduct>> bottoms(row.stacks.size());
