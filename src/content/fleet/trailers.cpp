@@ -74,8 +74,9 @@ TrailerConector& Couple(Object& root, Trailer& trailer, Vec3 kingpin, bool flatb
 constexpr float kWellTop = 0.95f, kRearTop = 1.25f;
 constexpr float kWellFront = -3.6f, kWellRear = -8.8f, kLowbedRear = -12.2f;
 constexpr float kRampLength = 2.6f;
-/// Degrees from folded upright to lying on the ground from the rear deck's edge.
-constexpr float kRampDown = 90 + 28.7f;
+/// Degrees from folded upright to lying on the ground from the rear deck's edge. They fold back, away from the deck:
+/// a turn about x by a negative angle tips the ramps' top towards -z.
+constexpr float kRampDown = -(90 + 28.7f);
 constexpr float kRampSeconds = 3;
 
 /// A solid box on the trailers' layer, which wheels and tracks stand on. It is a unit wide and scaled by its object

@@ -19,7 +19,7 @@ inline constexpr float kFlatbedAxles[] = {-9.0f, -10.3f, -11.6f};
 inline constexpr float kLowbedAxles[] = {-10.0f, -11.3f};
 
 void BuildFlatbedTrailer(Object& root);
-/// Its ramps are a child hinged at the deck's rear end, folded up; they come down as it turns positively about x.
+/// Its ramps are a child hinged at the deck's rear end, folded up; they come down as it turns negatively about x.
 void BuildLowbedTrailer(Object& root);
 Template FlatbedTrailer();
 Template LowbedTrailer();

@@ -37,7 +37,10 @@ Routine Trailer::StandOnGround() {
 
 void Trailer::PreperToStart() {
     isGrounded = true;
-    if (joint) {
+    // The ground takes over the front only of a trailer that stands alone: a coupled one hangs on the fifth wheel, and
+    // moving the joint's anchor there would pull the kingpin down through the tractor.
+    const bool coupled = connector && connector->conected;
+    if (joint && !coupled) {
         joint->connectedAnchor.y = groundValueForTrailer;
         joint->yMotion = JointMotion::Locked;
     }

@@ -161,6 +161,11 @@ TEST_P(LowbedRampTest, TheRampControlLowersTheRampsToClimbAndRaisesThem) {
     EXPECT_TRUE(connector.rampDown);
     EXPECT_TRUE(connector.trialerRampAnimator->GetCurrentState().IsName("Down"));
     EXPECT_TRUE(climbable());
+    // Lowered, they reach back from the rear deck's edge down to the ground behind the trailer, not over the deck.
+    constexpr float kRearEdge = -12.2f, kRearTop = 1.25f + fleet::kModelOffset.y;
+    const Vec3 ramp = trailer.transform().InverseTransformPoint(connector.rampColliders.front()->transform().position());
+    EXPECT_LT(ramp.z, kRearEdge - 0.8f) << "the ramps' middle lies behind the trailer";
+    EXPECT_LT(ramp.y, kRearTop - 0.4f) << "and halfway down to the ground";
 
     Send("TrailerRampOpenCloses", 1);
     Wait(4);
