@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
-// A whole lot project played by the operator, step after step, with nothing skipped.
+namespace bw {
+class OnMapArea;
+} // namespace bw
+
+// A whole job played by the operator, step after step, with nothing skipped: a lot's project, a landmark (of one
+// building or of several parts) or a contract.
 namespace bw::driver {
 
 struct PlayedProject {
@@ -13,8 +18,11 @@ struct PlayedProject {
     bool summaryShown = false;      ///< The project's summary came up at the end.
 };
 
-/// Plays the tracked site's project from its current step to its end by input alone, each step within so many seconds
-/// of game time. Throws when a step cannot be played or the project does not end.
+/// Whether the site's job has ended: its building or every part of a landmark finished, or a contract handed in.
+bool JobEnded(const OnMapArea& site);
+
+/// Plays the tracked site's job from its current step to its end by input alone, each step within so many seconds of
+/// game time. Throws when a step cannot be played or the job does not end. A contract has no summary to wait for.
 PlayedProject PlayWholeProject(Driver& game, float secondsPerStep = 3000);
 
 } // namespace bw::driver

@@ -73,6 +73,18 @@ void Hands::TapWhenReady(std::string_view target, float seconds) {
     Tap(target);
 }
 
+void Hands::Drag(Vec2 from, Vec2 to) {
+    constexpr int kMoves = 4;
+    SyntheticInput::FingerDown(kTappingFinger, from);
+    driver_.Tick(kTicksHeld);
+    for (int move = 1; move <= kMoves; ++move) {
+        SyntheticInput::FingerMove(kTappingFinger, from + (to - from) * (float(move) / kMoves));
+        driver_.Tick(kTicksHeld);
+    }
+    SyntheticInput::FingerUp(kTappingFinger, to);
+    driver_.Tick(kTicksHeld);
+}
+
 void Hands::TapAt(Vec2 pixel) {
     SyntheticInput::FingerDown(kTappingFinger, pixel);
     driver_.Tick(kTicksHeld);

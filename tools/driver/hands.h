@@ -41,6 +41,8 @@ public:
     /// Waits for a panel that is still opening.
     void TapWhenReady(std::string_view target, float seconds = 10);
     void Press(std::string_view key);
+    /// A finger put down at one point, drawn to the other a little at a time, and lifted, as a list is scrolled.
+    void Drag(Vec2 from, Vec2 to);
     void PressPad(std::string_view button);
 
     // These take no time, but a finger on a stick or a lever a tick, and hold until they are changed. Setting what is

@@ -176,7 +176,14 @@ void PlayBreaking(Operator& op, Building& building) {
     std::optional<Span> span;
     float outside = kOutside;
     std::vector<Stand> stands = StandsRound(seen, {kOutside, kOutside}, outside);
-    for (std::size_t next = 0; next < stands.size() && !done(); ++next) {
+    // A blow that glances off leaves a patch whole here and there: once round, it goes round again for those.
+    constexpr int kRounds = 2;
+    for (std::size_t next = 0, round = 0; round < kRounds && !done(); ++next) {
+        if (next == stands.size()) {
+            next = 0;
+            ++round;
+            if (round == kRounds) break;
+        }
         const Stand& stand = stands[next];
         if (machine.isWorking) arm.Work(false);
         op.Doing(fmt::format("driving the excavator to break the slab from {:.1f}, {:.1f}", stand.at.x, stand.at.y));
@@ -190,7 +197,7 @@ void PlayBreaking(Operator& op, Building& building) {
             span = SpanOf(arm);
             outside = std::max(kOutside, span->nearest - kEdgeIn);
             stands = StandsRound(seen, *span, outside);
-            next = -1; // Round again from the first stand, further off if the arm needs it.
+            next = -1; // Round from the first stand, further off if the arm needs it.
             continue;
         }
         op.Doing("breaking the old slab");

@@ -1,3 +1,4 @@
+#include "driver/operator/clear_lot.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/lanes.h"
 #include "driver/operator/operator.h"
@@ -20,8 +21,11 @@ void PlayRolling(Operator& op, Building& building) {
     if (!building.CurrentWork().As<RollingGround>()) throw CommandError("the step rolls no ground");
     const auto done = StepOver(building);
     Vehicle& roller = Operator::VehicleOfCategory("Roller");
-    op.SwitchTo(roller);
     OnMapArea& site = TrackedSite();
+    // Its lanes cover the whole square: the machines of the earlier steps, such as the breaker's excavator, go home
+    // first rather than stand in them.
+    DriveMachinesOffTheLot(op, site, &roller);
+    op.SwitchTo(roller);
     // Lanes a little under the drum's width apart, so that they overlap.
     const Lanes lanes{.half = {building.size, building.size}, .width = 1.4f};
     const std::vector<Vec2> route = lanes.Route();

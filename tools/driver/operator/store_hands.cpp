@@ -3,6 +3,7 @@
 #include "driver/operator/operator.h"
 #include "engine/scene/find.h"
 #include "engine/widgets/controls/button.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/controls/toggle.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/sites/on_map_area.h"
@@ -42,10 +43,29 @@ Row& WaitForRow(Operator& op, Matches matches, const std::string& what) {
     return *row;
 }
 
+/// Drags the list that holds the control up by a finger, from its lowest shown control, until the control can be
+/// tapped: as a player scrolls down to a product below the first few.
+void ScrollUntilReachable(Operator& op, const Object& control) {
+    constexpr int kMostDrags = 12;
+    constexpr float kDrag = 200; // Pixels, about a row and a half.
+    const Ref<ScrollView> list = control.GetInParents<ScrollView>();
+    for (int drag = 0; list && drag < kMostDrags && !Hands::CanTap(control); ++drag) {
+        std::optional<Vec2> lowest;
+        for (const VisibleWidget& widget : Widgets::ListVisible())
+            if (widget.control && widget.tapPoint && widget.object->GetInParents<ScrollView>() == list &&
+                (!lowest || widget.tapPoint->y > lowest->y))
+                lowest = widget.tapPoint;
+        if (!lowest || lowest->y < kDrag) return;
+        op.hands.Drag(*lowest, *lowest - Vec2{0, kDrag});
+        op.Wait(0.5f);
+    }
+}
+
 /// Taps the row's plus arrow until its amount reaches the goal.
 void StepUpTo(Operator& op, Object& row, const std::function<int()>& amount, int goal, const std::string& what) {
     const Ref<Object> plus = row.FindDescendant("Plus");
     if (!plus) throw CommandError("the row for " + what + " has no arrow");
+    ScrollUntilReachable(op, *plus);
     for (int step = 0; amount() < goal; ++step) {
         if (step == kMostSteps) throw CommandError(fmt::format("{} stops at {} of {}", what, amount(), goal));
         op.hands.Tap(*plus);

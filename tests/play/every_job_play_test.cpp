@@ -1,0 +1,129 @@
+// The longer run: every job that is not played whole elsewhere, taken by a company of the highest level with the
+// whole fleet, and played by the operator from its first step to its pay, with no skip.
+
+#include "driver/world.h"
+#include "engine/scene/find.h"
+#include "game/construction/building/building.h"
+#include "game/construction/catalogue/building_project.h"
+#include "game/construction/catalogue/folders.h"
+#include "game/construction/sites/on_map_area.h"
+#include "game/construction/sites/plot.h"
+#include "game/construction/sites/quest_area.h"
+#include "game/session/game_controller.h"
+#include "play/play_test.h"
+#include "play/whole_project.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace bw::driver {
+namespace {
+
+/// A job and the place where it is built: a lot and its project, a landmark's place, or a contract's site and the
+/// contract that it is made to offer.
+struct EveryJob {
+    std::string_view site;
+    std::string_view project; ///< A lot's project or a contract; none for a landmark.
+    std::string_view name;
+};
+
+[[maybe_unused]] void PrintTo(const EveryJob& job, std::ostream* out) { *out << job.name; }
+std::string Name(const testing::TestParamInfo<EveryJob>& info) { return std::string(info.param.name); }
+
+class EveryJobPlayTest : public PlayTest, public testing::WithParamInterface<EveryJob> {
+protected:
+    static Ref<OnMapArea> Site() {
+        for (const Ref<OnMapArea> site : FindAll<OnMapArea>(Inactive::Include))
+            if (site->object().name == GetParam().site) return site;
+        return nullptr;
+    }
+
+    /// Takes the job as the map's row would: a lot by `begin`, the rest by claiming the site. Counted as a set-up.
+    void Take() {
+        const EveryJob& job = GetParam();
+        const Ref<OnMapArea> site = Site();
+        ASSERT_TRUE(site) << "the town has no place " << job.site;
+        if (site.As<Plot>()) {
+            Do(fmt::format("begin {} {}", job.site, job.project));
+            return;
+        }
+        ++game.shortcuts;
+        if (const Ref<QuestArea> offers = site.As<QuestArea>()) {
+            const Ref<QuestProject> wanted = Folders::Find<QuestProject>(job.project, Folders::kQuestProjects);
+            ASSERT_TRUE(wanted);
+            ASSERT_EQ(wanted->size, offers->size) << "a site offers only contracts of its size";
+            offers->currentProject = wanted;
+        }
+        site->Claim();
+        Session().SelectConstruction(site);
+        Do("wait 4");
+        ASSERT_TRUE(site->owned && site->building) << "the job is taken and its building stands";
+    }
+
+    /// Looks down on the site from above its southern edge.
+    void Look(std::string_view name) {
+        const Vec3 at = Site()->transform().position();
+        Do(fmt::format("view {} {} {} 180 38", at.x, at.y + 34, at.z + 44));
+        Shot(name);
+        Do("view game");
+    }
+};
+
+TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
+    // The highest level offers every job and owns every machine that a job asks for; coins buy the materials.
+    Do("company Builders\nwait 2\ngrant exp 100000\ngrant fleet\ngrant coins 60000\nwait 1");
+    Take();
+    if (HasFatalFailure()) return;
+    const Ref<OnMapArea> site = Site();
+    const int setUps = game.shortcuts, coins = Coins();
+    Look(fmt::format("{}-taken", GetParam().name));
+
+    PlayedProject played;
+    try {
+        played = PlayWholeProject(game);
+    } catch (const CommandError& error) {
+        // From the player's camera, behind the machine that stopped, and over the site.
+        Shot(fmt::format("{}-stopped", GetParam().name));
+        Look(fmt::format("{}-stopped-site", GetParam().name));
+        FAIL() << "stopped at " << error.what();
+    }
+    RecordProperty("steps", fmt::format("{}", fmt::join(played.steps, " ")));
+    EXPECT_TRUE(JobEnded(*site));
+    EXPECT_TRUE(played.summaryShown || site.As<QuestArea>()) << "the summary came up";
+    EXPECT_EQ(game.shortcuts, setUps) << "nothing skipped, nothing set up on the way";
+    EXPECT_GT(Coins(), coins) << "the company earned by it";
+    Do("wait 3");
+    Look(fmt::format("{}-finished", GetParam().name));
+}
+
+// None plays through yet. Each stops at the step and for the reason beside it; a job moves up into an enabled set of
+// its own once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
+constexpr EveryJob kStopping[] = {
+    // The dig: the compact excavator, working the large pit from inside it, does not finish it within the step's time.
+    {"Church", {}, "Church"},
+    // The pipes' delivery: at the products store the forklift cannot bring its forks under the pipes.
+    {"Pipeline1", {}, "Pipeline"},
+    // A part's slab: the mixer is caught on its pouring lane, on the pitch beside the part that it pours.
+    {"SportsGround", {}, "SportsGround"},
+    // Dug and poured, both paid; the clean-up: the mixer is caught on its way home to the base.
+    {"Contract2", "ContractSlab", "ContractSlab"},
+    // The beams' and tiles' delivery: at the products store the forklift cannot bring its forks under the roof beams.
+    {"Contract1", "ContractRoof", "ContractRoof"},
+    // Rolled; the dig onto the truck: the heavy excavator stops digging its cellar at about half.
+    {"Contract3", "ContractCellar", "ContractCellar"},
+    // Dug and poured; the bricks' delivery: at the products store the forklift cannot bring its forks under a pallet.
+    {"Lot1", "FamilyHouse", "FamilyHouse"},
+    // Broken; before the rubble's rolling the breaker's excavator, driven home, is caught in the base by a parked
+    // truck. When it gets home, the rubble is rolled and the slab poured.
+    {"Lot1", "Workshop", "Workshop"},
+    // The dig: the heavy excavator is caught at the rim of its pit. When it gets on, the pillars and the slab are
+    // poured and the steel's delivery stops: at the products store the forklift cannot bring its forks under the steel.
+    {"Lot1", "Warehouse", "Warehouse"},
+    // Dug; the tall pillars: the mixer, lining up again, ends off the lot with its chute never over the pillar.
+    {"Lot1", "ApartmentBlock", "ApartmentBlock"},
+};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_Stopping, EveryJobPlayTest, testing::ValuesIn(kStopping), Name);
+
+} // namespace
+} // namespace bw::driver
