@@ -19,6 +19,8 @@ bool IsContract(const OnMapArea& site) { return dynamic_cast<const QuestArea*>(&
 void WatchForTheSummary(Operator& op, PlayedProject& played) {
     // The operator closes the summary as soon as it shows, as a player does who goes on.
     op.eachTick = [&] { played.summaryShown |= SummaryShows(); };
+    // It may close the summary within the tick in which it shows.
+    op.onSummary = [&] { played.summaryShown = true; };
 }
 
 } // namespace
@@ -26,7 +28,8 @@ void WatchForTheSummary(Operator& op, PlayedProject& played) {
 bool JobEnded(const OnMapArea& site) {
     if (IsContract(site)) return !site.owned;
     // A lot's building ends its job; a landmark of several parts ends when its last part does.
-    if (dynamic_cast<const Plot*>(&site)) return site.building && site.building->finished;
+    // The lot's building goes once the last step ends, and the lot shows the finished one.
+    if (dynamic_cast<const Plot*>(&site)) return site.finished || (site.building && site.building->finished);
     return site.finished;
 }
 

@@ -40,7 +40,7 @@ TEST_P(WholeProjectPlayTest, TheOperatorBuildsItFromTheEmptyLotToTheSummaryWithN
 
     const PlayedProject played = PlayWholeProject(game);
     EXPECT_THAT(played.steps, testing::ElementsAreArray(whole.steps));
-    EXPECT_TRUE(building->finished);
+    EXPECT_TRUE(!building || building->finished) << "the building is finished, or gone with its project's end";
     EXPECT_TRUE(played.summaryShown) << "the summary came up";
     EXPECT_EQ(game.shortcuts, setUps) << "nothing skipped, nothing set up on the way";
     EXPECT_GT(Coins(), coins) << "the company earned by it";
@@ -56,24 +56,29 @@ TEST_P(WholeProjectPlayTest, TheOperatorBuildsItFromTheEmptyLotToTheSummaryWithN
 
 const auto kName = [](const auto& info) { return std::string(info.param.project); };
 
-// Both get through the dig, the slab, their first delivery and their walls by input, and stall at the roof's delivery:
-// at the products store the forklift loads the first roof beam onto the flatbed, and on the second trip fails to get
-// its forks under the next piece or onto the bed. Enabled again once that trip works.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_StallAtTheRoofBeams, WholeProjectPlayTest,
-    testing::Values(WholeProject{"Lot1",
-                                 "TimberCabin",
-                                 {"BuildingGround", "ConcreteGround", "ProductDeliveryTask", "BuildingWoodenWalls",
-                                  "ProductDeliveryTask", "RoofBuilding", "FinishConstruction"},
-                                 {4470, 62, 2440},
-                                 0},
-                    WholeProject{"Lot1",
-                                 "Garage",
-                                 {"BuildingGround", "ConcreteGround", "ProductDeliveryTask", "BuildingBrickWalls",
-                                  "ProductDeliveryTask", "RoofBuilding", "FinishConstruction"},
-                                 {4470, 62, 2440},
-                                 0}),
-    kName);
+INSTANTIATE_TEST_SUITE_P(Lots, WholeProjectPlayTest,
+                         testing::Values(WholeProject{"Lot1",
+                                                      "TimberCabin",
+                                                      {"BuildingGround", "ConcreteGround", "ProductDeliveryTask",
+                                                       "BuildingWoodenWalls", "ProductDeliveryTask", "RoofBuilding",
+                                                       "FinishConstruction"},
+                                                      {4470, 62, 2440},
+                                                      0}),
+                         kName);
+
+// It gets through the dig, the slab, the bricks and the walls by input, and stalls at the roof's delivery: at the
+// products store the forklift sets two roof tile pallets on the flatbed, and the third lies askew in its spot, so that
+// the line on which the forks would take it from its nearer end starts at the truck's rear corner, which the forklift
+// cannot reach. Enabled again once it takes such a pallet from its other end.
+INSTANTIATE_TEST_SUITE_P(DISABLED_StallAtTheThirdRoofTilePallet, WholeProjectPlayTest,
+                         testing::Values(WholeProject{"Lot1",
+                                                      "Garage",
+                                                      {"BuildingGround", "ConcreteGround", "ProductDeliveryTask",
+                                                       "BuildingBrickWalls", "ProductDeliveryTask", "RoofBuilding",
+                                                       "FinishConstruction"},
+                                                      {4470, 62, 2440},
+                                                      0}),
+                         kName);
 
 } // namespace
 } // namespace bw::driver

@@ -261,7 +261,7 @@ void BuildFixtures(Scene& scene, const Layout& layout) {
     Object& mill = at("Sawmill");
     BuildSawmill(mill);
     AddStoreYard(mill, {.store = "Sawmill",
-                        .firstSpot = {-12, 0, 24},
+                        .firstSpot = {-22, 0, 24},
                         .spots = 6,
                         .contractSpots = 4,
                         .borders = {70, 0, 64},

@@ -17,6 +17,7 @@
 #include "game/vehicles/vehicle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bw::town {
 namespace {
@@ -91,6 +92,8 @@ void AddStoreYard(Object& place, const StoreYard& yard) {
     for (int i = 0; i < yard.spots; ++i) {
         const bool bundle = i >= firstBundle;
         if (i > 0) x += i > firstBundle ? kBundleSpacing : bundle ? (kSpotSpacing + kBundleSpacing) / 2 : kSpotSpacing;
+        // The row leaves the lane down the yard's middle free, and goes on beyond it.
+        if (const float at = yard.firstSpot.x + x; std::abs(at) < kYardLane / 2) x += kYardLane / 2 - at;
         Object& spot = Spot(root, "Spot " + std::to_string(i + 1), yard.firstSpot + Vec3{x, 0, 0},
                             bundle ? kBundleSpotSize : kSpotSize);
         if (bundle) spot.transform().SetLocalRotation(Quat::Yaw(90));

@@ -11,6 +11,10 @@ class Object;
 
 namespace bw::town {
 
+/// Metres down the middle of a yard, along its z, that no spot of a store's row lies within: a truck drives in along
+/// it and stops beyond the row, and the forklift works on either side of it.
+inline constexpr float kYardLane = 9;
+
 /// How a yard's store lies in its place, in the place's own frame: a row of spots along x for bought pieces, and
 /// beside them room for a contract's supplies.
 struct StoreYard {

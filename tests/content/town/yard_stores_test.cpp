@@ -61,6 +61,7 @@ TEST_F(YardStoresTest, BundlesLieAlongTheRowOnSpotsOfTheirOwnSoThatTheForksComeA
         }
         const float at = Dot(spot->transform().position() - place.transform().position(), row);
         EXPECT_GT(at - along / 2, lastEnd) << spot->object().name << " overlaps the one before";
+        EXPECT_GE(std::abs(at), kYardLane / 2) << spot->object().name << " lies in the lane that a truck comes in by";
         lastEnd = at + along / 2;
     }
     EXPECT_EQ(bundleSpots, 3);

@@ -6,6 +6,7 @@
 #include "driver/operator/operator.h"
 #include "driver/operator/store_hands.h"
 #include "driver/world.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "game/construction/building/building.h"
 #include "game/construction/catalogue/construction_task.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace bw::driver {
@@ -212,6 +214,81 @@ std::vector<float> RowAlongBed(const BedHands& bed, const RefList<DragableObject
     return middles;
 }
 
+/// Of the bed's length that the piece takes, the forks' play included.
+float LengthOnBed(const DragableObject& piece) {
+    return std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) + kGapOnBed;
+}
+
+/// A load as the forks set it on the bed: a row of stacks one behind the other along the bed, each of one product, at
+/// most two high, and at the side of the bed that its pieces come from. The forks reach only a little way in from
+/// either side; a bed that opens at the site lays its load out over the whole floor, so a row holds what a trip
+/// carries. Pieces go on top of others only where the row is too short for all of them side by side.
+struct BedRow {
+    struct Stack {
+        float from, length; ///< Metres along the bed, from its rear, and its length there.
+        bool side;          ///< Of the truck, that its pieces lie on.
+        RefList<DragableProduct> pieces; ///< From the bottom up.
+    };
+    std::vector<Stack> stacks;
+
+    /// Of the pieces, in the order given, as many as the row takes; the others wait for another trip. `sideOf` tells
+    /// the side of the truck that a point lies on.
+    static BedRow Of(const RefList<DragableProduct>& pieces, float rowLength,
+                     const std::function<bool(Vec3)>& sideOf) {
+        BedRow row;
+        float used = 0;
+        for (const Ref<DragableProduct>& piece : pieces) {
+            const bool side = sideOf(piece->transform().position());
+            const auto half = std::ranges::find_if(row.stacks, [&](const Stack& stack) {
+                return stack.pieces.size() == 1 && stack.side == side && stack.pieces.front()->product == piece->product;
+            });
+            if (half != row.stacks.end()) half->pieces.push_back(piece);
+            else if (const float length = LengthOnBed(*piece); used + length <= rowLength) {
+                row.stacks.push_back({0, length, side, {piece}});
+                used += length;
+            }
+        }
+        // Then side by side again, as far as the row allows.
+        for (std::size_t i = 0; i < row.stacks.size(); ++i)
+            if (Stack& stack = row.stacks[i]; stack.pieces.size() == 2 && used + stack.length <= rowLength) {
+                const Stack single{0, stack.length, stack.side, {stack.pieces.back()}};
+                stack.pieces.pop_back();
+                used += single.length;
+                row.stacks.insert(row.stacks.begin() + std::ptrdiff_t(i) + 1, single);
+            }
+        // The row lies in the middle of the bed's length.
+        float from = (rowLength - used) / 2;
+        for (Stack& stack : row.stacks) {
+            stack.from = from;
+            from += stack.length;
+        }
+        return row;
+    }
+};
+
+/// Takes the forklift from beside the truck round behind its bed to its other side, from where it makes for the pieces
+/// there: a straight way from one side to the other would go through the truck.
+void RoundTheBed(Operator& op, ForkliftHands& forks, const Vehicle& forklift, const BedHands& bed) {
+    // Metres from the bed's rear edge, and from its middle line: to the far side well out, where it has room to turn
+    // to whichever piece it fetches next.
+    constexpr float kBehind = 5, kAside = 4, kOut = 7;
+    const Vec3 rear = bed.OnFloor(0.5f, 0), back = -bed.bed().packingOrigin->forward();
+    const Vec3 offset = forklift.transform().position() - rear, right = bed.bed().packingOrigin->right();
+    const Vec3 across = right * (Dot(offset, right) > 0 ? 1.0f : -1.0f); // Towards the side where it stands.
+    // Already behind the bed, where the pieces lie too, its way to them is clear.
+    if (Dot(offset, back) > kBehind / 2) return;
+    op.Doing("driving the forklift round behind the truck");
+    forks.DriveThrough({rear + back * kBehind + across * kAside, rear + back * kBehind - across * kOut});
+}
+
+/// The top of the piece's solid parts, where another is set on it.
+float TopOf(const DragableObject& piece) {
+    float top = -kInfinity;
+    for (const Ref<Collider>& collider : piece.colliders)
+        if (collider && !collider->isTrigger()) top = std::max(top, collider->bounds().max().y);
+    return top;
+}
+
 /// Drives onto the site and stops with the load's middle over the point, in the site's frame.
 void DriveLoadOnto(Operator& op, Vehicle& truck, const OnMapArea& site, Vec3 target) {
     const BedHands bed(op, truck);
@@ -240,23 +317,63 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     BedHands bed(op, truck);
     bed.SetOpen(true);
 
-    // Bundles lie side by side in a row and take the forks from the side: the nearest first, which nothing screens.
+    // The truck stands in the lane down the yard's middle, with pieces on either side of it: the forklift loads each
+    // from the side that the piece lies on, all of one side first. Of a side, the nearest first, which nothing screens.
+    const auto side = [&](Vec3 point) { return yard.Local(point).x > 0; };
+    const bool first = side(yard.forklift.transform().position());
     std::ranges::sort(pieces, {}, [&](const Ref<DragableProduct>& piece) {
-        return PlanDistance(yard.forklift, piece->transform().position());
+        const Vec3 at = piece->transform().position();
+        return std::pair{side(at) != first, PlanDistance(yard.forklift, at)};
     });
-    const int slots = SlotsOnBed(bed, pieces);
-    RefList<DragableProduct> loaded;
+    // Only what the zone still lacks, beyond what the bed holds already.
+    RefList<DragableProduct> onBed, wanted;
+    for (const Ref<DragableObject>& held : bed.bed().cargoDragableObj)
+        if (const Ref<DragableProduct> piece = held.As<DragableProduct>()) onBed.push_back(piece);
+    for (const Ref<DragableProduct>& piece : pieces)
+        if (!Contains(onBed, piece) && Missing(zone, zone.GetProductIndex(piece->product)) >
+                                           CountOf(wanted, piece->product) + CountOf(onBed, piece->product))
+            wanted.push_back(piece);
+    const float length = bed.bed().packingSpace.y;
+    const BedRow row = BedRow::Of(wanted, length, side);
     op.SwitchTo(yard.forklift);
     ForkliftHands forks(op, yard.forklift);
-    for (const Ref<DragableProduct>& piece : pieces) {
-        if (Count(loaded) == slots) break;
-        if (Missing(zone, zone.GetProductIndex(piece->product)) <= CountOf(loaded, piece->product)) continue;
-        const Vec3 from = piece->transform().position();
-        forks.PickUp(*piece);
-        const BedPlace place = PlaceOnBed(bed, *piece, from, (float(Count(loaded)) + 0.5f) / float(slots));
-        forks.SetDown(place.at, place.along, bed.FloorHeight());
-        loaded.push_back(piece);
+    // What lies on one side and goes side by side along the bed in slots of the longest piece needs none of the rest.
+    const bool oneSide = std::ranges::all_of(wanted, [&](const Ref<DragableProduct>& piece) {
+        return side(piece->transform().position()) == side(wanted.front()->transform().position());
+    });
+    if (const int slots = SlotsOnBed(bed, wanted); oneSide && slots >= Count(wanted)) {
+        for (int slot = 0; slot < Count(wanted); ++slot) {
+            DragableProduct& piece = *wanted[std::size_t(slot)];
+            const Vec3 from = piece.transform().position();
+            forks.PickUp(piece);
+            const BedPlace place = PlaceOnBed(bed, piece, from, (float(slot) + 0.5f) / float(slots));
+            forks.SetDown(place.at, place.along, bed.FloorHeight());
+        }
+        wanted.clear();
     }
+    // The row only says where each product goes: the forks take the nearest piece of it that is left, as before.
+    RefList<DragableProduct> left = wanted;
+    std::vector<Ref<DragableProduct>> bottoms(row.stacks.size());
+    for (const bool near : {first, !first})
+        // The bottom of every stack first, then what goes on top.
+        for (const std::size_t level : {0u, 1u})
+            for (std::size_t i = 0; i < row.stacks.size(); ++i) {
+                const BedRow::Stack& stack = row.stacks[i];
+                if (stack.pieces.size() <= level || stack.side != near) continue;
+                const auto next = std::ranges::find_if(left, [&](const Ref<DragableProduct>& piece) {
+                    return piece->product == stack.pieces.front()->product &&
+                           side(piece->transform().position()) == stack.side;
+                });
+                if (next == left.end()) continue;
+                const Ref<DragableProduct> piece = *next;
+                left.erase(next);
+                const Vec3 from = piece->transform().position();
+                if (side(yard.forklift.transform().position()) != near) RoundTheBed(op, forks, yard.forklift, bed);
+                forks.PickUp(*piece);
+                const BedPlace place = PlaceOnBed(bed, *piece, from, (stack.from + stack.length / 2) / length);
+                forks.SetDown(place.at, place.along, level == 0 ? bed.FloorHeight() : TopOf(*bottoms[i]));
+                if (level == 0) bottoms[i] = piece;
+            }
     forks.BackOff(2);
 
     op.SwitchTo(truck);

@@ -61,16 +61,38 @@ const town::Street* NearestStreet(const town::Layout& layout, Vec3 point) {
     return best;
 }
 
-/// Out of its parking bay the way that it faces, and through the gate of the place that it stands in, if any: places
-/// are fenced.
-std::vector<Vec3> WayOut(const Vehicle& vehicle) {
-    constexpr float kOutOfTheBay = 8; // Metres.
-    const Vec3 from = vehicle.transform().position();
+constexpr float kOutOfTheBay = 8; // Metres.
+
+/// Whether the vehicle stands in a bay of the place head first: bays lie along the place's depth, and are entered from
+/// the place's middle, so such a vehicle faces away from it.
+bool HeadFirstInBay(const Vehicle& vehicle, const town::Place& place) {
+    const Vec3 at = place.ToLocal(vehicle.transform().position());
+    const Vec3 facing = place.ToLocal(vehicle.transform().position() + vehicle.transform().forward()) - at;
+    constexpr float kAlongDepth = 0.7f; // Of the heading, along the place's depth.
+    return std::abs(facing.z) > kAlongDepth && facing.z * at.z > 0;
+}
+
+const town::Place* PlaceHolding(Vec3 point) {
     for (const town::Place& place : town::Layout::Get().places)
-        if (place.Contains(from))
-            return {from + vehicle.transform().forward() * kOutOfTheBay, place.ToWorld({0, 0, place.size.y / 2 - 6}),
-                    place.ToWorld({0, 0, place.size.y / 2 + 6})};
-    return {};
+        if (place.Contains(point)) return &place;
+    return nullptr;
+}
+
+/// Out of its parking bay the way that it faces, unless it was driven in head first and has backed out, and through
+/// the gate of the place that it stands in, if any: places are fenced.
+std::vector<Vec3> WayOut(const Vehicle& vehicle) {
+    const Vec3 from = vehicle.transform().position();
+    const town::Place* place = PlaceHolding(from);
+    if (!place) return {};
+    std::vector<Vec3> way{place->ToWorld({0, 0, place->size.y / 2 - 6}), place->ToWorld({0, 0, place->size.y / 2 + 6})};
+    if (!HeadFirstInBay(vehicle, *place)) way.insert(way.begin(), from + vehicle.transform().forward() * kOutOfTheBay);
+    return way;
+}
+
+/// A machine that was driven into its bay head first backs out of it before it makes for the gate, as a driver does.
+void BackOutOfBay(Operator& op, Vehicle& vehicle) {
+    const town::Place* place = PlaceHolding(vehicle.transform().position());
+    if (place && HeadFirstInBay(vehicle, *place)) BackUp(op, vehicle, kOutOfTheBay);
 }
 
 /// Which way D turns it, as a player finds out with a short press: a machine on tracks may turn against the key.
@@ -419,6 +441,7 @@ std::vector<Vec3> RouteToSite(const Vehicle& vehicle, const OnMapArea& site) {
 }
 
 void DriveAlongRoadsTo(Operator& op, Vehicle& vehicle, Vec3 point) {
+    BackOutOfBay(op, vehicle);
     DriveThrough(op, vehicle, RoadRouteTo(vehicle, point));
 }
 
@@ -429,7 +452,10 @@ void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 l
     const Vec3 gate = frame.TransformPoint({0, 0, depth - 2});
     const Vec3 target = frame.TransformPoint(localTarget);
     op.Doing("driving the " + vehicle.object().name + " to " + site.object().name);
-    if (PlanDistance(vehicle, gate) > depth + 10) DriveThrough(op, vehicle, RouteToSite(vehicle, site));
+    if (PlanDistance(vehicle, gate) > depth + 10) {
+        BackOutOfBay(op, vehicle);
+        DriveThrough(op, vehicle, RouteToSite(vehicle, site));
+    }
     const Vec3 approach = frame.TransformPoint({localTarget.x, 0, localTarget.z + 6});
     if (PlanDistance(vehicle, target) > 1) {
         if (PlanDistance(vehicle, gate) < PlanDistance(vehicle, target)) DriveThrough(op, vehicle, {gate}, 1.5f);

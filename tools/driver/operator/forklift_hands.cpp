@@ -274,6 +274,21 @@ void ForkliftHands::BackOff(float metres) {
     Gear(false);
 }
 
+void ForkliftHands::DriveThrough(const std::vector<Vec3>& points) {
+    constexpr float kPassed = 2; // Metres from a point at which it makes for the next.
+    Gear(false);
+    for (const Vec3 point : points)
+        if (!op_.WaitUntil(
+                [&] {
+                    if (PlanDistance(machine_, point) < kPassed) return true;
+                    CreepTowards(point, 2);
+                    return false;
+                },
+                kLegSeconds))
+            throw CommandError("the forklift could not get round to where it works");
+    Stop();
+}
+
 void ForkliftHands::PickUp(DragableObject& piece) {
     op_.Doing(fmt::format("lifting the {} with the forklift", piece.object().name));
     Vec3 along = PocketAxis(piece);

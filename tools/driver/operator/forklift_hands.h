@@ -3,6 +3,7 @@
 #include "engine/core/geometry.h"
 
 #include <functional>
+#include <vector>
 
 namespace bw {
 class DragableObject;
@@ -37,6 +38,8 @@ public:
                    int tries = 0);
     /// Backs straight away, by so many metres.
     void BackOff(float metres);
+    /// Drives through the points in turn, round what stands between, and stops at the last.
+    void DriveThrough(const std::vector<Vec3>& points);
 
 private:
     /// The forks' underside, above the ground under the forklift.

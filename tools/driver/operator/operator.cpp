@@ -106,6 +106,7 @@ void Operator::CloseWhatIsInTheWay() {
 void Operator::CloseTheSummary() {
     if (!summary_ || !summary_->content || !summary_->content->activeInHierarchy()) return;
     Doing("closing the summary");
+    if (onSummary) onSummary();
     hands.ReleaseAll();
     switch (hands.way()) {
     case Hands::Way::Fingers: {

@@ -54,6 +54,8 @@ public:
     std::vector<int> pagesRead;
     /// Called with each page that it reads, before it closes it.
     std::function<void(int page)> onPage;
+    /// Called when a project's summary shows, before it closes it.
+    std::function<void()> onSummary;
 
     /// By the key for the next vehicle.
     void SwitchTo(Vehicle& vehicle);

@@ -101,12 +101,22 @@ void StoreHands::OpenStore(const ProductsStore& store) {
     ShowOnlyPlaces(true);
     MapItemStore& place = WaitForRow<MapItemStore>(
         op_, [&](const MapItemStore& item) { return item.store == &store; }, store.storeName);
-    TapWhenReady(op_, place.object());
-    TapWhenReady(op_, place.goToStoreButton->object());
+    // A tap on the row opens it out to show its button. A tap that lands while the list or the row still moves is
+    // lost, and a player taps once more.
+    const Object& button = place.goToStoreButton->object();
+    const auto canTap = [&] { return Hands::CanTap(button); };
+    const auto entryOf = [&](const UIStoreLeftItem& item) { return item.storeObject == &store && !item.userProducts; };
+    for (int tap = 0; tap < 3 && !ShownRow<UIStoreLeftItem>(entryOf); ++tap) {
+        if (!op_.WaitUntil(canTap, 0.5f)) {
+            TapWhenReady(op_, place.object());
+            op_.WaitUntil(canTap, 2);
+        }
+        op_.Wait(0.5f);
+        if (canTap()) op_.hands.Tap(button);
+        op_.WaitUntil([&] { return bool(ShownRow<UIStoreLeftItem>(entryOf)); }, 2);
+    }
     // The panel opens on the entry that it showed last.
-    UIStoreLeftItem& entry = WaitForRow<UIStoreLeftItem>(
-        op_, [&](const UIStoreLeftItem& item) { return item.storeObject == &store && !item.userProducts; },
-        store.storeName);
+    UIStoreLeftItem& entry = WaitForRow<UIStoreLeftItem>(op_, entryOf, store.storeName);
     TapWhenReady(op_, entry.object());
 }
 

@@ -17,6 +17,10 @@ constexpr Color kWrap = Color::Hex(0xb9c4ca);   ///< Film over a pallet.
 constexpr Color kStrap = Color::Hex(0x2c5f9e);  ///< Banding round a bundle.
 constexpr Color kPrimer = Color::Hex(0x7b4f3e); ///< Steel fresh from the mill.
 constexpr Color kPipe = Color::Hex(0xd2762e);   ///< Drain pipes.
+// A flatbed's 6 m bed takes two of these end to end along one side, with room for the forks between them, so that a
+// cabin's or a garage's timber or roof goes in one trip.
+constexpr float kTimberLength = 2.6f;
+constexpr float kRoofBeamLength = 2.6f;
 
 /// Deck boards on three runners, with gaps for the forks from either end.
 void AddPallet(Model& m) {
@@ -97,7 +101,7 @@ MeshPtr RoofTilePallet() {
 
 MeshPtr TimberBundle() {
     return Cached("timber bundle", [](Model& m) {
-        const float length = 3.0f;
+        const float length = kTimberLength;
         AddBearers(m, length, 1.0f);
         const Vec2 plank{0.2f, 0.05f};
         for (int layer = 0; layer < 8; ++layer)
@@ -108,21 +112,21 @@ MeshPtr TimberBundle() {
                 m.Box({-0.4f + 0.2f * float(i), kBearerHeight + plank.y * (float(layer) + 0.5f), ragged / 2},
                       {plank.x - 0.008f, plank.y - 0.004f, length - ragged}, wood, Model::kSharp);
             }
-        for (const float z : {-1.1f, 0.0f, 1.1f}) AddBand(m, z, {1.0f, 0.4f}, kBearerHeight);
+        for (const float z : {-0.95f, 0.0f, 0.95f}) AddBand(m, z, {1.0f, 0.4f}, kBearerHeight);
         m.DarkenTowards(0, 0.2f);
     });
 }
 
 MeshPtr RoofBeamBundle() {
     return Cached("roof beam bundle", [](Model& m) {
-        const float length = 4.2f;
+        const float length = kRoofBeamLength;
         AddBearers(m, length, 0.72f);
         const Vec2 beam{0.12f, 0.2f};
         for (int layer = 0; layer < 3; ++layer)
             for (int i = 0; i < 6; ++i)
                 m.Box({-0.3f + 0.12f * float(i), kBearerHeight + beam.y * (float(layer) + 0.5f), 0},
                       {beam.x - 0.006f, beam.y - 0.006f, length}, kWood.Shaded(1.05f + 0.04f * float((i + layer) % 3)));
-        for (const float z : {-1.6f, 1.6f}) AddBand(m, z, {0.72f, 0.6f}, kBearerHeight);
+        for (const float z : {-0.95f, 0.95f}) AddBand(m, z, {0.72f, 0.6f}, kBearerHeight);
         m.DarkenTowards(0, 0.2f);
     });
 }
@@ -171,8 +175,8 @@ std::span<const Piece> Pieces() {
     static constexpr Piece kPieces[] = {
         {"Bricks", {1.2f, 1.0f, 1.0f}, 900, BrickPallet, Footing::Pallet},
         {"RoofTiles", {1.2f, 0.91f, 1.0f}, 700, RoofTilePallet, Footing::Pallet},
-        {"Timber", {1.08f, 0.57f, 3.0f}, 600, TimberBundle, Footing::Bearers},
-        {"RoofBeams", {0.8f, 0.77f, 4.2f}, 500, RoofBeamBundle, Footing::Bearers},
+        {"Timber", {1.08f, 0.57f, kTimberLength}, 600, TimberBundle, Footing::Bearers},
+        {"RoofBeams", {0.8f, 0.77f, kRoofBeamLength}, 500, RoofBeamBundle, Footing::Bearers},
         {"Pipes", {0.98f, 0.67f, 3.0f}, 400, PipeBundle, Footing::Bearers},
         {"Steel", {0.88f, 0.65f, 4.0f}, 1200, SteelBundle, Footing::Bearers},
     };
