@@ -73,10 +73,10 @@ TrailerConector& Couple(Object& root, Trailer& trailer, Vec3 kingpin, bool flatb
 // The lowbed's deck, in the model's space: a well between the gooseneck and a short rear deck over the axles.
 constexpr float kWellTop = 0.95f, kRearTop = 1.25f;
 constexpr float kWellFront = -3.6f, kWellRear = -8.8f, kLowbedRear = -12.2f;
-constexpr float kRampLength = 2.6f;
+using model::kRampLength;
 /// Degrees from folded upright to lying on the ground from the rear deck's edge. They fold back, away from the deck:
 /// a turn about x by a negative angle tips the ramps' top towards -z.
-constexpr float kRampDown = -(90 + 28.7f);
+float RampDown() { return -(90 + std::asin(kRearTop / kRampLength) / kDegToRad); }
 constexpr float kRampSeconds = 3;
 
 /// A solid box on the trailers' layer, which wheels and tracks stand on. It is a unit wide and scaled by its object
@@ -97,7 +97,7 @@ BoxCollider& AddRamps(Object& shape, TrailerConector& connector) {
     Object& ramps = *shape.FindDescendant(model::kRamps);
     auto& animator = ramps.Add<Animator>();
     const Ref<Transform> hinge = ramps.transform();
-    const Vec3 up = hinge->localEuler(), down = up + Vec3{kRampDown, 0, 0};
+    const Vec3 up = hinge->localEuler(), down = up + Vec3{RampDown(), 0, 0};
     animator.AddState("Up").clip.Turn(hinge, up, up);
     animator.AddState("Prepare", kRampSeconds).clip.Turn(hinge, up, down);
     animator.AddState("Down").clip.Turn(hinge, down, down);
@@ -106,9 +106,10 @@ BoxCollider& AddRamps(Object& shape, TrailerConector& connector) {
     animator.State("Prepare").To("Down").AtEnd();
     animator.State("Prepare 1").To("Up").AtEnd();
     connector.trialerRampAnimator = animator;
-    constexpr float kRampsHalfWidth = 1.15f; // From the outer edge of one ramp to that of the other.
-    BoxCollider& surface = Widenable(ramps, "RampSurface",
-                                     Bounds{Vec3{0, kRampLength / 2, -0.06f}, Vec3{kRampsHalfWidth, kRampLength / 2, 0.06f}});
+    // From the outer edge of one ramp to that of the other.
+    BoxCollider& surface = Widenable(
+        ramps, "RampSurface",
+        Bounds{Vec3{0, kRampLength / 2, -0.06f}, Vec3{model::kRampOuterEdge, kRampLength / 2, 0.06f}});
     connector.rampColliders.push_back(surface);
     return surface;
 }
