@@ -91,6 +91,18 @@ BoxCollider& Deck(Object& root, const Bounds& box) {
     return Widenable(root, "Deck", Bounds{box.center + kModelOffset, box.extents});
 }
 
+/// A slope from the rear deck's edge down to the well's floor, so that a machine backing out of the well climbs onto
+/// the rear deck rather than butts its tracks against a step as high as a small one's rollers.
+void AddWellStep(Object& root) {
+    constexpr float kSlopeLength = 0.9f, kThickness = 0.1f, kRise = kRearTop - kWellTop;
+    constexpr float kWidest = 2 * kHalfWidth * 1.3f; // As the decks are while an excavator is near.
+    const Quat tilt = Quat::Euler(std::atan(kRise / kSlopeLength) / kDegToRad, 0, 0); // Down towards the front.
+    const Vec3 topMiddle{0, kWellTop + kRise / 2, kWellRear + kSlopeLength / 2};
+    Object& step = root.Child("WellStep").At(topMiddle - tilt * kUp * (kThickness / 2) + kModelOffset);
+    step.OnLayer(layers::kTrailer).transform().SetLocalRotation(tilt);
+    step.Add<BoxCollider>(Vec3{kWidest, kThickness, std::hypot(kSlopeLength, kRise)});
+}
+
 /// The ramps fold down while the bool "Prepare" holds and up by the state "Prepare 1"; a machine climbs their
 /// collider, one across both, which the connector enables only while they lie down.
 BoxCollider& AddRamps(Object& shape, TrailerConector& connector) {
@@ -204,6 +216,7 @@ void BuildLowbedTrailerVehicle(Object& root) {
         Deck(root, Bounds::FromMinMax({-kHalfWidth, kWellTop - 0.35f, kWellRear}, {kHalfWidth, kWellTop, kWellFront}));
     BoxCollider& rear =
         Deck(root, Bounds::FromMinMax({-kHalfWidth, kRearTop - 0.35f, kLowbedRear}, {kHalfWidth, kRearTop, kWellRear}));
+    AddWellStep(root);
     TrailerConector& connector = Couple(root, trailer, model::kLowbedKingpin, false, kLowbedJointRise);
     AddLock(root, connector, AddRampWidener(root, AddRamps(shape, connector), well, rear));
 }

@@ -5,7 +5,6 @@
 #include "content/fleet/trucks.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "game/layers.h"
 #include "game/machines/excavator/excavator.h"
@@ -15,7 +14,6 @@
 #include "game/machines/trailers/trailer_check_boxes.h"
 #include "game/machines/trailers/trailer_conector.h"
 #include "game/session/game_controller.h"
-#include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 
 namespace bw {
@@ -223,13 +221,14 @@ TEST_P(LowbedRampTest, AnExcavatorInTheWellIsLockedAsTheRampsRiseCarriedAndRelea
 }
 
 // The tracks climb 25 degrees on firm ground: the ramps' slope, their width and the deck's edge above them must let
-// either machine up them on its controls alone, over the rear deck and down into the well.
-TEST_P(LowbedRampTest, EitherExcavatorDrivesUpTheLoweredRampsIntoTheWell) {
+// either machine up them on its controls alone, over the rear deck and down into the well, and back off again.
+TEST_P(LowbedRampTest, EitherExcavatorDrivesUpTheLoweredRampsIsLockedInTheWellAndBacksOffOnceReleased) {
     ASSERT_TRUE(BackUnder());
     Send("TrailerRampOpenCloses", 1);
     Wait(4);
     ASSERT_TRUE(connector.rampDown);
     Leave(tractorObject);
+    session.isGameLoaded = session.isAllDataLoaded = true; // A released machine wakes, as in a loaded level.
     constexpr float kWellTop = 0.95f, kWellRear = -8.8f, kRearTop = 1.25f;
     const TrailerCheckBoxes& lock = *connector.checkBoxScript;
     const auto local = [&](Vec3 world) {
@@ -259,8 +258,7 @@ TEST_P(LowbedRampTest, EitherExcavatorDrivesUpTheLoweredRampsIntoTheWell) {
 
         Send("SteerY", 1);
         float seconds = 0, highest = 0, widest = 0;
-        for (; seconds < 30 && !lock.isBlocked && local(machine.transform().position()).z < kWellRear + 2.2f;
-             seconds += 1.0f / 60) {
+        for (; seconds < 30 && !lock.isBlocked; seconds += 1.0f / 60) {
             Tick();
             const Vec3 at = local(machine.transform().position());
             highest = std::max(highest, at.y - fleet::kPivotHeight);
@@ -269,7 +267,8 @@ TEST_P(LowbedRampTest, EitherExcavatorDrivesUpTheLoweredRampsIntoTheWell) {
         Send("SteerY", 0);
         Wait(1);
         const Vec3 inWell = local(machine.transform().position());
-        EXPECT_GT(inWell.z, kWellRear + 1) << "up the ramps and over the rear deck in " << seconds << " s";
+        EXPECT_TRUE(lock.isBlocked) << "up the ramps, over the rear deck and locked in the well in " << seconds << " s";
+        EXPECT_GT(inWell.z, kWellRear) << "its middle past the rear deck";
         EXPECT_NEAR(highest, kRearTop, 0.2f) << "metres up: on the rear deck, never fallen off it";
         EXPECT_NEAR(inWell.y - fleet::kPivotHeight, kWellTop, 0.25f) << "down in the well";
         EXPECT_LT(widest, 0.7f) << "metres that it drifted sideways on the way, within the ramps";
@@ -279,6 +278,14 @@ TEST_P(LowbedRampTest, EitherExcavatorDrivesUpTheLoweredRampsIntoTheWell) {
         for (int press = 0; press < 2; ++press) Send("TrailerRampOpenCloses", 1), Wait(4);
         Leave(tractorObject);
         EXPECT_FALSE(lock.isBlocked);
+        Drive(machine);
+        Send("SteerY", -1);
+        for (seconds = 0; seconds < 30 && local(machine.transform().position()).z > -20; seconds += 1.0f / 60) Tick();
+        Send("SteerY", 0);
+        Wait(2);
+        EXPECT_LT(local(machine.transform().position()).z, -20) << "backed down the ramps in " << seconds << " s";
+        EXPECT_NEAR(machine.transform().position().y, kTown.y + fleet::kPivotHeight, 0.15f) << "on the ground";
+        Leave(machine);
         machine.Destroy();
         Tick();
     }
