@@ -1,6 +1,7 @@
 // The tractor and the lowbed, played by input in the town: coupled at the base by backing under the kingpin, pulled out
-// of the bay, the ramps lowered and raised, kept coupled over a restart, hauled round the corners to a lot, backed a
-// little and left standing there.
+// of the bay, the ramps lowered for the compact excavator to climb into the well and raised to lock it there, kept
+// coupled and loaded over a restart, hauled round the corners to a lot with the machine still in place, backed a little
+// and left standing there.
 
 #include "content/town/layout.h"
 #include "driver/operator/driving.h"
@@ -8,6 +9,7 @@
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/machines/excavator/excavator.h"
 #include "game/machines/trailers/semi_tractor.h"
 #include "game/machines/trailers/trailer.h"
 #include "game/vehicles/driving/vehicle_controller.h"
@@ -23,6 +25,10 @@ constexpr float kAtTheGate = 20;   ///< Metres: the long rig rolls on some way p
 struct Rig {
     SemiTractor& tractor = dynamic_cast<SemiTractor&>(VehicleNamed("SemiTractor"));
     Trailer& lowbed = dynamic_cast<Trailer&>(VehicleNamed("LowbedTrailer"));
+    Excavator& machine = dynamic_cast<Excavator&>(VehicleNamed("CompactExcavator"));
+
+    /// Where the machine rides, in the lowbed's frame.
+    Vec3 Carried() const { return lowbed.transform().InverseTransformPoint(machine.transform().position()); }
 };
 
 float PlanGap(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -58,6 +64,9 @@ struct TripWatch {
     Rig& rig;
     LowbedHands& hands;
     const Vec3 kingpin = KingpinOnTractor();
+    const Vec3 carried = rig.Carried();
+    float slide = 0;                 ///< Most metres that the machine moved in the well.
+    bool stayedLocked = true;
     std::vector<Vec3> tractorTrack;  ///< Of its fifth wheel, a point every metre.
     float kingpinDrift = 0;          ///< Most metres that the kingpin moved on the tractor.
     float offTrack = 0;              ///< Most metres by which the lowbed's rear axle strayed from the tractor's track.
@@ -70,6 +79,8 @@ struct TripWatch {
         constexpr std::size_t kTrackBehindTheAxle = 30; // Points of track, a metre apart: the rig's length and more.
         kingpinDrift = std::max(kingpinDrift, Distance(KingpinOnTractor(), kingpin));
         stayedCoupled = stayedCoupled && hands.Coupled();
+        stayedLocked = stayedLocked && hands.Locked() && rig.machine.isTransported;
+        slide = std::max(slide, Distance(rig.Carried(), carried));
         sunk = std::min({sunk, TyreClearance(rig.tractor), TyreClearance(rig.lowbed)});
         const Vec3 wheel = hands.FifthWheel();
         if (tractorTrack.empty() || PlanGap(wheel, tractorTrack.back()) > 1) tractorTrack.push_back(wheel);
@@ -83,8 +94,9 @@ struct TripWatch {
 
 class LowbedPlayTest : public PlayTest {};
 
-TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseHaulsItRoundTheCornersToALotAndLeavesItThere) {
-    Do("company Movers\ngrant vehicle SemiTractor\ngrant vehicle LowbedTrailer\nbegin Lot1 DigOnly\ndrive SemiTractor");
+TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavatorRoundTheCornersToALot) {
+    Do("company Movers\ngrant vehicle SemiTractor\ngrant vehicle LowbedTrailer\ngrant vehicle CompactExcavator\n"
+       "begin Lot1 DigOnly\ndrive SemiTractor");
     {
         Rig rig;
         Operator op(game, 600);
@@ -96,7 +108,9 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseHaulsItRoundTheCorners
         EXPECT_GT(PlanGap(rig.lowbed.transform().position(), before), kOutOfTheBay - 3) << "the lowbed came along";
         hands.SetRampsDown(true);
         Shot("lowbed-ramps-down");
+        hands.DriveOn(rig.machine);
         hands.SetRampsDown(false);
+        EXPECT_TRUE(hands.Locked()) << "the raised ramps hold the machine in the well";
         EXPECT_TRUE(hands.Coupled());
     }
 
@@ -106,6 +120,7 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseHaulsItRoundTheCorners
     LowbedHands hands(op, rig.tractor, rig.lowbed);
     EXPECT_TRUE(hands.Coupled()) << "a restart keeps the lowbed coupled";
     EXPECT_LT(PlanGap(hands.Kingpin(), hands.FifthWheel()), 0.3f) << "and on the fifth wheel";
+    EXPECT_TRUE(hands.Locked()) << "and the machine locked in its well";
 
     TripWatch watch{rig, hands};
     op.eachTick = [&] { watch.Tick(); };
@@ -122,6 +137,8 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseHaulsItRoundTheCorners
     // An axle eleven metres behind the kingpin cuts a street corner by a few metres: more, and it slid.
     EXPECT_LT(watch.offTrack, 6) << "metres by which the lowbed cut the corners inside the tractor's track";
     EXPECT_GT(watch.sunk, -0.1f) << "metres that a tyre sank into the road";
+    EXPECT_TRUE(watch.stayedLocked) << "the machine rode locked";
+    EXPECT_LT(watch.slide, 0.05f) << "metres that the machine slid in the well";
 
     const Vec3 beforeBacking = rig.lowbed.transform().position();
     BackUp(op, rig.tractor, 4);

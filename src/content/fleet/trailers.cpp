@@ -73,10 +73,10 @@ TrailerConector& Couple(Object& root, Trailer& trailer, Vec3 kingpin, bool flatb
 // The lowbed's deck, in the model's space: a well between the gooseneck and a short rear deck over the axles.
 constexpr float kWellTop = 0.95f, kRearTop = 1.25f;
 constexpr float kWellFront = -3.6f, kWellRear = -8.8f, kLowbedRear = -12.2f;
-constexpr float kRampLength = 2.6f;
+using model::kRampLength;
 /// Degrees from folded upright to lying on the ground from the rear deck's edge. They fold back, away from the deck:
 /// a turn about x by a negative angle tips the ramps' top towards -z.
-constexpr float kRampDown = -(90 + 28.7f);
+float RampDown() { return -(90 + std::asin(kRearTop / kRampLength) / kDegToRad); }
 constexpr float kRampSeconds = 3;
 
 /// A solid box on the trailers' layer, which wheels and tracks stand on. It is a unit wide and scaled by its object
@@ -91,13 +91,25 @@ BoxCollider& Deck(Object& root, const Bounds& box) {
     return Widenable(root, "Deck", Bounds{box.center + kModelOffset, box.extents});
 }
 
+/// A slope from the rear deck's edge down to the well's floor, so that a machine backing out of the well climbs onto
+/// the rear deck rather than butts its tracks against a step as high as a small one's rollers.
+void AddWellStep(Object& root) {
+    constexpr float kSlopeLength = 0.9f, kThickness = 0.1f, kRise = kRearTop - kWellTop;
+    constexpr float kWidest = 2 * kHalfWidth * 1.3f; // As the decks are while an excavator is near.
+    const Quat tilt = Quat::Euler(std::atan(kRise / kSlopeLength) / kDegToRad, 0, 0); // Down towards the front.
+    const Vec3 topMiddle{0, kWellTop + kRise / 2, kWellRear + kSlopeLength / 2};
+    Object& step = root.Child("WellStep").At(topMiddle - tilt * kUp * (kThickness / 2) + kModelOffset);
+    step.OnLayer(layers::kTrailer).transform().SetLocalRotation(tilt);
+    step.Add<BoxCollider>(Vec3{kWidest, kThickness, std::hypot(kSlopeLength, kRise)});
+}
+
 /// The ramps fold down while the bool "Prepare" holds and up by the state "Prepare 1"; a machine climbs their
 /// collider, one across both, which the connector enables only while they lie down.
 BoxCollider& AddRamps(Object& shape, TrailerConector& connector) {
     Object& ramps = *shape.FindDescendant(model::kRamps);
     auto& animator = ramps.Add<Animator>();
     const Ref<Transform> hinge = ramps.transform();
-    const Vec3 up = hinge->localEuler(), down = up + Vec3{kRampDown, 0, 0};
+    const Vec3 up = hinge->localEuler(), down = up + Vec3{RampDown(), 0, 0};
     animator.AddState("Up").clip.Turn(hinge, up, up);
     animator.AddState("Prepare", kRampSeconds).clip.Turn(hinge, up, down);
     animator.AddState("Down").clip.Turn(hinge, down, down);
@@ -106,9 +118,10 @@ BoxCollider& AddRamps(Object& shape, TrailerConector& connector) {
     animator.State("Prepare").To("Down").AtEnd();
     animator.State("Prepare 1").To("Up").AtEnd();
     connector.trialerRampAnimator = animator;
-    constexpr float kRampsHalfWidth = 1.15f; // From the outer edge of one ramp to that of the other.
-    BoxCollider& surface = Widenable(ramps, "RampSurface",
-                                     Bounds{Vec3{0, kRampLength / 2, -0.06f}, Vec3{kRampsHalfWidth, kRampLength / 2, 0.06f}});
+    // From the outer edge of one ramp to that of the other.
+    BoxCollider& surface = Widenable(
+        ramps, "RampSurface",
+        Bounds{Vec3{0, kRampLength / 2, -0.06f}, Vec3{model::kRampOuterEdge, kRampLength / 2, 0.06f}});
     connector.rampColliders.push_back(surface);
     return surface;
 }
@@ -203,6 +216,7 @@ void BuildLowbedTrailerVehicle(Object& root) {
         Deck(root, Bounds::FromMinMax({-kHalfWidth, kWellTop - 0.35f, kWellRear}, {kHalfWidth, kWellTop, kWellFront}));
     BoxCollider& rear =
         Deck(root, Bounds::FromMinMax({-kHalfWidth, kRearTop - 0.35f, kLowbedRear}, {kHalfWidth, kRearTop, kWellRear}));
+    AddWellStep(root);
     TrailerConector& connector = Couple(root, trailer, model::kLowbedKingpin, false, kLowbedJointRise);
     AddLock(root, connector, AddRampWidener(root, AddRamps(shape, connector), well, rear));
 }

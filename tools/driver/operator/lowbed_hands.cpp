@@ -1,9 +1,12 @@
 #include "driver/operator/lowbed_hands.h"
 
 #include "driver/operator/driving.h"
+#include "driver/operator/excavator_hands.h"
 #include "driver/operator/operator.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "content/town/layout.h"
+#include "game/machines/excavator/excavator.h"
 #include "game/machines/trailers/semi_tractor.h"
 #include "game/machines/trailers/trailer.h"
 #include "game/machines/trailers/trailer_check_boxes.h"
@@ -16,6 +19,9 @@ namespace {
 constexpr float kRampSeconds = 6;  ///< For the ramps to fold all the way, with a margin.
 constexpr float kRunUp = 14;       ///< Metres ahead of the kingpin from which the tractor backs straight under it.
 constexpr float kPullSpeed = 3;    ///< Metres a second, pulling out of a bay.
+constexpr float kLineUp = 6;       ///< Metres behind the ramps' foot from which a machine drives straight up them.
+constexpr float kBucketClear = 3;  ///< Metres over the ground: the tucked bucket clears the ramps and the gooseneck.
+constexpr float kClimbSeconds = 40;
 
 } // namespace
 
@@ -96,6 +102,25 @@ void LowbedHands::SetRampsDown(bool down) {
     const char* resting = down ? "Down" : "Up";
     const Ref<Animator> ramps = connector().trialerRampAnimator;
     op_.WaitUntil([&] { return !ramps || ramps->GetCurrentState().IsName(resting); }, kRampSeconds);
+}
+
+void LowbedHands::DriveOn(Excavator& machine) {
+    op_.Doing("driving the " + machine.object().name + " up onto the " + lowbed_.object().name);
+    op_.SwitchTo(machine);
+    const Vec3 lineUp = RampFoot() - Axis() * kLineUp;
+    DriveThrough(op_, machine, {lineUp - Axis() * 8, lineUp});
+    TurnToFace(op_, machine, WellMiddle(), 2);
+    // The bucket hangs low ahead of the tracks: tucked in and lifted, it clears the ramps and the gooseneck.
+    ExcavatorHands arm(op_, machine, town::kGroundHeight);
+    arm.Work(true);
+    arm.ReachTo(0);
+    arm.LiftTo(kBucketClear);
+    arm.Work(false);
+    // Straight up with the pedal held: the tracks brake as soon as it is let go.
+    op_.hands.Key("W", true);
+    const bool locked = op_.WaitUntil([&] { return Locked(); }, kClimbSeconds);
+    op_.hands.Key("W", false);
+    if (!locked) throw CommandError("the " + machine.object().name + " did not climb into the well");
 }
 
 void LowbedHands::Uncouple() {

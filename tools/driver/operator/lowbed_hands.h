@@ -3,6 +3,7 @@
 #include "engine/core/geometry.h"
 
 namespace bw {
+class Excavator;
 class SemiTractor;
 class Trailer;
 class TrailerCheckBoxes;
@@ -14,7 +15,8 @@ namespace bw::driver {
 class Operator;
 
 /// Works a semi-tractor and its lowbed as a player does on the keys of the default layout: backs under the kingpin to
-/// couple, pulls the lowbed out of its bay, lowers and raises the ramps, and uncouples.
+/// couple, pulls the lowbed out of its bay, lowers and raises the ramps, drives an excavator up them into the well, and
+/// uncouples.
 class LowbedHands {
 public:
     LowbedHands(Operator& op, SemiTractor& tractor, Trailer& lowbed);
@@ -31,6 +33,8 @@ public:
     void PullAhead(float metres);
     /// Lowers or raises the ramps by their control, and waits until they lie still.
     void SetRampsDown(bool down);
+    /// From wherever it stands, round behind the lowered ramps, and up them into the well until the lock holds it.
+    void DriveOn(Excavator& machine);
     /// By the uncoupling control.
     void Uncouple();
 

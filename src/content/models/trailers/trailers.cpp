@@ -125,14 +125,15 @@ MeshPtr LowbedBody() {
 /// Two ramps, folded upright from their hinge at the origin; each reaches back as far as it is long when lowered.
 MeshPtr Ramps() {
     return Cached("lowbed ramps", [](Model& m) {
-        const float length = 2.6f;
+        const float length = kRampLength;
         m.Mirrored([&] {
-            m.Block({0.45f, 0, -0.12f}, {1.15f, length, 0}, kDarkSteel, 0.02f);
-            for (int rung = 1; rung < 9; ++rung)
-                m.Box({0.8f, length * float(rung) / 9, -0.13f}, {0.66f, 0.04f, 0.03f}, kCharcoal, Model::kSharp);
+            constexpr float inner = 0.35f, middle = (inner + kRampOuterEdge) / 2, width = kRampOuterEdge - inner;
+            m.Block({inner, 0, -0.12f}, {kRampOuterEdge, length, 0}, kDarkSteel, 0.02f);
+            for (int rung = 1; rung < 14; ++rung)
+                m.Box({middle, length * float(rung) / 14, -0.13f}, {width - 0.04f, 0.04f, 0.03f}, kCharcoal,
+                      Model::kSharp);
+            AddHazardStripes(m, {middle, length - 0.15f, -0.125f}, kBack, {width - 0.1f, 0.2f});
         });
-        AddHazardStripes(m, {0.8f, length - 0.15f, -0.125f}, kBack, {0.6f, 0.2f});
-        AddHazardStripes(m, {-0.8f, length - 0.15f, -0.125f}, kBack, {0.6f, 0.2f});
     });
 }
 

@@ -17,6 +17,11 @@ inline constexpr Vec3 kFlatbedKingpin{0, 2.05f, 0}, kLowbedKingpin = kFlatbedKin
 /// The axles, from the kingpin backwards.
 inline constexpr float kFlatbedAxles[] = {-9.0f, -10.3f, -11.6f};
 inline constexpr float kLowbedAxles[] = {-10.0f, -11.3f};
+/// Of the lowbed's ramps, hinged at the rear deck's edge 1.25 m up: long, so that they lie at a slope that tracks climb.
+inline constexpr float kRampLength = 4.2f;
+/// Metres from the middle to the outer edge of either ramp: they stand out past the deck's sides, so that the heavy
+/// excavator's wide-set tracks climb on them and not on their edges.
+inline constexpr float kRampOuterEdge = 1.45f;
 
 void BuildFlatbedTrailer(Object& root);
 /// Its ramps are a child hinged at the deck's rear end, folded up; they come down as it turns negatively about x.

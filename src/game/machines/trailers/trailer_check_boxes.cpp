@@ -43,6 +43,9 @@ void TrailerCheckBox::OnTriggerExit(Collider& other) {
 
 void TrailerOutTrigger::OnTriggerExit(Collider& other) {
     if (!IsFakeWheel(other) || !checkBoxesScript || checkBoxesScript->isBlocked) return;
+    // A machine climbing on passes through it too, and leaves it forwards, onto the deck: narrowing the deck then would
+    // drop a wide machine's tracks over its sides. Only a pad left behind it, towards the ramps, has driven off.
+    if (transform().InverseTransformPoint(other.transform().position()).z >= 0) return;
     checkBoxesScript->canBlock = true;
     if (exTrigg) exTrigg->SizeColliderDown();
 }

@@ -67,7 +67,7 @@ private:
     std::vector<MovedPart> previousParents;
 };
 
-/// Arms the lock again when a machine drives off.
+/// Arms the lock again when a machine drives off: out of its back, which faces the ramps.
 class TrailerOutTrigger : public Component {
 public:
     Ref<TrailerCheckBoxes> checkBoxesScript;

@@ -7,6 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/layers.h"
+#include "game/machines/excavator/excavator.h"
+#include "game/machines/excavator/excavator_scoop.h"
 #include "game/machines/trailers/semi_tractor.h"
 #include "game/machines/trailers/trailer.h"
 #include "game/machines/trailers/trailer_check_boxes.h"
@@ -196,8 +198,8 @@ TEST_P(LowbedRampTest, AnExcavatorInTheWellIsLockedAsTheRampsRiseCarriedAndRelea
         return metres;
     };
     using testing::FloatNear;
-    const auto narrow = testing::ElementsAre(FloatNear(2.3f, 0.01f), FloatNear(2.5f, 0.01f), FloatNear(2.5f, 0.01f));
-    const auto wide = testing::ElementsAre(FloatNear(2.99f, 0.01f), FloatNear(3.25f, 0.01f), FloatNear(3.25f, 0.01f));
+    const auto narrow = testing::ElementsAre(FloatNear(2.9f, 0.01f), FloatNear(2.5f, 0.01f), FloatNear(2.5f, 0.01f));
+    const auto wide = testing::ElementsAre(FloatNear(3.77f, 0.01f), FloatNear(3.25f, 0.01f), FloatNear(3.25f, 0.01f));
 
     Send("TrailerRampOpenCloses", 1);
     Wait(4);
@@ -216,6 +218,77 @@ TEST_P(LowbedRampTest, AnExcavatorInTheWellIsLockedAsTheRampsRiseCarriedAndRelea
     EXPECT_FALSE(lock.isBlocked) << "lowering the ramps lets it go";
     EXPECT_FALSE(excavator.isTransported);
     EXPECT_THAT(widths(), wide) << "the ramp and both decks widen for its tracks to drive off";
+}
+
+// The tracks climb 25 degrees on firm ground: the ramps' slope, their width and the deck's edge above them must let
+// either machine up them on its controls alone, over the rear deck and down into the well, and back off again.
+TEST_P(LowbedRampTest, EitherExcavatorDrivesUpTheLoweredRampsIsLockedInTheWellAndBacksOffOnceReleased) {
+    ASSERT_TRUE(BackUnder());
+    Send("TrailerRampOpenCloses", 1);
+    Wait(4);
+    ASSERT_TRUE(connector.rampDown);
+    Leave(tractorObject);
+    session.isGameLoaded = session.isAllDataLoaded = true; // A released machine wakes, as in a loaded level.
+    constexpr float kWellTop = 0.95f, kWellRear = -8.8f, kRearTop = 1.25f;
+    const TrailerCheckBoxes& lock = *connector.checkBoxScript;
+    const auto local = [&](Vec3 world) {
+        return trailer.transform().InverseTransformPoint(world) - fleet::kModelOffset;
+    };
+    for (Template (*build)() : {fleet::CompactExcavatorMachine, fleet::HeavyExcavatorMachine}) {
+        const Template machineTemplate = build();
+        SCOPED_TRACE(machineTemplate.name());
+        // On the ground behind the ramps' foot, facing up them.
+        const Vec3 behind = trailer.transform().TransformPoint(Vec3{0, 0, -22} + fleet::kModelOffset);
+        Object& machine =
+            machineTemplate.Instantiate(Pose{behind + Vec3{0, fleet::kPivotHeight, 0}, trailer.transform().rotation()});
+        Excavator& excavator = *machine.Get<Excavator>();
+        session.currentVehicle = excavator;
+        Wait(1);
+        Drive(machine);
+        // The bucket rides low ahead of the tracks: the arm tucks in and the boom lifts it clear of the ramps.
+        excavator.ReceiveInput("ChangeMode", 1);
+        excavator.ReceiveInput("SmallArm", -1);
+        Wait(3);
+        excavator.ReceiveInput("SmallArm", 0);
+        excavator.ReceiveInput("BigArm", -1);
+        for (float held = 0; held < 6 && local(excavator.scoop->endOfScoop->position()).y < 3.2f; held += 1.0f / 60)
+            Tick();
+        excavator.ReceiveInput("BigArm", 0);
+        excavator.ReceiveInput("ChangeMode", -1);
+
+        Send("SteerY", 1);
+        float seconds = 0, highest = 0, widest = 0;
+        for (; seconds < 30 && !lock.isBlocked; seconds += 1.0f / 60) {
+            Tick();
+            const Vec3 at = local(machine.transform().position());
+            highest = std::max(highest, at.y - fleet::kPivotHeight);
+            widest = std::max(widest, std::abs(at.x));
+        }
+        Send("SteerY", 0);
+        Wait(1);
+        const Vec3 inWell = local(machine.transform().position());
+        EXPECT_TRUE(lock.isBlocked) << "up the ramps, over the rear deck and locked in the well in " << seconds << " s";
+        EXPECT_GT(inWell.z, kWellRear) << "its middle past the rear deck";
+        EXPECT_NEAR(highest, kRearTop, 0.2f) << "metres up: on the rear deck, never fallen off it";
+        EXPECT_NEAR(inWell.y - fleet::kPivotHeight, kWellTop, 0.25f) << "down in the well";
+        EXPECT_LT(widest, 0.7f) << "metres that it drifted sideways on the way, within the ramps";
+        // Raised and lowered, the ramps let a locked machine go again.
+        Leave(machine);
+        Drive(tractorObject);
+        for (int press = 0; press < 2; ++press) Send("TrailerRampOpenCloses", 1), Wait(4);
+        Leave(tractorObject);
+        EXPECT_FALSE(lock.isBlocked);
+        Drive(machine);
+        Send("SteerY", -1);
+        for (seconds = 0; seconds < 30 && local(machine.transform().position()).z > -20; seconds += 1.0f / 60) Tick();
+        Send("SteerY", 0);
+        Wait(2);
+        EXPECT_LT(local(machine.transform().position()).z, -20) << "backed down the ramps in " << seconds << " s";
+        EXPECT_NEAR(machine.transform().position().y, kTown.y + fleet::kPivotHeight, 0.15f) << "on the ground";
+        Leave(machine);
+        machine.Destroy();
+        Tick();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleet, SemiTrailerTest, testing::ValuesIn(kTrailers),
