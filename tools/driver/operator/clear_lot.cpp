@@ -4,6 +4,7 @@
 #include "driver/operator/crane_driving.h"
 #include "driver/operator/bed_hands.h"
 #include "driver/operator/crane_hands.h"
+#include "driver/operator/crane_lifting.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
 #include "driver/operator/operator.h"
@@ -23,7 +24,6 @@ namespace bw::driver {
 namespace {
 
 constexpr float kBayApproach = 6;    ///< Metres out of a parking bay's end, from where a machine drives straight in.
-constexpr float kCraneBacksOut = 12; ///< Metres.
 
 const town::Place& Base() {
     for (const town::Place& place : town::Layout::Get().places)
@@ -55,13 +55,6 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
         arm.Work(true);
         arm.Stow();
         arm.Work(false);
-    } else if (Crane* crane = dynamic_cast<Crane*>(&vehicle)) {
-        // Off its outriggers, the boom down and the hook up, for the road: that takes a while. A carrier that long
-        // cannot turn where it worked, so it backs out the way that it drove in, straight, before it turns; as far as
-        // it can, for it may have backed into its place.
-        CraneHands(op, *crane).Work(false);
-        op.Doing("backing the " + vehicle.object().name + " out of its place");
-        BackUp(op, vehicle, kCraneBacksOut, HeldUp(vehicle));
     } else if (vehicle.GetInChildren<CargoContainer>(Inactive::Include)) {
         // A bed left open where it was unloaded drags its panels along the ground and holds the truck where it stands.
         BedHands bed(op, vehicle);
@@ -72,17 +65,14 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
     }
 }
 
-/// Out through the lot's gate and along the roads to a free parking bay in the base, which it drives into from the
+/// From outside the lot's gate along the roads to a free parking bay in the base, which it drives into from the
 /// base's open middle. Left anywhere else in the base, a machine would stand in the way of the others' comings and
 /// goings.
-void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
-    op.Doing("driving the " + vehicle.object().name + " off the lot, back to the base");
-    const Transform& lot = site.transform();
-    const Vec3 gateInside = lot.TransformPoint({0, 0, site.fieldBounds - 4});
-    const Vec3 gateOutside = lot.TransformPoint({0, 0, site.fieldBounds + 8});
+std::vector<Vec3> RoadHome(const OnMapArea& site) {
+    const Vec3 gateOutside = site.transform().TransformPoint({0, 0, site.fieldBounds + 8});
     const town::Place& base = Base();
     const Vec3 baseOutside = base.ToWorld({0, 0, base.size.y / 2 + 6});
-    std::vector<Vec3> way{gateInside, gateOutside};
+    std::vector<Vec3> way{gateOutside};
     std::ranges::copy(RoadRoute(gateOutside, baseOutside), std::back_inserter(way));
     way.push_back(baseOutside);
     way.push_back(base.ToWorld({0, 0, base.size.y / 2 - 6}));
@@ -94,6 +84,24 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach)}));
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z}));
+    return way;
+}
+
+/// Out through the lot's gate and home. The mobile crane, too long to turn where it worked, leaves by a planned way,
+/// backing where it must.
+void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
+    if (Crane* crane = dynamic_cast<Crane*>(&vehicle)) {
+        CraneHands arm(op, *crane);
+        DriveCraneOffTheSite(op, *crane, arm, site);
+        op.Doing("driving the " + vehicle.object().name + " back to the base");
+        DriveCarrierThrough(op, vehicle, RoadHome(site));
+        return;
+    }
+    op.Doing("driving the " + vehicle.object().name + " off the lot, back to the base");
+    const Transform& lot = site.transform();
+    const Vec3 gateInside = lot.TransformPoint({0, 0, site.fieldBounds - 4});
+    std::vector<Vec3> way{gateInside};
+    std::ranges::copy(RoadHome(site), std::back_inserter(way));
     // A truck that faces into the lot, where what has been built and the other machines leave it no room to come
     // round, backs out the way that it came in, towards the gate, and turns there.
     constexpr float kRoomToTurn = 7; ///< Metres from the fence to the middle of a truck that turns by the gate.

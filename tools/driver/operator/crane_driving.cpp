@@ -125,6 +125,7 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
 } // namespace
 
 void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
+    op.Doing("driving the crane along the roads");
     ShiftInto(op, vehicle, false);
     constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
     constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
@@ -137,7 +138,6 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
         // It slows down before a crossroads where it turns, or it runs wide of the corner and off the road.
         const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
         const bool corner = !last && std::abs(Bend(point - from, points[i + 1] - point)) > kCorner;
-        op.Doing("driving the crane to the site");
         // It keeps to the line from the last point as a driver keeps to a lane, steering at a point a little ahead on
         // it: a carrier that makes straight for each point runs wide, and circles round one that is close by.
         const Vec3 lane{point.x - from.x, 0, point.z - from.z};
@@ -165,7 +165,7 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
                 return false;
             },
             120);
-        if (!arrived) throw CommandError("the crane got stuck on its way to the site");
+        if (!arrived) throw CommandError("the crane got stuck on the road");
     }
     Stop(op, vehicle);
 }

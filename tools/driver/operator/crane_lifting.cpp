@@ -7,6 +7,7 @@
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -156,6 +157,38 @@ struct Approach {
     std::function<bool()> reachesFromHere;
 };
 
+/// The boxes of what lies about the site, besides the crane and the pieces that it is to lift: the machines of the
+/// earlier steps that still stand about, the goods delivered, and the elements of later stages.
+std::vector<Bounds> LyingAbout(const OnMapArea& site, const Crane& crane,
+                               const std::function<bool(const DragableObject&)>& toLift) {
+    const auto nearby = [&](const Object& thing) {
+        return Plan(thing.transform().position(), site.transform().position()) < 2 * site.fieldBounds;
+    };
+    std::vector<Bounds> around;
+    for (const Ref<Vehicle> other : Session().ownedVehicles)
+        if (other && other.get() != &crane && nearby(other->object())) around.push_back(WorldBounds(other->object()));
+    for (const Ref<DragableObject> piece : FindAll<DragableObject>())
+        if (!piece->connectedVehicle && nearby(piece->object()) && !toLift(*piece))
+            around.push_back(WorldBounds(piece->object()));
+    return around;
+}
+
+/// The boxes of the solids of the site that rise over its level, within its fence: what has been built, and the
+/// slab that it stands on. The ground's and the pit's own colliders keep below that.
+std::vector<Bounds> StandingOn(const OnMapArea& site) {
+    constexpr float kOverTheLevel = 0.2f; // Metres.
+    constexpr float kHeight = 50;         // Metres up and down from the site's level that are looked through.
+    const Transform& frame = site.transform();
+    const float inner = site.fieldBounds - kFenceRoom;
+    std::vector<Bounds> standing;
+    for (const Ref<Collider>& solid : Physics::OverlapBox({frame.position(), frame.rotation()},
+                                                          {inner, kHeight, inner}, layers::kBuilding,
+                                                          Triggers::Ignore))
+        if (solid && solid->bounds().max().y > frame.position().y + kOverTheLevel)
+            standing.push_back(solid->bounds());
+    return standing;
+}
+
 /// Leaves its place the way that it came as far as the way begins, and drives the way, which is remembered, so that it
 /// can leave the next place so too. Where it stops after a leg is not quite where the plan had it, or something held
 /// it up: the rest is planned again from there, as a driver looks round and corrects.
@@ -263,19 +296,13 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     // The crane's body keeps clear of whatever lies about, stands or is to be built; its way in, of what is solid. It
     // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
     // better.
-    std::vector<Bounds> solid = standing, obstacles = standing;
-    // The machines of the earlier steps that still stand about the site, and the goods delivered to it.
-    const auto nearby = [&](const Object& thing) {
-        return Plan(thing.transform().position(), frame.position()) < 2 * site.fieldBounds;
-    };
-    for (const Ref<Vehicle> other : Session().ownedVehicles)
-        if (other && other.get() != &crane && nearby(other->object())) solid.push_back(WorldBounds(other->object()));
-    // Every loose piece that lies about: goods, and the elements of later stages.
-    for (const Ref<DragableObject> piece : FindAll<DragableObject>())
-        if (!piece->connectedVehicle && nearby(piece->object()) &&
-            std::ranges::none_of(lifts, [&](const Lift& lift) { return lift.load == piece.get(); }))
-            solid.push_back(WorldBounds(piece->object()));
-    obstacles = solid;
+    std::vector<Bounds> solid = standing;
+    std::ranges::copy(LyingAbout(site, crane,
+                                 [&](const DragableObject& piece) {
+                                     return std::ranges::any_of(lifts, [&](const Lift& lift) { return lift.load == &piece; });
+                                 }),
+                      std::back_inserter(solid));
+    std::vector<Bounds> obstacles = solid;
     for (const Lift& lift : lifts) {
         solid.push_back(WorldBounds(lift.load->object()));
         obstacles.push_back(solid.back());
@@ -454,6 +481,29 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
     // Where nothing is usable, the widest place of all is still better than none.
     if (!best && usable) return FreePlace(arm, site, around);
     return best.value_or(arm.Anchor());
+}
+
+void DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site) {
+    constexpr float kOutOfTheGate = 1; ///< Metres beyond the fence of the carrier's front, which leaves it facing out.
+    arm.Work(false);
+    std::vector<Bounds> around = StandingOn(site);
+    std::ranges::copy(LyingAbout(site, crane, [](const DragableObject&) { return false; }), std::back_inserter(around));
+    LevelGround onLevel(site.transform().position().y);
+    const DrivingRoom room = SiteRoom(site, std::move(around), std::ref(onLevel));
+    // The point that it brings out is its front: out in the gate, the carrier faces the road.
+    CarrierShape shape = ShapeOf(crane, 0);
+    shape.axisBehind = -shape.ahead;
+    const auto out = [&](Vec3 front) {
+        const Vec3 local = site.transform().InverseTransformPoint(front);
+        return std::abs(local.x) < kGateHalfWidth && local.z > site.fieldBounds + kOutOfTheGate ? 0 : -1;
+    };
+    const auto frontOut = [&] { return out(crane.transform().TransformPoint({0, 0, shape.ahead})) == 0; };
+    if (frontOut()) return;
+    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true);
+    const std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, out).front();
+    if (!way) throw CommandError("the crane has no way off the site from where it stands");
+    op.Doing("driving the " + crane.object().name + " off the site");
+    DriveToPlace({op, crane, arm, shape, {}, {&room, &room}, out, frontOut}, *way, starts[way->start].keep);
 }
 
 Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught,

@@ -67,6 +67,10 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
 Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around,
                const std::function<bool(Vec3)>& usable = {});
 
+/// Drives the mobile crane, stowed for the road, from where it stands on the site out through the gate to face the
+/// road, by a way planned round what stands and lies about, as it came in.
+void DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site);
+
 /// What to do with a piece that the hook caught in place of the load: carry it to its own place, when it is due too,
 /// or else put it down out of the way.
 struct Caught {
