@@ -1,6 +1,7 @@
 // The mobile crane at work on a kit, by the keys alone: it drives to its place on the site, stands on its outriggers,
 // hooks a wall where it lies, swings it over its ghost and sets it in, and stows for the road.
 
+#include "content/town/layout.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/crane_lifting.h"
 #include "driver/operator/delivery.h"
@@ -119,9 +120,13 @@ TEST_F(CranePlayTest, ByKeysTheCraneHooksAWallThatSwingsAndSettlesAndSetsItIntoI
     EXPECT_FALSE(crane._rigidbody->isKinematic());
 }
 
-TEST_F(CranePlayTest, TheOperatorSetsTheWholeKitFromPlacesThatItDrivesAndBacksIntoRoundWhatStandsAndIsPaid) {
+/// By which hands the operator plays: the keys, or fingers on the HUD's buttons, which reach the game by another way.
+class CraneKitPlayTest : public CranePlayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CraneKitPlayTest, TheOperatorSetsTheWholeKitFromPlacesThatItDrivesAndBacksIntoRoundWhatStandsAndIsPaid) {
     // Each piece lies where only a place beside the slab reaches it, so the crane moves round the walls that it has
     // set, on the site and never through its fence.
+    Do(fmt::format("hands {}", GetParam()));
     const int before = Coins();
     const OnMapArea& site = TrackedSite();
     const Crane& crane = MobileCrane();
@@ -164,7 +169,15 @@ TEST_F(CranePlayTest, TheOperatorSetsTheWholeKitFromPlacesThatItDrivesAndBacksIn
     const int paid = Coins();
     Do("operate 900");
     EXPECT_GT(Coins(), paid) << "the clean-up is paid too";
+    const auto base = std::ranges::find(town::Layout::Get().places, town::Place::Kind::Base, &town::Place::kind);
+    ASSERT_NE(base, town::Layout::Get().places.end());
+    const Vec3 home = base->ToLocal(crane.transform().position());
+    EXPECT_TRUE(std::abs(home.x) < base->size.x / 2 && std::abs(home.z) < base->size.y / 2)
+        << "the crane is home in the base, not at " << home.x << ", " << home.z;
 }
+
+INSTANTIATE_TEST_SUITE_P(Hands, CraneKitPlayTest, testing::Values("keys", "fingers"),
+                         [](const auto& info) { return std::string(info.param); });
 
 using CraneWallsPlayTest = PlayTest;
 
