@@ -173,18 +173,25 @@ std::vector<Bounds> LyingAbout(const OnMapArea& site, const Crane& crane,
     return around;
 }
 
-/// The boxes of the solids of the site that rise over its level, within its fence: what has been built, and the
-/// slab that it stands on. The ground's and the pit's own colliders keep below that.
-std::vector<Bounds> StandingOn(const OnMapArea& site) {
+/// The boxes of the solids within the site's fence that rise over its level, but the carrier's own: what has been
+/// built and the slab that it stands on, and a kit's finished pieces, which stand on the default layer. The ground's
+/// and the pit's own colliders keep below that.
+std::vector<Bounds> StandingOn(const OnMapArea& site, const Vehicle& carrier) {
     constexpr float kOverTheLevel = 0.2f; // Metres.
     constexpr float kHeight = 50;         // Metres up and down from the site's level that are looked through.
+    const LayerMask solids{layers::kDefault, layers::kBuilding, layers::kBigObjects, layers::kMediumObjects,
+                           layers::kSmallObjects};
+    const auto own = [&](const Object& part) {
+        for (const Object* above = &part; above; above = above->parent().get())
+            if (above == &carrier.object()) return true;
+        return false;
+    };
     const Transform& frame = site.transform();
     const float inner = site.fieldBounds - kFenceRoom;
     std::vector<Bounds> standing;
-    for (const Ref<Collider>& solid : Physics::OverlapBox({frame.position(), frame.rotation()},
-                                                          {inner, kHeight, inner}, layers::kBuilding,
-                                                          Triggers::Ignore))
-        if (solid && solid->bounds().max().y > frame.position().y + kOverTheLevel)
+    for (const Ref<Collider>& solid :
+         Physics::OverlapBox({frame.position(), frame.rotation()}, {inner, kHeight, inner}, solids, Triggers::Ignore))
+        if (solid && solid->bounds().max().y > frame.position().y + kOverTheLevel && !own(solid->object()))
             standing.push_back(solid->bounds());
     return standing;
 }
@@ -486,7 +493,7 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
 void DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site) {
     constexpr float kOutOfTheGate = 1; ///< Metres beyond the fence of the carrier's front, which leaves it facing out.
     arm.Work(false);
-    std::vector<Bounds> around = StandingOn(site);
+    std::vector<Bounds> around = StandingOn(site, crane);
     std::ranges::copy(LyingAbout(site, crane, [](const DragableObject&) { return false; }), std::back_inserter(around));
     LevelGround onLevel(site.transform().position().y);
     const DrivingRoom room = SiteRoom(site, std::move(around), std::ref(onLevel));
