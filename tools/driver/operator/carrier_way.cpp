@@ -60,9 +60,8 @@ struct Node {
     float clearance = 0; ///< That its body keeps, which is less than the shape's near a start that is close.
 };
 
-/// The clearance that the carrier has where it stands, down to that of its body's half width when a wheel stands off
-/// drivable ground. A box round what it set or what was built beside it may come closer than its sides, for a box is
-/// wider than what it holds: then it keeps what room it has, or it could not move at all.
+/// The clearance that the carrier has where it stands, down to that of its body's half width; that, too, when a wheel
+/// stands off drivable ground.
 float ClearanceAt(Placing placing, const CarrierShape& shape, const DrivingRoom& room) {
     if (!room.Clear(placing, shape, 0)) return shape.halfWidth;
     float least = shape.clearance;
@@ -70,7 +69,7 @@ float ClearanceAt(Placing placing, const CarrierShape& shape, const DrivingRoom&
         least = std::min(least, room.Room(placing.at + placing.facing * along));
         if (along >= shape.ahead) break;
     }
-    return least >= shape.clearance ? least : std::max(least - 0.05f, 0.0f);
+    return least >= shape.clearance ? least : std::max(least - 0.05f, shape.halfWidth);
 }
 
 std::int64_t KeyOf(Placing placing) {

@@ -92,10 +92,15 @@ std::vector<Vec3> RoadHome(const OnMapArea& site) {
 void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     if (Crane* crane = dynamic_cast<Crane*>(&vehicle)) {
         CraneHands arm(op, *crane);
-        DriveCraneOffTheSite(op, *crane, arm, site);
-        op.Doing("driving the " + vehicle.object().name + " back to the base");
-        DriveCarrierThrough(op, vehicle, RoadHome(site));
-        return;
+        if (DriveCraneOffTheSite(op, *crane, arm, site)) {
+            op.Doing("driving the " + vehicle.object().name + " back to the base");
+            DriveCarrierThrough(op, vehicle, RoadHome(site));
+            return;
+        }
+        // Hemmed in by what it set, it backs out straight the way that it drove in, as far as it can, and turns there.
+        constexpr float kCraneBacksOut = 12; ///< Metres.
+        op.Doing("backing the " + vehicle.object().name + " out of its place");
+        BackUp(op, vehicle, kCraneBacksOut, HeldUp(vehicle));
     }
     op.Doing("driving the " + vehicle.object().name + " off the lot, back to the base");
     const Transform& lot = site.transform();

@@ -490,7 +490,7 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
     return best.value_or(arm.Anchor());
 }
 
-void DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site) {
+bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site) {
     constexpr float kOutOfTheGate = 1; ///< Metres beyond the fence of the carrier's front, which leaves it facing out.
     arm.Work(false);
     std::vector<Bounds> around = StandingOn(site, crane);
@@ -505,12 +505,13 @@ void DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnM
         return std::abs(local.x) < kGateHalfWidth && local.z > site.fieldBounds + kOutOfTheGate ? 0 : -1;
     };
     const auto frontOut = [&] { return out(crane.transform().TransformPoint({0, 0, shape.ahead})) == 0; };
-    if (frontOut()) return;
+    if (frontOut()) return true;
     const std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true);
     const std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, out).front();
-    if (!way) throw CommandError("the crane has no way off the site from where it stands");
+    if (!way) return false;
     op.Doing("driving the " + crane.object().name + " off the site");
     DriveToPlace({op, crane, arm, shape, {}, {&room, &room}, out, frontOut}, *way, starts[way->start].keep);
+    return true;
 }
 
 Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught,

@@ -68,8 +68,9 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
                const std::function<bool(Vec3)>& usable = {});
 
 /// Drives the mobile crane, stowed for the road, from where it stands on the site out through the gate to face the
-/// road, by a way planned round what stands and lies about, as it came in.
-void DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site);
+/// road, by a way planned round what stands and lies about, as it came in. False, and it stays where it stands, when
+/// the planner finds no such way: as where what it set stands closer to it than its sides.
+bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site);
 
 /// What to do with a piece that the hook caught in place of the load: carry it to its own place, when it is due too,
 /// or else put it down out of the way.
