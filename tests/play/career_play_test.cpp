@@ -173,6 +173,21 @@ protected:
     }
     /// Shows where the operator stuck, for whoever looks into a failure.
     void Stuck() { Shot(fmt::format("career-stuck-after-page-{}", read.empty() ? -1 : read.back())); }
+
+    /// Plays until the page `last` comes, which ends the play: the operator's stop there is the only one expected.
+    void PlayUntilThePage(int last, const std::function<void()>& play, std::string_view endedBefore) {
+        stopWhen = [this, last] { return !read.empty() && read.back() == last; };
+        try {
+            play();
+            ADD_FAILURE() << "the play ended before " << endedBefore;
+        } catch (const CommandError& error) {
+            if (read.empty() || read.back() != last) {
+                Stuck();
+                ADD_FAILURE() << "the operator stopped: " << error.what();
+            }
+        }
+        EXPECT_EQ(read, PagesUpTo(last));
+    }
     static std::vector<int> PagesUpTo(int last) {
         std::vector<int> pages(std::size_t(last) + 1);
         std::iota(pages.begin(), pages.end(), 0);
@@ -193,17 +208,7 @@ protected:
 TEST_F(CareerPlayTest, TheBusStationsKitBringsThePagesOnTheCraneAndTheFlatbedsBedInOrder) {
     constexpr int kLastPage = 19; // the bed opened at the yard: the forks do not yet load every piece of the kit
     FoundAndTakeTheBusStation();
-    stopWhen = [this] { return !read.empty() && read.back() == kLastPage; };
-    try {
-        PlayTheJob();
-        FAIL() << "the kit ended before the page on loading the bed";
-    } catch (const CommandError& error) {
-        if (read.empty() || read.back() != kLastPage) {
-            Stuck();
-            ADD_FAILURE() << "the operator stopped: " << error.what();
-        }
-    }
-    EXPECT_EQ(read, PagesUpTo(kLastPage));
+    PlayUntilThePage(kLastPage, [this] { PlayTheJob(); }, "the page on loading the bed");
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
@@ -223,17 +228,7 @@ TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusSta
 
 TEST_F(CareerPlayTest, TheBusStationTheMixerAndTheLotBringThePagesInOrderToTheCabinsTimber) {
     constexpr int kLastPage = 31; // the sawmill's: its forklift does not yet load the timber by touch
-    stopWhen = [this] { return !read.empty() && read.back() == kLastPage; };
-    try {
-        PlayTheCareer();
-        FAIL() << "the career ended before the sawmill's page";
-    } catch (const CommandError& error) {
-        if (read.empty() || read.back() != kLastPage) {
-            Stuck();
-            ADD_FAILURE() << "the operator stopped: " << error.what();
-        }
-    }
-    EXPECT_EQ(read, PagesUpTo(kLastPage));
+    PlayUntilThePage(kLastPage, [this] { PlayTheCareer(); }, "the sawmill's page");
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 

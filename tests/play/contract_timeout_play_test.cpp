@@ -14,11 +14,7 @@ namespace {
 /// A new company that takes the first district's contract and lets its time run out.
 class ContractTimeoutPlayTest : public PlayTest {
 protected:
-    static Ref<QuestArea> FirstContract() {
-        for (const Ref<QuestArea> site : FindAll<QuestArea>(Inactive::Include))
-            if (site->object().name == "Contract1") return site;
-        return nullptr;
-    }
+    static Ref<QuestArea> FirstContract() { return SiteNamed<QuestArea>("Contract1"); }
 
     static int SuppliesOf(const QuestArea& site) {
         int count = 0;

@@ -176,9 +176,7 @@ TEST_F(ContractsPlayTest, TheFirstDistrictsContractGetsItsBricksAtTheYardLaysIts
 
     const std::string place = site->object().name;
     SaveAndRestart();
-    site = nullptr;
-    for (const Ref<QuestArea> found : FindAll<QuestArea>(Inactive::Include))
-        if (found->object().name == place) site = found;
+    site = SiteNamed<QuestArea>(place);
     ASSERT_TRUE(site);
     Do("wait 4");
     ASSERT_TRUE(site->owned && site->building) << "the running contract comes back";

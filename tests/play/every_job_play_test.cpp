@@ -32,11 +32,7 @@ std::string Name(const testing::TestParamInfo<EveryJob>& info) { return std::str
 
 class EveryJobPlayTest : public PlayTest, public testing::WithParamInterface<EveryJob> {
 protected:
-    static Ref<OnMapArea> Site() {
-        for (const Ref<OnMapArea> site : FindAll<OnMapArea>(Inactive::Include))
-            if (site->object().name == GetParam().site) return site;
-        return nullptr;
-    }
+    static Ref<OnMapArea> Site() { return SiteNamed(GetParam().site); }
 
     /// Takes the job as the map's row would: a lot by `begin`, the rest by claiming the site. Counted as a set-up.
     void Take() {

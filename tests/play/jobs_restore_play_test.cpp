@@ -63,11 +63,7 @@ Snapshot Look(OnMapArea& site) {
 /// a save and restart before each step.
 class JobsRestorePlayTest : public PlayTest, public testing::WithParamInterface<Job> {
 protected:
-    static Ref<OnMapArea> Site() {
-        for (const Ref<OnMapArea> site : FindAll<OnMapArea>(Inactive::Include))
-            if (site->object().name == GetParam().site) return site;
-        return nullptr;
-    }
+    static Ref<OnMapArea> Site() { return SiteNamed(GetParam().site); }
 
     void Take() {
         Do("company Acme\nwait 2\ngrant exp 100000\ngrant fleet\nwait 1");

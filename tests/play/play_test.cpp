@@ -56,11 +56,7 @@ bool PlayTest::Shows(std::string_view text) {
     return std::ranges::any_of(shown, [&](const VisibleWidget& widget) { return widget.text == text; });
 }
 
-Ref<SpecialBuilding> PlayTest::BusStation() {
-    for (const Ref<SpecialBuilding> site : FindAll<SpecialBuilding>(Inactive::Include))
-        if (site->object().name == "BusStation") return site;
-    return nullptr;
-}
+Ref<SpecialBuilding> PlayTest::BusStation() { return SiteNamed<SpecialBuilding>("BusStation"); }
 
 RefList<DragableProduct> PlayTest::SuppliesOf(const OnMapArea& site) {
     RefList<DragableProduct> supplies;

@@ -4,6 +4,7 @@
 #include "driver/operator/operator.h"
 #include "driver/shortcuts.h"
 #include "driver/world.h"
+#include "engine/scene/find.h"
 #include "support/engine_test.h"
 
 namespace bw {
@@ -31,6 +32,13 @@ protected:
 
     /// Whether some widget on the screen shows exactly this text.
     static bool Shows(std::string_view text);
+    /// The town's site of that name, shown or not, if it is a `T`.
+    template <class T = OnMapArea>
+    static Ref<T> SiteNamed(std::string_view name) {
+        for (const Ref<T> site : FindAll<T>(Inactive::Include))
+            if (site->object().name == name) return site;
+        return nullptr;
+    }
     /// The first district's landmark, the bus station, shown or not.
     static Ref<SpecialBuilding> BusStation();
     /// The loose pieces that belong to the site.
