@@ -92,7 +92,12 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
     const Vec3 inBase = base.ToLocal(bay->position());
     const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
-    way.push_back(base.ToWorld({inBase.x, 0, inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach)}));
+    const float approach = inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach);
+    // Down the gate's lane into the open middle first, and only there across to the bay: a straight line from the
+    // gate to a bay's approach would cut through the row of bays between the gate and the middle, and whatever is
+    // parked in them.
+    way.push_back(base.ToWorld({0, 0, approach}));
+    way.push_back(base.ToWorld({inBase.x, 0, approach}));
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z}));
     // A truck that faces into the lot, where what has been built and the other machines leave it no room to come
     // round, backs out the way that it came in, towards the gate, and turns there.
