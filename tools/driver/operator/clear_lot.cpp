@@ -22,7 +22,9 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kBayApproach = 6;    ///< Metres out of a parking bay's end, from where a machine drives straight in.
+/// Metres out of a parking bay's end, from where a machine drives straight in: about the middle of the lane between
+/// the rows, which leaves a long machine room to come round into the bay.
+constexpr float kBayApproach = 8;
 constexpr float kCraneBacksOut = 12; ///< Metres.
 
 const town::Place& Base() {
