@@ -104,8 +104,8 @@ constexpr EveryJob kPlayed[] = {
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
 
-// The rest do not play through yet. Each stops at the step and for the reason beside it; a job moves up into an enabled set of
-// its own once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
+// The rest do not play through yet. Each stops at the step and for the reason beside it; a job moves up into the
+// enabled set above once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
     // The dig: the compact excavator, working the large pit from inside it, does not finish it within the step's time.
     {"Church", {}, "Church"},
