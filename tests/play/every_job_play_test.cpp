@@ -71,8 +71,10 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
     Take();
     if (HasFatalFailure()) return;
     const Ref<OnMapArea> site = Site();
-    const int setUps = game.shortcuts, coins = Coins();
+    const int coins = Coins();
     Look(fmt::format("{}-taken", GetParam().name));
+    // The look at the taken site holds the camera, which counts as a set-up; from here on nothing may.
+    const int setUps = game.shortcuts;
 
     PlayedProject played;
     try {
@@ -92,30 +94,37 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
     Look(fmt::format("{}-finished", GetParam().name));
 }
 
-// None plays through yet. Each stops at the step and for the reason beside it; a job moves up into an enabled set of
-// its own once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
+constexpr EveryJob kPlayed[] = {
+    {"Contract2", "ContractSlab", "ContractSlab"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
+
+// The rest do not play through yet. Each stops at the step and for the reason beside it; a job moves up into the
+// enabled set above once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
     // The dig: the compact excavator, working the large pit from inside it, does not finish it within the step's time.
     {"Church", {}, "Church"},
     // The pipes' delivery: at the products store the forklift cannot bring its forks under the pipes.
     {"Pipeline1", {}, "Pipeline"},
-    // A part's slab: the mixer is caught on its pouring lane, on the pitch beside the part that it pours.
+    // A part's slab: the mixer is caught on its pouring lane, against the fence of the finished pitch beside the part
+    // that it pours.
     {"SportsGround", {}, "SportsGround"},
-    // Dug and poured, both paid; the clean-up: the mixer is caught on its way home to the base.
-    {"Contract2", "ContractSlab", "ContractSlab"},
     // The beams' and tiles' delivery: at the products store the forklift cannot bring its forks under the roof beams.
     {"Contract1", "ContractRoof", "ContractRoof"},
     // Rolled; the dig onto the truck: the heavy excavator stops digging its cellar at about half.
     {"Contract3", "ContractCellar", "ContractCellar"},
     // Dug and poured; the bricks' delivery: at the products store the forklift cannot bring its forks under a pallet.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
-    // Broken; before the rubble's rolling the breaker's excavator, driven home, is caught in the base by a parked
-    // truck. When it gets home, the rubble is rolled and the slab poured.
+    // Broken, rolled and poured; the steel's delivery: at the products store the forklift cannot bring its forks to
+    // their place under the steel.
     {"Lot1", "Workshop", "Workshop"},
     // The dig: the heavy excavator is caught at the rim of its pit. When it gets on, the pillars and the slab are
     // poured and the steel's delivery stops: at the products store the forklift cannot bring its forks under the steel.
     {"Lot1", "Warehouse", "Warehouse"},
-    // Dug; the tall pillars: the mixer, lining up again, ends off the lot with its chute never over the pillar.
+    // Dug; the tall pillars: the mixer drives forward along its line with the chute trailing, so that its body meets a
+    // pillar's formwork before the chute is over it; knocked askew, each new line is set further aside, until the
+    // mixer ends off the lot with its chute never over the pillar.
     {"Lot1", "ApartmentBlock", "ApartmentBlock"},
 };
 

@@ -112,6 +112,9 @@ public:
     bool CheckBox(Ref<Transform> place) const;
     /// Whether the bounds of one of their colliders near `position` meet those of the box.
     bool CheckBox(Vec3 position, Ref<BoxCollider> box) const;
+    /// Whether one of their solid colliders reaches into the box that the transform's scale spans, further than a
+    /// hand's breadth at its sides: a long machine parked beside a bay, or one askew, takes it too.
+    bool ReachesInto(Ref<Transform> place) const;
     /// Their colliders, active or not, whose origins lie in the box.
     RefList<Collider> OverlapBox(Vec3 position, Ref<BoxCollider> box) const;
 

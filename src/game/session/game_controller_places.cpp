@@ -44,6 +44,23 @@ bool GameController::CheckBox(Ref<Transform> place) const {
     return false;
 }
 
+bool GameController::ReachesInto(Ref<Transform> place) const {
+    constexpr float kReach = 25;        // Metres: more than the longest machine from its body to its far end.
+    constexpr float kSideMargin = 0.3f; // Metres, so that a neighbour's mirror does not take a place.
+    if (!place) return false;
+    const Vec3 corner = place->TransformPoint({-kHalfUnit, -kHalfUnit, -kHalfUnit});
+    Bounds area = Bounds::FromMinMax(corner, corner);
+    for (const float x : {-kHalfUnit, kHalfUnit})
+        for (const float y : {-kHalfUnit, kHalfUnit})
+            for (const float z : {-kHalfUnit, kHalfUnit}) area.Encapsulate(place->TransformPoint({x, y, z}));
+    area.extents = Max(area.extents - Vec3{kSideMargin, 0, kSideMargin}, Vec3{});
+    for (const Ref<Rigidbody> body : BodiesNear(place->position(), kReach))
+        for (const Ref<Collider> collider : CollidersOf(*body))
+            if (collider->activeAndEnabled() && !collider->isTrigger() && collider->bounds().Intersects(area))
+                return true;
+    return false;
+}
+
 bool GameController::CheckBox(Vec3 position, Ref<BoxCollider> box) const {
     if (!box) return false;
     const Bounds area = box->bounds();

@@ -23,7 +23,9 @@
 namespace bw::driver {
 namespace {
 
-constexpr float kBayApproach = 6;    ///< Metres out of a parking bay's end, from where a machine drives straight in.
+/// Metres out of a parking bay's end, from where a machine drives straight in: about the middle of the lane between
+/// the rows, which leaves a long machine room to come round into the bay.
+constexpr float kBayApproach = 8;
 
 const town::Place& Base() {
     for (const town::Place& place : town::Layout::Get().places)
@@ -82,7 +84,12 @@ std::vector<Vec3> RoadHome(const OnMapArea& site) {
     // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
     const Vec3 inBase = base.ToLocal(bay->position());
     const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
-    way.push_back(base.ToWorld({inBase.x, 0, inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach)}));
+    const float approach = inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach);
+    // Down the gate's lane into the open middle first, and only there across to the bay: a straight line from the
+    // gate to a bay's approach would cut through the row of bays between the gate and the middle, and whatever is
+    // parked in them.
+    way.push_back(base.ToWorld({0, 0, approach}));
+    way.push_back(base.ToWorld({inBase.x, 0, approach}));
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z}));
     return way;
 }

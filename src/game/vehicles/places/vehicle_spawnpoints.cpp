@@ -44,7 +44,7 @@ void VehicleSpawnpoints::AdjustPositions() {
 Ref<Transform> VehicleSpawnpoints::GetPosition() const {
     const Ref<GameController> session = GameController::Instance();
     for (const Ref<Transform> spot : vehiclesSpawnPoints)
-        if (spot && !lockedTransforms.Contains(spot) && !(session && session->CheckBox(spot))) return spot;
+        if (spot && !lockedTransforms.Contains(spot) && !(session && (session->CheckBox(spot) || session->ReachesInto(spot)))) return spot;
     return nullptr;
 }
 

@@ -14,7 +14,7 @@ public:
     bool adjustPositions = true;            ///< Drop the spots onto the ground at creation.
     Ref<OnMapArea> area;
 
-    /// The first spot that is neither taken nor reserved.
+    /// The first spot that is neither taken, nor reached into by what stands beside it, nor reserved.
     Ref<Transform> GetPosition() const;
     /// At once, or behind a fade. Answers the spot, or none when all are taken.
     Ref<Transform> DeliverVehicle(Ref<Vehicle> veh, bool instant);

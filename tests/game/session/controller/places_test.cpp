@@ -44,6 +44,34 @@ TEST_F(SessionTest, APlaceIsTakenByTheOriginOfAnEnabledColliderOfANearbyBody) {
     }
 }
 
+TEST_F(SessionTest, APlaceIsReachedIntoByASolidColliderBesideIt) {
+    Transform& spot = Object::Create("Spot").At(kSpot).Scaled(kSpotSize).transform();
+    // A long load parked in the next place along x, its body 3.5 m off the spot's middle and its collider 4 m long.
+    const struct {
+        const char* what;
+        float reaches; ///< Metres from the spot's middle to the near end of the collider, along x.
+        bool trigger;
+        bool takes;
+    } kCases[] = {
+        {"a load that lies a metre into the spot", 0.5f, false, true},
+        {"a load that stops short of it", 1.6f, false, false},
+        {"a load that only grazes its side", 1.4f, false, false},
+        {"a trigger that reaches in", 0.5f, true, false},
+    };
+    for (const auto& c : kCases) {
+        Object& root = Object::Create("Long load").At(kSpot + Vec3{c.reaches + 3, 0, 0});
+        Vehicle& vehicle = root.Add<Vehicle>();
+        vehicle._rigidbody = root.Add<Rigidbody>();
+        BoxCollider& load = root.Child("Load").Add<BoxCollider>();
+        load.SetSize({6, 1, 1});
+        load.SetTrigger(c.trigger);
+        session.vehiclesList.push_back(vehicle);
+        EXPECT_FALSE(session.CheckBox(spot)) << c.what << ": its origin lies outside";
+        EXPECT_EQ(session.ReachesInto(spot), c.takes) << c.what;
+        root.DestroyNow();
+    }
+}
+
 TEST_F(SessionTest, DeliveriesBehindAFadeReserveTheirSpotsAtOnce) {
     Object& base = Object::Create("Base");
     VehicleSpawnpoints& spots = base.Add<VehicleSpawnpoints>();
