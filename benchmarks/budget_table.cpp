@@ -53,6 +53,7 @@ const std::vector<Budget>& Budgets() {
          {"Every site running against none, cost ratio", "TickTheTownWithEverySite", "cost ratio", Bound::AtMost, 1.5},
          {"Loading the town, s", "LoadTown", "slowest s", Bound::AtMost, 2}},
         DrawnSight("The busiest road view", "DrawTownFromTheRoads"),
+        DrawnSight("Across the town from Lot7's corner", "DrawTheTownFromLot7sCorner"),
         DrawnSight("The whole fleet parked at the base", "DrawTheWholeFleetAtTheBase"),
         {{"Drawing from the roads at 1280x720, ms a frame", "DrawTownFromTheRoads", "frame ms", Bound::AtMost, 40},
          {"Drawing from the roads at 1280x720, peak MB", "DrawTownFromTheRoads", "peak MB", Bound::AtMost, 350},

@@ -49,5 +49,33 @@ void DrawTheWholeFleetAtTheBase(benchmark::State& state) {
 }
 BENCHMARK(DrawTheWholeFleetAtTheBase)->Unit(benchmark::kMillisecond)->Iterations(4);
 
+/// From the corners of Lot7 across the town to the base, where the fleet is parked: a sight that sees the houses and
+/// trees of half the town and every machine at once, low and high.
+const Pose kFromLot7[] = {
+    {{4292, 60, 2818}, Quat::Euler(8, 175, 0)}, {{4348, 60, 2818}, Quat::Euler(8, 185, 0)},
+    {{4292, 75, 2818}, Quat::Euler(15, 170, 0)}, {{4348, 75, 2762}, Quat::Euler(15, 190, 0)},
+    {{4292, 62, 2762}, Quat::Euler(10, 150, 0)},
+};
+
+void DrawTheTownFromLot7sCorner(benchmark::State& state) {
+    const TempFolder dataDir;
+    driver::Driver game({.dataDir = dataDir.path()});
+    driver::shortcuts::NewCompany(game, "Benchmark");
+    driver::shortcuts::GrantFleet(game);
+    game.Wait(2);
+
+    FrameStats worst;
+    for ([[maybe_unused]] auto _ : state)
+        for (const Pose& view : kFromLot7) {
+            game.heldView = view;
+            worst = Worse(worst, game.Draw());
+        }
+    state.counters["draw calls"] = worst.drawCalls;
+    state.counters["triangles"] = worst.triangles;
+    if (worst.drawCalls > kMostDrawCalls || worst.triangles > kMostTriangles)
+        state.SkipWithError("a view from Lot7's corner passes the budget of a frame");
+}
+BENCHMARK(DrawTheTownFromLot7sCorner)->Unit(benchmark::kMillisecond)->Iterations(4);
+
 } // namespace
 } // namespace bw

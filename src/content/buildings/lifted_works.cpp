@@ -1,6 +1,7 @@
 #include "content/buildings/lifted_works.h"
 
 #include "content/buildings/kit_bearers.h"
+#include "content/buildings/lot_garden.h"
 #include "content/models/projects/projects.h"
 #include "content/screens/shop/model_picture.h"
 #include "content/sounds/machine_audio.h"
@@ -406,6 +407,7 @@ void RegisterProjectModels() {
                                [name](Object& root) {
                                    const MeshPtr& finished = models::projects::LookOf(name).finished;
                                    root.Add<MeshRenderer>(finished);
+                                   root.Add<LotGarden>().project = std::string(name);
                                    screens::MarkViewingPoint(root, finished->bounds());
                                });
 }

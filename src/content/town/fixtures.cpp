@@ -28,6 +28,31 @@ void AddSolid(Object& place, std::string name, Vec3 at, float yaw, MeshPtr mesh,
     else solid.Add<BoxCollider>(box.size(), box.center);
 }
 
+/// Many small solids of one place, such as a yard's stacks of goods, drawn as one mesh: each keeps a box of its own,
+/// but a dozen pallets cost one draw call rather than a dozen.
+class MergedSolids {
+public:
+    MergedSolids(Object& place, std::string key) : place_(place), key_(std::move(key)) {}
+    MergedSolids(const MergedSolids&) = delete;
+    MergedSolids& operator=(const MergedSolids&) = delete;
+    ~MergedSolids() {
+        place_.Child("Merged solids").Add<MeshRenderer>(Cached(key_, [&](Model& m) {
+            for (const auto& [mesh, frame] : drawn_) m.Add(*mesh, frame);
+        }));
+    }
+
+    void Add(std::string name, Vec3 at, float yaw, const MeshPtr& mesh) {
+        const Bounds box = mesh->bounds();
+        place_.Child(std::move(name)).At(at).Turned({0, yaw, 0}).Add<BoxCollider>(box.size(), box.center);
+        drawn_.emplace_back(mesh, Affine::Of(at, Quat::Yaw(yaw)));
+    }
+
+private:
+    Object& place_;
+    std::string key_;
+    std::vector<std::pair<MeshPtr, Affine>> drawn_;
+};
+
 MeshPtr Hall(Vec3 size, Color walls, Color roof) {
     return Cached(MeshKey("yard hall", size, walls, roof), [&](Model& m) {
         m.Box({0, size.y / 2, 0}, size, walls);
@@ -166,16 +191,17 @@ void BuildStore(Object& store) {
     } stacks[] = {{{-24, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},     {{-21, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},
                   {{-24, 0, 10}, {1.2f, 0.9f, 1.2f}, kRoofTile}, {{24, 0, 6}, {5, 1.2f, 1.2f}, kTimber},
                   {{24, 0, 10}, {6, 0.8f, 1.4f}, kSteel},        {{-21, 0, 10}, {1.2f, 1.1f, 1.2f}, kConcrete}};
+    MergedSolids goods(store, "store goods");
     int i = 0;
     for (const auto& stack : stacks)
-        AddSolid(store, fmt::format("Stack {}", ++i), stack.at, 0, Stack(stack.size, stack.color));
+        goods.Add(fmt::format("Stack {}", ++i), stack.at, 0, Stack(stack.size, stack.color));
     // Pallets waiting along the fence, and shelves of them.
     constexpr Color kGoods[] = {kBrick, kRoofTile, kConcrete, kBrick.Shaded(0.85f), kTimber};
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 5; ++column)
-            AddSolid(store, fmt::format("Pallet {}", ++i), {-30 + float(column) * 2.2f, 0, -4 - float(row) * 2.4f}, 0,
-                     Stack({1.2f, 0.8f + 0.2f * float((row + column) % 3), 1.2f}, kGoods[(row * 5 + column) % 5]));
-    AddSolid(store, "Rack", {28, 0, -4}, 90, Rack());
+            goods.Add(fmt::format("Pallet {}", ++i), {-30 + float(column) * 2.2f, 0, -4 - float(row) * 2.4f}, 0,
+                      Stack({1.2f, 0.8f + 0.2f * float((row + column) % 3), 1.2f}, kGoods[(row * 5 + column) % 5]));
+    goods.Add("Rack", {28, 0, -4}, 90, Rack());
 }
 
 /// The plant is solid where it stands on the ground: its silos, the walls on either side of the bay, and the tower
@@ -221,17 +247,18 @@ void BuildGravelPit(Object& pit) {
 
 void BuildSawmill(Object& mill) {
     AddSolid(mill, "Shed", {-12, 0, -20}, 0, OpenShed({24, 6, 12}));
-    AddSolid(mill, "Logs 1", {14, 0, -20}, 90, LogPile(3, 9));
-    AddSolid(mill, "Logs 2", {24, 0, -8}, 90, LogPile(2, 9));
-    AddSolid(mill, "Timber 1", {-24, 0, 8}, 0, Stack({5, 1.2f, 1.4f}, kTimber));
-    AddSolid(mill, "Timber 2", {-24, 0, 13}, 0, Stack({5, 1.6f, 1.4f}, kTimber));
     AddSolid(mill, "Timber truck", {16, 0, -2}, 180, bw::models::ParkedTimberTruck());
-    AddSolid(mill, "Logs 3", {-10, 0, -6}, 90, LogPile(3, 8));
-    // Off the middle of the yard and the open ground before the row, where a truck drives in to be loaded and turns.
-    AddSolid(mill, "Logs 4", {-28, 0, 20}, 90, LogPile(2, 7));
     AddSolid(mill, "Sawdust", {26, 0, -24}, 0, Heap(5, 2.5f, kTimber.Shaded(0.9f)), true);
-    AddSolid(mill, "Timber 3", {-14, 0, 4}, 90, Stack({4, 1.4f, 1.4f}, kTimber.Shaded(0.95f)));
-    AddSolid(mill, "Hut", {-28, 0, -4}, 90, Stack({5, 2.6f, 2.4f}, kGreen.Shaded(1.2f)));
+    MergedSolids piles(mill, "sawmill piles");
+    piles.Add("Logs 1", {14, 0, -20}, 90, LogPile(3, 9));
+    piles.Add("Logs 2", {24, 0, -8}, 90, LogPile(2, 9));
+    piles.Add("Timber 1", {-24, 0, 8}, 0, Stack({5, 1.2f, 1.4f}, kTimber));
+    piles.Add("Timber 2", {-24, 0, 13}, 0, Stack({5, 1.6f, 1.4f}, kTimber));
+    piles.Add("Logs 3", {-10, 0, -6}, 90, LogPile(3, 8));
+    // Off the middle of the yard and the open ground before the row, where a truck drives in to be loaded and turns.
+    piles.Add("Logs 4", {-28, 0, 20}, 90, LogPile(2, 7));
+    piles.Add("Timber 3", {-14, 0, 4}, 90, Stack({4, 1.4f, 1.4f}, kTimber.Shaded(0.95f)));
+    piles.Add("Hut", {-28, 0, -4}, 90, Stack({5, 2.6f, 2.4f}, kGreen.Shaded(1.2f)));
 }
 
 } // namespace
