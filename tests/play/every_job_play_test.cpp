@@ -99,7 +99,7 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
 // None plays through yet. Each stops at the step and for the reason beside it; a job moves up into an enabled set of
 // its own once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
-    // The dig: the compact excavator, working the large pit from inside it, does not finish it within the step's time.
+    // The dig: the heavy excavator, taken for the large pit, is caught against a car on its way out of the base.
     {"Church", {}, "Church"},
     // The pipes' delivery: at the products store the forklift cannot bring its forks under the pipes.
     {"Pipeline1", {}, "Pipeline"},
@@ -116,8 +116,8 @@ constexpr EveryJob kStopping[] = {
     // Broken; before the rubble's rolling the breaker's excavator, driven home, is caught in the base by a parked
     // truck. When it gets home, the rubble is rolled and the slab poured.
     {"Lot1", "Workshop", "Workshop"},
-    // The dig: the heavy excavator is caught at the rim of its pit. When it gets on, the pillars and the slab are
-    // poured and the steel's delivery stops: at the products store the forklift cannot bring its forks under the steel.
+    // Dug, its pillars and slab poured; the steel's delivery: at the products store the forklift cannot bring its forks
+    // under the steel.
     {"Lot1", "Warehouse", "Warehouse"},
     // Dug; the tall pillars: the mixer, lining up again, ends off the lot with its chute never over the pillar.
     {"Lot1", "ApartmentBlock", "ApartmentBlock"},
