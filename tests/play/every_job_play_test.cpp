@@ -99,7 +99,8 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
 // None plays through yet. Each stops at the step and for the reason beside it; a job moves up into an enabled set of
 // its own once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
-    // The dig: the heavy excavator, taken for the large pit, is caught against a car on its way out of the base.
+    // The dig: the heavy excavator, taken for the large pit, drives out of the base across the front row's bays into a
+    // parked truck, backs off it, and is then caught against an oncoming car on the street outside the gate.
     {"Church", {}, "Church"},
     // The pipes' delivery: at the products store the forklift cannot bring its forks under the pipes.
     {"Pipeline1", {}, "Pipeline"},
