@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), N
 // The rest do not play through yet. Each stops at the step and for the reason beside it; a job moves up into the
 // enabled set above once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
-    // The dig: the compact excavator, working the large pit from inside it, does not finish it within the step's time.
+    // The dig: the heavy excavator, taken for the large pit, drives out of the base across the front row's bays into a
+    // parked truck, backs off it, and is then caught against an oncoming car on the street outside the gate.
     {"Church", {}, "Church"},
     // The pipes' delivery: at the products store the forklift cannot bring its forks under the pipes.
     {"Pipeline1", {}, "Pipeline"},
@@ -119,8 +120,8 @@ constexpr EveryJob kStopping[] = {
     // Broken, rolled and poured; the steel's delivery: at the products store the forklift cannot bring its forks to
     // their place under the steel.
     {"Lot1", "Workshop", "Workshop"},
-    // The dig: the heavy excavator is caught at the rim of its pit. When it gets on, the pillars and the slab are
-    // poured and the steel's delivery stops: at the products store the forklift cannot bring its forks under the steel.
+    // Dug, its pillars and slab poured; the steel's delivery: at the products store the forklift cannot bring its forks
+    // under the steel.
     {"Lot1", "Warehouse", "Warehouse"},
     // Dug; the tall pillars: the mixer drives forward along its line with the chute trailing, so that its body meets a
     // pillar's formwork before the chute is over it; knocked askew, each new line is set further aside, until the

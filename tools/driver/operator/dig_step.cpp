@@ -6,11 +6,15 @@
 #include "driver/world.h"
 #include "engine/core/log.h"
 #include "game/construction/building/building.h"
+#include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/ground/pit/building_ground.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/machines/excavator/excavator_scoop.h"
+#include "game/session/game_controller.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_type.h"
 
 namespace bw::driver {
 namespace {
@@ -52,9 +56,14 @@ struct Bite {
 ///
 /// It aims inside the hole's edge, since the bucket bites a little beyond where the teeth go in, and passes over the
 /// places where a bite came up nearly empty.
+///
+/// Soil beyond where the arm digs deep is left for the other side: there the teeth come up short of the floor, and such
+/// bites take little. The bucket's width, and so the places passed over, grow with the machine.
 std::optional<Bite> BestBite(const BuildingGround& pit, const VertexSet& marked, const Excavator& machine,
-                             const Transform& site, const Hole& hole, const std::vector<Vec3>& spent) {
-    constexpr float kBucketHalfWidth = 0.75f, kLeft = 0.05f, kSpentRadius = 0.9f; // Metres.
+                             const Transform& site, const Hole& hole, const std::vector<Vec3>& spent, float size) {
+    constexpr float kLeft = 0.05f;                                              // Metres.
+    const float bucketHalfWidth = 0.75f * size, spentRadius = 0.9f * size;     // Metres.
+    const float farthest = kWellDug * size;
     const float floorHeight = pit.transform().position().y - hole.depth + kFloorMargin;
     const Vec3 ring = machine.body->position(), ahead = machine.transform().forward();
     const Vec3 right{ahead.z, 0, -ahead.x};
@@ -63,16 +72,17 @@ std::optional<Bite> BestBite(const BuildingGround& pit, const VertexSet& marked,
     for (const VertexIndex vertex : marked) {
         const Vec3 world = pit.WorldVertex(vertex), local = site.InverseTransformPoint(world);
         if (std::abs(local.x) > hole.half.x - kEdge || std::abs(local.z) > hole.half.y - kEdge) continue;
-        const auto isSpent = [&](Vec3 place) { return std::hypot(place.x - world.x, place.z - world.z) < kSpentRadius; };
+        const auto isSpent = [&](Vec3 place) { return std::hypot(place.x - world.x, place.z - world.z) < spentRadius; };
         if (std::ranges::any_of(spent, isSpent)) continue;
         const Vec3 at = world - ring;
         const float reach = std::hypot(at.x, at.z);
+        if (reach > farthest) continue;
         // The boom stands to one side of the slewing ring, so the bucket swings on a line beside the one to the aim.
         const float aside = std::asin(Clamp(sideOffset / std::max(reach, 1.0f), -1.0f, 1.0f)) * kRadToDeg;
         Bite bite{Atan2Deg(Dot(at, right), Dot(at, ahead)) - aside, reach, 0, world};
         for (const VertexIndex other : marked) {
             const Vec3 near = pit.WorldVertex(other);
-            if (std::hypot(near.x - ring.x - at.x, near.z - ring.z - at.z) <= kBucketHalfWidth)
+            if (std::hypot(near.x - ring.x - at.x, near.z - ring.z - at.z) <= bucketHalfWidth)
                 bite.soil += std::max(0.0f, near.y - floorHeight);
         }
         if (bite.soil > kLeft && (!best || bite.soil > best->soil)) best = bite;
@@ -99,7 +109,7 @@ void DigFromHere(Operator& op, ExcavatorHands& arm, Excavator& machine, Building
         heap = heap >= arc.last ? arc.first : heap + arc.step;
     };
     for (int load = 0; load < kMostLoads && !done(); ++load) {
-        const std::optional<Bite> bite = BestBite(pit, marked, machine, frame, hole, spent);
+        const std::optional<Bite> bite = BestBite(pit, marked, machine, frame, hole, spent, size);
         if (!bite) break;
         const float before = pit.GetPercent();
         arm.SwingTo(bite->swing);
@@ -148,6 +158,21 @@ void GoRoundBehind(Operator& op, ExcavatorHands& arm, Excavator& machine, const 
     TurnToFace(op, machine, frame.position());
 }
 
+/// The machine for a hole: one longer than the compact machine digs deep is dug with a heavier one where the company
+/// has one, as a player picks the bigger bucket for a big pit.
+Vehicle& ExcavatorFor(const Building& building, const Hole& hole) {
+    using Level = Operator::VehicleLevel;
+    const Level asked = Operator::LevelFor(building, "Excavator");
+    if (asked >= Level::MEDIUM || 2 * std::max(hole.half.x, hole.half.y) <= kWellDug)
+        return Operator::VehicleOfCategory("Excavator", asked);
+    const auto heavy = [](const Ref<Vehicle>& vehicle) {
+        return vehicle && vehicle->isAvailable && vehicle->vehicleObject->vehicleType->categoryName == "Excavator" &&
+               vehicle->vehicleObject->vehicleLevel >= Level::MEDIUM;
+    };
+    const bool hasHeavy = std::ranges::any_of(Session().ownedVehicles, heavy);
+    return Operator::VehicleOfCategory("Excavator", hasHeavy ? Level::MEDIUM : asked);
+}
+
 void PlayDig(Operator& op, Building& building) {
     const Ref<BuildingGround> pit = building.CurrentWork().As<BuildingGround>();
     if (!pit) throw CommandError("the step has no pit");
@@ -161,13 +186,13 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
     const Ref<BuildingGround> pit = &pitGround;
     const auto done = StepOver(building);
 
-    Vehicle& vehicle = Operator::VehicleOfCategory("Excavator", Operator::LevelFor(building, "Excavator"));
+    const Hole hole = HoleOf(*pit, marked, frame);
+    Vehicle& vehicle = ExcavatorFor(building, hole);
     Excavator* machine = dynamic_cast<Excavator*>(&vehicle);
     if (!machine || !machine->scoop) throw CommandError("the excavator has no bucket");
     op.SwitchTo(vehicle);
 
     OnMapArea& site = TrackedSite();
-    const Hole hole = HoleOf(*pit, marked, frame);
     const float size = SizeOf(*machine);
     const float standOff = hole.half.y + kStandBack * size;
     ExcavatorHands arm(op, *machine, pit->transform().position().y);
