@@ -69,8 +69,8 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
 
 /// From outside the lot's gate along the roads to a free parking bay in the base, which it drives into from the
 /// base's open middle. Left anywhere else in the base, a machine would stand in the way of the others' comings and
-/// goings.
-std::vector<Vec3> RoadHome(const OnMapArea& site) {
+/// goings. A machine that turns too wide for two corners in the lane between the rows goes `straightToTheBay`.
+std::vector<Vec3> RoadHome(const OnMapArea& site, bool straightToTheBay = false) {
     const Vec3 gateOutside = site.transform().TransformPoint({0, 0, site.fieldBounds + 8});
     const town::Place& base = Base();
     const Vec3 baseOutside = base.ToWorld({0, 0, base.size.y / 2 + 6});
@@ -88,7 +88,7 @@ std::vector<Vec3> RoadHome(const OnMapArea& site) {
     // Down the gate's lane into the open middle first, and only there across to the bay: a straight line from the
     // gate to a bay's approach would cut through the row of bays between the gate and the middle, and whatever is
     // parked in them.
-    way.push_back(base.ToWorld({0, 0, approach}));
+    if (!straightToTheBay) way.push_back(base.ToWorld({0, 0, approach}));
     way.push_back(base.ToWorld({inBase.x, 0, approach}));
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z}));
     return way;
@@ -101,7 +101,7 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
         CraneHands arm(op, *crane);
         if (DriveCraneOffTheSite(op, *crane, arm, site)) {
             op.Doing("driving the " + vehicle.object().name + " back to the base");
-            DriveCarrierThrough(op, vehicle, RoadHome(site));
+            DriveCarrierThrough(op, vehicle, RoadHome(site, true));
             return;
         }
         // Hemmed in by what it set, it backs out straight the way that it drove in, as far as it can, and turns there.
