@@ -1,15 +1,19 @@
 // The tractor and the lowbed, played by input in the town: coupled at the base by backing under the kingpin, pulled out
 // of the bay, the ramps lowered for the compact excavator to climb into the well and raised to lock it there, kept
-// coupled and loaded over a restart, hauled round the corners to a lot with the machine still in place, backed a little
-// and left standing there.
+// coupled and loaded over a restart, hauled round the corners to a lot with the machine still in place and backed a
+// little; there the ramps come down, the machine backs off them into the lot and digs, and the lowbed is left standing.
 
 #include "content/town/layout.h"
 #include "driver/operator/driving.h"
+#include "driver/operator/excavator_hands.h"
 #include "driver/operator/lowbed_hands.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
+#include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/ground/pit/building_ground.h"
 #include "game/machines/excavator/excavator.h"
+#include "game/machines/excavator/excavator_scoop.h"
 #include "game/machines/trailers/semi_tractor.h"
 #include "game/machines/trailers/trailer.h"
 #include "game/vehicles/driving/vehicle_controller.h"
@@ -20,6 +24,7 @@ namespace {
 
 constexpr float kOutOfTheBay = 30; ///< Metres that the lowbed is pulled ahead, clear of the bays behind it.
 constexpr float kAtTheGate = 20;   ///< Metres: the long rig rolls on some way past where it begins to brake.
+constexpr Vec3 kDigStand{0, 0, 5}; ///< In the lot's frame: where the machine stands to dig towards the middle.
 
 /// The pair, as the company has it now: a restart makes them anew.
 struct Rig {
@@ -30,6 +35,8 @@ struct Rig {
     /// Where the machine rides, in the lowbed's frame.
     Vec3 Carried() const { return lowbed.transform().InverseTransformPoint(machine.transform().position()); }
 };
+
+float Upright(const Vehicle& vehicle) { return Dot(vehicle.transform().up(), kUp); }
 
 float PlanGap(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -97,8 +104,11 @@ class LowbedPlayTest : public PlayTest {};
 TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavatorRoundTheCornersToALot) {
     Do("company Movers\ngrant vehicle SemiTractor\ngrant vehicle LowbedTrailer\ngrant vehicle CompactExcavator\n"
        "begin Lot1 DigOnly\ndrive SemiTractor");
+    float standing = 0; // The machine's height over the road, on its tracks.
+    Vec3 carried{};     // Where it rode in the well before the restart.
     {
         Rig rig;
+        standing = rig.machine.transform().position().y - town::kGroundHeight;
         Operator op(game, 600);
         LowbedHands hands(op, rig.tractor, rig.lowbed);
         ASSERT_TRUE(hands.Couple()) << "backed under the kingpin";
@@ -112,6 +122,7 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavator
         hands.SetRampsDown(false);
         EXPECT_TRUE(hands.Locked()) << "the raised ramps hold the machine in the well";
         EXPECT_TRUE(hands.Coupled());
+        carried = rig.Carried();
     }
 
     SaveAndRestart();
@@ -121,6 +132,7 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavator
     EXPECT_TRUE(hands.Coupled()) << "a restart keeps the lowbed coupled";
     EXPECT_LT(PlanGap(hands.Kingpin(), hands.FifthWheel()), 0.3f) << "and on the fifth wheel";
     EXPECT_TRUE(hands.Locked()) << "and the machine locked in its well";
+    EXPECT_THAT(rig.Carried(), IsNear(carried, 0.05f)) << "where it rode, on the deck and not sunk into it";
 
     TripWatch watch{rig, hands};
     op.eachTick = [&] { watch.Tick(); };
@@ -145,6 +157,29 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavator
     op.eachTick = {};
     EXPECT_TRUE(hands.Coupled()) << "backed";
     EXPECT_GT(PlanGap(rig.lowbed.transform().position(), beforeBacking), 2) << "the tractor pushed the lowbed back";
+
+    hands.SetRampsDown(true);
+    EXPECT_FALSE(hands.Locked()) << "the lowered ramps let the machine go";
+    EXPECT_FALSE(rig.machine.isTransported);
+    hands.DriveOff(rig.machine);
+    Shot("lowbed-driven-off");
+    EXPECT_NEAR(rig.machine.transform().position().y - town::kGroundHeight, standing, 0.15f) << "on the road";
+    EXPECT_GT(Upright(rig.machine), 0.97f);
+    EXPECT_GT(Upright(rig.tractor), 0.99f);
+    EXPECT_GT(Upright(rig.lowbed), 0.99f);
+
+    // Into the lot, and a load out of the ground there.
+    OnMapArea& lot = TrackedSite();
+    ASSERT_TRUE(lot.building && lot.building->ground);
+    DriveOntoSite(op, rig.machine, lot, kDigStand);
+    TurnToFace(op, rig.machine, lot.transform().position());
+    ExcavatorHands arm(op, rig.machine, lot.building->ground->transform().position().y);
+    arm.Work(true);
+    arm.DigOneLoad(0.4f);
+    EXPECT_GT(rig.machine.scoop->curQuantity(), 0) << "the bucket came up full";
+    EXPECT_GT(lot.building->ground->GetPercent(), 0) << "out of the lot's pit";
+    Shot("lowbed-machine-digs");
+    arm.Work(false);
 
     hands.Uncouple();
     const Vec3 left = rig.lowbed.transform().position();

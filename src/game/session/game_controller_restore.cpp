@@ -24,6 +24,12 @@ Ref<Transform> FreePlaceAt(const MainBase& base, SavedThing thing) {
     return thing == SavedThing::Vehicle ? base.GetVehicleSpawnPoint() : base.GetProductSpawnPoint();
 }
 
+/// A move that sends a machine elsewhere, as a forklift goes home, is kept; one that only set it down is not.
+bool OnlyLanded(Vec3 moved, Vec3 saved) {
+    constexpr float kSameSpot = 0.01f; ///< Metres across the ground.
+    return Distance(Vec2{moved.x, moved.z}, Vec2{saved.x, saved.z}) < kSameSpot;
+}
+
 } // namespace
 
 GameController::RestoredPose GameController::RestorePose(const PlacedObjectData& record, SavedThing thing) const {
@@ -125,6 +131,10 @@ Ref<Vehicle> GameController::LoadVehicle(const VehicleData& record) {
         if (!vehicle->vehicleObject) vehicle->vehicleObject = record.vehicleObject;
     } else {
         vehicle->MoveToPosition(restored.pose.position, restored.pose.rotation);
+        // The move lands the machine on the ground, but it may have been saved higher, on a trailer's deck that is
+        // not ground. Where the move only landed it, it goes back as it was saved, as a newly made one does.
+        if (!restored.fellBack && OnlyLanded(vehicle->transform().position(), restored.pose.position))
+            vehicle->transform().SetPose(restored.pose);
     }
     Enlist(*vehicle);
     if (!record.variables.empty()) vehicle->LoadVariables(record.variables);

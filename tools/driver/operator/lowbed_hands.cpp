@@ -22,6 +22,7 @@ constexpr float kPullSpeed = 3;    ///< Metres a second, pulling out of a bay.
 constexpr float kLineUp = 6;       ///< Metres behind the ramps' foot from which a machine drives straight up them.
 constexpr float kBucketClear = 3;  ///< Metres over the ground: the tucked bucket clears the ramps and the gooseneck.
 constexpr float kClimbSeconds = 40;
+constexpr float kClearOfRamps = 4; ///< Metres behind the ramps' foot where a machine that backed off stops.
 
 } // namespace
 
@@ -121,6 +122,20 @@ void LowbedHands::DriveOn(Excavator& machine) {
     const bool locked = op_.WaitUntil([&] { return Locked(); }, kClimbSeconds);
     op_.hands.Key("W", false);
     if (!locked) throw CommandError("the " + machine.object().name + " did not climb into the well");
+}
+
+void LowbedHands::DriveOff(Excavator& machine) {
+    op_.Doing("backing the " + machine.object().name + " off the " + lowbed_.object().name);
+    if (Locked() || !RampsDown()) throw CommandError("the ramps are up: the machine is still locked in the well");
+    op_.SwitchTo(machine);
+    const Vec3 clear = RampFoot() - Axis() * kClearOfRamps, axis = Axis();
+    const auto behind = [&] { return Dot(machine.transform().position() - clear, axis) < 0; };
+    // Straight back with the pedal held, the way it came up.
+    op_.hands.Key("S", true);
+    const bool off = op_.WaitUntil(behind, kClimbSeconds);
+    op_.hands.Key("S", false);
+    op_.WaitUntil([&] { return std::abs(machine.GetSpeed()) < 0.1f; }, 5);
+    if (!off) throw CommandError("the " + machine.object().name + " did not back off the ramps");
 }
 
 void LowbedHands::Uncouple() {

@@ -35,6 +35,9 @@ public:
     void SetRampsDown(bool down);
     /// From wherever it stands, round behind the lowered ramps, and up them into the well until the lock holds it.
     void DriveOn(Excavator& machine);
+    /// Backs a released machine out of the well, over the rear deck and down the lowered ramps, until it stands on the
+    /// ground clear of their foot.
+    void DriveOff(Excavator& machine);
     /// By the uncoupling control.
     void Uncouple();
 

@@ -1,5 +1,7 @@
 #include "engine/scene/find.h"
+#include "engine/physics/collider.h"
 #include "game/construction/catalogue/vehicle_object.h"
+#include "game/layers.h"
 #include "game/session/events/events_manager.h"
 #include "game/session/events/named_events.h"
 #include "game/session/storage/profiles.h"
@@ -74,6 +76,41 @@ TEST_F(SessionTest, AVehicleSavedOutsideTheTownComesBackAtTheBase) {
     // Without a base in the level, where the base stands in the town.
     EXPECT_NEAR(at.x, kFallbackBasePosition.x, 0.5f);
     EXPECT_NEAR(at.z, kFallbackBasePosition.z, 0.5f);
+}
+
+TEST_F(SessionTest, AVehicleSavedOnATrailersDeckComesBackOnItNotOnTheGroundUnderIt) {
+    // The road, and a deck over it that is no ground, as a lowbed's well is.
+    Object::Create("Road").At(kParked + Vec3{0, -0.5f, 0}).OnLayer(layers::kGround).Add<BoxCollider>(Vec3{40, 1, 40});
+    constexpr float kDeck = 1.2f;
+    Object::Create("Deck")
+        .At(kParked + Vec3{0, kDeck - 0.2f, 0})
+        .OnLayer(layers::kTrailer)
+        .Add<BoxCollider>(Vec3{3, 0.4f, 12});
+    Profile& company = PlayNewCompany();
+    company.lastSaveID = 2;
+    const std::shared_ptr<Profile> played = session.currentProfile; // Leaving the town lets go of it.
+    const Quat heading = Quat::Yaw(30);
+    struct Case {
+        const char* name;
+        bool inScene; ///< Or made from its template.
+    };
+    for (const Case& c : {Case{"the level's own", true}, Case{"made anew", false}}) {
+        SCOPED_TRACE(c.name);
+        session.currentProfile = played;
+        if (c.inScene) PlaceVehicle(excavator, kParked + Vec3{15, 0, 0});
+        VehicleData carried(excavator);
+        carried.position = kParked + kUp * kDeck;
+        carried.rotation = heading;
+        company.vehicles = {carried};
+        session.Init();
+        const Ref<Vehicle> restored = OfModel(session, excavator);
+        ASSERT_TRUE(restored);
+        EXPECT_THAT(restored->transform().position(), IsNear(carried.position, 0.02f));
+        EXPECT_THAT(restored->transform().forward(), IsNear(heading * kForward, 0.01f));
+        session.Clear();
+        restored->object().DestroyNow();
+        Tick();
+    }
 }
 
 } // namespace
