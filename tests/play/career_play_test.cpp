@@ -207,7 +207,8 @@ TEST_F(CareerPlayTest, TheBusStationsKitBringsThePagesOnTheCraneAndTheFlatbedsBe
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
-// Waits until the forklift loads the sawmill's timber and the roof's beams and tiles by touch.
+// Waits until the crane drives to the site for the cabin's walls by touch, and the forklift loads the roof's beams and
+// tiles.
 TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusStationThroughItsCabinToASecondMachine) {
     try {
         PlayTheCareer();
@@ -221,12 +222,12 @@ TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusSta
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
-TEST_F(CareerPlayTest, TheBusStationTheMixerAndTheLotBringThePagesInOrderToTheCabinsTimber) {
-    constexpr int kLastPage = 31; // the sawmill's: its forklift does not yet load the timber by touch
+TEST_F(CareerPlayTest, TheBusStationTheMixerAndTheLotBringThePagesInOrderToTheCabinsWalls) {
+    constexpr int kLastPage = 32; // the walls': their crane does not yet get to the site by touch
     stopWhen = [this] { return !read.empty() && read.back() == kLastPage; };
     try {
         PlayTheCareer();
-        FAIL() << "the career ended before the sawmill's page";
+        FAIL() << "the career ended before the walls' page";
     } catch (const CommandError& error) {
         if (read.empty() || read.back() != kLastPage) {
             Stuck();
