@@ -212,7 +212,8 @@ TEST_F(CareerPlayTest, TheBusStationsKitBringsThePagesOnTheCraneAndTheFlatbedsBe
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
-// Waits until the forklift loads the sawmill's timber and the roof's beams and tiles by touch.
+// Waits until the crane drives to the site for the cabin's walls by touch, and the forklift loads the roof's beams and
+// tiles.
 TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusStationThroughItsCabinToASecondMachine) {
     try {
         PlayTheCareer();
@@ -226,9 +227,9 @@ TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusSta
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
-TEST_F(CareerPlayTest, TheBusStationTheMixerAndTheLotBringThePagesInOrderToTheCabinsTimber) {
-    constexpr int kLastPage = 31; // the sawmill's: its forklift does not yet load the timber by touch
-    PlayUntilThePage(kLastPage, [this] { PlayTheCareer(); }, "the sawmill's page");
+TEST_F(CareerPlayTest, TheBusStationTheMixerAndTheLotBringThePagesInOrderToTheCabinsWalls) {
+    constexpr int kLastPage = 32; // the walls': their crane does not yet get to the site by touch
+    PlayUntilThePage(kLastPage, [this] { PlayTheCareer(); }, "the walls' page");
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 

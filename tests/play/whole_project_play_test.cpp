@@ -66,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Lots, WholeProjectPlayTest,
                                                       0}),
                          kName);
 
-// It gets through the dig, the slab, the bricks and the walls by input, and stalls at the roof's delivery: at the
-// products store the forklift sets two roof tile pallets on the flatbed, and the third lies askew in its spot, so that
-// the line on which the forks would take it from its nearer end starts at the truck's rear corner, which the forklift
-// cannot reach. Enabled again once it takes such a pallet from its other end.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StallAtTheThirdRoofTilePallet, WholeProjectPlayTest,
+// It gets through the dig and the slab by input, and stalls at the bricks' delivery: at the products store, with one
+// pallet on the flatbed, the forklift makes for the start of the line on which it would take the next pallet, between
+// the store's own stacks of goods, and stops wedged between two of them (Stack 2 and Stack 6) short of it.
+// Enabled again once the forklift finds its way in to that pallet clear of the stacks.
+INSTANTIATE_TEST_SUITE_P(DISABLED_WedgedBetweenTheStoresStacksAtTheBricks, WholeProjectPlayTest,
                          testing::Values(WholeProject{"Lot1",
                                                       "Garage",
                                                       {"BuildingGround", "ConcreteGround", "ProductDeliveryTask",
