@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <optional>
 #include <string_view>
@@ -21,6 +22,14 @@ const Pose kAboveTheYard{{4345, 85, 2455}, Quat::Euler(50, -10, 0)};
 
 FrameStats Worse(FrameStats a, FrameStats b) {
     return {.drawCalls = std::max(a.drawCalls, b.drawCalls), .triangles = std::max(a.triangles, b.triangles)};
+}
+
+/// Counts the worst frame of the sights, and fails the run when it passes the budget of a frame.
+void ReportAgainstTheBudget(benchmark::State& state, const FrameStats& worst, std::string_view sight) {
+    state.counters["draw calls"] = worst.drawCalls;
+    state.counters["triangles"] = worst.triangles;
+    if (worst.drawCalls > kMostDrawCalls || worst.triangles > kMostTriangles)
+        state.SkipWithError(fmt::format("{} passes the budget of a frame", sight).c_str());
 }
 
 void DrawTheWholeFleetAtTheBase(benchmark::State& state) {
@@ -42,10 +51,7 @@ void DrawTheWholeFleetAtTheBase(benchmark::State& state) {
         game.heldView = kAboveTheYard;
         worst = Worse(worst, game.Draw());
     }
-    state.counters["draw calls"] = worst.drawCalls;
-    state.counters["triangles"] = worst.triangles;
-    if (worst.drawCalls > kMostDrawCalls || worst.triangles > kMostTriangles)
-        state.SkipWithError("a view of the parked fleet passes the budget of a frame");
+    ReportAgainstTheBudget(state, worst, "a view of the parked fleet");
 }
 BENCHMARK(DrawTheWholeFleetAtTheBase)->Unit(benchmark::kMillisecond)->Iterations(4);
 
@@ -70,10 +76,7 @@ void DrawTheTownFromLot7sCorner(benchmark::State& state) {
             game.heldView = view;
             worst = Worse(worst, game.Draw());
         }
-    state.counters["draw calls"] = worst.drawCalls;
-    state.counters["triangles"] = worst.triangles;
-    if (worst.drawCalls > kMostDrawCalls || worst.triangles > kMostTriangles)
-        state.SkipWithError("a view from Lot7's corner passes the budget of a frame");
+    ReportAgainstTheBudget(state, worst, "a view from Lot7's corner");
 }
 BENCHMARK(DrawTheTownFromLot7sCorner)->Unit(benchmark::kMillisecond)->Iterations(4);
 

@@ -44,16 +44,7 @@ protected:
             return;
         }
         ++game.shortcuts;
-        if (const Ref<QuestArea> offers = site.As<QuestArea>()) {
-            const Ref<QuestProject> wanted = Folders::Find<QuestProject>(job.project, Folders::kQuestProjects);
-            ASSERT_TRUE(wanted);
-            ASSERT_EQ(wanted->size, offers->size) << "a site offers only contracts of its size";
-            offers->currentProject = wanted;
-        }
-        site->Claim();
-        Session().SelectConstruction(site);
-        Do("wait 4");
-        ASSERT_TRUE(site->owned && site->building) << "the job is taken and its building stands";
+        ClaimSite(*site, job.project);
     }
 
     /// Looks down on the site from above its southern edge.

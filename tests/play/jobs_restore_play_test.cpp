@@ -69,16 +69,7 @@ protected:
         Do("company Acme\nwait 2\ngrant exp 100000\ngrant fleet\nwait 1");
         const Ref<OnMapArea> site = Site();
         ASSERT_TRUE(site);
-        if (const Ref<QuestArea> offers = site.As<QuestArea>()) {
-            const Ref<QuestProject> wanted = Folders::Find<QuestProject>(GetParam().contract, Folders::kQuestProjects);
-            ASSERT_TRUE(wanted);
-            ASSERT_EQ(wanted->size, offers->size) << "a site offers only contracts of its size";
-            offers->currentProject = wanted;
-        }
-        site->Claim();
-        Session().SelectConstruction(site);
-        Do("wait 4");
-        ASSERT_TRUE(site->owned && site->building) << "the job is taken and its building stands";
+        ClaimSite(*site, GetParam().contract);
     }
 };
 

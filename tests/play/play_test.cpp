@@ -6,7 +6,10 @@
 #include "engine/scene/find.h"
 #include "engine/widgets/widgets.h"
 #include "game/construction/sites/special_building.h"
+#include "game/construction/catalogue/folders.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/construction/sites/quest_area.h"
+#include "game/session/game_controller.h"
 #include "game/machines/loose/dragable_product.h"
 
 #include <algorithm>
@@ -57,6 +60,19 @@ bool PlayTest::Shows(std::string_view text) {
 }
 
 Ref<SpecialBuilding> PlayTest::BusStation() { return SiteNamed<SpecialBuilding>("BusStation"); }
+
+void PlayTest::ClaimSite(OnMapArea& site, std::string_view contract) {
+    if (auto* offers = dynamic_cast<QuestArea*>(&site)) {
+        const Ref<QuestProject> wanted = Folders::Find<QuestProject>(contract, Folders::kQuestProjects);
+        ASSERT_TRUE(wanted) << "no contract " << contract;
+        ASSERT_EQ(wanted->size, offers->size) << "a site offers only contracts of its size";
+        offers->currentProject = wanted;
+    }
+    site.Claim();
+    Session().SelectConstruction(&site);
+    Do("wait 4");
+    ASSERT_TRUE(site.owned && site.building) << "the job is taken and its building stands";
+}
 
 RefList<DragableProduct> PlayTest::SuppliesOf(const OnMapArea& site) {
     RefList<DragableProduct> supplies;

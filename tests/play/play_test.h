@@ -39,6 +39,9 @@ protected:
             if (site->object().name == name) return site;
         return nullptr;
     }
+    /// Claims a landmark's or a contract's site, as its row on the map would, having a contract's site offer the contract
+    /// of that name; waits until its building stands.
+    void ClaimSite(OnMapArea& site, std::string_view contract);
     /// The first district's landmark, the bus station, shown or not.
     static Ref<SpecialBuilding> BusStation();
     /// The loose pieces that belong to the site.
