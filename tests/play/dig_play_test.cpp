@@ -150,7 +150,7 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
     // The rest of the pit, dug after the restart, is paid once for the whole dig.
     Do("operate");
     const int penalty = Booked(Lot().stats()->moneySpent, "Dirt left on site");
-    EXPECT_NEAR(Coins() - coins + penalty, kDigPrice, kDigPrice / 100) << "the dig's price, less the dirt, once";
+    EXPECT_NEAR(Coins() - coins + penalty, kDigPrice, kDigPrice / 100.0f) << "the dig's price, less the dirt, once";
 }
 
 using DigMachineTest = PlayTest;

@@ -201,7 +201,7 @@ TEST_F(HaulPlayTest, TheHeavyExcavatorDigsTheCellarOntoTheTruckWhichHaulsItToThe
     // The dig's pay, less the dirt left on the site; the haul's price times the share delivered, which may end it in
     // the tick that it begins; and what the dump pays: each once.
     const float gain = float(Coins() - pay.coins), dumpPay = kDumpCoinsPerUnit * dumped;
-    EXPECT_GT(gain, kCellarPrice / 2 + kHaulPrice * kHaulShare + dumpPay);
+    EXPECT_GT(gain, kCellarPrice / 2.0f + kHaulPrice * kHaulShare + dumpPay);
     EXPECT_LE(gain, kCellarPrice + kHaulPrice + dumpPay + 2);
 }
 

@@ -59,7 +59,7 @@ TEST_F(RollPlayTest, ARestartInTheMiddleOfTheRollingKeepsItsProgressAndTheOperat
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->changedVerts, whole);
     // What is still raised counts as still to roll: the bumps that the roller had pressed flat stay rolled.
-    EXPECT_NEAR(restored->rolled, rolled, whole / 20);
+    EXPECT_NEAR(restored->rolled, rolled, whole / 20.0f);
     EXPECT_LT(restored->rolled, whole) << "bumps are left to roll";
     Shot("roll-restored");
 
