@@ -87,6 +87,7 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
 
 constexpr EveryJob kPlayed[] = {
     {"Contract2", "ContractSlab", "ContractSlab"},
+    {"Contract1", "ContractRoof", "ContractRoof"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
@@ -102,8 +103,6 @@ constexpr EveryJob kStopping[] = {
     // A part's slab: the mixer is caught on its pouring lane, against the fence of the finished pitch beside the part
     // that it pours.
     {"SportsGround", {}, "SportsGround"},
-    // The beams' and tiles' delivery: at the products store the forklift cannot bring its forks under the roof beams.
-    {"Contract1", "ContractRoof", "ContractRoof"},
     // Rolled; the dig onto the truck: the heavy excavator stops digging its cellar at about half.
     {"Contract3", "ContractCellar", "ContractCellar"},
     // Dug and poured; the bricks' delivery: at the products store the forklift cannot bring its forks under a pallet.

@@ -36,6 +36,10 @@ constexpr float kParkLift = 0.3f; ///< Metres above the ground at which a vehicl
 constexpr float kBundleSpacing = 5;
 constexpr Vec3 kBundleSpotSize{3, 2, 4.6f}; ///< In the spot's own frame, whose z lies along the row.
 
+/// How far a spot of a row along x that would lie at `at` moves on, with those after it, so that the row leaves the lane
+/// down the yard's middle free and goes on beyond it.
+float PastTheLane(float at) { return std::abs(at) < kYardLane / 2 ? kYardLane / 2 - at : 0; }
+
 Object& Spot(Object& root, std::string name, Vec3 at, Vec3 size = kSpotSize) {
     Object& spot = root.Child(std::move(name)).At(at);
     spot.Add<BoxCollider>(size, Vec3{0, kSpotFloor + size.y / 2, 0}).SetTrigger(true);
@@ -92,18 +96,21 @@ void AddStoreYard(Object& place, const StoreYard& yard) {
     for (int i = 0; i < yard.spots; ++i) {
         const bool bundle = i >= firstBundle;
         if (i > 0) x += i > firstBundle ? kBundleSpacing : bundle ? (kSpotSpacing + kBundleSpacing) / 2 : kSpotSpacing;
-        // The row leaves the lane down the yard's middle free, and goes on beyond it.
-        if (const float at = yard.firstSpot.x + x; std::abs(at) < kYardLane / 2) x += kYardLane / 2 - at;
+        x += PastTheLane(yard.firstSpot.x + x);
         Object& spot = Spot(root, "Spot " + std::to_string(i + 1), yard.firstSpot + Vec3{x, 0, 0},
                             bundle ? kBundleSpotSize : kSpotSize);
         if (bundle) spot.transform().SetLocalRotation(Quat::Yaw(90));
         spot.Add<StoreSpawnPoint>().products = bundle ? bundles : pallets;
     }
     // Contract supplies lie in a row of their own behind the store's, so that the two never take each other's room.
-    for (int i = 0; i < yard.contractSpots; ++i)
-        store.spawnPoints.push_back(Spot(root, "Supply " + std::to_string(i + 1),
-                                         yard.firstSpot + Vec3{kSpotSpacing * float(i), 0, -kSpotSize.z - 2})
-                                        .Add<SpawnPoint>());
+    x = 0;
+    for (int i = 0; i < yard.contractSpots; ++i) {
+        if (i > 0) x += kSpotSpacing;
+        x += PastTheLane(yard.firstSpot.x + x);
+        store.spawnPoints.push_back(
+            Spot(root, "Supply " + std::to_string(i + 1), yard.firstSpot + Vec3{x, 0, -kSpotSize.z - 2})
+                .Add<SpawnPoint>());
+    }
     Object& borders = root.Child("Borders");
     borders.Add<BoxCollider>(Vec3{yard.borders.x, kBordersHeight, yard.borders.z}, Vec3{0, kBordersHeight / 2, 0})
         .SetTrigger(true);

@@ -1,10 +1,15 @@
+#include "content/goods/product_pieces.h"
 #include "content/models/products/products.h"
 #include "content/town/yard_stores.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "game/construction/catalogue/catalogue_loader.h"
 #include "game/construction/catalogue/product.h"
+#include "game/construction/stores/place.h"
+#include "game/machines/loose/dragable_product.h"
 #include "game/layers.h"
+#include "engine/scene/find.h"
+#include "engine/scene/resources.h"
 #include "game/vehicles/places/spawn_point.h"
 #include "support/engine_test.h"
 
@@ -65,6 +70,40 @@ TEST_F(YardStoresTest, BundlesLieAlongTheRowOnSpotsOfTheirOwnSoThatTheForksComeA
         lastEnd = at + along / 2;
     }
     EXPECT_EQ(bundleSpots, 3);
+}
+
+TEST_F(YardStoresTest, ContractSuppliesLieOutOfTheLaneWithTheirLongSideAlongTheRow) {
+    goods::RegisterProductPieces();
+    // Turned, so that the yard's own axes are not the world's.
+    Object& place = Object::Create("Products Store").Turned({0, 90, 0});
+    AddStoreYard(place, {.store = "ProductsStore", .firstSpot = {-18, 0, 18}, .spots = 9, .bundleSpots = 3,
+                         .contractSpots = 6, .borders = {70, 0, 60}});
+    Place& yard = *place.GetInChildren<Place>(Inactive::Include);
+    ASSERT_EQ(yard.spawnPoints.size(), 6u);
+    const Vec3 row = place.transform().right();
+    float last = -kInfinity;
+    for (const Ref<SpawnPoint>& spot : yard.spawnPoints) {
+        const float at = Dot(spot->transform().position() - place.transform().position(), row);
+        EXPECT_GE(std::abs(at), kYardLane / 2 - 1e-3f)
+            << spot->object().name << " lies in the lane that a truck comes in by";
+        EXPECT_GT(at, last) << spot->object().name;
+        last = at;
+    }
+    // The forks go in across a piece, under a pallet's deck or between a bundle's bearers: with its long side along the
+    // row, each is entered from the yard's middle and not from its neighbours.
+    for (const char* name : {"Bricks", "RoofTiles", "RoofBeams", "Timber"}) {
+        SCOPED_TRACE(name);
+        Product& product = *Resources::Load<Product>(std::string(Product::kTemplateFolder) + name);
+        ASSERT_EQ(yard.SpawnQuestProduct(1, product, nullptr), 1);
+        Ref<DragableProduct> piece;
+        for (const Ref<DragableProduct>& made : FindAll<DragableProduct>())
+            if (made->product == &product) piece = made;
+        ASSERT_TRUE(piece);
+        const Transform& frame = piece->transform();
+        const Vec3 longSide = piece->packingSize.y > piece->packingSize.x ? frame.forward() : frame.right();
+        EXPECT_GT(std::abs(Dot(longSide, row)), 0.99f);
+        piece->object().DestroyNow();
+    }
 }
 
 } // namespace

@@ -516,29 +516,35 @@ bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnM
 
 Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught,
               const std::function<bool()>& stepOver) {
-    DragableObject& load = *lift.load;
-    op.Doing("hooking " + load.object().name);
+    // The game may take the load away on the way, as an expired contract takes its supplies: held by a `Ref`, that
+    // stops the play with an error rather than reading what is gone.
+    const Ref<DragableObject> held = lift.load;
+    const auto load = [&]() -> DragableObject& {
+        if (!held) throw CommandError("the load on the hook is gone");
+        return *held;
+    };
+    op.Doing("hooking " + load().object().name);
     // An empty hook passes high over everything, or it catches what lies in its way.
-    if (arm.HeldLoad() && arm.HeldLoad() != &load) arm.Release();
+    if (arm.HeldLoad() && arm.HeldLoad() != &load()) arm.Release();
     arm.HookTo(clearHeight + kEmptyHookClearance);
     // Its boom high and long, so that a wide load hangs clear of it.
     arm.TelescopeTo(0.95f);
-    arm.MoveOver(EyeOf(load));
-    arm.HookTo(EyeOf(load).y + 2);
+    arm.MoveOver(EyeOf(load()));
+    arm.HookTo(EyeOf(load()).y + 2);
     arm.Settle();
-    if (!arm.Take(load)) {
+    if (!arm.Take(load())) {
         // It caught a piece that lies on it or in its way: one that is due too goes to its own place, another aside,
         // as a player clears the way.
         if (const DragableObject* other = arm.HeldLoad(); other && caught.lift && caught.aside) {
             if (const std::optional<Lift> instead = caught.lift(*other)) {
                 Log::Debug("operator: the hook caught {} in place of {}, and sets that first", other->object().name,
-                           load.object().name);
+                           load().object().name);
                 Carry(op, arm, *instead, clearHeight, caught, stepOver);
                 return Carried::Other;
             }
             const Vec3 place = caught.aside(*other);
             Log::Debug("operator: the hook caught {} in place of {}, which it sets aside", other->object().name,
-                       load.object().name);
+                       load().object().name);
             op.Doing("setting aside " + other->object().name);
             arm.RaiseUntil([&] { return WorldBounds(other->object()).min().y > clearHeight; });
             arm.Settle();
@@ -554,18 +560,18 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
         return Carried::Missed;
     }
     // Up until its lowest point clears everything, then over its goal.
-    op.Doing("lifting " + load.object().name);
+    op.Doing("lifting " + load().object().name);
     const float clear = lift.Clearance(clearHeight);
-    arm.RaiseUntil([&] { return WorldBounds(load.object()).min().y > clear; });
+    arm.RaiseUntil([&] { return WorldBounds(load().object()).min().y > clear; });
     arm.Settle();
     const Vec3 over = EyeAtGoal(lift);
-    const auto eye = [&] { return EyeOf(load); };
+    const auto eye = [&] { return EyeOf(load()); };
     arm.MoveOver(over, 0.2f);
     arm.MoveUntilOver(eye, over, 0.2f);
     // Down onto it, the load's eye kept over its place, until the target shows that it takes the load.
-    op.Doing("setting down " + load.object().name);
+    op.Doing("setting down " + load().object().name);
     const auto low = [&](float margin) {
-        return [&, margin] { return lift.ready() || load.transform().position().y < lift.goal.position.y + margin; };
+        return [&, margin] { return lift.ready() || load().transform().position().y < lift.goal.position.y + margin; };
     };
     arm.LowerUntil(low(1));
     arm.Settle();
@@ -575,8 +581,8 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
         arm.Settle();
     }
     const bool ready = lift.ready();
-    Log::Debug("operator: {} hangs {:.2f} m from its place, {}", load.object().name,
-               Distance(load.transform().position(), lift.goal.position), ready ? "ready" : "not ready");
+    Log::Debug("operator: {} hangs {:.2f} m from its place, {}", load().object().name,
+               Distance(load().transform().position(), lift.goal.position), ready ? "ready" : "not ready");
     if (ready) arm.Release();
     // After the step's last element the game sends the crane back to driving, and the hook's controls are gone.
     if (!ready || !stepOver || !stepOver()) arm.HookTo(clearHeight + kEmptyHookClearance);

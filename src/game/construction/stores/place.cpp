@@ -19,6 +19,14 @@ bool IsWaitingStock(const ProductData& record) {
     return record.amount >= 1 && record.location == Location::STORE && !(record.product && record.product->uncountable);
 }
 
+/// The turn that lays a piece with its longer side along the supplies' row, which runs along the yard's x. Forks go in
+/// across a piece, under a pallet's deck or between a bundle's bearers: so they come at each from the yard's open
+/// middle, and not from its neighbours in the row.
+Quat AlongTheRow(const Object& piece) {
+    const Ref<DragableObject> loose = piece.Get<DragableObject>();
+    return loose && loose->packingSize.y > loose->packingSize.x ? Quat::Yaw(90) : Quat{};
+}
+
 } // namespace
 
 void Place::OnCreate() { productSpawnPoints = GetAllInChildren<StoreSpawnPoint>(); }
@@ -94,12 +102,13 @@ Ref<StoreSpawnPoint> Place::GetProductSpawnPoint(Ref<Product> product, bool getO
 int Place::SpawnQuestProduct(int quantity, Product& product, Ref<PlotObject> plotObject) {
     const Template recipe = product.GetTemplate();
     if (!recipe) return 0;
-    const Quat ownRotation = recipe.Prototype().transform().localRotation();
+    const Object& prototype = recipe.Prototype();
+    const Quat laid = transform().rotation() * AlongTheRow(prototype) * prototype.transform().localRotation();
     int placed = 0;
     for (const Ref<SpawnPoint> spot : spawnPoints) {
         if (placed >= quantity) break;
         if (!spot || !spot->isActive) continue;
-        Object& made = recipe.Instantiate(Pose{spot->transform().position(), transform().rotation() * ownRotation});
+        Object& made = recipe.Instantiate(Pose{spot->transform().position(), laid});
         if (const Ref<DragableProduct> piece = made.GetInChildren<DragableProduct>(Inactive::Include))
             piece->plotObj = plotObject;
         ++placed;
