@@ -98,7 +98,8 @@ constexpr EveryJob kStopping[] = {
     // The dig: the heavy excavator, taken for the large pit, drives out of the base across the front row's bays into a
     // parked truck, backs off it, and is then caught against an oncoming car on the street outside the gate.
     {"Church", {}, "Church"},
-    // The pipes' delivery: at the products store the forklift cannot bring its forks under the pipes.
+    // The pipes' delivery: the flatbed takes two bundles a trip; on the third the forklift, making for a bundle beside
+    // one that an earlier trip knocked askew in the products store's row, backs against the truck and stays there.
     {"Pipeline1", {}, "Pipeline"},
     // A part's slab: the mixer is caught on its pouring lane, against the fence of the finished pitch beside the part
     // that it pours.
@@ -107,11 +108,11 @@ constexpr EveryJob kStopping[] = {
     {"Contract3", "ContractCellar", "ContractCellar"},
     // Dug and poured; the bricks' delivery: at the products store the forklift cannot bring its forks under a pallet.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
-    // Broken, rolled and poured; the steel's delivery: at the products store the forklift cannot bring its forks to
-    // their place under the steel.
+    // Broken, rolled and poured; the steel's delivery: the flatbed takes two bundles a trip, and on the second the
+    // forklift cannot bring its forks under a bundle that the first trip knocked askew in the products store's row.
     {"Lot1", "Workshop", "Workshop"},
-    // Dug, its pillars and slab poured; the steel's delivery: at the products store the forklift cannot bring its forks
-    // under the steel.
+    // Dug, its pillars and slab poured; the steel's delivery: the flatbed takes two bundles a trip, and on the second a
+    // bundle lies pushed out of the products store's row and the bed will not close over its load.
     {"Lot1", "Warehouse", "Warehouse"},
     // Dug; the tall pillars: the mixer drives forward along its line with the chute trailing, so that its body meets a
     // pillar's formwork before the chute is over it; knocked askew, each new line is set further aside, until the
