@@ -124,7 +124,9 @@ TEST_F(ExcavatorTest, ARestoredBreakerWhoseChiselHangsInASlabBreaksNothingUntilT
     Tick(60);
     EXPECT_EQ(slab.crushedVerts, 0) << "a restored machine does nothing by itself";
     EXPECT_FALSE(breaker.isHammering);
-    EXPECT_TRUE(HoldUntil("BigArm", 1, [&] { return slab.crushedVerts > 0; }, 2)) << "the player's first move breaks";
+    EXPECT_TRUE(HoldUntil(
+        "BigArm", 1, [&] { return slab.crushedVerts > 0; }, 2))
+        << "the player's first move breaks";
 }
 
 } // namespace
