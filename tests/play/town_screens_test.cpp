@@ -126,6 +126,7 @@ TEST_P(TownScreensFitTest, EveryScreenOfTheTownFitsInEachLanguage) {
 }
 
 TEST_F(TownScreensTest, EachSitesRowOnTheMapNamesItsOwnSiteInEachLanguage) {
+    std::vector<std::string> english;
     for (const std::string_view language : {"English", "German"}) {
         if (language != "English") Do("restart");
         Found(language, "Acme");
@@ -138,6 +139,10 @@ TEST_F(TownScreensTest, EachSitesRowOnTheMapNamesItsOwnSiteInEachLanguage) {
         if (const auto twin = std::ranges::adjacent_find(names); twin != names.end())
             ADD_FAILURE() << "two rows read \"" << *twin << "\" in " << language;
         for (const std::string& name : names) EXPECT_FALSE(name.empty() || LooksLikeATerm(name)) << name;
+        if (language == "English") english = names;
+        else
+            for (const std::string& name : names)
+                EXPECT_FALSE(std::ranges::binary_search(english, name)) << name << " is not in " << language;
     }
 }
 

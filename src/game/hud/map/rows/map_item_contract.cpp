@@ -88,8 +88,7 @@ void MapItemContract::BuildOffer(QuestArea& offer) {
                             : offer.currentProject->ShownDescription());
     } else {
         // Between offers the row names the site, as a lot's row does, so that no two rows read alike.
-        if (headerText && offer.plotObj)
-            headerText->SetText(Localization::TranslateName("CONTRACT_SITE_", offer.plotObj->name));
+        if (headerText && offer.plotObj) headerText->SetText(offer.plotObj->ShownName());
         if (descriptionText) descriptionText->SetText(Localization::Translate("CONTRACT_SITE_DESCRIPTION"));
     }
     profitValue = offer.GetRewardValue();
