@@ -5,9 +5,11 @@
 #include "engine/platform/localization.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/controls/button.h"
+#include "engine/widgets/graphics/text.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/construction/sites/plot.h"
+#include "game/hud/map/rows/map_item.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/profile.h"
 #include "game/session/storage/profiles.h"
@@ -120,6 +122,27 @@ TEST_P(TownScreensFitTest, EveryScreenOfTheTownFitsInEachLanguage) {
         look("summary");
         Open(Localization::Translate("MISSION_DETAILS"));
         look("summary's details");
+    }
+}
+
+TEST_F(TownScreensTest, EachSitesRowOnTheMapNamesItsOwnSiteInEachLanguage) {
+    std::vector<std::string> english;
+    for (const std::string_view language : {"English", "German"}) {
+        if (language != "English") Do("restart");
+        Found(language, "Acme");
+        Do("key press M\nwait 1.5");
+        std::vector<std::string> names;
+        for (const Ref<MapSiteItem> row : FindAll<MapSiteItem>(Inactive::Include))
+            if (row->headerText) names.push_back(row->headerText->text());
+        ASSERT_GE(names.size(), 20u) << "the lots, the contract sites and the landmarks, in " << language;
+        std::ranges::sort(names);
+        if (const auto twin = std::ranges::adjacent_find(names); twin != names.end())
+            ADD_FAILURE() << "two rows read \"" << *twin << "\" in " << language;
+        for (const std::string& name : names) EXPECT_FALSE(name.empty() || LooksLikeATerm(name)) << name;
+        if (language == "English") english = names;
+        else
+            for (const std::string& name : names)
+                EXPECT_FALSE(std::ranges::binary_search(english, name)) << name << " is not in " << language;
     }
 }
 

@@ -31,6 +31,4 @@ void BuildDumpTruckVehicle(Object& root) {
                 .fullLoad = kLoadWeight});
 }
 
-Template DumpTruckVehicle() { return {"DumpTruck", BuildDumpTruckVehicle}; }
-
 } // namespace bw::fleet

@@ -18,7 +18,8 @@ constexpr float kTiltBack = -8, kTiltForward = 6, kSnapAngle = 3;
 constexpr Vec3 kForkBlade{0.1f, model::kForkHeight, model::kForkLength};
 /// Where a load sits on the forks: as wide as a pallet, and up to the back rest's top.
 constexpr Vec3 kLoadSpace{0.9f, 0.5f, model::kForkLength};
-/// Under the forks, which must be clear to lower them: thin, so that the forks come down low enough for a pallet's pocket.
+/// Under the forks, which must be clear to lower them: thin, so that the forks come down low enough for a pallet's
+/// pocket.
 constexpr Vec3 kClearance{0.9f, 0.03f, model::kForkLength};
 
 constexpr Bounds kHull = Bounds::FromMinMax({-0.6f, 0.36f, -1.35f}, {0.6f, 0.82f, 0.85f});
@@ -28,7 +29,8 @@ constexpr Vec3 kDriverEyes = model::kSeat + Vec3{0, 0.76f, 0.1f};
 
 void AddForks(Forklift& forklift, Object& carriage) {
     const float middle = 0.12f + model::kForkLength / 2;
-    auto& trigger = carriage.Child("ForkTrigger").At({0, model::kForkHeight + kLoadSpace.y / 2, middle}).Add<ForkTrigger>();
+    auto& trigger =
+        carriage.Child("ForkTrigger").At({0, model::kForkHeight + kLoadSpace.y / 2, middle}).Add<ForkTrigger>();
     trigger.object().Add<BoxCollider>(kLoadSpace).SetTrigger(true);
     trigger.parentForklift = forklift;
     trigger.defaultColliderLayer = trigger.transportColliderLayer = layers::kVehicle;
@@ -96,7 +98,5 @@ void BuildForkliftVehicle(Object& root) {
     AddForkView(forklift, carriage);
     MakeWheeledVehicle(root, forklift, ForkliftFrame());
 }
-
-Template ForkliftVehicle() { return {"Forklift", BuildForkliftVehicle}; }
 
 } // namespace bw::fleet

@@ -35,6 +35,4 @@ void BuildSemiTractorVehicle(Object& root) {
     MakeWheeledVehicle(root, tractor, SemiTractorFrame());
 }
 
-Template SemiTractorVehicle() { return {"SemiTractor", BuildSemiTractorVehicle}; }
-
 } // namespace bw::fleet

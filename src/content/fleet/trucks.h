@@ -23,9 +23,6 @@ Template FlatbedTruckVehicle();
 Template MobileCraneVehicle();
 Template BoxTruckVehicle();
 Template TowerCraneVehicle();
-Template DumpTruckVehicle();
-Template ForkliftVehicle();
-Template SemiTractorVehicle();
 
 /// Adds them under the catalogue's folder of vehicle templates, and their models, with the trailers', under its folder
 /// of models.

@@ -1,5 +1,7 @@
 #include "content/buildings/lifted_works.h"
 #include "content/models/projects/projects.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/building_project.h"
@@ -75,6 +77,30 @@ TEST_F(LotGardenTest, AFinishedModelLaysItsGardenOverTheWholeLotWithAWayFromTheG
         // Halfway from the gate at +z to the front wall, the lawn gives way to a path, a drive or a yard.
         const float front = models::projects::LookOf(project).footprint.y / 2;
         EXPECT_TRUE(PavedAt(mesh, {0, (front + kHalfLot) / 2})) << project << " has no way to its door";
+        finished.Destroy();
+        Tick();
+    }
+}
+
+TEST_F(LotGardenTest, ItsHedgesStopWhatDrivesAtThemAndTheWayFromTheGateToTheDoorStaysOpen) {
+    Plot& lot = Lot();
+    // A crate the height of a bumper, sent straight in over the lot's front from beyond its gate's line.
+    const auto sent = [&](float x, float seconds) {
+        Object& crate = Object::Create("Crate").At(lot.transform().TransformPoint({x, 0.45f, kHalfLot + 2}));
+        crate.Add<BoxCollider>(Vec3{1.5f, 0.8f, 1.5f});
+        auto& body = crate.Add<Rigidbody>(1000);
+        body.useGravity = false;
+        body.SetVelocity(lot.transform().TransformDirection({0, 0, -6}));
+        Tick(int(seconds * 60));
+        const float reached = lot.transform().InverseTransformPoint(crate.transform().position()).z;
+        crate.Destroy();
+        return reached;
+    };
+    for (const std::string_view project : {"TimberCabin", "Garage", "FamilyHouse", "ApartmentBlock"}) {
+        Object& finished = ModelOf(project).Instantiate(lot.transform().pose(), lot.object());
+        Tick();
+        EXPECT_GT(sent(-kHalfLot + 6, 2), kHalfLot - 2) << project << ": the hedge beside the gate stops it";
+        EXPECT_LT(sent(0, 2.5f), kHalfLot - 10) << project << ": through the gate it goes on towards the door";
         finished.Destroy();
         Tick();
     }

@@ -9,6 +9,7 @@
 #include "game/ground/pit/building_ground.h"
 #include "game/layers.h"
 #include "game/session/game_controller.h"
+#include "game/session/records/placed_object_data.h"
 
 namespace bw {
 namespace {
@@ -39,8 +40,8 @@ TEST_F(ExcavatorTest, TheBreakerTakesTheBucketsPlaceOnTheArmAndFallsSilentWhenTa
     EXPECT_FALSE(breaker.isHammering) << "a parked breaker is silent";
 }
 
-/// An old slab 4 m square and 30 cm thick over the middle of the pit. It is read as it starts.
-BulldozingGround& OldSlab(BuildingGround& pit) {
+/// An old slab 4 m square and 30 cm thick, by default over the middle of the pit. It is read as it starts.
+BulldozingGround& OldSlab(BuildingGround& pit, Vec3 at = ExcavatorTest::kTown) {
     constexpr int kSide = 9;
     constexpr float kSpacing = 0.5f, kThickness = 0.3f;
     auto mesh = std::make_shared<Mesh>();
@@ -52,7 +53,7 @@ BulldozingGround& OldSlab(BuildingGround& pit) {
             const int c = j * kSide + i;
             mesh->triangles.insert(mesh->triangles.end(), {c, c + kSide + 1, c + kSide, c, c + 1, c + kSide + 1});
         }
-    Object& object = Object::Create("OldSlab").At(ExcavatorTest::kTown).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
+    Object& object = Object::Create("OldSlab").At(at).Turned({-90, 0, 0}).OnLayer(layers::kBuilding);
     object.Add<MeshRenderer>(mesh);
     auto& slab = object.Add<BulldozingGround>();
     slab.usePartingSystem = true;
@@ -93,6 +94,39 @@ TEST_F(ExcavatorTest, TheToolChangePutsTheBreakerOnTheArmWhichBreaksASlabByItsCo
     EXPECT_EQ(bucket->object().parent(), Ref<Object>(machine.smallArm->object()));
     EXPECT_THAT(bucket->transform().localPosition(), IsNear(bucketOnTheArm.position, 1e-3f));
     EXPECT_NEAR(Angle(bucket->transform().localRotation(), bucketOnTheArm.rotation), 0, 0.5f) << "turned as it was";
+}
+
+TEST_F(ExcavatorTest, ARestoredBreakerWhoseChiselHangsInASlabBreaksNothingUntilThePlayerMovesTheArm) {
+    auto& model = Resources::Add<VehicleObject>("Vehicles/CompactExcavator");
+    Resources::Add<ToolObject>("Tools/Breaker").connectableVehicles = {model};
+    GameController& session = Object::Create("Session").Add<GameController>();
+    BuildingGround& ground = MakePit();
+    Excavator& machine = MakeExcavator(kTown + Vec3{0, 0, -kStandOff});
+    machine.vehicleObject = model;
+    session.vehiclesList.push_back(machine);
+    Jackhammer& breaker =
+        *Template("Breaker", fleet::BuildBreaker).Instantiate(Pose{kTown + Vec3{8, 1, 0}, {}}).Get<Jackhammer>();
+    Tick();
+    machine.ChangeTool(breaker);
+    Tick(30);
+    const PlacedObjectData saved = breaker.SaveData();
+    // The slab lies just within the drill's reach of where the chisel hangs in the pose of the machine's making.
+    const Transform& point = *breaker.drillPoint;
+    const Vec3 reach = point.position() - point.up() * 0.385f;
+    machine.DisconnectTool();
+
+    BulldozingGround& slab = OldSlab(ground, {reach.x, reach.y - 0.3f, reach.z});
+    ASSERT_TRUE(WaitUntil([&] { return slab.isReady; }, 1));
+    slab.Init();
+
+    breaker.LoadData(saved);
+    ASSERT_TRUE(breaker.connected) << "restored onto its carrier";
+    Tick(60);
+    EXPECT_EQ(slab.crushedVerts, 0) << "a restored machine does nothing by itself";
+    EXPECT_FALSE(breaker.isHammering);
+    EXPECT_TRUE(HoldUntil(
+        "BigArm", 1, [&] { return slab.crushedVerts > 0; }, 2))
+        << "the player's first move breaks";
 }
 
 } // namespace

@@ -172,6 +172,13 @@ void PlayBreaking(Operator& op, Building& building) {
     const OldSlab seen = OldSlabOf(*slab, frame);
     ExcavatorHands arm(op, machine, seen.top);
     arm.stepOver = [&] { return done() || building.nextTaskTriggered; };
+    // Restored in the middle of the breaking, the machine comes back in the pose of its making, the breaker hanging
+    // low on its arm: it lifts it clear before driving round the slab, which the chisel would otherwise catch.
+    if (const Ref<Jackhammer> mounted = machine.currentTool.As<Jackhammer>()) {
+        arm.Work(true);
+        arm.WorkWith(mounted->drillPoint);
+        arm.LiftTo(1);
+    }
     // It stands off the slab by about as much as the arm reaches at the nearest, once it has tried the arm out.
     std::optional<Span> span;
     float outside = kOutside;

@@ -238,7 +238,4 @@ Vec3 HopperMouth(const MixerShape& shape) {
 void BuildConcreteMixer(Object& root) { BuildMixer(root, Small()); }
 void BuildBigConcreteMixer(Object& root) { BuildMixer(root, Big()); }
 
-Template ConcreteMixerModel() { return {"ConcreteMixer", BuildConcreteMixer}; }
-Template BigConcreteMixerModel() { return {"BigConcreteMixer", BuildBigConcreteMixer}; }
-
 } // namespace bw::models::mixer

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "content/models/machine/truck.h"
-#include "engine/scene/template.h"
 
 #include <string_view>
+
+namespace bw {
+class Object;
+} // namespace bw
 
 /// The concrete mixers: a truck whose drum turns on a tilted axis over the frame, fed through a hopper above its
 /// rear end, and emptied down a chute that swings out behind. The big one has four axles and a larger drum.
@@ -43,7 +46,5 @@ Vec3 HopperMouth(const MixerShape& shape);
 void BuildMixer(Object& root, const MixerShape& shape);
 void BuildConcreteMixer(Object& root);
 void BuildBigConcreteMixer(Object& root);
-Template ConcreteMixerModel();
-Template BigConcreteMixerModel();
 
 } // namespace bw::models::mixer

@@ -24,6 +24,8 @@ public:
     std::string parcelSize;
     std::string plotIcon;
 
+    /// The name that the player reads, in the current language; the catalogue's `parcelName` where it has no term.
+    std::string ShownName() const;
     /// The base from which the lot works out what it sells for. Only the catalogue sets it.
     float price() const { return price_; }
 

@@ -59,7 +59,6 @@ public:
     bool finished = false;
 
     Ref<MapIconPoint> IconPoint();
-    void SetIconPoint(Ref<MapIconPoint> point) { iconPoint_ = point; }
     /// Those of the running building, or else of the last one. May be null.
     std::shared_ptr<BuildingStats> stats();
     void SetStats(std::shared_ptr<BuildingStats> value) { stats_ = std::move(value); }
@@ -142,7 +141,6 @@ private:
         int index = 0;
     };
 
-    void FindContener();
     bool MayClearVehicles() const;
     Routine MoveVehiclesFromSiteRoutine(float waitTime);
     Routine BringStaticVehicle(Ref<Vehicle> vehicle, bool instant);

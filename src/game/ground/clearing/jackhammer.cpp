@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "game/ground/clearing/bulldozing_ground.h"
+#include "game/vehicles/tools/tool_vehicle.h"
 
 namespace bw {
 
@@ -14,8 +15,16 @@ void Jackhammer::OnStart() {
 }
 
 void Jackhammer::OnFrame() {
-    if (connected) Crush();
+    if (MayBreak()) Crush();
     else SetHammering(false);
+}
+
+bool Jackhammer::MayBreak() {
+    // A restored breaker comes back on an arm in the pose of the machine's making, in which the chisel hangs a hand's
+    // breadth over the ground that the tracks stand on, and in a slab as soon as the machine leans towards it. As a
+    // restored machine does nothing by itself, it breaks nothing until the player first moves the arm.
+    if (loaded && !movedSinceRestore) movedSinceRestore = veh && veh->MovesTool();
+    return connected && (!loaded || movedSinceRestore);
 }
 
 void Jackhammer::Crush() {

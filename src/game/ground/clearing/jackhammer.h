@@ -28,9 +28,11 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    bool MayBreak();
     void SetHammering(bool hammering);
 
     float rayLength = 1;
+    bool movedSinceRestore = false; ///< The player has moved the arm since the tool was restored.
 };
 
 } // namespace bw

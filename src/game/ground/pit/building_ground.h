@@ -122,8 +122,6 @@ private:
     void MoveNearestVertex(Vec3 point, float rise, bool anywhere);
     float GroundHeight() const;
 
-    std::vector<Candidate> GatherDump(Vec3 point, Vec3 vehiclePosition, float vehicleRadious, float dist, float reach,
-                                      int& nearest) const;
     Vec3 KeepInsidePlan(Vec3 localPoint, float radius) const;
 
     Routine FinishHoleRoutine();

@@ -60,6 +60,9 @@ public:
 
     void OnConnectTool(Ref<Tool> tool) override;
     void DisconnectTool() override;
+    bool MovesTool() const override {
+        return bodyRotation != 0 || bigArmRotation != 0 || smallArmRotation != 0 || bucketRotation != 0;
+    }
     /// Turns the mounted tool to its curled limit at once: a restored machine comes back in the pose of its making,
     /// in which a bucket tips far enough to spill what it was carrying.
     void CurlTool();

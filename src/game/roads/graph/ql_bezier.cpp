@@ -37,12 +37,6 @@ Vec3 QLBezier::GetCubicCurvePoint(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, float t) {
     return p1 + (3 * u * u * t * (p2 - p1) + 3 * u * t * t * (p3 - p1) + t * t * t * (p4 - p1));
 }
 
-void QLBezier::SetEnds(Vec3 sp, Vec3 ep) {
-    QLBezier straight = *Straight(sp, ep, true);
-    straight.points = std::move(points);
-    *this = std::move(straight);
-}
-
 void QLBezier::UpdatePoints() {
     const float span = Distance(startPoint, endPoint);
     const int count = std::isfinite(span) ? std::max(TruncateToInt(span), kFewestSamples) : kFewestSamples;

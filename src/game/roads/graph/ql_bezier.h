@@ -20,8 +20,6 @@ struct QLBezier {
     static Vec3 GetCubicCurvePoint(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, float t);
 
     Vec3 At(float t) const { return GetCubicCurvePoint(startPoint, ctrlPoint1, ctrlPoint2, endPoint, t); }
-    /// Makes it straight between new ends, and leaves the samples as they were.
-    void SetEnds(Vec3 sp, Vec3 ep);
     void UpdatePoints();
     /// The nearest sample; zero when there are none.
     Vec3 GetNearestPoint(Vec3 p) const;

@@ -57,7 +57,7 @@ void ProjectPanel::OnDisable() {
 void ProjectPanel::ShowLotHeader() {
     const Ref<PlotObject> lot = plot ? plot->plotObj : nullptr;
     if (!lot) return;
-    if (lotName) lotName->SetText(lot->parcelName);
+    if (lotName) lotName->SetText(lot->ShownName());
     if (lotSize) lotSize->SetText(lot->parcelSize + " sq m");
     if (lotIcon) lotIcon->sprite = Resources::Load<Sprite>(std::string(kLotIconFolder) + lot->plotIcon);
 }

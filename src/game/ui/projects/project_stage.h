@@ -26,7 +26,6 @@ public:
     Ref<Object> nextTask, currentTask, doneTask;
 
     void Build();
-    void HideMarkers() { ShowMarker(nullptr); }
 
 private:
     void ShowMarker(Ref<Object> marker);

@@ -22,6 +22,8 @@ public:
 
     virtual void OnConnectTool(Ref<Tool> tool);
     virtual void DisconnectTool();
+    /// Whether the player holds a control that moves the mounted tool.
+    virtual bool MovesTool() const { return false; }
 };
 
 } // namespace bw

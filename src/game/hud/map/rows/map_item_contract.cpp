@@ -87,7 +87,9 @@ void MapItemContract::BuildOffer(QuestArea& offer) {
                 offer.owned ? Fill(Localization::Translate("CONTRACT_TIME_LEFT"), MinutesLabel(offer.GetTimeLeft()))
                             : offer.currentProject->ShownDescription());
     } else {
-        Describe("CONTRACT_SITE");
+        // Between offers the row names the site, as a lot's row does, so that no two rows read alike.
+        if (headerText && offer.plotObj) headerText->SetText(offer.plotObj->ShownName());
+        if (descriptionText) descriptionText->SetText(Localization::Translate("CONTRACT_SITE_DESCRIPTION"));
     }
     profitValue = offer.GetRewardValue();
     if (profit) profit->SetText(std::to_string(profitValue));

@@ -66,7 +66,7 @@ void MapItemLot::Build() {
     Profile* profile = Profile::Current();
     if (profile)
         if (const PlotData* record = RecordOf(*profile, *lot)) owned = record->owned;
-    if (headerText && lot->plotObj) headerText->SetText(lot->plotObj->parcelName);
+    if (headerText && lot->plotObj) headerText->SetText(lot->plotObj->ShownName());
     if (descriptionText) descriptionText->object().SetActive(false);
     if (lot->plotObj) ShowIcon(Resources::Load<Sprite>(std::string(kLotIconFolder) + lot->plotObj->plotIcon));
     Show(sellLotAndBuildingButton, false);
