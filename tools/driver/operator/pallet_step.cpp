@@ -154,9 +154,10 @@ void BringBackLoadedTrucks(Operator& op, const Building& building, const OnMapAr
         if (!bed || bed->cargoDragableObj.empty()) continue;
         const auto* pallet = dynamic_cast<const DragableProduct*>(bed->cargoDragableObj.front().get());
         const Ref<ProductDeliveryTask> zone = pallet ? ZoneOf(building, *pallet) : nullptr;
+        if (!zone) continue;
         constexpr float kInZone = 2; // Metres from the zone's middle to that of the bed.
         const Vec3 from = bed->transform().position() - zone->transform().position();
-        if (!zone || std::hypot(from.x, from.z) < kInZone) continue;
+        if (std::hypot(from.x, from.z) < kInZone) continue;
         op.SwitchTo(*truck);
         BedHands hands(op, *truck);
         hands.SetOpen(false);
