@@ -106,7 +106,9 @@ constexpr EveryJob kStopping[] = {
     {"SportsGround", {}, "SportsGround"},
     // Rolled; the dig onto the truck: the heavy excavator stops digging its cellar at about half.
     {"Contract3", "ContractCellar", "ContractCellar"},
-    // Dug and poured; the bricks' delivery: at the products store the forklift cannot bring its forks under a pallet.
+    // Dug and poured; the bricks' delivery, of six pallets for its two storeys: at the products store, with two on the
+    // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each
+    // time by a few centimetres more than the pallet's runners leave them, so that they never go under it.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Broken, rolled and poured; the steel's delivery: the flatbed takes two bundles a trip, and on the second the
     // forklift cannot bring its forks under a bundle that the first trip knocked askew in the products store's row.

@@ -63,15 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Lots, WholeProjectPlayTest,
                                                        "BuildingWoodenWalls", "ProductDeliveryTask", "RoofBuilding",
                                                        "FinishConstruction"},
                                                       {4470, 62, 2440},
-                                                      0}),
-                         kName);
-
-// It gets through the dig and the slab by input, and stalls at the bricks' delivery: at the products store, with one
-// pallet on the flatbed, the forklift makes for the start of the line on which it would take the next pallet, between
-// the store's own stacks of goods, and stops wedged between two of them (Stack 2 and Stack 6) short of it.
-// Enabled again once the forklift finds its way in to that pallet clear of the stacks.
-INSTANTIATE_TEST_SUITE_P(DISABLED_WedgedBetweenTheStoresStacksAtTheBricks, WholeProjectPlayTest,
-                         testing::Values(WholeProject{"Lot1",
+                                                      0},
+                                         WholeProject{"Lot1",
                                                       "Garage",
                                                       {"BuildingGround", "ConcreteGround", "ProductDeliveryTask",
                                                        "BuildingBrickWalls", "ProductDeliveryTask", "RoofBuilding",

@@ -184,13 +184,15 @@ void BuildBase(Object& base) {
 
 void BuildStore(Object& store) {
     AddSolid(store, "Warehouse", {0, 0, -18}, 0, Hall({34, 9, 16}, kBlue.Shaded(1.25f), kSteel));
+    // The store's own stacks keep to the fence, off the ground before the rows of bought pieces and of supplies, where
+    // the forklift swings round to line up with the next pallet.
     const struct {
         Vec3 at;
         Vec3 size;
         Color color;
-    } stacks[] = {{{-24, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},     {{-21, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},
-                  {{-24, 0, 10}, {1.2f, 0.9f, 1.2f}, kRoofTile}, {{24, 0, 6}, {5, 1.2f, 1.2f}, kTimber},
-                  {{24, 0, 10}, {6, 0.8f, 1.4f}, kSteel},        {{-21, 0, 10}, {1.2f, 1.1f, 1.2f}, kConcrete}};
+    } stacks[] = {{{-31, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},     {{-28, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},
+                  {{-31, 0, 10}, {1.2f, 0.9f, 1.2f}, kRoofTile}, {{24, 0, 6}, {5, 1.2f, 1.2f}, kTimber},
+                  {{24, 0, 10}, {6, 0.8f, 1.4f}, kSteel},        {{-28, 0, 10}, {1.2f, 1.1f, 1.2f}, kConcrete}};
     MergedSolids goods(store, "store goods");
     int i = 0;
     for (const auto& stack : stacks)

@@ -28,7 +28,8 @@ Ref<District> DistrictNumber(int index) {
 }
 
 /// Two spots at the front, either side of the driveway, and three at the back, all outside the counter's box. A
-/// vehicle parks along the lot's x.
+/// vehicle parks along the lot's x; at the front, facing the driveway, for a long one put there facing the side fence
+/// has no room to turn.
 VehicleSpawnpoints& AddParkingSpots(Object& site, const Place& place) {
     auto& spots = site.Add<VehicleSpawnpoints>();
     const Vec2 half = place.size / 2;
@@ -38,7 +39,7 @@ VehicleSpawnpoints& AddParkingSpots(Object& site, const Place& place) {
     for (const Vec2 at : places) {
         Object& spot = site.Child("ParkingSpot" + std::to_string(number++))
                            .At({at.x, kSpotLift + kSpotHeight / 2, at.y})
-                           .Turned({0, 90, 0})
+                           .Turned({0, at.x > 0 && at.y > 0 ? -90.0f : 90.0f, 0})
                            .Scaled({kParkingBaySize.x, kSpotHeight, kParkingBaySize.y});
         spots.vehiclesSpawnPoints.push_back(&spot.transform());
     }

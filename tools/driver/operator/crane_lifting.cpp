@@ -439,6 +439,11 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         if (driver::PlanDistance(crane, gate.at) > depth + 10) road = RouteToSite(crane, site);
         road.push_back(gate.at);
         DriveCarrierThrough(op, crane, road);
+        // Turned in off the road, a long carrier runs wide of the gate's middle and may stop beside it with its tail
+        // out among the posts, where it has no room to straighten up: it drives on in until all of it is inside.
+        constexpr float kWellOff = 1.2f, kWellTurned = 12, kOnIn = 6; // Metres, degrees and metres.
+        if (driver::PlanDistance(crane, gate.at) > kWellOff || Angle(Flat(crane.transform().forward()), gate.facing) > kWellTurned)
+            DriveCarrierThrough(op, crane, {frame.TransformPoint({0, 0, depth - 4 - kOnIn})});
     }
     // Again to that place, or to one beside it that is as good: its moves seldom bring it back to the very same.
     constexpr float kBeside = 2.5f; // Metres.

@@ -7,6 +7,7 @@
 #include "game/machines/forklift/fork_trigger.h"
 #include "game/machines/forklift/forklift.h"
 #include "game/machines/loose/dragable_object.h"
+#include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 
 #include <fmt/core.h>
@@ -68,11 +69,25 @@ float PocketPlay(const DragableObject& piece, Vec3 along, float forksWidth) {
     return std::max(kRunnerPlay, (gap - forksWidth) / 2 - kMargin);
 }
 
+/// Metres from the machine's middle forward to the middle of its wheels that do not steer.
+float FixedAxleAhead(const Vehicle& machine) {
+    float sum = 0;
+    int count = 0;
+    if (machine.controller)
+        for (const Wheel& wheel : machine.controller->wheels)
+            if (!wheel.steer && wheel.wheelCollider) {
+                sum += machine.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+                ++count;
+            }
+    return count == 0 ? 0 : sum / float(count);
+}
+
 } // namespace
 
 ForkliftHands::ForkliftHands(Operator& op, Forklift& machine) : op_(op), machine_(machine) {
     if (!machine.forkTrigger || machine.forkTrigger->forkColliders.empty() || !machine.fork)
         throw CommandError("the forklift has no forks");
+    pivotAhead_ = FixedAxleAhead(machine);
     // It steers with its rear wheels: a player finds out which way D turns it by rolling a little.
     const std::string path = machine.object().Path();
     if (const float* known = op.steering.Find(path)) {
@@ -101,6 +116,11 @@ float ForkliftHands::ForksHeight() const {
     const float half = box ? box->size().y / 2 : 0;
     const float ground = machine_.transform().position().y - fleet::kPivotHeight;
     return blade->transform().position().y - half - ground;
+}
+
+Vec3 ForkliftHands::Pivot() const {
+    const Transform& body = machine_.transform();
+    return body.position() + body.forward() * pivotAhead_;
 }
 
 Vec3 ForkliftHands::ForksMiddle() const { return machine_.forkTrigger->transform().position(); }
@@ -171,9 +191,17 @@ void ForkliftHands::CreepTowards(Vec3 point, float speed, float deadZone) {
     const float off = BearingTo(machine_, point);
     // A point well behind, or inside the circle that it turns, it backs round towards, as in a three-point turn.
     constexpr float kTurnRadius = 3.5f; // Metres, at full lock.
-    const float distance = PlanDistance(machine_, point);
+    const auto inCircleFrom = [&](Vec3 from, float margin) {
+        const Vec3 to = point - from, facing = machine_.transform().forward();
+        const float bearing = std::remainder(Atan2Deg(to.x, to.z) - Atan2Deg(facing.x, facing.z), 360.0f);
+        return std::abs(bearing) > 90 ||
+               std::hypot(to.x, to.z) + margin < 2 * kTurnRadius * std::sin(std::abs(bearing) * kDegToRad);
+    };
+    // It steers with its rear wheels, so its middle slides out sideways in a turn, and a point at the middle of the
+    // circle that it turns seems from there to lie well ahead: it would go round and round that point. The middle of
+    // its front axle goes where it faces, as a car's rear axle does, and sees the point beside it.
     const auto inCircle = [&](float margin) {
-        return std::abs(off) > 90 || distance + margin < 2 * kTurnRadius * std::sin(std::abs(off) * kDegToRad);
+        return inCircleFrom(machine_.transform().position(), margin) || inCircleFrom(Pivot(), margin);
     };
     const bool backing = machine_.input && machine_.input->reverse;
     if (backing ? inCircle(-2) : inCircle(0)) {

@@ -45,6 +45,8 @@ private:
     /// The forks' underside, above the ground under the forklift.
     float ForksHeight() const;
     Vec3 ForksMiddle() const;
+    /// The middle of its front axle, which goes where it faces.
+    Vec3 Pivot() const;
     /// From the outer side of one fork to that of the other, in metres.
     float ForksWidth() const;
     void Gear(bool reverse);
@@ -57,6 +59,7 @@ private:
     Operator& op_;
     Forklift& machine_;
     float sense_ = 1; ///< Which way the key D turns it: +1 to the right.
+    float pivotAhead_ = 0; ///< Metres from its middle forward to its front axle.
 };
 
 } // namespace bw::driver

@@ -8,6 +8,7 @@
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "game/construction/building/building.h"
 #include "game/construction/sites/on_map_area.h"
@@ -128,6 +129,15 @@ Bounds Footprint(BuildingTask& task, const std::vector<Lift>& lifts, float groun
     return all;
 }
 
+/// The top of the walls that have risen so far, which a pallet is carried over on its way to a slot within them.
+float WallsTop(BuildingTask& task) {
+    float top = -kInfinity;
+    if (const auto* walls = dynamic_cast<BuildingBrickWalls*>(&task))
+        for (const Ref<BoxCollider>& wall : walls->wallColliders)
+            if (wall && wall->enabled() && wall->object().activeInHierarchy()) top = std::max(top, wall->bounds().max().y);
+    return top;
+}
+
 /// The zone of the building's delivery that brought the pallet.
 Ref<ProductDeliveryTask> ZoneOf(const Building& building, const DragableProduct& pallet) {
     for (const Ref<ProductDeliveryTask>& zone : building.GetAllInChildren<ProductDeliveryTask>(Inactive::Include))
@@ -144,9 +154,10 @@ void BringBackLoadedTrucks(Operator& op, const Building& building, const OnMapAr
         if (!bed || bed->cargoDragableObj.empty()) continue;
         const auto* pallet = dynamic_cast<const DragableProduct*>(bed->cargoDragableObj.front().get());
         const Ref<ProductDeliveryTask> zone = pallet ? ZoneOf(building, *pallet) : nullptr;
+        if (!zone) continue;
         constexpr float kInZone = 2; // Metres from the zone's middle to that of the bed.
         const Vec3 from = bed->transform().position() - zone->transform().position();
-        if (!zone || std::hypot(from.x, from.z) < kInZone) continue;
+        if (std::hypot(from.x, from.z) < kInZone) continue;
         op.SwitchTo(*truck);
         BedHands hands(op, *truck);
         hands.SetOpen(false);
@@ -201,7 +212,8 @@ void PlayPallets(Operator& op, Building& building) {
                 throw CommandError("no pallet is left to lift, but the step goes on");
             continue;
         }
-        float top = -kInfinity;
+        // Over the slots, and over the walls that the pallets already laid have raised round them.
+        float top = WallsTop(*task);
         for (const Lift& lift : lifts) top = std::max(top, lift.goalBox.min().y);
         const float clear = top + kHeadroom;
         const std::vector<Lift> inReach =
