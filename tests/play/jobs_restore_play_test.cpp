@@ -4,25 +4,32 @@
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/sites/big_special_building_manager.h"
+#include "game/construction/sites/plot.h"
 #include "game/construction/sites/quest_area.h"
 #include "game/construction/tasks/mono_task.h"
 #include "game/machines/loose/dragable_product.h"
 #include "game/session/game_controller.h"
 #include "game/session/records/profile.h"
 #include "play/play_test.h"
+#include "play/whole_project.h"
 
 #include <fmt/format.h>
 
 namespace bw::driver {
 namespace {
 
-/// A job of the town: a landmark on its place, or a contract on a site of its size.
+/// A job of the town: a landmark on its place, a contract on a site of its size, or a lot's project on a lot of
+/// some soil.
 struct Job {
     std::string_view site;
-    std::string_view contract; ///< None for a landmark.
+    std::string_view project; ///< A contract or a lot's project; none for a landmark.
 };
 
-std::string JobName(const Job& job) { return std::string(job.contract.empty() ? job.site : job.contract); }
+std::string JobName(const Job& job) {
+    if (job.project.empty()) return std::string(job.site);
+    if (job.site.starts_with("Lot")) return fmt::format("{}On{}", job.project, job.site);
+    return std::string(job.project);
+}
 std::string Name(const testing::TestParamInfo<Job>& info) { return JobName(info.param); }
 [[maybe_unused]] void PrintTo(const Job& job, std::ostream* out) { *out << JobName(job); }
 
@@ -55,6 +62,8 @@ Snapshot Look(OnMapArea& site) {
     } else if (const auto* contract = dynamic_cast<const QuestArea*>(&site)) {
         shot.timeLeft = contract->GetTimeLeft();
         shot.ended = !contract->owned;
+    } else {
+        shot.ended = JobEnded(site);
     }
     return shot;
 }
@@ -69,7 +78,10 @@ protected:
         Do("company Acme\nwait 2\ngrant exp 100000\ngrant fleet\nwait 1");
         const Ref<OnMapArea> site = Site();
         ASSERT_TRUE(site);
-        ClaimSite(*site, GetParam().contract);
+        if (site.As<Plot>())
+            Do(fmt::format("begin {} {}", GetParam().site, GetParam().project));
+        else
+            ClaimSite(*site, GetParam().project);
     }
 };
 
@@ -129,6 +141,13 @@ constexpr Job kJobs[] = {
     {"Contract2", "ContractSlab"},
     {"Contract1", "ContractRoof"},
     {"Contract3", "ContractCellar"},
+    // Every lot project on each soil: the first three lots are standard, marshy and rocky ground.
+    {"Lot1", "TimberCabin"},    {"Lot2", "TimberCabin"},    {"Lot3", "TimberCabin"},
+    {"Lot1", "Garage"},         {"Lot2", "Garage"},         {"Lot3", "Garage"},
+    {"Lot1", "FamilyHouse"},    {"Lot2", "FamilyHouse"},    {"Lot3", "FamilyHouse"},
+    {"Lot1", "Workshop"},       {"Lot2", "Workshop"},       {"Lot3", "Workshop"},
+    {"Lot1", "Warehouse"},      {"Lot2", "Warehouse"},      {"Lot3", "Warehouse"},
+    {"Lot1", "ApartmentBlock"}, {"Lot2", "ApartmentBlock"}, {"Lot3", "ApartmentBlock"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryJob, JobsRestorePlayTest, testing::ValuesIn(kJobs), Name);
