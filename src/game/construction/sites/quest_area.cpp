@@ -224,11 +224,15 @@ void QuestArea::DestroyTemplate() {
 void QuestArea::HideObjects() {
     for (const Ref<Object> prop : objectsToHide)
         if (prop) prop->SetActive(false);
+    // The solid soil over the site's opening too, as on a lot: left standing, it would lie under the pit's surface, and
+    // a bucket lowered into a dug hole would come to rest on it rather than cut in.
+    SetPropsActive(false);
 }
 
 void QuestArea::ShowObjects() {
     for (const Ref<Object> prop : objectsToHide)
         if (prop) prop->SetActive(true);
+    SetPropsActive(true);
 }
 
 void QuestArea::CreateCulligGroup() {

@@ -47,10 +47,13 @@ TEST_F(ContractSiteTest, AnOfferIsTakenEndsByWorkOrByTimePaysOnceAndIsFollowedBy
         EXPECT_EQ(reward, int(site.rewardMultiplier * kStepsPay));
         const int start = coins();
         const Ref<DragableProduct> own = Piece(site.plotObj), foreign = Piece(nullptr);
+        Object& cover = site.object().Child("SoilCover");
+        site.ObjectsToDisable.push_back(cover);
 
         site.Claim();
         Wait(2);
         ASSERT_TRUE(site.owned && site.building);
+        EXPECT_FALSE(cover.activeSelf()) << "the soil over the opening gives way to the pit";
         site.contener = site.object().Child("Rubble container");
         EXPECT_NEAR(site.GetTimeLeft(), 20 * 60 * (2 - site.rewardMultiplier), 3);
         EXPECT_TRUE(Contains(session.currentQuests, Ref<QuestArea>(site)));
@@ -79,6 +82,7 @@ TEST_F(ContractSiteTest, AnOfferIsTakenEndsByWorkOrByTimePaysOnceAndIsFollowedBy
         Wait(6);
         EXPECT_EQ(coins() - start, c.stepsPaid + reward);
         EXPECT_TRUE(WaitUntil([&] { return !site.building; })) << "the building is removed";
+        EXPECT_TRUE(cover.activeSelf()) << "and the soil closes the opening again";
 
         PassMinutes(21);
         EXPECT_TRUE(site.currentProject) << "a new offer follows";
