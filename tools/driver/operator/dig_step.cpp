@@ -158,12 +158,23 @@ void GoRoundBehind(Operator& op, ExcavatorHands& arm, Excavator& machine, const 
     TurnToFace(op, machine, frame.position());
 }
 
-/// The machine for a hole: one longer than the compact machine digs deep is dug with a heavier one where the company
-/// has one, as a player picks the bigger bucket for a big pit.
-Vehicle& ExcavatorFor(const Building& building, const Hole& hole) {
+/// Metres from a machine of that size, standing in front of the hole, to the hole's far side.
+float FarSideFromTheFront(const Hole& hole, float size) { return 2 * hole.half.y + kStandBack * size; }
+
+/// The compact machine digs a hole from its front, and goes round to finish it from behind when its far side lies
+/// beyond where the arm digs deep: but not a hole longer than that, nor one that it loads onto a truck whose way to
+/// the machine behind the hole would run along the open hole's edge.
+bool CompactMachineDigs(const Hole& hole, bool loadsATruck) {
+    if (2 * std::max(hole.half.x, hole.half.y) > kWellDug) return false;
+    return !loadsATruck || FarSideFromTheFront(hole, 1) <= kWellDug;
+}
+
+/// The machine for a hole: one that the compact machine does not dig is dug with a heavier one where the company has
+/// one, as a player picks the longer arm and the bigger bucket for a big pit.
+Vehicle& ExcavatorFor(const Building& building, const Hole& hole, bool loadsATruck) {
     using Level = Operator::VehicleLevel;
     const Level asked = Operator::LevelFor(building, "Excavator");
-    if (asked >= Level::MEDIUM || 2 * std::max(hole.half.x, hole.half.y) <= kWellDug)
+    if (asked >= Level::MEDIUM || CompactMachineDigs(hole, loadsATruck))
         return Operator::VehicleOfCategory("Excavator", asked);
     const auto heavy = [](const Ref<Vehicle>& vehicle) {
         return vehicle && vehicle->isAvailable && vehicle->vehicleObject->vehicleType->categoryName == "Excavator" &&
@@ -187,10 +198,13 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
     const auto done = StepOver(building);
 
     const Hole hole = HoleOf(*pit, marked, frame);
-    Vehicle& vehicle = ExcavatorFor(building, hole);
+    DumpTruck* const truck = TruckToLoad(building);
+    Vehicle& vehicle = ExcavatorFor(building, hole, truck != nullptr);
     Excavator* machine = dynamic_cast<Excavator*>(&vehicle);
     if (!machine || !machine->scoop) throw CommandError("the excavator has no bucket");
     op.SwitchTo(vehicle);
+    Log::Debug("operator: a hole of {:.1f} by {:.1f} m, dug with the {}", 2 * hole.half.x, 2 * hole.half.y,
+               vehicle.object().name);
 
     OnMapArea& site = TrackedSite();
     const float size = SizeOf(*machine);
@@ -207,8 +221,7 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
 
     // A hole longer than the arm digs deep is finished from behind, where the far half lies close. The machine then
     // heaps beside it rather than behind, where its tail would swing into a heap as it turns to go round.
-    const bool farHalf = standOff + hole.half.y > kWellDug * size;
-    DumpTruck* const truck = TruckToLoad(building);
+    const bool farHalf = FarSideFromTheFront(hole, size) > kWellDug * size;
     for (int place = 0; place < 2 && !done(); ++place) {
         if (place > 0) GoRoundBehind(op, arm, *machine, frame, hole, standOff, size, truck);
         DigFromHere(op, arm, *machine, *pit, marked, frame, hole, farHalf ? kBeside : kBehind, size, truck, done);
