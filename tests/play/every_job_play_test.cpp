@@ -88,6 +88,7 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
 constexpr EveryJob kPlayed[] = {
     {"Contract2", "ContractSlab", "ContractSlab"},
     {"Contract1", "ContractRoof", "ContractRoof"},
+    {"Contract3", "ContractCellar", "ContractCellar"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
@@ -104,8 +105,6 @@ constexpr EveryJob kStopping[] = {
     // A part's slab: the mixer is caught on its pouring lane, against the fence of the finished pitch beside the part
     // that it pours.
     {"SportsGround", {}, "SportsGround"},
-    // Rolled; the dig onto the truck: the heavy excavator stops digging its cellar at about half.
-    {"Contract3", "ContractCellar", "ContractCellar"},
     // Dug and poured; the bricks' delivery, of six pallets for its two storeys: at the products store, with two on the
     // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each
     // time by a few centimetres more than the pallet's runners leave them, so that they never go under it.

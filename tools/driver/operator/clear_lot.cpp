@@ -14,6 +14,7 @@
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/excavator/excavator.h"
+#include "game/machines/trucks/dump_truck.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/places/main_base.h"
 #include "game/vehicles/vehicle.h"
@@ -118,8 +119,9 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     // round, backs out the way that it came in, towards the gate, and turns there.
     constexpr float kRoomToTurn = 7; ///< Metres from the fence to the middle of a truck that turns by the gate.
     const float fromGate = site.fieldBounds - kRoomToTurn - lot.InverseTransformPoint(vehicle.transform().position()).z;
-    if (vehicle.GetInChildren<CargoContainer>(Inactive::Include) && std::abs(BearingTo(vehicle, gateInside)) > 120 &&
-        fromGate > 0)
+    // The dump truck too: turned beside a cellar left open, it would come round into it.
+    const bool truck = vehicle.GetInChildren<CargoContainer>(Inactive::Include) || dynamic_cast<DumpTruck*>(&vehicle);
+    if (truck && std::abs(BearingTo(vehicle, gateInside)) > 120 && fromGate > 0)
         BackUp(op, vehicle, fromGate);
     TurnToFace(op, vehicle, gateInside, 10);
     DriveThrough(op, vehicle, way, 1.5f);
