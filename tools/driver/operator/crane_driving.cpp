@@ -38,27 +38,6 @@ void Stop(Operator& op, Vehicle& vehicle) {
     op.hands.Key("S", false);
 }
 
-/// By the gear lever's key, until the lever shows that gear.
-void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
-    for (int tries = 0; vehicle.input && vehicle.input->reverse != reverse && tries < 4; ++tries) {
-        op.hands.Press("R");
-        op.Wait(0.2f);
-    }
-}
-
-/// Metres from the carrier's middle back to the middle of its wheels that do not steer, about which it turns.
-float PivotBehind(const Vehicle& vehicle) {
-    float sum = 0;
-    int count = 0;
-    if (vehicle.controller)
-        for (const Wheel& wheel : vehicle.controller->wheels)
-            if (!wheel.steer && wheel.wheelCollider) {
-                sum += vehicle.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
-                ++count;
-            }
-    return count == 0 ? 0 : -sum / float(count);
-}
-
 /// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
 /// forward gear again; false when something held it up on the way. `driven`, when given, gets the points that its
 /// middle passed.

@@ -28,6 +28,7 @@ constexpr float kLineNear = 8;     ///< Metres from the hopper to the mixer's mi
 constexpr float kLineFar = 14;     ///< and where it ends.
 constexpr float kClosest = 4;      ///< Metres from the hopper to the mixer's middle, backed up against the pump.
 constexpr float kSettle = 0.5f;    ///< Seconds for the mixer to come to rest at the hopper.
+constexpr float kStraightOn = 7;   ///< Metres that the mixer drives straight on from the hopper.
 constexpr float kClearance = 1;    ///< Metres of the hose's end over the poured concrete.
 constexpr float kSpotSpacing = 3;  ///< Metres between the places where it pours.
 constexpr float kFull = 0.9f;      ///< Of a place's fill at which the hose moves on.
@@ -154,17 +155,24 @@ void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, cons
     if (!mixer.isConnectedToPomp) throw CommandError("the pump's hopper never took the mixer's chute");
 }
 
-/// Drives the mixer straight on from the pump's hopper, so that its chute does not swing back into it, and round out
-/// through the gate on the open side of the site, as its way back past the pump is narrow.
-void LeaveThePump(Operator& op, ConcreteMixer& mixer, const OnMapArea& site) {
-    constexpr float kStraightOn = 7; // Metres.
+/// Drives the mixer straight on from the pump's hopper, so that its chute does not swing back into it. Answers which
+/// way it drove.
+Vec2 DriveOffTheHopper(Operator& op, ConcreteMixer& mixer, const OnMapArea& site) {
     const Transform& frame = site.transform();
     const Vec2 at = Plan(frame, mixer.transform().position());
     const Vec3 ahead = frame.InverseTransformDirection(mixer.transform().forward());
-    const Vec2 on = Normalized(Vec2{ahead.x, ahead.z}), out{0, 1};
+    const Vec2 on = Normalized(Vec2{ahead.x, ahead.z});
     op.Doing("driving the mixer away from the pump");
     DriveAlong(op, mixer, Ground(frame, at), Ground(frame, at + on * kStraightOn), 3);
-    const Vec2 clear = at + on * kStraightOn;
+    return on;
+}
+
+/// Off the pump's hopper, and round out through the gate on the open side of the site, as its way back past the pump
+/// is narrow.
+void LeaveThePump(Operator& op, ConcreteMixer& mixer, const OnMapArea& site) {
+    const Vec2 on = DriveOffTheHopper(op, mixer, site), out{0, 1};
+    const Transform& frame = site.transform();
+    const Vec2 clear = Plan(frame, mixer.transform().position());
     DriveThrough(op, mixer,
                  {Ground(frame, clear + on * 3 + out * 4), Ground(frame, Vec2{clear.x, site.fieldBounds + 6})}, 2);
 }
@@ -268,6 +276,11 @@ void PlayPumped(Operator& op, Building& building, const Form& form) {
     pumpHands.StopPour(*mixer);
     op.Doing("folding the pump's boom for the road");
     pumpHands.Work(false);
+    // The mixer leaves the hopper, as after each load, so that it can come round on its way home: beside the pump,
+    // its back in the hopper, it has no room to.
+    op.SwitchTo(*mixer);
+    mixerHands.StraightenChute();
+    if (PlanDistance(*mixer, site.transform().position()) < site.fieldBounds) DriveOffTheHopper(op, *mixer, site);
 }
 
 /// Sets the pump up beside the slab, feeds it from the mixer, and pours the slab through its hose place by place,
