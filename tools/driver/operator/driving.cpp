@@ -172,10 +172,9 @@ float TurnIn(const Vehicle& vehicle, Vec3 from, Vec3 corner, Vec3 to) {
 } // namespace
 
 void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
-    for (int tries = 0; vehicle.input && vehicle.input->reverse != reverse && tries < 4; ++tries) {
-        op.hands.Press("R");
-        op.WaitUntil([&] { return vehicle.input->reverse == reverse; }, 0.5f);
-    }
+    if (!vehicle.input || vehicle.input->reverse == reverse) return;
+    op.hands.Press("R");
+    op.WaitUntil([&] { return vehicle.input->reverse == reverse; }, 2);
 }
 
 float PivotBehind(const Vehicle& vehicle) {
@@ -386,26 +385,26 @@ void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
     if (!arrived) throw CommandError(fmt::format("the {} got stuck on its lane", vehicle.object().name));
 }
 
-bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough) {
+bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough,
+               KeptOnTheLine kept) {
     constexpr float kLookBehind = 5, kSpeed = 1.2f; // Metres, and metres a second.
     const float sense = SteeringSense(op, vehicle);
     const Vec3 along = Normalized(Vec3{to.x - from.x, 0, to.z - from.z});
     const float length = Dot(to - from, along);
-    const float behind = PivotBehind(vehicle);
+    const float behind = kept == KeptOnTheLine::Pivot ? PivotBehind(vehicle) : 0;
     ShiftInto(op, vehicle, true);
     const bool arrived = op.WaitUntil(
         [&] {
             if (enough && enough()) return true;
             const Transform& pose = vehicle.transform();
             if (Dot(pose.position() - from, along) >= length) return true;
-            // It steers the point about which it turns, between its fixed wheels, for a point a little further back
-            // on the line: steered by its middle, which turning the wheels to bring the back round first swings the
-            // other way, a long truck would wander further off the line the longer it backed.
-            const Vec3 pivot = pose.position() - pose.forward() * behind;
-            const Vec3 aim = from + along * (Dot(pivot - from, along) + kLookBehind) - pivot;
+            // It steers the point that it keeps on the line for a point a little further back on it: the bearing from
+            // its middle to the aim moved by as much as that point lies from the middle.
+            const Vec3 point = pose.position() - pose.forward() * behind;
+            const Vec3 aim = from + along * (Dot(point - from, along) + kLookBehind) + (pose.position() - point);
             op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
             // Backing, the wheels turned to the right swing the rear to the right.
-            Steer(op, sense, Atan2Deg(Dot(aim, pose.right()), -Dot(aim, pose.forward())), 1);
+            Steer(op, sense, WrapDegrees(180 - BearingTo(vehicle, aim)), 1);
             return false;
         },
         kLegSeconds);

@@ -110,7 +110,7 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
         if (aside() <= tolerance) return true;
         // The truck came in at a slant: it backs along the next line, a little to the other side, and comes again.
         line.Correct(chute());
-        BackAlong(op_, machine_, onGround(line.Stand()), onGround(line.Stand() - heading * (kRunUp + kTurnIn / 2)));
+        BackUp(op_, machine_, kRunUp + kTurnIn / 2);
     }
     return false;
 }
@@ -139,7 +139,7 @@ bool MixerHands::BackChuteOver(const OnMapArea& site, Vec2 spot, Vec2 out, float
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
         // It brakes a little before the place, as it rolls on a little.
         BackAlong(op_, machine_, onGround(start()), onGround(line.Stand() - out * kOverrun),
-                  [&] { return past() >= -kRollOn; });
+                  [&] { return past() >= -kRollOn; }, KeptOnTheLine::Pivot);
         Stop();
         // Close by, the chute's swing brings it nearer, as a player swings it rather than back again.
         if (miss() > tolerance / 2 && CanSwingOver(site, spot, tolerance)) SwingChuteTowards(site, spot);
