@@ -16,7 +16,7 @@ constexpr float kRunUp = 8;         ///< Metres of straight line before a place,
 constexpr float kTurnIn = 8;        ///< Metres before the line's start from which a truck turns onto it.
 constexpr float kCreep = 1.5f;      ///< Metres a second, on the line.
 constexpr int kMostTries = 5;
-constexpr float kMostShift = 0.6f; ///< Metres by which a line may lie beside the place's own, against earlier misses.
+constexpr float kMostShift = 4; ///< Of the tolerance, by which a line may lie beside the place's own, against misses.
 constexpr float kBackRunUp = 8;    ///< Metres of straight line back to a place, on which the truck lines up.
 constexpr float kAtStart = 1.5f;   ///< Metres from the start of a line within which a truck begins on it,
 constexpr float kArrival = 0.5f;   ///< and to which it comes when it drives there.
@@ -57,12 +57,13 @@ float MixerHands::Pour(const std::function<bool()>& enough) {
 namespace {
 
 /// The line along which the truck's middle keeps so that its chute comes over a place: the place's own line, beside it
-/// by as much as the chute hangs to the side, and shifted against the misses so far by at most `kMostShift`. Each try
+/// by as much as the chute hangs to the side, and shifted against the misses so far by at most `mostShift`. Each try
 /// starts again from the place, so that a truck knocked askew cannot walk its lines away from it.
 struct ChuteLine {
     Vec2 spot;
     Vec2 heading; ///< Which way the truck faces along the line.
     Vec2 chuteOnTruck;
+    float mostShift;
     float shift = 0;
 
     Vec2 Right() const { return {heading.y, -heading.x}; }
@@ -70,14 +71,15 @@ struct ChuteLine {
     Vec2 Stand() const { return spot - heading * chuteOnTruck.y - Right() * (chuteOnTruck.x + shift); }
     /// How far the chute is to the right of the place.
     float Aside(Vec2 chute) const { return Dot(chute - spot, Right()); }
-    void Correct(Vec2 chute) { shift = Clamp(shift + Aside(chute), -kMostShift, kMostShift); }
+    void Correct(Vec2 chute) { shift = Clamp(shift + Aside(chute), -mostShift, mostShift); }
 };
 
 } // namespace
 
 bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance) {
     const Transform& frame = site.transform();
-    ChuteLine line{spot, heading, PourPointInPlan()};
+    // Driving forward over a slab, a truck that came in at a slant keeps each new line as far aside as its misses ask.
+    ChuteLine line{spot, heading, PourPointInPlan(), kInfinity};
     const auto plan = [&](Vec3 world) {
         const Vec3 local = frame.InverseTransformPoint(world);
         return Vec2{local.x, local.z};
@@ -117,7 +119,7 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
 
 bool MixerHands::BackChuteOver(const OnMapArea& site, Vec2 spot, Vec2 out, float tolerance) {
     const Transform& frame = site.transform();
-    ChuteLine line{spot, out, PourPointInPlan()};
+    ChuteLine line{spot, out, PourPointInPlan(), kMostShift * tolerance};
     const auto plan = [&](Vec3 world) {
         const Vec3 local = frame.InverseTransformPoint(world);
         return Vec2{local.x, local.z};

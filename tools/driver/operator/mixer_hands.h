@@ -34,8 +34,8 @@ public:
     /// Brings the chute over a place of the site's plan (x, z), the truck driving along the site's plan direction
     /// `heading` with the place behind its cab: onto the site first if it is elsewhere, back along its line when the
     /// place lies behind the chute or off the line, and forward until the chute has reached it. While the chute passes
-    /// further than `tolerance` metres to the side, it backs along a line a little to the other side and comes again;
-    /// each line lies beside the place's own by at most a little, however askew the truck came in.
+    /// further than `tolerance` metres to the side, it backs up and comes again, keeping as much further to the other
+    /// side as it missed by.
     /// Its way there is straight: the caller chooses places and lines that keep it clear of holes. False if it never
     /// came close enough.
     bool BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance);
@@ -43,8 +43,9 @@ public:
     /// run-up beyond where it will stand, comes round there to face `out`, away from the place, and backs along the line
     /// through the place until the chute has reached it, swinging the chute the last bit. While the chute stops further
     /// than `tolerance` metres from the place, it draws forward again and backs along a line a little to the other
-    /// side, as capped as `BringChuteOver`'s. Its way to the run-up is straight: the caller chooses places that keep it
-    /// clear of holes. False if it never came close enough.
+    /// side: each line starts from the place's own, beside it by at most a few times `tolerance`, however askew the
+    /// truck came in. Its way to the run-up is straight: the caller chooses places that keep it clear of holes. False
+    /// if it never came close enough.
     bool BackChuteOver(const OnMapArea& site, Vec2 spot, Vec2 out, float tolerance);
     /// Drives straight ahead so many metres, as a truck draws away from the form that it poured.
     void DrawAway(float metres);
