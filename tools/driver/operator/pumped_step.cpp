@@ -124,9 +124,11 @@ void SetUpThePump(Operator& op, PumpHands& hands, const OnMapArea& site, const S
     hands.Work(true);
 }
 
-/// Backs the mixer up to the pump's hopper, coming round onto the pump's line first, until the pump takes it. A mixer
-/// that comes in askew drives on along the line and backs again.
-void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, const OnMapArea& site) {
+/// Backs the mixer up to the pump's hopper, coming round onto the pump's line first, until the pump takes it or the
+/// step is `done`, as the concrete left in the pump may finish it meanwhile. A mixer that comes in askew drives on along
+/// the line and backs again.
+void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, const OnMapArea& site,
+                    const std::function<bool()>& done) {
     constexpr int kMostTries = 3;
     ConcreteMixer& mixer = hands.machine();
     const Transform& frame = site.transform();
@@ -137,7 +139,7 @@ void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, cons
     op.Doing("lining the mixer up behind the pump");
     hands.StraightenChute();
     LineUp(op, mixer, site, near, far);
-    for (int attempt = 0; attempt < kMostTries && !mixer.isConnectedToPomp; ++attempt) {
+    for (int attempt = 0; attempt < kMostTries && !mixer.isConnectedToPomp && !done(); ++attempt) {
         const auto taken = [&] { return mixer.isConnectedToPomp; };
         if (attempt > 0) {
             // A chute that touched the hopper and left it again leaves the mixer in work mode.
@@ -152,7 +154,7 @@ void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, cons
         // chute, the mixer loses it again.
         op.Wait(kSettle);
     }
-    if (!mixer.isConnectedToPomp) throw CommandError("the pump's hopper never took the mixer's chute");
+    if (!mixer.isConnectedToPomp && !done()) throw CommandError("the pump's hopper never took the mixer's chute");
 }
 
 /// Drives the mixer straight on from the pump's hopper, so that its chute does not swing back into it. Answers which
@@ -178,7 +180,8 @@ void LeaveThePump(Operator& op, ConcreteMixer& mixer, const OnMapArea& site) {
 }
 
 /// Fills the mixer when it is empty, and brings it to the pump.
-void FeedThePump(Operator& op, MixerHands& hands, const PumpHands& pump, const OnMapArea& site, const Form& form) {
+void FeedThePump(Operator& op, MixerHands& hands, const PumpHands& pump, const OnMapArea& site, const Form& form,
+                 const std::function<bool()>& done) {
     ConcreteMixer& mixer = hands.machine();
     op.SwitchTo(mixer);
     if (mixer.cargo() < kLeastLoad) {
@@ -187,7 +190,7 @@ void FeedThePump(Operator& op, MixerHands& hands, const PumpHands& pump, const O
         if (PlanDistance(mixer, site.transform().position()) < site.fieldBounds) LeaveThePump(op, mixer, site);
         FetchConcrete(op, hands, form.litresToFinish());
     }
-    if (!mixer.isConnectedToPomp) CoupleTheMixer(op, hands, pump, site);
+    if (!mixer.isConnectedToPomp) CoupleTheMixer(op, hands, pump, site, done);
 }
 
 /// The places still worth a pour, less those passed over: out of the hose's reach, or where a pour took no more.
@@ -259,7 +262,7 @@ void PlayPumped(Operator& op, Building& building, const Form& form) {
     SetUpThePump(op, pumpHands, site, StandFor(form.bed));
     std::vector<Vec2> passedOver;
     for (int round = 0; round < kMostRounds && !done(); ++round) {
-        FeedThePump(op, mixerHands, pumpHands, site, form);
+        FeedThePump(op, mixerHands, pumpHands, site, form, done);
         op.SwitchTo(pump);
         if (PourThroughTheHose(op, pumpHands, *mixer, site, form, highest, passedOver, done, PourUntil::UnderTheHose) ||
             done())
