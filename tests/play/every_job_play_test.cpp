@@ -89,6 +89,7 @@ constexpr EveryJob kPlayed[] = {
     {"Contract2", "ContractSlab", "ContractSlab"},
     {"Contract1", "ContractRoof", "ContractRoof"},
     {"Contract3", "ContractCellar", "ContractCellar"},
+    {"Lot1", "ApartmentBlock", "ApartmentBlock"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
@@ -115,10 +116,6 @@ constexpr EveryJob kStopping[] = {
     // Dug, its pillars and slab poured; the steel's delivery: the flatbed takes two bundles a trip, and on the second a
     // bundle lies pushed out of the products store's row and the bed will not close over its load.
     {"Lot1", "Warehouse", "Warehouse"},
-    // Dug; the tall pillars: the mixer drives forward along its line with the chute trailing, so that its body meets a
-    // pillar's formwork before the chute is over it; knocked askew, each new line is set further aside, until the
-    // mixer ends off the lot with its chute never over the pillar.
-    {"Lot1", "ApartmentBlock", "ApartmentBlock"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_Stopping, EveryJobPlayTest, testing::ValuesIn(kStopping), Name);

@@ -1,9 +1,12 @@
 #include "driver/operator/clear_lot.h"
 #include "driver/operator/operator.h"
+#include "driver/operator/tower_crane_delivery.h"
 #include "driver/world.h"
 #include "game/construction/building/building.h"
+#include "game/construction/sites/on_map_area.h"
 #include "game/construction/tasks/finish_construction.h"
 #include "game/construction/tasks/mono_task.h"
+#include "game/machines/crane/static_crane.h"
 
 namespace bw::driver {
 namespace {
@@ -13,7 +16,10 @@ namespace {
 void PlayCleanup(Operator& op, Building& building) {
     if (!building.CurrentWork().As<FinishConstruction>()) throw CommandError("the step has no clean-up");
     const auto done = StepOver(building);
-    DriveMachinesOffTheLot(op, TrackedSite());
+    const OnMapArea& site = TrackedSite();
+    DriveMachinesOffTheLot(op, site);
+    // The tower crane, which does not drive, goes home by its delivery panel.
+    if (auto* crane = dynamic_cast<StaticCrane*>(site.GetCurrentStaticVehicle().get())) SendTowerCraneHome(op, *crane);
     op.Doing("waiting for the clean-up to end");
     if (!op.WaitUntil(done, 20)) throw CommandError("a vehicle is still on the site");
 }

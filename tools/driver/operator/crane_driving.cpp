@@ -38,25 +38,13 @@ void Stop(Operator& op, Vehicle& vehicle) {
     op.hands.Key("S", false);
 }
 
-/// By the gear lever's key, until the lever shows that gear.
-void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
+/// By the gear lever's key, until the lever shows that gear, a moment after each press: the crane's moves are timed
+/// from a lever that has settled, unlike `ShiftInto`'s, which go on in the tick that the gear shows.
+void ShiftCarrierInto(Operator& op, Vehicle& vehicle, bool reverse) {
     for (int tries = 0; vehicle.input && vehicle.input->reverse != reverse && tries < 4; ++tries) {
         op.hands.Press("R");
         op.Wait(0.2f);
     }
-}
-
-/// Metres from the carrier's middle back to the middle of its wheels that do not steer, about which it turns.
-float PivotBehind(const Vehicle& vehicle) {
-    float sum = 0;
-    int count = 0;
-    if (vehicle.controller)
-        for (const Wheel& wheel : vehicle.controller->wheels)
-            if (!wheel.steer && wheel.wheelCollider) {
-                sum += vehicle.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
-                ++count;
-            }
-    return count == 0 ? 0 : -sum / float(count);
 }
 
 /// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
@@ -75,7 +63,7 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
     constexpr float kTrackStep = 0.5f;                         // Metres between the points of `driven`.
     if (track.empty()) return true;
     op.Doing("backing the crane");
-    ShiftInto(op, vehicle, true);
+    ShiftCarrierInto(op, vehicle, true);
     // Where the pivot passed on the way in, from where it stands now back towards the start.
     const float behind = PivotBehind(vehicle);
     std::vector<Vec3> pivots;
@@ -118,7 +106,7 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
         },
         60);
     Stop(op, vehicle);
-    ShiftInto(op, vehicle, false);
+    ShiftCarrierInto(op, vehicle, false);
     return arrived && !stuck;
 }
 
@@ -126,7 +114,7 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
 
 void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
     op.Doing("driving the crane along the roads");
-    ShiftInto(op, vehicle, false);
+    ShiftCarrierInto(op, vehicle, false);
     constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
     constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
     constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
@@ -229,7 +217,7 @@ Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
     constexpr float kOnSite = 2.5f, kBend = 1.5f, kCreep = 0.8f, kBrakeAbove = 1;      // Metres a second.
     constexpr float kSharp = 15, kFullLock = 20;                                       // Degrees.
     op.Doing("driving the crane to its place");
-    ShiftInto(op, carrier, false);
+    ShiftCarrierInto(op, carrier, false);
     Driven driven{{{carrier.transform().position()}, false}};
     const std::vector<Vec3>& line = planned.points;
     const float total = LineLength(line);

@@ -116,13 +116,6 @@ void Steer(Operator& op, float sense, float degreesRight, float deadZone) {
     op.hands.Keys("A", "D", sense * degreesRight, deadZone);
 }
 
-/// The gear lever, by its key, until the machine drives that way.
-void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
-    if (!vehicle.input || vehicle.input->reverse == reverse) return;
-    op.hands.Press("R");
-    op.WaitUntil([&] { return vehicle.input->reverse == reverse; }, 2);
-}
-
 /// What a driver does with a truck whose goal lies far round to the side: backs up with the wheels turned the other
 /// way, so that it comes round on the spot in a few moves rather than in a circle wider than the street.
 void BackRound(Operator& op, Vehicle& vehicle, float sense, Vec3 point) {
@@ -177,6 +170,24 @@ float TurnIn(const Vehicle& vehicle, Vec3 from, Vec3 corner, Vec3 to) {
 }
 
 } // namespace
+
+void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
+    if (!vehicle.input || vehicle.input->reverse == reverse) return;
+    op.hands.Press("R");
+    op.WaitUntil([&] { return vehicle.input->reverse == reverse; }, 2);
+}
+
+float PivotBehind(const Vehicle& vehicle) {
+    float sum = 0;
+    int count = 0;
+    if (vehicle.controller)
+        for (const Wheel& wheel : vehicle.controller->wheels)
+            if (!wheel.steer && wheel.wheelCollider) {
+                sum += vehicle.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+                ++count;
+            }
+    return count == 0 ? 0 : -sum / float(count);
+}
 
 float BearingTo(const Vehicle& vehicle, Vec3 point) {
     const Vec3 at = vehicle.transform().position();
@@ -374,18 +385,23 @@ void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
     if (!arrived) throw CommandError(fmt::format("the {} got stuck on its lane", vehicle.object().name));
 }
 
-bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough) {
+bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough,
+               KeptOnTheLine kept) {
     constexpr float kLookBehind = 5, kSpeed = 1.2f; // Metres, and metres a second.
     const float sense = SteeringSense(op, vehicle);
     const Vec3 along = Normalized(Vec3{to.x - from.x, 0, to.z - from.z});
     const float length = Dot(to - from, along);
+    const float behind = kept == KeptOnTheLine::Pivot ? PivotBehind(vehicle) : 0;
     ShiftInto(op, vehicle, true);
     const bool arrived = op.WaitUntil(
         [&] {
             if (enough && enough()) return true;
-            const float at = Dot(vehicle.transform().position() - from, along);
-            if (at >= length) return true;
-            const Vec3 aim = from + along * (at + kLookBehind);
+            const Transform& pose = vehicle.transform();
+            if (Dot(pose.position() - from, along) >= length) return true;
+            // It steers the point that it keeps on the line for a point a little further back on it: the bearing from
+            // its middle to the aim moved by as much as that point lies from the middle.
+            const Vec3 point = pose.position() - pose.forward() * behind;
+            const Vec3 aim = from + along * (Dot(point - from, along) + kLookBehind) + (pose.position() - point);
             op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
             // Backing, the wheels turned to the right swing the rear to the right.
             Steer(op, sense, WrapDegrees(180 - BearingTo(vehicle, aim)), 1);

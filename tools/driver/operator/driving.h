@@ -32,10 +32,19 @@ void DriveThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& point
 /// `enough` holds.
 void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
                 const std::function<bool()>& enough = {});
+/// Which point of a vehicle that backs it keeps on its line: its middle, or the point about which it turns, between
+/// its fixed wheels. Steered by its middle, which turning the wheels to bring the back round first swings the other
+/// way, a long truck wanders off the line the longer it backs; steered by its pivot, it comes onto the line and lies
+/// straight along it.
+enum class KeptOnTheLine { Middle, Pivot };
+
 /// Backs along the straight line from `from` to `to`, as a driver looking over the shoulder keeps the rear on it:
-/// slowly, by the gear lever, until it passes `to`, and then into a forward gear; or until `enough` holds, when it lets
-/// go of the keys and leaves the machine to what took it. False if neither came about.
-bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough = {});
+/// slowly, by the gear lever, until its middle passes `to`, and then into a forward gear; or until `enough` holds, when
+/// it lets go of the keys and leaves the machine to what took it. False if neither came about.
+bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough = {},
+               KeptOnTheLine kept = KeptOnTheLine::Middle);
+/// The gear lever, by its key, until the lever shows that gear.
+void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse);
 /// Straight back, by the gear lever, until it stands so many metres from where it began or `enough` holds; then into a
 /// forward gear.
 void BackUp(Operator& op, Vehicle& vehicle, float metres, const std::function<bool()>& enough = {});
@@ -46,6 +55,8 @@ void DriveAlongRoadsTo(Operator& op, Vehicle& vehicle, Vec3 point);
 /// Along the roads to the site's gate, and onto the site to a point in the site's own frame.
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget);
 
+/// Metres from the vehicle's middle back to the middle of its wheels that do not steer, about which it turns.
+float PivotBehind(const Vehicle& vehicle);
 /// The ground plane's angle from the vehicle's heading to the point, in degrees to the right.
 float BearingTo(const Vehicle& vehicle, Vec3 point);
 float PlanDistance(const Vehicle& vehicle, Vec3 point);

@@ -16,6 +16,12 @@ constexpr float kRunUp = 8;         ///< Metres of straight line before a place,
 constexpr float kTurnIn = 8;        ///< Metres before the line's start from which a truck turns onto it.
 constexpr float kCreep = 1.5f;      ///< Metres a second, on the line.
 constexpr int kMostTries = 5;
+constexpr float kMostShift = 4; ///< Of the tolerance, by which a line may lie beside the place's own, against misses.
+constexpr float kBackRunUp = 8;    ///< Metres of straight line back to a place, on which the truck lines up.
+constexpr float kAtStart = 1.5f;   ///< Metres from the start of a line within which a truck begins on it,
+constexpr float kArrival = 0.5f;   ///< and to which it comes when it drives there.
+constexpr float kOverrun = 1;      ///< Metres past a place at which a truck that backs over it stops at the latest.
+constexpr float kRollOn = 0.1f;    ///< Metres that a truck on its line rolls on once it brakes.
 constexpr float kFacing = 8;       ///< Degrees off the line from which a truck comes onto it as it drives.
 constexpr float kLongestSwing = 4; ///< Seconds, from one stop to the other.
 constexpr float kStraight = 0.5f;  ///< Degrees off the middle at which the chute counts as straight.
@@ -48,13 +54,32 @@ float MixerHands::Pour(const std::function<bool()>& enough) {
     return before - machine_.cargo();
 }
 
+namespace {
+
+/// The line along which the truck's middle keeps so that its chute comes over a place: the place's own line, beside it
+/// by as much as the chute hangs to the side, and shifted against the misses so far by at most `mostShift`. Each try
+/// starts again from the place, so that a truck knocked askew cannot walk its lines away from it.
+struct ChuteLine {
+    Vec2 spot;
+    Vec2 heading; ///< Which way the truck faces along the line.
+    Vec2 chuteOnTruck;
+    float mostShift;
+    float shift = 0;
+
+    Vec2 Right() const { return {heading.y, -heading.x}; }
+    /// Where the truck's middle stands when the chute is over the place.
+    Vec2 Stand() const { return spot - heading * chuteOnTruck.y - Right() * (chuteOnTruck.x + shift); }
+    /// How far the chute is to the right of the place.
+    float Aside(Vec2 chute) const { return Dot(chute - spot, Right()); }
+    void Correct(Vec2 chute) { shift = Clamp(shift + Aside(chute), -mostShift, mostShift); }
+};
+
+} // namespace
+
 bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance) {
     const Transform& frame = site.transform();
-    // The truck's middle keeps to a line beside the place's by as much as the chute hangs to the side.
-    const Vec2 chuteOnTruck = PourPointInPlan();
-    const float behind = -chuteOnTruck.y;
-    const Vec2 right{heading.y, -heading.x};
-    Vec2 line = spot - right * chuteOnTruck.x;
+    // Driving forward over a slab, a truck that came in at a slant keeps each new line as far aside as its misses ask.
+    ChuteLine line{spot, heading, PourPointInPlan(), kInfinity};
     const auto plan = [&](Vec3 world) {
         const Vec3 local = frame.InverseTransformPoint(world);
         return Vec2{local.x, local.z};
@@ -63,8 +88,8 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
     const auto chute = [&] { return plan(PourPoint()); };
     // Where the chute is along the line through the place, and how far to the side.
     const auto along = [&] { return Dot(chute() - spot, heading); };
-    const auto aside = [&] { return std::abs(Cross(heading, chute() - spot)); };
-    const Vec2 start = line - heading * kRunUp + heading * behind; // Of the truck's middle.
+    const auto aside = [&] { return std::abs(line.Aside(chute())); };
+    const Vec2 start = line.Stand() - heading * kRunUp; // Of the truck's middle.
     const Vec3 facing = frame.InverseTransformDirection(machine_.transform().forward());
     const bool onLine = Dot(Vec2{facing.x, facing.z}, heading) > 0.95f && aside() < tolerance;
     if (PlanDistance(machine_, frame.position()) > site.fieldBounds) {
@@ -81,17 +106,64 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
         }
     }
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        const Vec2 truck = plan(machine_.transform().position());
-        const Vec2 from = line + heading * Dot(truck - line, heading);
-        DriveAlong(op_, machine_, onGround(from), onGround(line + heading * behind), kCreep,
-                   [&] { return along() >= 0; });
+        const Vec2 stand = line.Stand();
+        const Vec2 from = stand + heading * Dot(plan(machine_.transform().position()) - stand, heading);
+        DriveAlong(op_, machine_, onGround(from), onGround(stand), kCreep, [&] { return along() >= 0; });
         if (aside() <= tolerance) return true;
-        // The truck came in at a slant: the next time its middle keeps so much further to the other side.
-        line -= right * Dot(chute() - spot, right);
-        // Nearly lined up now, it backs further along the line and comes again.
+        // The truck came in at a slant: it backs along the next line, a little to the other side, and comes again.
+        line.Correct(chute());
         BackUp(op_, machine_, kRunUp + kTurnIn / 2);
     }
     return false;
+}
+
+bool MixerHands::BackChuteOver(const OnMapArea& site, Vec2 spot, Vec2 out, float tolerance) {
+    const Transform& frame = site.transform();
+    ChuteLine line{spot, out, PourPointInPlan(), kMostShift * tolerance};
+    const auto plan = [&](Vec3 world) {
+        const Vec3 local = frame.InverseTransformPoint(world);
+        return Vec2{local.x, local.z};
+    };
+    const auto onGround = [&](Vec2 point) { return frame.TransformPoint({point.x, 0, point.y}); };
+    const auto chute = [&] { return plan(PourPoint()); };
+    // How far the chute has come past the place, the way that the truck backs.
+    const auto past = [&] { return Dot(spot - chute(), out); };
+    const auto start = [&] { return line.Stand() + out * kBackRunUp; };
+    if (PlanDistance(machine_, frame.position()) > site.fieldBounds) {
+        DriveOntoSite(op_, machine_, site, {start().x, 0, start().y});
+    } else if (Length(plan(machine_.transform().position()) - start()) > kAtStart) {
+        TurnToFace(op_, machine_, onGround(start()), kFacing);
+        DriveThrough(op_, machine_, {onGround(start())}, kArrival);
+    }
+    // Round to face away from the place, and back towards it.
+    TurnToFace(op_, machine_, onGround(start() + out * kRunUp), kFacing / 2);
+    const auto miss = [&] { return Length(chute() - spot); };
+    for (int attempt = 0; attempt < kMostTries; ++attempt) {
+        // It brakes a little before the place, as it rolls on a little.
+        BackAlong(op_, machine_, onGround(start()), onGround(line.Stand() - out * kOverrun),
+                  [&] { return past() >= -kRollOn; }, KeptOnTheLine::Pivot);
+        Stop();
+        // Close by, the chute's swing brings it nearer, as a player swings it rather than back again.
+        if (miss() > tolerance / 2 && CanSwingOver(site, spot, tolerance)) SwingChuteTowards(site, spot);
+        if (miss() <= tolerance) return true;
+        StraightenChute();
+        // It draws forward along the next line, a little to the other side, and backs again.
+        line.Correct(chute());
+        DriveAlong(op_, machine_, onGround(line.Stand()), onGround(start()), kCreep);
+    }
+    return false;
+}
+
+void MixerHands::DrawAway(float metres) {
+    const Vec3 at = machine_.transform().position(), ahead = machine_.transform().forward();
+    DriveAlong(op_, machine_, at, at + ahead * metres, kCreep);
+}
+
+void MixerHands::Stop() {
+    op_.hands.Key("S", true);
+    op_.WaitUntil([&] { return std::abs(machine_.GetSpeed()) < 0.1f; }, 10);
+    op_.hands.Key("S", false);
+    ShiftInto(op_, machine_, false);
 }
 
 void MixerHands::WorkMode(bool working) {

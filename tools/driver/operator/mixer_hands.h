@@ -33,11 +33,22 @@ public:
     float Pour(const std::function<bool()>& enough);
     /// Brings the chute over a place of the site's plan (x, z), the truck driving along the site's plan direction
     /// `heading` with the place behind its cab: onto the site first if it is elsewhere, back along its line when the
-    /// place lies behind the chute or off the line, and forward until the chute has reached it. It backs up and comes
-    /// again, keeping further to the other side, while the chute passes further than `tolerance` metres to the side.
+    /// place lies behind the chute or off the line, and forward until the chute has reached it. While the chute passes
+    /// further than `tolerance` metres to the side, it backs up and comes again, keeping as much further to the other
+    /// side as it missed by.
     /// Its way there is straight: the caller chooses places and lines that keep it clear of holes. False if it never
     /// came close enough.
     bool BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance);
+    /// Backs the chute over a place of the site's plan, as a driver backs a truck up to a form: the truck draws up a
+    /// run-up beyond where it will stand, comes round there to face `out`, away from the place, and backs along the line
+    /// through the place until the chute has reached it, swinging the chute the last bit. While the chute stops further
+    /// than `tolerance` metres from the place, it draws forward again and backs along a line a little to the other
+    /// side: each line starts from the place's own, beside it by at most a few times `tolerance`, however askew the
+    /// truck came in. Its way to the run-up is straight: the caller chooses places that keep it clear of holes. False
+    /// if it never came close enough.
+    bool BackChuteOver(const OnMapArea& site, Vec2 spot, Vec2 out, float tolerance);
+    /// Drives straight ahead so many metres, as a truck draws away from the form that it poured.
+    void DrawAway(float metres);
     /// Whether the chute's swing can bring the pour point within `tolerance` metres of a place of the site's plan, the
     /// truck standing where it is.
     bool CanSwingOver(const OnMapArea& site, Vec2 spot, float tolerance) const;
@@ -51,6 +62,8 @@ public:
 
 private:
     void WorkMode(bool working);
+    /// Brakes until the truck stands, and puts it into a forward gear.
+    void Stop();
     /// Holds the swing key that turns the chute towards `sign`, until `enough` holds or the chute is at its stop.
     void Swing(float sign, const std::function<bool()>& enough);
 

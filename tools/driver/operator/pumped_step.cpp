@@ -28,6 +28,7 @@ constexpr float kLineNear = 8;     ///< Metres from the hopper to the mixer's mi
 constexpr float kLineFar = 14;     ///< and where it ends.
 constexpr float kClosest = 4;      ///< Metres from the hopper to the mixer's middle, backed up against the pump.
 constexpr float kSettle = 0.5f;    ///< Seconds for the mixer to come to rest at the hopper.
+constexpr float kStraightOn = 7;   ///< Metres that the mixer drives straight on from the hopper.
 constexpr float kClearance = 1;    ///< Metres of the hose's end over the poured concrete.
 constexpr float kSpotSpacing = 3;  ///< Metres between the places where it pours.
 constexpr float kFull = 0.9f;      ///< Of a place's fill at which the hose moves on.
@@ -123,9 +124,11 @@ void SetUpThePump(Operator& op, PumpHands& hands, const OnMapArea& site, const S
     hands.Work(true);
 }
 
-/// Backs the mixer up to the pump's hopper, coming round onto the pump's line first, until the pump takes it. A mixer
-/// that comes in askew drives on along the line and backs again.
-void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, const OnMapArea& site) {
+/// Backs the mixer up to the pump's hopper, coming round onto the pump's line first, until the pump takes it or the
+/// step is `done`, as the concrete left in the pump may finish it meanwhile. A mixer that comes in askew drives on along
+/// the line and backs again.
+void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, const OnMapArea& site,
+                    const std::function<bool()>& done) {
     constexpr int kMostTries = 3;
     ConcreteMixer& mixer = hands.machine();
     const Transform& frame = site.transform();
@@ -136,7 +139,7 @@ void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, cons
     op.Doing("lining the mixer up behind the pump");
     hands.StraightenChute();
     LineUp(op, mixer, site, near, far);
-    for (int attempt = 0; attempt < kMostTries && !mixer.isConnectedToPomp; ++attempt) {
+    for (int attempt = 0; attempt < kMostTries && !mixer.isConnectedToPomp && !done(); ++attempt) {
         const auto taken = [&] { return mixer.isConnectedToPomp; };
         if (attempt > 0) {
             // A chute that touched the hopper and left it again leaves the mixer in work mode.
@@ -151,26 +154,34 @@ void CoupleTheMixer(Operator& op, MixerHands& hands, const PumpHands& pump, cons
         // chute, the mixer loses it again.
         op.Wait(kSettle);
     }
-    if (!mixer.isConnectedToPomp) throw CommandError("the pump's hopper never took the mixer's chute");
+    if (!mixer.isConnectedToPomp && !done()) throw CommandError("the pump's hopper never took the mixer's chute");
 }
 
-/// Drives the mixer straight on from the pump's hopper, so that its chute does not swing back into it, and round out
-/// through the gate on the open side of the site, as its way back past the pump is narrow.
-void LeaveThePump(Operator& op, ConcreteMixer& mixer, const OnMapArea& site) {
-    constexpr float kStraightOn = 7; // Metres.
+/// Drives the mixer straight on from the pump's hopper, so that its chute does not swing back into it. Answers which
+/// way it drove.
+Vec2 DriveOffTheHopper(Operator& op, ConcreteMixer& mixer, const OnMapArea& site) {
     const Transform& frame = site.transform();
     const Vec2 at = Plan(frame, mixer.transform().position());
     const Vec3 ahead = frame.InverseTransformDirection(mixer.transform().forward());
-    const Vec2 on = Normalized(Vec2{ahead.x, ahead.z}), out{0, 1};
+    const Vec2 on = Normalized(Vec2{ahead.x, ahead.z});
     op.Doing("driving the mixer away from the pump");
     DriveAlong(op, mixer, Ground(frame, at), Ground(frame, at + on * kStraightOn), 3);
-    const Vec2 clear = at + on * kStraightOn;
+    return on;
+}
+
+/// Off the pump's hopper, and round out through the gate on the open side of the site, as its way back past the pump
+/// is narrow.
+void LeaveThePump(Operator& op, ConcreteMixer& mixer, const OnMapArea& site) {
+    const Vec2 on = DriveOffTheHopper(op, mixer, site), out{0, 1};
+    const Transform& frame = site.transform();
+    const Vec2 clear = Plan(frame, mixer.transform().position());
     DriveThrough(op, mixer,
                  {Ground(frame, clear + on * 3 + out * 4), Ground(frame, Vec2{clear.x, site.fieldBounds + 6})}, 2);
 }
 
 /// Fills the mixer when it is empty, and brings it to the pump.
-void FeedThePump(Operator& op, MixerHands& hands, const PumpHands& pump, const OnMapArea& site, const Form& form) {
+void FeedThePump(Operator& op, MixerHands& hands, const PumpHands& pump, const OnMapArea& site, const Form& form,
+                 const std::function<bool()>& done) {
     ConcreteMixer& mixer = hands.machine();
     op.SwitchTo(mixer);
     if (mixer.cargo() < kLeastLoad) {
@@ -179,7 +190,7 @@ void FeedThePump(Operator& op, MixerHands& hands, const PumpHands& pump, const O
         if (PlanDistance(mixer, site.transform().position()) < site.fieldBounds) LeaveThePump(op, mixer, site);
         FetchConcrete(op, hands, form.litresToFinish());
     }
-    if (!mixer.isConnectedToPomp) CoupleTheMixer(op, hands, pump, site);
+    if (!mixer.isConnectedToPomp) CoupleTheMixer(op, hands, pump, site, done);
 }
 
 /// The places still worth a pour, less those passed over: out of the hose's reach, or where a pour took no more.
@@ -251,7 +262,7 @@ void PlayPumped(Operator& op, Building& building, const Form& form) {
     SetUpThePump(op, pumpHands, site, StandFor(form.bed));
     std::vector<Vec2> passedOver;
     for (int round = 0; round < kMostRounds && !done(); ++round) {
-        FeedThePump(op, mixerHands, pumpHands, site, form);
+        FeedThePump(op, mixerHands, pumpHands, site, form, done);
         op.SwitchTo(pump);
         if (PourThroughTheHose(op, pumpHands, *mixer, site, form, highest, passedOver, done, PourUntil::UnderTheHose) ||
             done())
@@ -268,6 +279,11 @@ void PlayPumped(Operator& op, Building& building, const Form& form) {
     pumpHands.StopPour(*mixer);
     op.Doing("folding the pump's boom for the road");
     pumpHands.Work(false);
+    // The mixer leaves the hopper, as after each load, so that it can come round on its way home: beside the pump,
+    // its back in the hopper, it has no room to.
+    op.SwitchTo(*mixer);
+    mixerHands.StraightenChute();
+    if (PlanDistance(*mixer, site.transform().position()) < site.fieldBounds) DriveOffTheHopper(op, *mixer, site);
 }
 
 /// Sets the pump up beside the slab, feeds it from the mixer, and pours the slab through its hose place by place,
