@@ -48,7 +48,8 @@ float MixerHands::Pour(const std::function<bool()>& enough) {
     return before - machine_.cargo();
 }
 
-bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance) {
+bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance,
+                                const std::function<bool()>& over) {
     const Transform& frame = site.transform();
     // The truck's middle keeps to a line beside the place's by as much as the chute hangs to the side.
     const Vec2 chuteOnTruck = PourPointInPlan();
@@ -71,7 +72,7 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
         // Onto the site from its gate, facing into it, and round onto the line.
         DriveOntoSite(op_, machine_, site, {start.x - heading.x * kTurnIn, 0, start.y - heading.y * kTurnIn});
     } else if (!onLine || along() > 0 || along() < -kRunUp - 2) {
-        if (Dot(Vec2{facing.x, facing.z}, heading) > 0.95f) BackUp(op_, machine_, std::max(0.f, kRunUp + along()));
+        if (Dot(Vec2{facing.x, facing.z}, heading) > 0.95f) BackUp(op_, machine_, std::max(0.f, kRunUp + along()), over);
         else {
             // Straight to where the line begins, and round to face along it.
             const Vec3 lineStart = onGround(start - heading * kTurnIn);
@@ -80,16 +81,16 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
             TurnToFace(op_, machine_, onGround(spot), kFacing);
         }
     }
-    for (int attempt = 0; attempt < kMostTries; ++attempt) {
+    for (int attempt = 0; attempt < kMostTries && !over(); ++attempt) {
         const Vec2 truck = plan(machine_.transform().position());
         const Vec2 from = line + heading * Dot(truck - line, heading);
         DriveAlong(op_, machine_, onGround(from), onGround(line + heading * behind), kCreep,
-                   [&] { return along() >= 0; });
+                   [&] { return along() >= 0 || over(); });
         if (aside() <= tolerance) return true;
         // The truck came in at a slant: the next time its middle keeps so much further to the other side.
         line -= right * Dot(chute() - spot, right);
         // Nearly lined up now, it backs further along the line and comes again.
-        BackUp(op_, machine_, kRunUp + kTurnIn / 2);
+        BackUp(op_, machine_, kRunUp + kTurnIn / 2, over);
     }
     return false;
 }

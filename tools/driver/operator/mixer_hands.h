@@ -36,8 +36,10 @@ public:
     /// place lies behind the chute or off the line, and forward until the chute has reached it. It backs up and comes
     /// again, keeping further to the other side, while the chute passes further than `tolerance` metres to the side.
     /// Its way there is straight: the caller chooses places and lines that keep it clear of holes. False if it never
-    /// came close enough.
-    bool BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance);
+    /// came close enough. It stops wherever it is once `over` holds: a pour goes on spreading after the chute has
+    /// stopped, and the step that it pays may end while the truck is on its way to the next place.
+    bool BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance,
+                        const std::function<bool()>& over = [] { return false; });
     /// Whether the chute's swing can bring the pour point within `tolerance` metres of a place of the site's plan, the
     /// truck standing where it is.
     bool CanSwingOver(const OnMapArea& site, Vec2 spot, float tolerance) const;
