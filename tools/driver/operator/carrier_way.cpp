@@ -103,7 +103,7 @@ bool DrivingRoom::Clear(Vec3 point, float clearance) const {
 }
 
 bool DrivingRoom::Clear(Placing placing, const CarrierShape& shape, float clearance, bool sides) const {
-    const Vec3 side = Vec3{placing.facing.z, 0, -placing.facing.x} * shape.halfWidth;
+    const Vec3 side = Vec3{placing.facing.z, 0, -placing.facing.x} * shape.bodyHalfWidth;
     for (float along = -shape.behind;; along = std::min(along + kBodyStep, shape.ahead)) {
         const Vec3 point = placing.at + placing.facing * along;
         if (!Clear(point, clearance)) return false;

@@ -31,7 +31,10 @@ struct CarrierShape {
     /// Metres from its middle back to the point that it brings to a place: a crane's slewing axis.
     float axisBehind = 0;
     float clearance = 2.5f; ///< Metres from the line through its middle to anything beside it.
-    float halfWidth = 1.5f; ///< Metres from that line to its wheels' outer sides, which stay on drivable ground.
+    float halfWidth = 1.5f; ///< Metres from that line to its wheels' outer sides.
+    /// Metres from that line to its body's outer sides, its outriggers' beams and all, which stay over drivable ground:
+    /// the ground beyond it may rise.
+    float bodyHalfWidth = 1.5f;
 
     /// Where that point is when the carrier stands so.
     Vec3 AxisOf(Placing placing) const { return placing.at - placing.facing * axisBehind; }

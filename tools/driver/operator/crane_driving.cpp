@@ -207,20 +207,23 @@ CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind) {
     constexpr float kRoomToTurn = 1.1f; // Times its tightest turn, for the steering is not turned at once.
     CarrierShape shape;
     shape.axisBehind = axisBehind;
-    // Its length is what it shows, a boom that reaches out over its cab and all.
+    // Its length is what it shows, a boom that reaches out over its cab and all; and its width too, the outriggers'
+    // beams, which stand out beyond its wheels low enough to meet a raised ground beside its way.
     const Transform& frame = carrier.transform();
-    float first = -kInfinity, last = kInfinity;
+    float first = -kInfinity, last = kInfinity, side = 0;
     for (const Ref<MeshRenderer>& part : carrier.object().GetAllInChildren<MeshRenderer>()) {
         if (!part->mesh) continue;
         for (const Vec3 corner : part->mesh->bounds().Corners()) {
-            const float z = frame.InverseTransformPoint(part->transform().TransformPoint(corner)).z;
-            first = std::max(first, z);
-            last = std::min(last, z);
+            const Vec3 local = frame.InverseTransformPoint(part->transform().TransformPoint(corner));
+            first = std::max(first, local.z);
+            last = std::min(last, local.z);
+            side = std::max(side, std::abs(local.x));
         }
     }
     if (first > last) {
         shape.ahead = first;
         shape.behind = -last;
+        shape.bodyHalfWidth = std::max(shape.halfWidth, side);
     }
     if (!carrier.controller) return shape;
     float steered = 0;

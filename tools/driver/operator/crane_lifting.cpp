@@ -325,7 +325,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         const float carried = std::max(clear + eyeUp, EyeAtGoal(lift).y) + kOverTheEye;
         for (const Vec3 point : {EyeOf(*lift.load), EyeAtGoal(lift)}) {
             const float reach = Plan(axis, point);
-            if (reach < arm.LeastReach() + margin || reach > arm.MostReach() - margin - spare) return false;
+            if (reach < arm.LeastReach() + margin + spare || reach > arm.MostReach() - margin - spare) return false;
             if (arm.HeadHeightAt(reach + spare) < carried + spare) return false;
             most = std::max(most, reach);
         }
