@@ -63,7 +63,7 @@ struct PartPlan {
 /// than twice a mobile crane's reach; here a crane at the pitch's end reaches both a piece and its place. The near
 /// masts lie well back, so that a crane crossing from one end to the other passes between them and the goals.
 constexpr bw::models::projects::Laid kPitchLaid[] = {
-    {{-27, -17}, 0}, {{27, -17}, 0}, {{-21, -24}, 0}, {{21, -24}, 0}, {{-28, 20}, 180}, {{28, 20}, 180},
+    {{-27, -17}, 0}, {{27, -17}, 0}, {{-17, -30}, 0}, {{17, -30}, 0}, {{-28, 20}, 180}, {{28, 20}, 180},
 };
 
 const PartPlan kParts[] = {
