@@ -102,8 +102,9 @@ constexpr EveryJob kStopping[] = {
     // The pipes' delivery: the flatbed takes two bundles a trip; on the third the forklift, making for a bundle beside
     // one that an earlier trip knocked askew in the products store's row, backs against the truck and stays there.
     {"Pipeline1", {}, "Pipeline"},
-    // A part's slab: the mixer is caught on its pouring lane, against the fence of the finished pitch beside the part
-    // that it pours.
+    // The pitch dug, poured and set up, the stand dug and poured; the stand's kit: its tiers and roof, laid in rows as
+    // a lot's kit is, lie crooked on the stand's new ground and over the pitch, and the mixer, sent home before the
+    // crane comes, is caught among them on the stand's share.
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured; the bricks' delivery, of six pallets for its two storeys: at the products store, with two on the
     // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each
