@@ -102,9 +102,9 @@ constexpr EveryJob kStopping[] = {
     // The pipes' delivery: the flatbed takes two bundles a trip; on the third the forklift, making for a bundle beside
     // one that an earlier trip knocked askew in the products store's row, backs against the truck and stays there.
     {"Pipeline1", {}, "Pipeline"},
-    // The pitch dug, poured and set up, the stand dug and poured; the stand's kit: its tiers and roof, laid in rows as
-    // a lot's kit is, lie crooked on the stand's new ground and over the pitch, and the mixer, sent home before the
-    // crane comes, is caught among them on the stand's share.
+    // The pitch dug, poured and set up, the stand dug and poured; the stand's kit: its tiers and roof are laid in rows
+    // as a lot's kit is, the tiers behind the opening and the roof over the finished pitch, and the crane finds no
+    // place off the raised grounds from which it reaches both a piece and its place.
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured; the bricks' delivery, of six pallets for its two storeys: at the products store, with two on the
     // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each

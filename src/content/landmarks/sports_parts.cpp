@@ -57,11 +57,12 @@ struct PartPlan {
     std::span<const bw::models::projects::Laid> laid = {};
 };
 
-/// The pitch's pieces, in the order of its kit, each near its own place but off the pitch, which is fenced and
-/// raised: the goals and the near masts behind the opening, the far masts in front of it, the masts lying with their
-/// tops towards their corners. Laid in rows, a piece could wait at the far end of the pitch from its place, further
-/// than twice a mobile crane's reach; here a crane at the pitch's end reaches both a piece and its place. The near
-/// masts lie well back, so that a crane crossing from one end to the other passes between them and the goals.
+/// The pitch's pieces, in the order of its kit, each near its own place but off the pitch, which is fenced and raised,
+/// and off the other parts' shares, whose grounds may be laid under them: the goals behind the opening, beyond the
+/// pitch's ends; the near masts well behind their corners; the far masts in front of the opening, beyond the pitch's
+/// ends; each mast with its top towards its corner. Laid in rows, a piece could wait at the far end of the pitch from
+/// its place, further than twice a mobile crane's reach; here a crane beside the pitch's end or behind a corner
+/// reaches both a piece and its place, and one that crosses behind the pitch passes between it and the near masts.
 constexpr bw::models::projects::Laid kPitchLaid[] = {
     {{-27, -17}, 0}, {{27, -17}, 0}, {{-17, -30}, 0}, {{17, -30}, 0}, {{-28, 20}, 180}, {{28, 20}, 180},
 };
@@ -107,8 +108,8 @@ bw::models::projects::ProjectLook LookOf(const PartPlan& plan) {
     for (const SportsPiece& piece : plan.pieces()) look.kit.push_back(SportsKitPiece(piece, GroundTop()));
     if (!plan.laid.empty()) {
         if (plan.laid.size() != look.kit.size())
-            throw std::logic_error(fmt::format("{} lays {} pieces of its kit of {}", plan.project, plan.laid.size(),
-                                               look.kit.size()));
+            throw std::logic_error(
+                fmt::format("{} lays {} pieces of its kit of {}", plan.project, plan.laid.size(), look.kit.size()));
         look.kitLaid.assign(plan.laid.begin(), plan.laid.end());
         // Its laid places are in the part's own plan: the kit's place is straight behind the part.
         look.kitPlace = Vec3{0, 0, -(models::kSportsDepth / 2 + kBehindOpening)};

@@ -72,7 +72,8 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
         // Onto the site from its gate, facing into it, and round onto the line.
         DriveOntoSite(op_, machine_, site, {start.x - heading.x * kTurnIn, 0, start.y - heading.y * kTurnIn});
     } else if (!onLine || along() > 0 || along() < -kRunUp - 2) {
-        if (Dot(Vec2{facing.x, facing.z}, heading) > 0.95f) BackUp(op_, machine_, std::max(0.f, kRunUp + along()), over);
+        if (Dot(Vec2{facing.x, facing.z}, heading) > 0.95f)
+            BackUp(op_, machine_, std::max(0.f, kRunUp + along()), over);
         else {
             // Straight to where the line begins, and round to face along it.
             const Vec3 lineStart = onGround(start - heading * kTurnIn);

@@ -38,8 +38,9 @@ public:
     /// Its way there is straight: the caller chooses places and lines that keep it clear of holes. False if it never
     /// came close enough. It stops wherever it is once `over` holds: a pour goes on spreading after the chute has
     /// stopped, and the step that it pays may end while the truck is on its way to the next place.
-    bool BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance,
-                        const std::function<bool()>& over = [] { return false; });
+    bool BringChuteOver(
+        const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance,
+        const std::function<bool()>& over = [] { return false; });
     /// Whether the chute's swing can bring the pour point within `tolerance` metres of a place of the site's plan, the
     /// truck standing where it is.
     bool CanSwingOver(const OnMapArea& site, Vec2 spot, float tolerance) const;
