@@ -103,8 +103,10 @@ constexpr EveryJob kStopping[] = {
     // The pipes' delivery: the flatbed takes two bundles a trip; on the third the forklift, making for a bundle beside
     // one that an earlier trip knocked askew in the products store's row, backs against the truck and stays there.
     {"Pipeline1", {}, "Pipeline"},
-    // A part's slab: the mixer is caught on its pouring lane, against the fence of the finished pitch beside the part
-    // that it pours.
+    // The pitch dug and poured; its kit: the crane, driving round the pitch's end to the first goal, is caught with its
+    // outriggers' beams against the raised pitch and finds no way on. When it gets by, it sets the whole kit, and the
+    // stand is dug and poured; then the stand's kit: its tiers and roof are laid in rows as a lot's kit is, the roof
+    // over the finished pitch, and the crane finds no place from which it reaches both a piece and its place.
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured; the bricks' delivery, of six pallets for its two storeys: at the products store, with two on the
     // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each

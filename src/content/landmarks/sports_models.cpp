@@ -122,13 +122,15 @@ MeshPtr ClubhouseRoof() {
 constexpr float kGoalLine = 15, kHalfTouchLine = 9.5f;
 constexpr Vec2 kMastCorner{kPitchWidth / 2 - 1, kSportsDepth / 2 - 1};
 
+// The masts go up after the goals: a crane at the pitch's end swings a goal in past the corner where a mast stands,
+// and a mast there would meet its boom.
 constexpr SportsPiece kPitchPieces[] = {
     {"Goal west", Goal, {-kGoalLine, 0, 0}, 0},
     {"Goal east", Goal, {kGoalLine, 0, 0}, 180},
-    {"Floodlight south-west", Floodlight, {-kMastCorner.x, 0, -kMastCorner.y}, 0},
-    {"Floodlight south-east", Floodlight, {kMastCorner.x, 0, -kMastCorner.y}, 0},
-    {"Floodlight north-west", Floodlight, {-kMastCorner.x, 0, kMastCorner.y}, 180},
-    {"Floodlight north-east", Floodlight, {kMastCorner.x, 0, kMastCorner.y}, 180},
+    {"Floodlight south-west", Floodlight, {-kMastCorner.x, 0, -kMastCorner.y}, 0, 1},
+    {"Floodlight south-east", Floodlight, {kMastCorner.x, 0, -kMastCorner.y}, 0, 1},
+    {"Floodlight north-west", Floodlight, {-kMastCorner.x, 0, kMastCorner.y}, 180, 1},
+    {"Floodlight north-east", Floodlight, {kMastCorner.x, 0, kMastCorner.y}, 180, 1},
 };
 constexpr SportsPiece kStandPieces[] = {
     {"Stand tiers", StandTiers, {}, 0, 0},

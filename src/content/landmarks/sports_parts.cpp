@@ -52,6 +52,19 @@ struct PartPlan {
     float lockRadius; ///< Metres round the part's middle that its finished dig locks: clear of the other holes.
     MeshPtr (*ground)();
     std::span<const SportsPiece> (*pieces)();
+    /// Where each piece waits, in the part's plan, when it must lie near its own place; else none, and the kit lies in
+    /// rows behind the opening.
+    std::span<const bw::models::projects::Laid> laid = {};
+};
+
+/// The pitch's pieces, in the order of its kit, each near its own place but off the pitch, which is fenced and raised,
+/// and off the other parts' shares, whose grounds may be laid under them: the goals behind the opening, beyond the
+/// pitch's ends; the near masts well behind their corners; the far masts in front of the opening, beyond the pitch's
+/// ends; each mast with its top towards its corner. Laid in rows, a piece could wait at the far end of the pitch from
+/// its place, further than twice a mobile crane's reach; here a crane beside the pitch's end or behind a corner
+/// reaches both a piece and its place, and one that crosses behind the pitch passes between it and the near masts.
+constexpr bw::models::projects::Laid kPitchLaid[] = {
+    {{-27, -17}, 0}, {{27, -17}, 0}, {{-17, -30}, 0}, {{17, -30}, 0}, {{-28, 20}, 180}, {{28, 20}, 180},
 };
 
 const PartPlan kParts[] = {
@@ -62,7 +75,8 @@ const PartPlan kParts[] = {
      {10, 8},
      10,
      models::SportsPitchGround,
-     models::SportsPitchPieces},
+     models::SportsPitchPieces,
+     kPitchLaid},
     {"SportsStand",
      -models::kSideOffset,
      models::kSideWidth,
@@ -92,6 +106,14 @@ bw::models::projects::ProjectLook LookOf(const PartPlan& plan) {
     bw::models::projects::ProjectLook look;
     look.footprint = plan.slab;
     for (const SportsPiece& piece : plan.pieces()) look.kit.push_back(SportsKitPiece(piece, GroundTop()));
+    if (!plan.laid.empty()) {
+        if (plan.laid.size() != look.kit.size())
+            throw std::logic_error(
+                fmt::format("{} lays {} pieces of its kit of {}", plan.project, plan.laid.size(), look.kit.size()));
+        look.kitLaid.assign(plan.laid.begin(), plan.laid.end());
+        // Its laid places are in the part's own plan: the kit's place is straight behind the part.
+        look.kitPlace = Vec3{0, 0, -(models::kSportsDepth / 2 + kBehindOpening)};
+    }
     return look;
 }
 
@@ -174,7 +196,7 @@ void BuildPart(Object& root, const Ref<BuildingProject>& own, const PartPlan& pl
             } else if (name == "Cleanup") {
                 buildings::AddCleanupSlot(root, *step, queue, {plan.width - kShareMargin, models::kSportsDepth});
             } else if (buildings::AddLiftedWork(root, project, *step, queue)) {
-                PlaceKitBehindOpening(root, *step, queue, plan);
+                if (plan.laid.empty()) PlaceKitBehindOpening(root, *step, queue, plan);
                 MonoTask& kit = SlotOf(root, *step, queue);
                 kit.resetVehiclesOnInit = true;
                 kit.vCounter = counter;

@@ -93,5 +93,31 @@ TEST(CarrierWayTest, ACarrierStandingCloseBesideWhatItSetLeavesWithoutComingClos
         for (const Vec3 point : leg.points) EXPECT_GE(wall.min().x - point.x, 2.4f - 0.05f);
 }
 
+TEST(CarrierWayTest, ItsOutriggersKeepOffARaisedGroundThatItsWheelsWouldPass) {
+    // A raised ground beside the straight way in clears the wheels by half a metre, but not the outriggers' beams.
+    constexpr float kRaisedFrom = 2, kRaisedHalf = 4; // Metres: its near side, and half its length.
+    DrivingRoom room = Yard({});
+    room.open = [](Vec3 point) { return !(point.x > kRaisedFrom && std::abs(point.z) < kRaisedHalf); };
+    CarrierShape shape = Truck();
+    shape.bodyHalfWidth = 2.5f;
+    const Placing start{{0, 0, -15}, {0, 0, 1}};
+    const auto wayTo = [&](const CarrierShape& carrier) {
+        return FindWays({{start}}, carrier, room, 1, [](Vec3 at) {
+            return std::hypot(at.x, at.z - 15) < 0.7f ? 0 : -1;
+        }).front();
+    };
+    const std::optional<Way> narrow = wayTo(Truck());
+    ASSERT_TRUE(narrow);
+    EXPECT_EQ(narrow->legs.size(), 1u) << "a body no wider than its wheels goes straight past";
+    const std::optional<Way> wide = wayTo(shape);
+    ASSERT_TRUE(wide);
+    for (const Leg& leg : wide->legs)
+        for (const Vec3 point : leg.points) {
+            if (std::abs(point.z) < kRaisedHalf - 1) {
+                EXPECT_LE(point.x, kRaisedFrom - shape.bodyHalfWidth + 0.05f);
+            }
+        }
+}
+
 } // namespace
 } // namespace bw::driver

@@ -103,11 +103,13 @@ bool DrivingRoom::Clear(Vec3 point, float clearance) const {
 }
 
 bool DrivingRoom::Clear(Placing placing, const CarrierShape& shape, float clearance, bool sides) const {
-    const Vec3 side = Vec3{placing.facing.z, 0, -placing.facing.x} * shape.halfWidth;
+    const Vec3 across{placing.facing.z, 0, -placing.facing.x};
+    const Vec3 side = across * shape.halfWidth, body = across * shape.bodyHalfWidth;
     for (float along = -shape.behind;; along = std::min(along + kBodyStep, shape.ahead)) {
         const Vec3 point = placing.at + placing.facing * along;
         if (!Clear(point, clearance)) return false;
         if (sides && drivable && !(drivable(point + side) && drivable(point - side))) return false;
+        if (sides && open && !(open(point + body) && open(point - body))) return false;
         if (along >= shape.ahead) return true;
     }
 }

@@ -32,6 +32,8 @@ struct CarrierShape {
     float axisBehind = 0;
     float clearance = 2.5f; ///< Metres from the line through its middle to anything beside it.
     float halfWidth = 1.5f; ///< Metres from that line to its wheels' outer sides, which stay on drivable ground.
+    /// Metres from that line to its body's outer sides, its outriggers' beams and all, which stay over open ground.
+    float bodyHalfWidth = 1.5f;
 
     /// Where that point is when the carrier stands so.
     Vec3 AxisOf(Placing placing) const { return placing.at - placing.facing * axisBehind; }
@@ -41,10 +43,13 @@ struct CarrierShape {
 struct DrivingRoom {
     std::vector<Bounds> around;         ///< What it keeps clear of, in the plan.
     std::function<bool(Vec3)> drivable; ///< Level ground within the fence; anywhere when not given.
+    /// Where its body may stand out over: nothing rises there over the level that it drives on, such as a raised
+    /// ground, which its outriggers' beams would meet; anywhere when not given.
+    std::function<bool(Vec3)> open;
 
     bool Clear(Vec3 point, float clearance) const;
     /// Whether the carrier's body, standing so, keeps clear: so far from its middle line, or as the shape has it, and
-    /// with its wheels on drivable ground, or only its middle line when `sides` is off.
+    /// with its wheels on drivable ground and its body over open ground, or only its middle line when `sides` is off.
     bool Clear(Placing placing, const CarrierShape& shape, float clearance, bool sides = true) const;
     bool Clear(Placing placing, const CarrierShape& shape) const { return Clear(placing, shape, shape.clearance); }
     /// Metres from the point to the nearest of what is around, or 0 where it may not drive.

@@ -110,6 +110,19 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
     return arrived && !stuck;
 }
 
+/// Metres that it must back up straight before it can reach `point` driving forwards: none while the point lies
+/// outside the circle of its tightest turn towards it. A point close beside it, such as a gate off the road that it
+/// drives along, lies inside that circle, round which it would go for ever; a driver backs along the road first.
+float BackingToReach(const Vehicle& vehicle, Vec3 point) {
+    const float radius = ShapeOf(vehicle, 0).turnRadius, pivot = PivotBehind(vehicle);
+    // The circle's middle lies abreast of the fixed wheels, to the side of the point.
+    const float rear = std::sqrt(std::max(0.f, radius * radius - pivot * pivot));
+    const Vec3 local = vehicle.transform().InverseTransformPoint(point);
+    const float side = std::abs(local.x) - rear, ahead = local.z + pivot;
+    if (std::abs(side) >= radius) return 0;
+    return std::max(0.f, std::sqrt(radius * radius - side * side) - ahead);
+}
+
 } // namespace
 
 void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
@@ -126,6 +139,15 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
         // It slows down before a crossroads where it turns, or it runs wide of the corner and off the road.
         const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
         const bool corner = !last && std::abs(Bend(point - from, points[i + 1] - point)) > kCorner;
+        if (last) {
+            if (const float backing = BackingToReach(vehicle, point); backing > 0) {
+                constexpr float kRoomToSpare = 2; // Metres.
+                Stop(op, vehicle);
+                op.Doing("backing the crane to make the turn");
+                BackUp(op, vehicle, backing + kRoomToSpare);
+                op.Doing("driving the crane along the roads");
+            }
+        }
         // It keeps to the line from the last point as a driver keeps to a lane, steering at a point a little ahead on
         // it: a carrier that makes straight for each point runs wide, and circles round one that is close by.
         const Vec3 lane{point.x - from.x, 0, point.z - from.z};
@@ -173,20 +195,23 @@ CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind) {
     constexpr float kRoomToTurn = 1.1f; // Times its tightest turn, for the steering is not turned at once.
     CarrierShape shape;
     shape.axisBehind = axisBehind;
-    // Its length is what it shows, a boom that reaches out over its cab and all.
+    // Its length is what it shows, a boom that reaches out over its cab and all; and its width too, the outriggers'
+    // beams, which stand out beyond its wheels low enough to meet a raised ground beside its way.
     const Transform& frame = carrier.transform();
-    float first = -kInfinity, last = kInfinity;
+    float first = -kInfinity, last = kInfinity, side = 0;
     for (const Ref<MeshRenderer>& part : carrier.object().GetAllInChildren<MeshRenderer>()) {
         if (!part->mesh) continue;
         for (const Vec3 corner : part->mesh->bounds().Corners()) {
-            const float z = frame.InverseTransformPoint(part->transform().TransformPoint(corner)).z;
-            first = std::max(first, z);
-            last = std::min(last, z);
+            const Vec3 local = frame.InverseTransformPoint(part->transform().TransformPoint(corner));
+            first = std::max(first, local.z);
+            last = std::min(last, local.z);
+            side = std::max(side, std::abs(local.x));
         }
     }
     if (first > last) {
         shape.ahead = first;
         shape.behind = -last;
+        shape.bodyHalfWidth = std::max(shape.halfWidth, side);
     }
     if (!carrier.controller) return shape;
     float steered = 0;

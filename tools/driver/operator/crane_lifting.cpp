@@ -57,12 +57,19 @@ constexpr int kMoreForAWayOut = 25;
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 /// Neither down in a dug pit nor up on its heap of dirt or its slab, which no carrier drives over.
-bool OnLevelGround(Vec3 point, float siteLevel) {
-    constexpr float kStep = 0.25f, kAbove = 10; // Metres off the site's level, and above it where the ray starts.
+/// Metres that the ground there stands over the site's level, or under it; none where nothing is hit.
+float OffTheLevel(Vec3 point, float siteLevel) {
+    constexpr float kAbove = 10; // Metres above the level where the ray starts.
     const auto hit = Physics::Raycast(point.WithY(siteLevel + kAbove), kDown, 2 * kAbove,
                                       LayerMask{layers::kGround, layers::kBuilding}, Triggers::Ignore);
-    return !hit || std::abs(hit->point.y - siteLevel) < kStep;
+    return hit ? hit->point.y - siteLevel : 0;
 }
+
+constexpr float kStep = 0.25f; ///< Metres off the site's level that count as level.
+
+bool OnLevelGround(Vec3 point, float siteLevel) { return std::abs(OffTheLevel(point, siteLevel)) < kStep; }
+/// Nothing rises there, though the ground may fall away into a pit.
+bool UnderTheLevel(Vec3 point, float siteLevel) { return OffTheLevel(point, siteLevel) < kStep; }
 
 /// Plan metres from the point to the box.
 float PlanDistance(const Bounds& box, Vec3 point) {
@@ -131,7 +138,8 @@ std::vector<WayStart> WayStarts(const std::vector<Start>& starts, const std::vec
 }
 
 /// What the carrier may drive over on the site: level ground within the fence or in the gate, round `around`.
-DrivingRoom SiteRoom(const OnMapArea& site, std::vector<Bounds> around, const std::function<bool(Vec3)>& level) {
+DrivingRoom SiteRoom(const OnMapArea& site, std::vector<Bounds> around, const std::function<bool(Vec3)>& level,
+                     const std::function<bool(Vec3)>& open = {}) {
     const Transform& frame = site.transform();
     const float depth = site.fieldBounds, inner = depth - kFenceRoom;
     DrivingRoom room;
@@ -142,6 +150,7 @@ DrivingRoom SiteRoom(const OnMapArea& site, std::vector<Bounds> around, const st
         if (std::abs(local.x) > inner || local.z < -inner || (local.z > inner && !inTheGate)) return false;
         return !level || level(point);
     };
+    room.open = open;
     return room;
 }
 
@@ -254,16 +263,17 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
 /// Whether points are on level ground, asked of the ground once for each half metre.
 class LevelGround {
 public:
-    explicit LevelGround(float level) : level_(level) {}
+    explicit LevelGround(float level, bool (*test)(Vec3, float) = OnLevelGround) : level_(level), test_(test) {}
     bool operator()(Vec3 point) {
         const std::int64_t key = (std::int64_t(std::lround(point.x * 2)) << 32) ^ (std::lround(point.z * 2) & 0xffffffff);
         const auto [known, added] = known_.try_emplace(key, false);
-        if (added) known->second = OnLevelGround(point, level_);
+        if (added) known->second = test_(point, level_);
         return known->second;
     }
 
 private:
     float level_;
+    bool (*test_)(Vec3, float);
     std::unordered_map<std::int64_t, bool> known_;
 };
 
@@ -354,8 +364,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     // Stowed for the road, with its boom down over its cab, it is as long as it drives.
     arm.Work(false);
     const CarrierShape shape = ShapeOf(crane, -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z);
-    LevelGround onLevel(frame.position().y);
-    const std::function<bool(Vec3)> level = std::ref(onLevel);
+    LevelGround onLevel(frame.position().y), unraised(frame.position().y, UnderTheLevel);
+    const std::function<bool(Vec3)> level = std::ref(onLevel), open = std::ref(unraised);
     const auto started = std::chrono::steady_clock::now();
     // Every place in reach of something, best first.
     std::vector<Stand> stands;
@@ -398,7 +408,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     // shortest way wins, which is the quickest and the surest to drive, and the shortest reach, over which a load
     // swings the least; so ways are sought only to the best places, and only so much further than the first found.
     constexpr float kReachCosts = 15; // Metres of way that a metre less reach is worth.
-    const DrivingRoom clearOfAll = SiteRoom(site, obstacles, level), clearOfSolid = SiteRoom(site, solid, level);
+    const DrivingRoom clearOfAll = SiteRoom(site, obstacles, level, open),
+                      clearOfSolid = SiteRoom(site, solid, level, open);
     std::optional<std::size_t> best;
     std::optional<Way> chosen;
     for (std::size_t group = 0; group < stands.size() && !best;) {
@@ -460,11 +471,16 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     DriveToPlace({op, crane, arm, shape, gate, {&clearOfAll, &clearOfSolid}, toStand, reachesFromHere}, *chosen,
                  starts[chosen->start].keep);
     arm.Work(true);
-    // What it came for, though it stands a little off the place that it aimed at.
+    // What it came for, though it stands a little off the place that it aimed at; and should it stand so far off that
+    // it reaches none of it with the whole margin, what it reaches with half, rather than stand there and lift nothing.
     std::vector<Lift> reached;
-    for (const Lift& lift : lifts) {
-        float most = 0;
-        if (reaches(arm.SlewingAxis(), lift, most)) reached.push_back(lift);
+    for (const float margin : {kReachMargin, kReachMargin / 2}) {
+        for (const Lift& lift : lifts) {
+            float most = 0;
+            if (reachesOver(arm.SlewingAxis(), lift, most, lift.Clearance(clearHeight), margin))
+                reached.push_back(lift);
+        }
+        if (!reached.empty()) break;
     }
     return reached;
 }

@@ -76,7 +76,8 @@ struct ChuteLine {
 
 } // namespace
 
-bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance) {
+bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance,
+                                const std::function<bool()>& over) {
     const Transform& frame = site.transform();
     // Driving forward over a slab, a truck that came in at a slant keeps each new line as far aside as its misses ask.
     ChuteLine line{spot, heading, PourPointInPlan(), kInfinity};
@@ -96,7 +97,8 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
         // Onto the site from its gate, facing into it, and round onto the line.
         DriveOntoSite(op_, machine_, site, {start.x - heading.x * kTurnIn, 0, start.y - heading.y * kTurnIn});
     } else if (!onLine || along() > 0 || along() < -kRunUp - 2) {
-        if (Dot(Vec2{facing.x, facing.z}, heading) > 0.95f) BackUp(op_, machine_, std::max(0.f, kRunUp + along()));
+        if (Dot(Vec2{facing.x, facing.z}, heading) > 0.95f)
+            BackUp(op_, machine_, std::max(0.f, kRunUp + along()), over);
         else {
             // Straight to where the line begins, and round to face along it.
             const Vec3 lineStart = onGround(start - heading * kTurnIn);
@@ -105,14 +107,14 @@ bool MixerHands::BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, 
             TurnToFace(op_, machine_, onGround(spot), kFacing);
         }
     }
-    for (int attempt = 0; attempt < kMostTries; ++attempt) {
+    for (int attempt = 0; attempt < kMostTries && !over(); ++attempt) {
         const Vec2 stand = line.Stand();
         const Vec2 from = stand + heading * Dot(plan(machine_.transform().position()) - stand, heading);
-        DriveAlong(op_, machine_, onGround(from), onGround(stand), kCreep, [&] { return along() >= 0; });
+        DriveAlong(op_, machine_, onGround(from), onGround(stand), kCreep, [&] { return along() >= 0 || over(); });
         if (aside() <= tolerance) return true;
         // The truck came in at a slant: it backs along the next line, a little to the other side, and comes again.
         line.Correct(chute());
-        BackUp(op_, machine_, kRunUp + kTurnIn / 2);
+        BackUp(op_, machine_, kRunUp + kTurnIn / 2, over);
     }
     return false;
 }

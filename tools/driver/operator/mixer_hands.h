@@ -37,8 +37,11 @@ public:
     /// further than `tolerance` metres to the side, it backs up and comes again, keeping as much further to the other
     /// side as it missed by.
     /// Its way there is straight: the caller chooses places and lines that keep it clear of holes. False if it never
-    /// came close enough.
-    bool BringChuteOver(const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance);
+    /// came close enough. It stops wherever it is once `over` holds: a pour goes on spreading after the chute has
+    /// stopped, and the step that it pays may end while the truck is on its way to the next place.
+    bool BringChuteOver(
+        const OnMapArea& site, Vec2 spot, Vec2 heading, float tolerance,
+        const std::function<bool()>& over = [] { return false; });
     /// Backs the chute over a place of the site's plan, as a driver backs a truck up to a form: the truck draws up a
     /// run-up beyond where it will stand, comes round there to face `out`, away from the place, and backs along the line
     /// through the place until the chute has reached it, swinging the chute the last bit. While the chute stops further

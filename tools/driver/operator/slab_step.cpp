@@ -101,7 +101,8 @@ void PlaySlab(Operator& op, Building& building) {
         if (mixer.cargo() < kLeastLoad) FetchConcrete(op, hands, LitresToFinish(*slab, *step));
         op.Doing(fmt::format("bringing the chute over the slab at {:.1f}, {:.1f}", spot->x, spot->y));
         // Into the site along its -z, with the chute trailing behind the cab; a pour spreads, so near is enough.
-        hands.BringChuteOver(site, *spot, {0, -1}, kNear);
+        hands.BringChuteOver(site, *spot, {0, -1}, kNear, done);
+        if (done()) break;
         op.Doing("pouring the slab");
         if (hands.Pour(done) < 1) spent.push_back(*spot);
         PourBySwing(op, hands, *slab, site, spots, spent, done);
