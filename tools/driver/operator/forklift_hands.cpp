@@ -317,7 +317,7 @@ void ForkliftHands::DriveThrough(const std::vector<Vec3>& points) {
     Stop();
 }
 
-void ForkliftHands::PickUp(DragableObject& piece) {
+void ForkliftHands::PickUp(DragableObject& piece, std::optional<float> floorHeight) {
     op_.Doing(fmt::format("lifting the {} with the forklift", piece.object().name));
     Vec3 along = PocketAxis(piece);
     // From the end that it is nearer.
@@ -325,14 +325,21 @@ void ForkliftHands::PickUp(DragableObject& piece) {
     // The forks go in between runners or bearers, and are lowered on the way in, clear of whatever the forklift set
     // down last. They must lie on the line only once they come to the piece's edge.
     const float play = PocketPlay(piece, along, ForksWidth());
+    const float ground = machine_.transform().position().y - fleet::kPivotHeight;
+    // On the ground the forks go all the way down; over a floor, into the pocket just above it.
+    const float under = floorHeight ? *floorHeight - ground + kInPocket : 0;
     // A piece that the forks came at askew stays where it is: it backs out straight along the line and goes in again.
     for (int attempt = 0; !Holds(piece); ++attempt) {
         if (attempt == kMostTries) throw CommandError(fmt::format("the forks did not take the {}", piece.object().name));
         if (attempt > 0) BackOff(kRunUp);
-        ForksOver(piece.transform().position(), along, play, HalfDepth(piece, along) + kToTheEdge, [&] { ForksTo(0); });
+        ForksOver(piece.transform().position(), along, play, HalfDepth(piece, along) + kToTheEdge, [&] { ForksTo(under); });
         op_.WaitUntil([&] { return Holds(piece); }, 2);
     }
-    ForksTo(kTravelHeight);
+    // A long bundle swings its ends wide as the forklift turns away: it comes out of its row high enough to pass over
+    // the others there, and so leaves them lying straight.
+    constexpr float kLong = 2.5f, kOverTheRow = 1.0f; // Metres.
+    const bool isLong = std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) > kLong;
+    ForksTo(std::max(isLong ? kOverTheRow : kTravelHeight, under + kFreeAbove));
     BackOff(2.5f);
 }
 
