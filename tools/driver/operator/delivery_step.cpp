@@ -1,5 +1,6 @@
 #include "content/town/layout.h"
 #include "driver/operator/bed_hands.h"
+#include "driver/operator/clear_lot.h"
 #include "driver/operator/delivery.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/forklift_hands.h"
@@ -305,6 +306,14 @@ void DriveLoadOnto(Operator& op, Vehicle& truck, const OnMapArea& site, Vec3 tar
     DriveOntoSite(op, truck, site, target);
 }
 
+/// Whether the zone counts every piece of the load.
+bool AllCounted(const ProductDeliveryTask& zone, const RefList<DragableObject>& load) {
+    return std::ranges::all_of(load, [&](const Ref<DragableObject>& piece) {
+        const Ref<DragableProduct> product = piece.As<DragableProduct>();
+        return !product || Contains(zone.setOfProducts, product);
+    });
+}
+
 /// Backs the truck off the site the way that it came in, when it stands on it: what has been set down stands ahead of
 /// it and beside it.
 void BackOffTheSite(Operator& op, Vehicle& truck, const OnMapArea& site) {
@@ -328,9 +337,9 @@ float BottomOf(const DragableObject& piece) {
     return bottom;
 }
 
-/// Where the forks set a piece that they take off the open bed: on the ground beside the side of the bed that it lay
-/// at and just where it lay along it, on top of what an earlier trip set there. A zone is wider than a truck, so that
-/// the stack still lies in it, and the truck drives in between the stacks on its next trip.
+/// Where the forks set a piece that they have taken off the open bed: on the ground beside the side of the bed that it
+/// lay at and just where it is carried along it, on top of what an earlier trip set there. A zone is wider than a
+/// truck, so that the stack still lies in it, and the truck drives in between the stacks on its next trip.
 struct BesideBed {
     Vec3 at, along;
     float floor;
@@ -371,11 +380,15 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
     ForkliftHands forks(op, *forklift);
     if (const Vec3 onSite = site.transform().InverseTransformPoint(forklift->transform().position());
         std::abs(onSite.x) > site.fieldBounds || std::abs(onSite.z) > site.fieldBounds) {
+        // The machines of the earlier steps go home first, out of the forklift's way round the truck.
+        DriveMachinesOffTheLot(op, site, &truck);
+        op.SwitchTo(*forklift);
         op.Doing("driving the forklift to the site");
         // To the side where the load lies, so that it need not go round the truck, some metres out: with room to turn
         // to the load.
         const float aside = side(load.front()->transform().position()) ? 7.0f : -7.0f;
-        DriveOntoSite(op, *forklift, site, site.transform().InverseTransformPoint(bed.OnFloor(0.5f, 0.5f) + right * aside));
+        const Vec3 stand = bed.OnFloor(0.5f, 0.5f) + right * aside;
+        DriveOntoSite(op, *forklift, site, site.transform().InverseTransformPoint(stand));
     }
     const float ground = site.transform().position().y;
     // All of the forklift's side first; of a side, what lies on top before what it lies on.
@@ -388,8 +401,10 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
         if (!piece) continue;
         if (side(forklift->transform().position()) != side(piece->transform().position()))
             RoundTheBed(op, forks, *forklift, bed);
-        const BesideBed place = PlaceBeside(bed, *piece, ground);
         forks.PickUp(*piece, BottomOf(*piece));
+        // From where it is carried: the forks may have taken it some way off its middle, and the forklift need only
+        // creep straight back in.
+        const BesideBed place = PlaceBeside(bed, *piece, ground);
         forks.SetDown(place.at, place.along, place.floor);
     }
     forks.BackOff(2);
@@ -501,14 +516,7 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
         BedHands(op, *truck).SetOpen(true);
         op.Doing("waiting for the load to be counted");
         const RefList<DragableObject> load = BedHands(op, *truck).bed().cargoDragableObj;
-        op.WaitUntil(
-            [&] {
-                return !watched || AllDelivered(*watched) || std::ranges::all_of(load, [&](const Ref<DragableObject>& piece) {
-                           const Ref<DragableProduct> product = piece.As<DragableProduct>();
-                           return !product || Contains(watched->setOfProducts, product);
-                       });
-            },
-            kSettleSeconds);
+        op.WaitUntil([&] { return !watched || AllDelivered(*watched) || AllCounted(*watched, load); }, kSettleSeconds);
         // What the next trip brings needs the bed, and the zone keeps counting what is set down beside it.
         if (!watched || AllDelivered(*watched)) break;
         UnloadBesideBed(op, SiteOf(zone), *truck);

@@ -232,7 +232,13 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
     const float lead = Dot(ForksMiddle() - body.position(), body.forward());
     // It comes to the line some way out, so that it has room to straighten up along it.
     const Vec3 start = point - along * (kRunUp + lead + 3);
-    bool onLine = PlanDistance(machine_, start) < kOnTheLine;
+    // Already square on the line and short of the point, as after backing straight off a bed, it only creeps in: the
+    // way round to the line's start may lead through what lies about.
+    constexpr float kSquare = 0.996f, kOnItsLine = 0.3f; // The cosine of 5 degrees, and metres.
+    const Vec3 off = ForksMiddle() - point;
+    bool onLine = PlanDistance(machine_, start) < kOnTheLine ||
+                  (Dot(off, along) < 0 && std::abs(Dot(off, Vec3{along.z, 0, -along.x})) < kOnItsLine &&
+                   Dot(body.forward(), along) > kSquare);
     if (onLine && onLine_) onLine_();
     float stalled = 0, progress = -kInfinity;
     bool missed = false;
@@ -337,7 +343,7 @@ void ForkliftHands::PickUp(DragableObject& piece, std::optional<float> floorHeig
     }
     // A long bundle swings its ends wide as the forklift turns away: it comes out of its row high enough to pass over
     // the others there, and so leaves them lying straight.
-    constexpr float kLong = 2.5f, kOverTheRow = 1.0f; // Metres.
+    constexpr float kLong = 2.9f, kOverTheRow = 1.0f; // Metres: pipes and steel, not a cabin's timber.
     const bool isLong = std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) > kLong;
     ForksTo(std::max(isLong ? kOverTheRow : kTravelHeight, under + kFreeAbove));
     BackOff(2.5f);
