@@ -100,8 +100,9 @@ constexpr EveryJob kStopping[] = {
     // The dig: the heavy excavator, taken for the large pit, drives out of the base across the front row's bays into a
     // parked truck, backs off it, and is then caught against an oncoming car on the street outside the gate.
     {"Church", {}, "Church"},
-    // The pipes' delivery: the flatbed takes two bundles a trip; on the third the forklift, making for a bundle beside
-    // one that an earlier trip knocked askew in the products store's row, backs against the truck and stays there.
+    // Dug; the pipes brought in three trips of the flatbed, the company's forklift setting each load down beside the
+    // bed in the zone; laid. The clean-up: the base has no free parking bay left for the mobile crane, the last machine
+    // home.
     {"Pipeline1", {}, "Pipeline"},
     // The pitch dug and poured; its kit: the crane, driving round the pitch's end to the first goal, is caught with its
     // outriggers' beams against the raised pitch and finds no way on. When it gets by, it sets the whole kit, and the
@@ -112,11 +113,12 @@ constexpr EveryJob kStopping[] = {
     // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each
     // time by a few centimetres more than the pallet's runners leave them, so that they never go under it.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
-    // Broken, rolled and poured; the steel's delivery: the flatbed takes two bundles a trip, and on the second the
-    // forklift cannot bring its forks under a bundle that the first trip knocked askew in the products store's row.
+    // Broken, rolled and poured; the steel's delivery: the first trip's two bundles are set down beside the bed in the
+    // zone by the company's forklift, and on the second the store's forklift, making for a bundle in the products
+    // store's row, is caught between two of the store's own stacks.
     {"Lot1", "Workshop", "Workshop"},
-    // Dug, its pillars and slab poured; the steel's delivery: the flatbed takes two bundles a trip, and on the second a
-    // bundle lies pushed out of the products store's row and the bed will not close over its load.
+    // Dug, its pillars and slab poured; the steel's delivery: the first trip's load reaches the zone, and the pump,
+    // sent home before the company's forklift comes to take the load off, brushes the flatbed off the zone.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 

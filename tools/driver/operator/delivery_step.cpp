@@ -1,5 +1,6 @@
 #include "content/town/layout.h"
 #include "driver/operator/bed_hands.h"
+#include "driver/operator/clear_lot.h"
 #include "driver/operator/delivery.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/forklift_hands.h"
@@ -305,6 +306,111 @@ void DriveLoadOnto(Operator& op, Vehicle& truck, const OnMapArea& site, Vec3 tar
     DriveOntoSite(op, truck, site, target);
 }
 
+/// Whether the zone counts every piece of the load.
+bool AllCounted(const ProductDeliveryTask& zone, const RefList<DragableObject>& load) {
+    return std::ranges::all_of(load, [&](const Ref<DragableObject>& piece) {
+        const Ref<DragableProduct> product = piece.As<DragableProduct>();
+        return !product || Contains(zone.setOfProducts, product);
+    });
+}
+
+/// Backs the truck off the site the way that it came in, when it stands on it: what has been set down stands ahead of
+/// it and beside it.
+void BackOffTheSite(Operator& op, Vehicle& truck, const OnMapArea& site) {
+    const Vec3 onSite = site.transform().InverseTransformPoint(truck.transform().position());
+    if (std::abs(onSite.x) < site.fieldBounds && std::abs(onSite.z) < site.fieldBounds)
+        BackUp(op, truck, site.fieldBounds - onSite.z);
+}
+
+/// The company's own forklift, which it brings to a site to take loads off the beds there.
+Ref<Forklift> OwnForklift() {
+    for (const Ref<Vehicle> vehicle : Session().ownedVehicles)
+        if (const Ref<Forklift> forklift = vehicle.As<Forklift>(); forklift && forklift->isAvailable) return forklift;
+    return nullptr;
+}
+
+/// The bottom of the piece's solid parts: the floor that it lies on.
+float BottomOf(const DragableObject& piece) {
+    float bottom = kInfinity;
+    for (const Ref<Collider>& collider : piece.colliders)
+        if (collider && !collider->isTrigger()) bottom = std::min(bottom, collider->bounds().min().y);
+    return bottom;
+}
+
+/// Where the forks set a piece that they have taken off the open bed: on the ground beside the side of the bed that it
+/// lay at and just where it is carried along it, on top of what an earlier trip set there. A zone is wider than a
+/// truck, so that the stack still lies in it, and the truck drives in between the stacks on its next trip.
+struct BesideBed {
+    Vec3 at, along;
+    float floor;
+};
+
+BesideBed PlaceBeside(const BedHands& bed, const DragableObject& piece, float ground) {
+    constexpr float kGap = 0.8f; // Metres from the bed's edge to the stack, clear of the truck's mirrors and wheels.
+    const Vec3 right = bed.bed().packingOrigin->right(), at = piece.transform().position();
+    const float offset = Dot(at - bed.OnFloor(0.5f, 0.5f), right);
+    const Vec3 out = right * (offset > 0 ? 1.0f : -1.0f);
+    const float depth = std::min(piece.GetPackingSizeX(), piece.GetPackingSizeY());
+    Vec3 place = at + out * (bed.bed().packingSpace.x / 2 - std::abs(offset) + kGap + depth / 2);
+    place.y = ground;
+    float floor = ground;
+    for (const Ref<DragableProduct>& other : FindAll<DragableProduct>()) {
+        if (other.get() == &piece || other->connectedVehicle) continue;
+        for (const Ref<Collider>& collider : other->colliders)
+            if (const Bounds box = collider ? collider->bounds() : Bounds{};
+                collider && !collider->isTrigger() && place.x > box.min().x && place.x < box.max().x &&
+                place.z > box.min().z && place.z < box.max().z)
+                floor = std::max(floor, TopOf(*other));
+    }
+    return {place, -out, floor};
+}
+
+/// Brings the company's forklift to the site, and with it takes the load off the open bed in the zone and sets it down
+/// beside the truck, so that the truck can go back for more. The forklift stays there for the next load.
+void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
+    const Ref<Forklift> forklift = OwnForklift();
+    if (!forklift) throw CommandError("the company has no forklift to take the load off at the site");
+    const BedHands bed(op, truck);
+    RefList<DragableObject> load = bed.bed().cargoDragableObj;
+    if (load.empty()) return;
+    const Vec3 right = bed.bed().packingOrigin->right();
+    const auto side = [&](Vec3 point) { return Dot(point - bed.OnFloor(0.5f, 0.5f), right) > 0; };
+    op.SwitchTo(*forklift);
+    // Its rear wheels steer: the hands find out which way by rolling a little, before it takes to the roads.
+    ForkliftHands forks(op, *forklift);
+    if (const Vec3 onSite = site.transform().InverseTransformPoint(forklift->transform().position());
+        std::abs(onSite.x) > site.fieldBounds || std::abs(onSite.z) > site.fieldBounds) {
+        // The machines of the earlier steps go home first, out of the forklift's way round the truck.
+        DriveMachinesOffTheLot(op, site, &truck);
+        op.SwitchTo(*forklift);
+        op.Doing("driving the forklift to the site");
+        // To the side where the load lies, so that it need not go round the truck, some metres out: with room to turn
+        // to the load.
+        const float aside = side(load.front()->transform().position()) ? 7.0f : -7.0f;
+        const Vec3 stand = bed.OnFloor(0.5f, 0.5f) + right * aside;
+        DriveOntoSite(op, *forklift, site, site.transform().InverseTransformPoint(stand));
+    }
+    const float ground = site.transform().position().y;
+    // All of the forklift's side first; of a side, what lies on top before what it lies on.
+    const bool first = side(forklift->transform().position());
+    std::ranges::sort(load, {}, [&](const Ref<DragableObject>& piece) {
+        const Vec3 at = piece->transform().position();
+        return std::pair{side(at) != first, -at.y};
+    });
+    for (const Ref<DragableObject>& piece : load) {
+        if (!piece) continue;
+        if (side(forklift->transform().position()) != side(piece->transform().position()))
+            RoundTheBed(op, forks, *forklift, bed);
+        forks.PickUp(*piece, BottomOf(*piece));
+        // From where it is carried: the forks may have taken it some way off its middle, and the forklift need only
+        // creep straight back in.
+        const BesideBed place = PlaceBeside(bed, *piece, ground);
+        forks.SetDown(place.at, place.along, place.floor);
+    }
+    forks.BackOff(2);
+    op.SwitchTo(truck);
+}
+
 } // namespace
 
 void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
@@ -409,7 +515,12 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
         CarryToZone(op, zone, *truck);
         BedHands(op, *truck).SetOpen(true);
         op.Doing("waiting for the load to be counted");
-        op.WaitUntil([&] { return !watched || AllDelivered(*watched); }, kSettleSeconds);
+        const RefList<DragableObject> load = BedHands(op, *truck).bed().cargoDragableObj;
+        op.WaitUntil([&] { return !watched || AllDelivered(*watched) || AllCounted(*watched, load); }, kSettleSeconds);
+        // What the next trip brings needs the bed, and the zone keeps counting what is set down beside it.
+        if (!watched || AllDelivered(*watched)) break;
+        UnloadBesideBed(op, SiteOf(zone), *truck);
+        BackOffTheSite(op, *truck, SiteOf(zone));
     }
     if (watched && !AllDelivered(*watched)) throw CommandError("the delivery is not complete after many trips");
 }
@@ -429,10 +540,7 @@ void FetchFromYard(Operator& op, const RefList<DragableObject>& pieces, const On
     const Ref<Vehicle> truck = BedTruck();
     if (!truck) throw CommandError("the company has no truck with a bed");
     op.SwitchTo(*truck);
-    // Left on the site by the last trip, it backs out the way that it came in: what has been set stands ahead of it.
-    const Vec3 onSite = site.transform().InverseTransformPoint(truck->transform().position());
-    if (std::abs(onSite.x) < site.fieldBounds && std::abs(onSite.z) < site.fieldBounds)
-        BackUp(op, *truck, site.fieldBounds - onSite.z);
+    BackOffTheSite(op, *truck, site);
     ParkAtYard(op, *truck, *yard, pieces);
     BedHands bed(op, *truck);
     bed.SetOpen(true);

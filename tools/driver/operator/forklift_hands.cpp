@@ -232,7 +232,13 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
     const float lead = Dot(ForksMiddle() - body.position(), body.forward());
     // It comes to the line some way out, so that it has room to straighten up along it.
     const Vec3 start = point - along * (kRunUp + lead + 3);
-    bool onLine = PlanDistance(machine_, start) < kOnTheLine;
+    // Already square on the line and short of the point, as after backing straight off a bed, it only creeps in: the
+    // way round to the line's start may lead through what lies about.
+    constexpr float kSquare = 0.996f, kOnItsLine = 0.3f; // The cosine of 5 degrees, and metres.
+    const Vec3 off = ForksMiddle() - point;
+    bool onLine = PlanDistance(machine_, start) < kOnTheLine ||
+                  (Dot(off, along) < 0 && std::abs(Dot(off, Vec3{along.z, 0, -along.x})) < kOnItsLine &&
+                   Dot(body.forward(), along) > kSquare);
     if (onLine && onLine_) onLine_();
     float stalled = 0, progress = -kInfinity;
     bool missed = false;
@@ -317,7 +323,7 @@ void ForkliftHands::DriveThrough(const std::vector<Vec3>& points) {
     Stop();
 }
 
-void ForkliftHands::PickUp(DragableObject& piece) {
+void ForkliftHands::PickUp(DragableObject& piece, std::optional<float> floorHeight) {
     op_.Doing(fmt::format("lifting the {} with the forklift", piece.object().name));
     Vec3 along = PocketAxis(piece);
     // From the end that it is nearer.
@@ -325,14 +331,21 @@ void ForkliftHands::PickUp(DragableObject& piece) {
     // The forks go in between runners or bearers, and are lowered on the way in, clear of whatever the forklift set
     // down last. They must lie on the line only once they come to the piece's edge.
     const float play = PocketPlay(piece, along, ForksWidth());
+    const float ground = machine_.transform().position().y - fleet::kPivotHeight;
+    // On the ground the forks go all the way down; over a floor, into the pocket just above it.
+    const float under = floorHeight ? *floorHeight - ground + kInPocket : 0;
     // A piece that the forks came at askew stays where it is: it backs out straight along the line and goes in again.
     for (int attempt = 0; !Holds(piece); ++attempt) {
         if (attempt == kMostTries) throw CommandError(fmt::format("the forks did not take the {}", piece.object().name));
         if (attempt > 0) BackOff(kRunUp);
-        ForksOver(piece.transform().position(), along, play, HalfDepth(piece, along) + kToTheEdge, [&] { ForksTo(0); });
+        ForksOver(piece.transform().position(), along, play, HalfDepth(piece, along) + kToTheEdge, [&] { ForksTo(under); });
         op_.WaitUntil([&] { return Holds(piece); }, 2);
     }
-    ForksTo(kTravelHeight);
+    // A long bundle swings its ends wide as the forklift turns away: it comes out of its row high enough to pass over
+    // the others there, and so leaves them lying straight.
+    constexpr float kLong = 2.9f, kOverTheRow = 1.0f; // Metres: pipes and steel, not a cabin's timber.
+    const bool isLong = std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY()) > kLong;
+    ForksTo(std::max(isLong ? kOverTheRow : kTravelHeight, under + kFreeAbove));
     BackOff(2.5f);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/geometry.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace bw {
@@ -21,8 +22,8 @@ public:
     ForkliftHands(Operator& op, Forklift& machine);
 
     /// Slides the forks in under the piece by its runners or bearers, from the end nearer the forklift, and lifts it
-    /// clear of the ground.
-    void PickUp(DragableObject& piece);
+    /// clear of what it lies on: the ground, or a floor of that height in the world, such as a truck's bed.
+    void PickUp(DragableObject& piece, std::optional<float> floorHeight = std::nullopt);
     /// Carries the held piece in along the direction until it lies over the place, sets it down on a floor of that
     /// height, and backs the forks out of it.
     void SetDown(Vec3 place, Vec3 along, float floorHeight);
