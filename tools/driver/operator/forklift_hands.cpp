@@ -69,25 +69,12 @@ float PocketPlay(const DragableObject& piece, Vec3 along, float forksWidth) {
     return std::max(kRunnerPlay, (gap - forksWidth) / 2 - kMargin);
 }
 
-/// Metres from the machine's middle forward to the middle of its wheels that do not steer.
-float FixedAxleAhead(const Vehicle& machine) {
-    float sum = 0;
-    int count = 0;
-    if (machine.controller)
-        for (const Wheel& wheel : machine.controller->wheels)
-            if (!wheel.steer && wheel.wheelCollider) {
-                sum += machine.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
-                ++count;
-            }
-    return count == 0 ? 0 : sum / float(count);
-}
-
 } // namespace
 
 ForkliftHands::ForkliftHands(Operator& op, Forklift& machine) : op_(op), machine_(machine) {
     if (!machine.forkTrigger || machine.forkTrigger->forkColliders.empty() || !machine.fork)
         throw CommandError("the forklift has no forks");
-    pivotAhead_ = FixedAxleAhead(machine);
+    pivotAhead_ = -PivotBehind(machine); // Its fixed axle, ahead of its middle.
     // It steers with its rear wheels: a player finds out which way D turns it by rolling a little.
     const std::string path = machine.object().Path();
     if (const float* known = op.steering.Find(path)) {
