@@ -47,13 +47,7 @@ protected:
         ClaimSite(*site, job.project);
     }
 
-    /// Looks down on the site from above its southern edge.
-    void Look(std::string_view name) {
-        const Vec3 at = Site()->transform().position();
-        Do(fmt::format("view {} {} {} 180 38", at.x, at.y + 34, at.z + 44));
-        Shot(name);
-        Do("view game");
-    }
+    void Look(std::string_view name) { ShotFromAbove(*Site(), name); }
 };
 
 TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {

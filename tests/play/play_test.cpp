@@ -54,6 +54,13 @@ void PlayTest::Shot(std::string_view name) {
     if (const char* folder = std::getenv("BRACKWOLD_SHOTS")) game.Screenshot(fmt::format("{}/{}.png", folder, name));
 }
 
+void PlayTest::ShotFromAbove(const OnMapArea& site, std::string_view name) {
+    const Vec3 at = site.transform().position();
+    Do(fmt::format("view {} {} {} 180 38", at.x, at.y + 34, at.z + 44));
+    Shot(name);
+    Do("view game");
+}
+
 bool PlayTest::Shows(std::string_view text) {
     const std::vector<VisibleWidget> shown = Widgets::ListVisible();
     return std::ranges::any_of(shown, [&](const VisibleWidget& widget) { return widget.text == text; });

@@ -29,6 +29,8 @@ protected:
     bool ScrollUntilShown(std::string_view text);
     /// Takes a screenshot into the folder that BRACKWOLD_SHOTS names, if it is set.
     void Shot(std::string_view name);
+    /// Takes a screenshot looking down on the site from above its southern edge, and gives the camera back.
+    void ShotFromAbove(const OnMapArea& site, std::string_view name);
 
     /// Whether some widget on the screen shows exactly this text.
     static bool Shows(std::string_view text);

@@ -68,12 +68,7 @@ protected:
     }
 
     /// Looks down on the whole opening from the road.
-    void Look(std::string_view name) {
-        const Vec3 site = Site()->transform().position();
-        Do(fmt::format("view {} {} {} 180 38", site.x, site.y + 34, site.z + 44));
-        Shot(name);
-        Do("view game");
-    }
+    void Look(std::string_view name) { ShotFromAbove(*Site(), name); }
 };
 
 TEST_F(SportsGroundPlayTest, ThePartsDigTheirOwnHolesInTheSharedPitAndAreBuiltInAnyOrderForOneReward) {
