@@ -40,6 +40,11 @@ protected:
         Shot(name);
         game.heldView.reset();
     }
+    /// Where the arm holds the teeth, in the machine's own space.
+    static Vec3 TeethOnMachine() {
+        const Excavator& machine = Machine();
+        return machine.transform().InverseTransformPoint(machine.scoop->endOfScoop->position());
+    }
     static int Booked(const BuildingStats::Tally& tally, const char* entry) {
         const int* coins = tally.Find(entry);
         return coins ? *coins : 0;
@@ -117,6 +122,8 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
     ASSERT_LT(progress, 0.65f) << "still digging";
     PitShot("dig-during");
     ASSERT_GT(load, 0);
+    const Vec3 teeth = TeethOnMachine();
+    const float bucketTurn = Machine().angleShovel;
 
     SaveAndRestart();
     Do("wait 3");
@@ -124,6 +131,8 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
     EXPECT_EQ(Coins(), coins);
     EXPECT_NEAR(Pit().GetPercent(), progress, 0.01f);
     EXPECT_NEAR(Machine().scoop->curQuantity(), load, 1);
+    EXPECT_LT(Distance(TeethOnMachine(), teeth), 0.1f) << "the arm stands as it was saved, not folded";
+    EXPECT_NEAR(Machine().angleShovel, bucketTurn, 0.5f);
     const std::vector<float> restored = Pit().Heights();
     ASSERT_EQ(restored.size(), heights.size());
     float most = 0;

@@ -63,9 +63,13 @@ public:
     bool MovesTool() const override {
         return bodyRotation != 0 || bigArmRotation != 0 || smallArmRotation != 0 || bucketRotation != 0;
     }
-    /// Turns the mounted tool to its curled limit at once: a restored machine comes back in the pose of its making,
-    /// in which a bucket tips far enough to spill what it was carrying.
-    void CurlTool();
+    float ToolTurn() const override { return angleShovel; }
+    void TurnToolTo(float degrees) override;
+
+    /// The arm's pose: the joints' targets and the turns of the body and the arms, so that a restored machine stands
+    /// as it was saved rather than folded. A record without them, as older ones are, leaves the pose of its making.
+    Variables SaveVariables() override;
+    void LoadVariables(const Variables& variables) override;
 
 private:
     /// What `ResetJoints` goes back to: the pose in which the machine was made.

@@ -82,11 +82,4 @@ void Excavator::TurnTool(float dt) {
     bodyRig->WakeUp();
 }
 
-void Excavator::CurlTool() {
-    if (!currentTool || !shovel) return;
-    const float step = bucketMaxAngle - angleShovel;
-    angleShovel = bucketMaxAngle;
-    shovel->RotateLocal({step, 0, 0});
-}
-
 } // namespace bw

@@ -115,7 +115,10 @@ void ExcavatorScoop::LoadData(const PlacedObjectData& god) {
     const std::string* amount = god.variables.Find("productQuantity");
     if (!currentProduct || !amount) return;
     if (const std::optional<float> parsed = ParseFloat(*amount)) SetCurQuantity(*parsed);
-    if (connected && excavator && quantity > 0) excavator->CurlTool();
+    // An older record keeps no turn, so the bucket came back in the pose of its making, which tips far enough to
+    // spill what it carried: curl it.
+    if (connected && excavator && quantity > 0 && !god.variables.Find(std::string(kTurnKey)))
+        excavator->TurnToolTo(excavator->bucketMaxAngle);
 }
 
 } // namespace bw

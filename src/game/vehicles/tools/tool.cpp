@@ -1,5 +1,6 @@
 #include "game/vehicles/tools/tool.h"
 
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/construction/catalogue/vehicle_object.h"
@@ -112,6 +113,8 @@ void Tool::LoadData(const PlacedObjectData& god) {
         }
     if (connected) {
         Connect(nullptr);
+        if (const std::optional<float> turn = ParseFloat(god.variables.Get(std::string(kTurnKey))))
+            veh->TurnToolTo(*turn);
     } else {
         if (veh && veh->currentTool.get() == this) veh->DisconnectTool();
         else OnDisconnect();
@@ -126,6 +129,7 @@ PlacedObjectData Tool::SaveData() {
     const ToolVehicle* const carrier = veh.get();
     record.variables["connected"] =
         connected && carrier && carrier->vehicleObject ? carrier->vehicleObject->name : std::string{};
+    if (connected && carrier) record.variables[std::string(kTurnKey)] = FloatToText(carrier->ToolTurn());
     return record;
 }
 

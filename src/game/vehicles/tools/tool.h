@@ -12,6 +12,9 @@ struct PlacedObjectData;
 /// An attachment: mounted on its carrier, parked at the base, or lying loose with a body of its own.
 class Tool : public Component {
 public:
+    /// The record's key for the mounted tool's turn on its carrier. Older records lack it.
+    static constexpr std::string_view kTurnKey = "turn";
+
     Ref<ToolObject> toolObject;
     std::string connectorTag = "ToolConnector";
     Ref<Transform> frameParent;             ///< Where the carrier's linkage takes hold.

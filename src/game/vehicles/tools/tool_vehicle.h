@@ -24,6 +24,10 @@ public:
     virtual void DisconnectTool();
     /// Whether the player holds a control that moves the mounted tool.
     virtual bool MovesTool() const { return false; }
+    /// Degrees that the mounted tool is turned from the pose in which it was mounted.
+    virtual float ToolTurn() const { return 0; }
+    /// Turns the mounted tool at once, within its range.
+    virtual void TurnToolTo(float /*degrees*/) {}
 };
 
 } // namespace bw
