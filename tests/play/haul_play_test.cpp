@@ -2,6 +2,8 @@
 // onto the truck beside it, and the haul, a step whose slot has no work of its own, takes the load to the dump and is
 // paid once, through a restart too.
 
+#include "content/town/layout.h"
+#include "driver/operator/clear_lot.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
 #include "driver/operator/haul.h"
@@ -203,6 +205,22 @@ TEST_F(HaulPlayTest, TheHeavyExcavatorDigsTheCellarOntoTheTruckWhichHaulsItToThe
     const float gain = float(Coins() - pay.coins), dumpPay = kDumpCoinsPerUnit * dumped;
     EXPECT_GT(gain, kCellarPrice / 2.0f + kHaulPrice * kHaulShare + dumpPay);
     EXPECT_LE(gain, kCellarPrice + kHaulPrice + dumpPay + 2);
+}
+
+TEST_F(HaulPlayTest, ATruckSentHomeWithDirtInItsTubTipsItAtTheDumpOnTheWay) {
+    // As a truck is whose haul the dump counted done before its last load came.
+    DumpTruck& truck = DigTheCellarWithTheTruck();
+    const float load = truck.cargo();
+    ASSERT_GT(load, 0);
+    const Ref<DirtFactory> dump = FindFirst<DirtFactory>();
+    const float received = dump->received;
+    Operator op(game, 900);
+    DriveMachinesOffTheLot(op, TrackedSite());
+    EXPECT_LT(truck.cargo(), 1) << "tipped";
+    EXPECT_NEAR(dump->received - received, load, 1) << "at the dump";
+    const auto base = std::ranges::find(town::Layout::Get().places, town::Place::Kind::Base, &town::Place::kind);
+    ASSERT_NE(base, town::Layout::Get().places.end());
+    EXPECT_TRUE(base->Contains(truck.transform().position())) << "and then parked at the base";
 }
 
 TEST_F(HaulPlayTest, ASaveAndRestartWithDirtInTheTubAndTheHaulUnderwayHaulsOnAndPaysOnce) {

@@ -7,6 +7,7 @@
 #include "driver/operator/crane_lifting.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
+#include "driver/operator/haul.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/scene/find.h"
@@ -27,6 +28,7 @@ namespace {
 /// Metres out of a parking bay's end, from where a machine drives straight in: about the middle of the lane between
 /// the rows, which leaves a long machine room to come round into the bay.
 constexpr float kBayApproach = 8;
+constexpr float kDirtLeft = 1; ///< Units in a dump truck's tub that are worth a trip to the dump.
 
 const town::Place& Base() {
     for (const town::Place& place : town::Layout::Get().places)
@@ -68,15 +70,17 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
     }
 }
 
-/// From outside the lot's gate along the roads to a free parking bay in the base, which it drives into from the
-/// base's open middle. Left anywhere else in the base, a machine would stand in the way of the others' comings and
-/// goings. A machine that turns too wide for two corners in the lane between the rows goes `straightToTheBay`.
-std::vector<Vec3> RoadHome(const OnMapArea& site, bool straightToTheBay = false) {
-    const Vec3 gateOutside = site.transform().TransformPoint({0, 0, site.fieldBounds + 8});
+Vec3 GateOutside(const OnMapArea& site) { return site.transform().TransformPoint({0, 0, site.fieldBounds + 8}); }
+
+/// From a place by the road, such as outside the lot's gate, along the roads to a free parking bay in the base, which
+/// it drives into from the base's open middle. Left anywhere else in the base, a machine would stand in the way of the
+/// others' comings and goings. A machine that turns too wide for two corners in the lane between the rows goes
+/// `straightToTheBay`.
+std::vector<Vec3> RoadHome(Vec3 from, bool straightToTheBay = false) {
     const town::Place& base = Base();
     const Vec3 baseOutside = base.ToWorld({0, 0, base.size.y / 2 + 6});
-    std::vector<Vec3> way{gateOutside};
-    std::ranges::copy(RoadRoute(gateOutside, baseOutside), std::back_inserter(way));
+    std::vector<Vec3> way{from};
+    std::ranges::copy(RoadRoute(from, baseOutside), std::back_inserter(way));
     way.push_back(baseOutside);
     way.push_back(base.ToWorld({0, 0, base.size.y / 2 - 6}));
     const Ref<MainBase> yard = FindFirst<MainBase>();
@@ -102,7 +106,7 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
         CraneHands arm(op, *crane);
         if (DriveCraneOffTheSite(op, *crane, arm, site)) {
             op.Doing("driving the " + vehicle.object().name + " back to the base");
-            DriveCarrierThrough(op, vehicle, RoadHome(site, true));
+            DriveCarrierThrough(op, vehicle, RoadHome(GateOutside(site), true));
             return;
         }
         // Hemmed in by what it set, it backs out straight the way that it drove in, as far as it can, and turns there.
@@ -110,11 +114,19 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
         op.Doing("backing the " + vehicle.object().name + " out of its place");
         BackUp(op, vehicle, kCraneBacksOut, HeldUp(vehicle));
     }
+    // A dump truck that still carries dirt, as one does whose haul the dump counted done before its last load came,
+    // tips it at the dump on its way: parked loaded, it would carry the load into the next job.
+    if (DumpTruck* truck = dynamic_cast<DumpTruck*>(&vehicle); truck && truck->cargo() >= kDirtLeft) {
+        TipAtTheDump(op, *truck);
+        op.Doing("driving the " + vehicle.object().name + " from the dump back to the base");
+        DriveThrough(op, vehicle, RoadHome(vehicle.transform().position()), 1.5f);
+        return;
+    }
     op.Doing("driving the " + vehicle.object().name + " off the lot, back to the base");
     const Transform& lot = site.transform();
     const Vec3 gateInside = lot.TransformPoint({0, 0, site.fieldBounds - 4});
     std::vector<Vec3> way{gateInside};
-    std::ranges::copy(RoadHome(site), std::back_inserter(way));
+    std::ranges::copy(RoadHome(GateOutside(site)), std::back_inserter(way));
     // A truck that faces into the lot, where what has been built and the other machines leave it no room to come
     // round, backs out the way that it came in, towards the gate, and turns there.
     constexpr float kRoomToTurn = 7; ///< Metres from the fence to the middle of a truck that turns by the gate.
