@@ -175,6 +175,7 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavator
     TurnToFace(op, rig.machine, lot.transform().position());
     ExcavatorHands arm(op, rig.machine, lot.building->ground->transform().position().y);
     arm.Work(true);
+    arm.ReachTo(4); // Over the pit: the arm rode folded, and a restart keeps it so.
     arm.DigOneLoad(0.4f);
     EXPECT_GT(rig.machine.scoop->curQuantity(), 0) << "the bucket came up full";
     EXPECT_GT(lot.building->ground->GetPercent(), 0) << "out of the lot's pit";
