@@ -38,14 +38,8 @@ void Stop(Operator& op, Vehicle& vehicle) {
     op.hands.Key("S", false);
 }
 
-/// By the gear lever's key, until the lever shows that gear, a moment after each press: the crane's moves are timed
-/// from a lever that has settled, unlike `ShiftInto`'s, which go on in the tick that the gear shows.
-void ShiftCarrierInto(Operator& op, Vehicle& vehicle, bool reverse) {
-    for (int tries = 0; vehicle.input && vehicle.input->reverse != reverse && tries < 4; ++tries) {
-        op.hands.Press("R");
-        op.Wait(0.2f);
-    }
-}
+/// Seconds after a press of the gear lever, from which the crane's moves are timed.
+constexpr float kLeverSettles = 0.2f;
 
 /// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
 /// forward gear again; false when something held it up on the way. `driven`, when given, gets the points that its
@@ -63,7 +57,7 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
     constexpr float kTrackStep = 0.5f;                         // Metres between the points of `driven`.
     if (track.empty()) return true;
     op.Doing("backing the crane");
-    ShiftCarrierInto(op, vehicle, true);
+    ShiftInto(op, vehicle, true, kLeverSettles);
     // Where the pivot passed on the way in, from where it stands now back towards the start.
     const float behind = PivotBehind(vehicle);
     std::vector<Vec3> pivots;
@@ -106,7 +100,7 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
         },
         60);
     Stop(op, vehicle);
-    ShiftCarrierInto(op, vehicle, false);
+    ShiftInto(op, vehicle, false, kLeverSettles);
     return arrived && !stuck;
 }
 
@@ -127,7 +121,7 @@ float BackingToReach(const Vehicle& vehicle, Vec3 point) {
 
 void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
     op.Doing("driving the crane along the roads");
-    ShiftCarrierInto(op, vehicle, false);
+    ShiftInto(op, vehicle, false, kLeverSettles);
     constexpr float kArrived = 0.8f, kPassing = 3.5f, kNearBy = 4, kSlowFrom = 8; // Metres.
     constexpr float kCruise = 7, kBend = 2.5f, kCreep = 0.8f;                     // Metres a second.
     constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
@@ -242,7 +236,7 @@ Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
     constexpr float kOnSite = 2.5f, kBend = 1.5f, kCreep = 0.8f, kBrakeAbove = 1;      // Metres a second.
     constexpr float kSharp = 15, kFullLock = 20;                                       // Degrees.
     op.Doing("driving the crane to its place");
-    ShiftCarrierInto(op, carrier, false);
+    ShiftInto(op, carrier, false, kLeverSettles);
     Driven driven{{{carrier.transform().position()}, false}};
     const std::vector<Vec3>& line = planned.points;
     const float total = LineLength(line);

@@ -171,9 +171,10 @@ float TurnIn(const Vehicle& vehicle, Vec3 from, Vec3 corner, Vec3 to) {
 
 } // namespace
 
-void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse) {
+void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse, float settle) {
     if (!vehicle.input || vehicle.input->reverse == reverse) return;
     op.hands.Press("R");
+    op.Wait(settle);
     op.WaitUntil([&] { return vehicle.input->reverse == reverse; }, 2);
 }
 

@@ -43,8 +43,9 @@ enum class KeptOnTheLine { Middle, Pivot };
 /// it lets go of the keys and leaves the machine to what took it. False if neither came about.
 bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough = {},
                KeptOnTheLine kept = KeptOnTheLine::Middle);
-/// The gear lever, by its key, until the lever shows that gear.
-void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse);
+/// The gear lever, by its key, until the lever shows that gear; and then so many seconds more from the press, for moves
+/// that are timed from a lever that has settled, as the crane's are.
+void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse, float settle = 0);
 /// Straight back, by the gear lever, until it stands so many metres from where it began or `enough` holds; then into a
 /// forward gear.
 void BackUp(Operator& op, Vehicle& vehicle, float metres, const std::function<bool()>& enough = {});

@@ -156,11 +156,7 @@ void ForkliftHands::ForksTo(float height) {
         seconds);
 }
 
-void ForkliftHands::Gear(bool reverse) {
-    if (!machine_.input || machine_.input->reverse == reverse) return;
-    op_.hands.Press("R");
-    op_.WaitUntil([&] { return machine_.input->reverse == reverse; }, 2);
-}
+void ForkliftHands::Gear(bool reverse) { ShiftInto(op_, machine_, reverse); }
 
 void ForkliftHands::Stop() {
     op_.hands.Key("W", false);

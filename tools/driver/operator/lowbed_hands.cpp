@@ -11,7 +11,6 @@
 #include "game/machines/trailers/trailer.h"
 #include "game/machines/trailers/trailer_check_boxes.h"
 #include "game/machines/trailers/trailer_conector.h"
-#include "game/vehicles/driving/vehicle_standard_input.h"
 
 namespace bw::driver {
 namespace {
@@ -76,10 +75,7 @@ bool LowbedHands::Couple() {
     op_.hands.Key("S", true);
     op_.WaitUntil([&] { return std::abs(tractor_.GetSpeed()) < 0.1f; }, 10);
     op_.hands.Key("S", false);
-    if (tractor_.input && tractor_.input->reverse) {
-        op_.hands.Press("R");
-        op_.WaitUntil([&] { return !tractor_.input->reverse; }, 2);
-    }
+    ShiftInto(op_, tractor_, false);
     return backed && Coupled();
 }
 
