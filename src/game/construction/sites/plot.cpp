@@ -62,6 +62,14 @@ int Plot::GetPrice(bool isOwned) const {
     return int((isOwned ? kOwnerShare : 1.0f) * base * (1 + rise) + value);
 }
 
+Inapp Plot::CoinPurchase() const {
+    Inapp item;
+    item.inappType = Inapp::Type::INTERNAL;
+    item.coinPrice = GetPrice(false);
+    if (plotObj) item.inapp_name = plotObj->inapp_name;
+    return item;
+}
+
 void Plot::Init(Ref<BuildingProject> proj, int constructionId, bool isPreview) {
     CreateCulligGroup();
     // Also on a restore, which starts the project again: the roads were open when the town was built.

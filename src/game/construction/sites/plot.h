@@ -6,6 +6,7 @@
 namespace bw {
 
 class DragableProduct;
+class Inapp;
 class Vehicle;
 
 /// A lot that the player buys, builds a project of their choice on, and may sell.
@@ -17,6 +18,8 @@ public:
 
     /// Dearer near other running sites, and with a project on it. An owner gets less.
     int GetPrice(bool isOwned) const;
+    /// What buying the lot asks of the payment system: the lot's entry at today's price in coins.
+    Inapp CoinPurchase() const;
     bool CanSell() const { return false; }
     /// Starts a project, unless one is running.
     void Init(Ref<BuildingProject> proj, int constructionId, bool isPreview);

@@ -70,8 +70,7 @@ void Excavator::LoadVariables(const Variables& variables) {
 
 void Excavator::TurnToolTo(float degrees) {
     if (!currentTool || !shovel || !std::isfinite(degrees)) return;
-    const float turn =
-        std::clamp(degrees, std::min(bucketMinAngle, bucketMaxAngle), std::max(bucketMinAngle, bucketMaxAngle));
+    const float turn = std::clamp(degrees, std::min(bucketMinAngle, bucketMaxAngle), std::max(bucketMinAngle, bucketMaxAngle));
     shovel->RotateLocal({turn - angleShovel, 0, 0});
     angleShovel = turn;
 }

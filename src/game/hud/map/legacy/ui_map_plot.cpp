@@ -190,11 +190,7 @@ void UIMapPlot::BuyPlot() {
     const Ref<Plot> lot = Lot();
     Profile* profile = Profile::Current();
     if (!lot || !lot->plotObj || !profile) return;
-    Inapp item;
-    item.inappType = Inapp::Type::INTERNAL;
-    item.coinPrice = lot->GetPrice(false);
-    item.inapp_name = lot->plotObj->inapp_name;
-    QLPaymentSystem::Instance().BuyItem(item, 1, object(), profile->profileData.coins);
+    QLPaymentSystem::Instance().BuyItem(lot->CoinPurchase(), 1, object(), profile->profileData.coins);
 }
 
 void UIMapPlot::OnMessage(const Message& message) {

@@ -105,12 +105,8 @@ void MapItemLot::BuyPlot() {
     const Ref<Plot> lot = LotOf(iconPoint);
     Profile* profile = Profile::Current();
     if (!lot || !lot->plotObj || !profile) return;
-    Inapp item;
-    item.inappType = Inapp::Type::INTERNAL;
-    item.coinPrice = lot->GetPrice(false);
-    item.inapp_name = lot->plotObj->inapp_name;
     const bool ownedBefore = owned;
-    QLPaymentSystem::Instance().BuyItem(item, 1, object(), profile->profileData.coins);
+    QLPaymentSystem::Instance().BuyItem(lot->CoinPurchase(), 1, object(), profile->profileData.coins);
     // The account has answered by now: a refusal leaves the row as it was.
     if (!ownedBefore && owned) QLNotifications2::Instance().SendNotification(NotificationTypes::LOT_WAS_BOUGHT);
 }
