@@ -33,9 +33,7 @@ void SteerFor(Operator& op, float off, float deadZone, float fullLock) {
 void Stop(Operator& op, Vehicle& vehicle) {
     op.hands.Key("W", false);
     op.hands.Keys("A", "D", 0);
-    op.hands.Key("S", true);
-    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
-    op.hands.Key("S", false);
+    BrakeToAStop(op, vehicle, 5);
 }
 
 /// Seconds after a press of the gear lever, from which the crane's moves are timed.

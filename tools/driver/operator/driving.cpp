@@ -171,6 +171,12 @@ float TurnIn(const Vehicle& vehicle, Vec3 from, Vec3 corner, Vec3 to) {
 
 } // namespace
 
+void BrakeToAStop(Operator& op, Vehicle& vehicle, float seconds) {
+    op.hands.Key("S", true);
+    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, seconds);
+    op.hands.Key("S", false);
+}
+
 void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse, float settle) {
     if (!vehicle.input || vehicle.input->reverse == reverse) return;
     op.hands.Press("R");
@@ -263,9 +269,7 @@ bool ShuffleToFace(Operator& op, Vehicle& vehicle, float sense, Vec3 point, floa
             },
             kMoveSeconds);
         op.hands.Key("W", false);
-        op.hands.Key("S", true);
-        op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 5);
-        op.hands.Key("S", false);
+        BrakeToAStop(op, vehicle, 5);
     }
     Steer(op, sense, 0, 0);
     ShiftInto(op, vehicle, false);
@@ -380,9 +384,7 @@ void DriveAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, float speed,
         kLegSeconds);
     op.hands.Key("W", false);
     op.hands.Keys("A", "D", 0);
-    op.hands.Key("S", true);
-    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 10);
-    op.hands.Key("S", false);
+    BrakeToAStop(op, vehicle);
     if (!arrived) throw CommandError(fmt::format("the {} got stuck on its lane", vehicle.object().name));
 }
 
@@ -414,9 +416,7 @@ bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::fu
     // What it backed up to may have taken the controls over: a mixer's at a pump's hopper stand in work mode, where
     // the brake's key works the chute.
     if (enough && enough()) return true;
-    op.hands.Key("S", true);
-    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 10);
-    op.hands.Key("S", false);
+    BrakeToAStop(op, vehicle);
     ShiftInto(op, vehicle, false);
     return arrived;
 }
@@ -439,9 +439,7 @@ void BackUp(Operator& op, Vehicle& vehicle, float metres, const std::function<bo
         op.Wait(0.5f); // The tracks stop.
         return;
     }
-    op.hands.Key("S", true);
-    op.WaitUntil([&] { return std::abs(vehicle.GetSpeed()) < 0.1f; }, 10);
-    op.hands.Key("S", false);
+    BrakeToAStop(op, vehicle);
     ShiftInto(op, vehicle, false);
 }
 

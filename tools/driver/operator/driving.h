@@ -43,6 +43,8 @@ enum class KeptOnTheLine { Middle, Pivot };
 /// it lets go of the keys and leaves the machine to what took it. False if neither came about.
 bool BackAlong(Operator& op, Vehicle& vehicle, Vec3 from, Vec3 to, const std::function<bool()>& enough = {},
                KeptOnTheLine kept = KeptOnTheLine::Middle);
+/// Holds the brake until the vehicle stands still, for at most so many seconds.
+void BrakeToAStop(Operator& op, Vehicle& vehicle, float seconds = 10);
 /// The gear lever, by its key, until the lever shows that gear; and then so many seconds more from the press, for moves
 /// that are timed from a lever that has settled, as the crane's are.
 void ShiftInto(Operator& op, Vehicle& vehicle, bool reverse, float settle = 0);

@@ -72,9 +72,7 @@ bool LowbedHands::Couple() {
     DriveThrough(op_, tractor_, {OnAxis(kRunUp - 6), runUp, beyond});
     const bool backed = BackAlong(op_, tractor_, beyond, OnAxis(-1), [&] { return Coupled(); });
     // Coupling ends the backing at once: the brake stops the pair, and the gear lever goes back into a forward gear.
-    op_.hands.Key("S", true);
-    op_.WaitUntil([&] { return std::abs(tractor_.GetSpeed()) < 0.1f; }, 10);
-    op_.hands.Key("S", false);
+    BrakeToAStop(op_, tractor_);
     ShiftInto(op_, tractor_, false);
     return backed && Coupled();
 }

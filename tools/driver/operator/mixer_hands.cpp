@@ -162,9 +162,7 @@ void MixerHands::DrawAway(float metres) {
 }
 
 void MixerHands::Stop() {
-    op_.hands.Key("S", true);
-    op_.WaitUntil([&] { return std::abs(machine_.GetSpeed()) < 0.1f; }, 10);
-    op_.hands.Key("S", false);
+    BrakeToAStop(op_, machine_);
     ShiftInto(op_, machine_, false);
 }
 
