@@ -40,6 +40,14 @@ Ref<Transform> CementParentGround::GetQuestTarget() {
 
 float CementParentGround::RequiredShare() { return monotask ? monotask->minRequiredPercent : 1; }
 
+void CementParentGround::ShowAsPreview() {
+    Ground::Preview();
+    isReady = true;
+    LockGround();
+    filter->SetEnabled(true);
+    if (!object().activeSelf()) object().SetActive(true);
+}
+
 Routine CementParentGround::LoadHeightsRoutine(std::vector<float> heights) {
     if (heights.empty()) co_return;
     while (!mesh || !filter || verts.size() != heights.size()) co_await EndOfFrame();

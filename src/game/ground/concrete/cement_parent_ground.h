@@ -31,6 +31,8 @@ protected:
 
     /// The share of the fill at which the step is done.
     float RequiredShare();
+    /// Shows the ground for a project's preview, locked against work; the fill that it shows is the caller's.
+    void ShowAsPreview();
 
     float maxLoadHeight = 0; ///< Saved heights are cut off here.
     float vertDensityPerSqMeter = 0;

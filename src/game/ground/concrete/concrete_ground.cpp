@@ -170,11 +170,7 @@ void ConcreteGround::PrepareToPreview() {
 
 void ConcreteGround::Preview() {
     StartOnce();
-    CementParentGround::Preview();
-    isReady = true;
-    LockGround();
-    filter->SetEnabled(true);
-    if (!object().activeSelf()) object().SetActive(true);
+    ShowAsPreview();
     FinishAnimation();
 }
 

@@ -218,11 +218,7 @@ void PillarsGround::PrepareToPreview() {
 
 void PillarsGround::Preview() {
     StartOnce();
-    CementParentGround::Preview();
-    isReady = true;
-    LockGround();
-    filter->SetEnabled(true);
-    if (!object().activeSelf()) object().SetActive(true);
+    ShowAsPreview();
     StartRoutine(RaiseForPreview());
 }
 
