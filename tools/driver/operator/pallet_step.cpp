@@ -96,7 +96,7 @@ std::vector<Lift> DuePallets(BuildingTask& task, const OnMapArea& site, const Cr
     for (const Ref<DragableProduct>& pallet : FindAll<DragableProduct>())
         if (pallet && work.lacking.Get(pallet->product.get()) > 0 && Delivered(*pallet, site, crane))
             pallets.push_back(pallet);
-    std::ranges::stable_partition(pallets, [&](const Ref<DragableProduct>& pallet) {
+    std::stable_partition(pallets.begin(), pallets.end(), [&](const Ref<DragableProduct>& pallet) {
         return pallet->connectedVehicle.get() == &crane;
     });
     for (const Ref<BuildingBricksTrigger>& slot : work.slots) {
