@@ -133,6 +133,7 @@ TEST_F(DigPlayTest, PlainKeysFillAndEmptyTheBucketAtThePitsEdgeAndARestartMidDig
     EXPECT_NEAR(Machine().scoop->curQuantity(), load, 1);
     EXPECT_LT(Distance(TeethOnMachine(), teeth), 0.1f) << "the arm stands as it was saved, not folded";
     EXPECT_NEAR(Machine().angleShovel, bucketTurn, 0.5f);
+    PitShot("dig-restored");
     const std::vector<float> restored = Pit().Heights();
     ASSERT_EQ(restored.size(), heights.size());
     float most = 0;
