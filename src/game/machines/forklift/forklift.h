@@ -5,6 +5,7 @@
 namespace bw {
 
 class ForkTrigger;
+struct SavedJoint;
 
 /// Lifts pallets on a fork that runs up a tilting mast. It belongs where it started: every move sends it back there.
 class Forklift : public Vehicle {
@@ -29,6 +30,9 @@ public:
     void ReceiveInput(const std::string& name, float value) override;
     using Vehicle::MoveToPosition;
     void MoveToPosition(Vec3 pos, Quat rotation) override;
+    /// The fork's height and the mast's tilt, so that a restored forklift holds its fork where it was left.
+    Variables SaveVariables() override;
+    void LoadVariables(const Variables& variables) override;
 
 private:
     void OnStart() override;
@@ -38,6 +42,7 @@ private:
     void MoveFork() const;
     bool IsBlockedBelow() const;
     void TiltMast();
+    std::vector<SavedJoint> Joints();
 
     std::optional<Pose> home;
     float currentAngle = 0;

@@ -96,8 +96,9 @@ void Loader::SetFrameAngle(float degrees) {
     currentFrameAngle = next;
 }
 
-void Loader::SetShovelAngle(float degrees) {
-    const float next = Clamp(degrees, minShovelAngle, maxShovelAngle);
+void Loader::SetShovelAngle(float degrees) { TurnShovelTo(Clamp(degrees, minShovelAngle, maxShovelAngle)); }
+
+void Loader::TurnShovelTo(float next) {
     if (shovel) shovel->RotateLocal({next - currentShovelAngle, 0, 0});
     currentShovelAngle = next;
     PosePistons(DivideOrZero(next - minShovelAngle, std::abs(minShovelAngle) + std::abs(maxShovelAngle)));

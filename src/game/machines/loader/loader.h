@@ -9,6 +9,7 @@ namespace bw {
 
 class Animator;
 class RollingTool;
+struct SavedJoint;
 
 /// An articulated machine that carries a bucket or a drum on a lifting frame, and rolls a site's ground with it.
 /// Frame and bucket turn about their x axes, so a positive angle is down.
@@ -37,6 +38,9 @@ public:
     void StartVehicle() override { AnnounceControlSet("Loader"); }
     void ResetJoints() override;
     float GetCargoPercentage() override;
+    /// The frame and the bucket, so that a restored loader stands as it was left.
+    Variables SaveVariables() override;
+    void LoadVariables(const Variables& variables) override;
 
 private:
     void OnEnable() override;
@@ -49,6 +53,9 @@ private:
     bool CanTurnShovel() const;
     void SetFrameAngle(float degrees);
     void SetShovelAngle(float degrees);
+    /// Without the range's clamp, for the pose of making lies outside it.
+    void TurnShovelTo(float degrees);
+    std::vector<SavedJoint> Joints();
     void PosePistons(float share);
     void Steer();
     void Articulate(float degrees);

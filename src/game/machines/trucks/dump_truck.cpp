@@ -7,6 +7,7 @@
 #include "game/ground/materials/dirt_dropper.h"
 #include "game/ground/materials/mesh_mixer.h"
 #include "game/session/events/events_manager.h"
+#include "game/vehicles/saved_joints.h"
 
 #include <algorithm>
 
@@ -59,6 +60,25 @@ void DumpTruck::OnFrame() {
         StopUnloadingCargo();
     }
     CargoVehicle::OnFrame();
+}
+
+Vehicle::Variables DumpTruck::SaveVariables() {
+    Variables variables = CargoVehicle::SaveVariables();
+    SaveJoints(variables, Joints());
+    return variables;
+}
+
+void DumpTruck::LoadVariables(const Variables& variables) {
+    CargoVehicle::LoadVariables(variables);
+    RestoreJoints(variables, Joints());
+}
+
+std::vector<SavedJoint> DumpTruck::Joints() {
+    if (!anim) return {};
+    const auto tip = [this](float share) {
+        if (share > 0) anim->Play(kTipperState, 0, std::optional<float>{share});
+    };
+    return {{"tipper", 0, 1, IsTipping() ? TipperProgress() : 0, tip}};
 }
 
 void DumpTruck::ResetJoints() {

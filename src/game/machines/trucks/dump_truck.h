@@ -5,6 +5,7 @@
 namespace bw {
 
 class DirtDropper;
+struct SavedJoint;
 
 /// Carries bulk cargo, and tips it out through a dropper under its body.
 class DumpTruck : public CargoVehicle {
@@ -28,12 +29,16 @@ public:
     float TipperProgress() const;
     /// The body is up, or on its way up or down.
     bool IsTipping() const;
+    /// How far the body is tipped, so that a restored truck stands as it was left.
+    Variables SaveVariables() override;
+    void LoadVariables(const Variables& variables) override;
 
 protected:
     void OnEnable() override;
     void OnFrame() override;
 
 private:
+    std::vector<SavedJoint> Joints();
     Routine Unload();
     bool UnloadOneFrame();
     /// Takes `amount` from the first site that the cargo came from, and answers how much of it that site held.
