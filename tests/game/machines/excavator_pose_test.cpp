@@ -20,9 +20,10 @@ protected:
     }
 };
 
-TEST_F(ExcavatorPoseTest, ARestoredMachineStandsWithItsArmAsSavedAndAnOlderOrDamagedRecordLeavesItAsMade) {
+TEST_F(ExcavatorPoseTest, ARestoredMachineStandsWithItsArmAndModeAsSavedAndAnOlderOrDamagedRecordLeavesItAsMade) {
     MakeExcavator(kTown);
     const Vec3 asMade = Teeth();
+    excavator->ReceiveInput("ChangeMode", 1);
     Hold("Rotation", 1, 1);
     Hold("BigArm", -1, 1.5f);
     Hold("SmallArm", 1, 1);
@@ -35,11 +36,15 @@ TEST_F(ExcavatorPoseTest, ARestoredMachineStandsWithItsArmAsSavedAndAnOlderOrDam
     Vehicle::Variables damaged = saved;
     for (const char* key : {"slew", "boom", "arm"}) damaged[key] = "nan";
     for (const char* key : {"bodyTurn", "boomTurn", "armTurn"}) damaged[key] = "0 0 0 0";
+    damaged["working"] = "yes";
     const struct {
         const char* what;
         const Vehicle::Variables& record;
         Vec3 teeth;
-    } cases[]{{"saved", saved, moved}, {"older, without the pose", {}, asMade}, {"damaged", damaged, asMade}};
+        bool working;
+    } cases[]{{"saved", saved, moved, true},
+              {"older, without the pose", {}, asMade, false},
+              {"damaged", damaged, asMade, false}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         Restore(test.record);
@@ -47,6 +52,7 @@ TEST_F(ExcavatorPoseTest, ARestoredMachineStandsWithItsArmAsSavedAndAnOlderOrDam
         Wait(2);
         EXPECT_LT(Distance(Teeth(), test.teeth), 0.1f) << "and held there";
         EXPECT_TRUE(IsFinite(Teeth()));
+        EXPECT_EQ(excavator->isWorking, test.working);
     }
     Restore(saved);
     EXPECT_FLOAT_EQ(excavator->chasisRotation, slew);

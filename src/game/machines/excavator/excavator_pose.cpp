@@ -1,6 +1,8 @@
 // How the excavator keeps the pose of its arm across a save: the joints' targets, which the drives hold, and the
-// turns of the moving parts, so that the arm stands there at once rather than swinging up when the machine wakes.
+// turns of the moving parts, so that the arm stands there at once rather than swinging up when the machine wakes; and
+// its mode, so that a machine left digging is found still at work.
 #include "engine/physics/joint.h"
+#include "game/machines/cargo/true_false.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/vehicles/saved_joints.h"
 
@@ -22,11 +24,15 @@ std::vector<SavedTurn> Turns(const Excavator& machine) {
     return {{"bodyTurn", machine.body.get()}, {"boomTurn", machine.mainArm.get()}, {"armTurn", machine.smallArm.get()}};
 }
 
+/// Whether the machine stood fast at work, which a player left it in as surely as its arm.
+constexpr std::string_view kWorkingKey = "working";
+
 } // namespace
 
 Vehicle::Variables Excavator::SaveVariables() {
     Variables variables = ToolVehicle::SaveVariables();
     SaveJoints(variables, Joints(*this), Turns(*this));
+    variables[std::string(kWorkingKey)] = TrueFalse::Format(isWorking);
     return variables;
 }
 
@@ -35,6 +41,8 @@ void Excavator::LoadVariables(const Variables& variables) {
     RestoreJoints(variables, Joints(*this), Turns(*this));
     chasisJoint->SetTargetPosition(chasisRotation);
     ApplyJointTargets();
+    const std::string* working = variables.Find(std::string(kWorkingKey));
+    if (working && TrueFalse::Parse(*working).value_or(false)) PrepareToWork();
 }
 
 void Excavator::TurnToolTo(float degrees) {
