@@ -22,7 +22,6 @@ namespace {
 constexpr std::string_view kClosing = "ClosingBooms";
 constexpr float kBoomSpeed = 0.1f;     ///< Share of a section's travel a second, at full input.
 constexpr float kCupUp = 70;           ///< Degrees.
-constexpr float kHoseHangs = 0.5f;     ///< Boom 5 beyond which the end hose swings free.
 constexpr float kTowerStep = 100;      ///< Degrees of tower a second for each share of a section's fold speed.
 constexpr float kTowerSnap = 0.1f;     ///< Degrees below which the tower is straight.
 constexpr float kRollTolerance = 0.5f; ///< Degrees: boom 1's roll is read back from a rotation.

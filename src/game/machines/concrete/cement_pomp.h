@@ -10,12 +10,14 @@ class ConcreteMixer;
 class CranesArm;
 class HingeJoint;
 class JointConnector;
+struct SavedJoint;
 
 /// A truck with a folding boom of five sections, which places the concrete that a mixer pours into its hopper.
 class CementPomp : public ConnectingVehicle {
 public:
     /// Boom 2 must be this far out before the outer sections move, and stays there while any of them is out.
     static constexpr double kOuterBoomsClear = 0.42;
+    static constexpr float kHoseHangs = 0.5f; ///< Boom 5 beyond which the end hose swings free.
 
     Ref<CameraPoint> drivingCam, workingCam;
     Ref<Animator> animator;      ///< Its "Prepare" sets the outriggers.
@@ -54,6 +56,9 @@ public:
     void ResetJoints() override;
     /// That of the mixer that feeds it.
     float GetCargoPercentage() override;
+    /// Its mode and, at work, its tower and booms, so that a pump left unfolded is found unfolded.
+    Variables SaveVariables() override;
+    void LoadVariables(const Variables& variables) override;
 
     void DisconnectMixer();
     /// Sends boom 1 and the hopper to where the mode wants them.
@@ -86,6 +91,7 @@ private:
     void RestHose(float dt);
     void FreeHose();
     Ref<Rigidbody> TowerBody() const;
+    std::vector<SavedJoint> Joints();
 
     Ref<CementPompActivator> cementPompActivator;
     float chasisRot = 0, arm2Rot = 0, arm34Rot = 0, arm5Rot = 0; ///< The controls, negated.

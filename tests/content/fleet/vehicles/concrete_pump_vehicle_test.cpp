@@ -67,5 +67,59 @@ TEST_F(FleetTest, ThePumpRaisesItsBoomInWorkModeUnfoldsItByItsControlsAndFoldsIt
     EXPECT_NEAR(grateEnd(), grateShut, 0.05f) << "and the grate shut";
 }
 
+TEST_F(FleetTest, APumpSavedAtWorkComesBackUnfoldedAsItWasLeftAndAnOlderOrDamagedRecordComesBackFolded) {
+    GameController& session = Object::Create("Session").Add<GameController>();
+    const auto make = [&]() -> CementPomp& {
+        CementPomp& pump = *Place({"ConcretePump", fleet::BuildConcretePumpVehicle}).Get<CementPomp>();
+        session.currentVehicle = pump;
+        return pump;
+    };
+    CementPomp* pump = &make();
+    Drive(pump->object());
+    Wait(1);
+    Send("ChangeMode", 1);
+    Wait(4);
+    Send("Boom2Move", 1);
+    Send("TowerRotation", 1);
+    Wait(1);
+    Send("TowerRotation", 0);
+    Wait(5);
+    Send("Boom2Move", 0);
+    Send("Boom5Move", 1);
+    Wait(4);
+    Send("Boom5Move", 0);
+    const Vehicle::Variables saved = pump->SaveVariables();
+    const float tower = pump->currentTowerRotation, boom2 = pump->tempBoom2Rot, boom5 = pump->tempBoom5Rot;
+    ASSERT_GT(boom5, 0.2f);
+    const Vec3 hoseTop = pump->object().transform().InverseTransformPoint(pump->boom6->position());
+
+    Vehicle::Variables damaged = saved;
+    for (auto& [key, value] : damaged) value = "x";
+    const struct {
+        const char* what;
+        const Vehicle::Variables& record;
+        bool unfolded;
+    } cases[]{{"saved", saved, true}, {"older, without the pose", {}, false}, {"damaged", damaged, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        pump->object().DestroyNow();
+        pump = &make();
+        pump->LoadVariables(test.record); // As the session hands a restored vehicle its record: before its first tick.
+        Drive(pump->object());
+        Wait(4); // The outriggers and the first boom go out again.
+        EXPECT_EQ(pump->isWorking, test.unfolded);
+        EXPECT_FLOAT_EQ(pump->currentTowerRotation, test.unfolded ? tower : 0);
+        EXPECT_FLOAT_EQ(pump->tempBoom2Rot, test.unfolded ? boom2 : 0);
+        EXPECT_FLOAT_EQ(pump->tempBoom5Rot, test.unfolded ? boom5 : 0);
+        if (test.unfolded) {
+            EXPECT_THAT(pump->object().transform().InverseTransformPoint(pump->boom6->position()), IsNear(hoseTop, 0.1f))
+                << "the boom stands where it was left";
+        }
+    }
+    Send("ChangeMode", -1);
+    EXPECT_TRUE(WaitUntil([&] { return !pump->isWorking; }, 20)) << "and folds from there";
+    EXPECT_EQ(pump->tempBoom2Rot, 0);
+}
+
 } // namespace
 } // namespace bw
