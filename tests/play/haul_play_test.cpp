@@ -238,11 +238,13 @@ TEST_F(HaulPlayTest, ASaveAndRestartWithDirtInTheTubAndTheHaulUnderwayHaulsOnAnd
 
     const Ref<DirtDeliveryMonoTask> haul = Haul();
     ASSERT_TRUE(haul) << "the haul is still the step";
-    EXPECT_NEAR(haul->deliveredDirtAmount, delivered, 1);
     EXPECT_NEAR(haul->currentAmountDug, dug, 1);
     DumpTruck* const truck = TruckForStep(*TrackedSite().building);
     ASSERT_TRUE(truck);
-    EXPECT_NEAR(truck->cargo(), cargo, 1) << "the load in the tub";
+    EXPECT_GT(truck->TipperProgress(), 0) << "the tub comes back raised";
+    // Raised, it goes on pouring while the game loads: what left the tub reached the dump, no more and no less.
+    EXPECT_GE(haul->deliveredDirtAmount, delivered - 1);
+    EXPECT_NEAR(haul->deliveredDirtAmount + truck->cargo(), delivered + cargo, 1) << "the load in the tub";
     HaulPay pay;
     Operator op(game, 1200);
     op.eachTick = [&] { pay.Watch(); };
