@@ -50,6 +50,7 @@ constexpr float kPlaceSpare = 0.5f;  ///< Metres of reach and of the boom head's
 constexpr float kFenceRoom = 1.5f;   ///< Metres from the fence to the carrier's middle line.
 constexpr float kGateHalfWidth = 4;  ///< Metres.
 constexpr float kInTheGate = 6;      ///< Metres beyond the fence that a carrier coming in through the gate reaches.
+constexpr float kBeamsRoom = 1.2f;   ///< Metres between its outriggers' beams and a raised ground beside its way.
 /// Places with as many lifts in reach that it tries for a way that keeps clear of everything still to be built, once
 /// it has one that only keeps it from walling itself in.
 constexpr int kMoreForAWayOut = 25;
@@ -363,7 +364,10 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     const std::vector<Start> starts = StartsOf(crane, arm.wayIn, gate, onSite);
     // Stowed for the road, with its boom down over its cab, it is as long as it drives.
     arm.Work(false);
-    const CarrierShape shape = ShapeOf(crane, -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z);
+    CarrierShape shape = ShapeOf(crane, -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z);
+    // Its beams keep off a raised ground by a margin: driven, it swings a little wide of its planned line and cuts a
+    // little inside it round a bend, and a beam that touches the ground's edge holds it fast.
+    shape.bodyHalfWidth += kBeamsRoom;
     LevelGround onLevel(frame.position().y), unraised(frame.position().y, UnderTheLevel);
     const std::function<bool(Vec3)> level = std::ref(onLevel), open = std::ref(unraised);
     const auto started = std::chrono::steady_clock::now();
