@@ -30,7 +30,10 @@ inline constexpr float kPitchWidth = 36, kSideWidth = 18; ///< Metres along the 
 inline constexpr float kSportsDepth = 24;                 ///< Metres across the opening.
 /// Metres along x from the middle of the ground to that of the stand (-) and of the clubhouse (+).
 inline constexpr float kSideOffset = kPitchWidth / 2 + kSideWidth / 2;
-inline constexpr float kSportsTop = 0.4f; ///< Metres: the top of a part's ground over the site's.
+inline constexpr float kSportsTop = 0.4f; ///< Metres: the top of the pitch's ground over the site's.
+/// Metres: the top of the stand's and the clubhouse's paved grounds over the site's, nearly flush with it, so that a
+/// crane drives onto them to set their kits; the fenced pitch stands raised among them.
+inline constexpr float kPavedTop = 0.05f;
 MeshPtr SportsGround();
 
 /// A piece that a part's kit sets on its ground: its mesh has its foot at its pivot, `at` is on the part's ground.
@@ -41,7 +44,8 @@ struct SportsPiece {
     float yaw = 0; ///< Degrees.
     int stage = 0;
 };
-/// The part as it stands before its kit: its ground, whose top is at `kSportsTop`, and what is laid on it.
+/// The part as it stands before its kit: its ground, whose top is at `kSportsTop` for the pitch and `kPavedTop` for
+/// the others, and what is laid on it.
 MeshPtr SportsPitchGround();
 MeshPtr SportsStandGround();
 MeshPtr SportsClubhouseGround();

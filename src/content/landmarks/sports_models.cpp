@@ -15,8 +15,8 @@ constexpr float kBottom = -0.6f; ///< Metres: deep enough to close the opening's
 constexpr float kLine = 0.12f;   ///< Metres across a painted line.
 constexpr float kPaintLift = 0.012f;
 
-void Ground(Model& m, float width, Color color) {
-    m.Block({-width / 2, kBottom, -kSportsDepth / 2}, {width / 2, kTop, kSportsDepth / 2}, color, Model::kSharp);
+void Ground(Model& m, float width, Color color, float top = kTop) {
+    m.Block({-width / 2, kBottom, -kSportsDepth / 2}, {width / 2, top, kSportsDepth / 2}, color, Model::kSharp);
 }
 
 void Line(Model& m, Vec3 center, Vec2 size) { m.Panel(center + kUp * (kTop + kPaintLift), kUp, size, kRoadPaint); }
@@ -60,35 +60,45 @@ MeshPtr Floodlight() {
     });
 }
 
-/// The stand's rows face +x, the pitch: they rise towards -x and run along z.
-constexpr float kStandLength = 18;
+// A piece that a kit sets over another is solid as its whole box, so it rests on the other's box: each piece's box
+// starts where the one under it ends. The posts that carry a roof are the lower piece's.
 
+/// The stand's rows face +x, the pitch: they rise towards -x and run along z. It is short and low enough that a mobile
+/// crane behind it reaches the tiers' middle, and one in front of it lifts the roof over them to its place.
+constexpr float kStandLength = 10;
+constexpr int kStandRows = 4;
+constexpr float kRowStep = 1.1f, kRowRise = 0.6f; ///< Metres of each row, back and up.
+constexpr float kFrontRow = 2;                    ///< Metres along x to the front row's middle.
+constexpr float kStandBack = kFrontRow - (kStandRows - 0.5f) * kRowStep; ///< Metres along x: the back row's back.
+constexpr float kStandRoofFoot = 4.0f; ///< Metres: the roof's underside, on the tops of its posts.
+constexpr float kStandWall = kStandBack - 0.3f;
+
+/// The rows, with the back wall and the posts of the roof behind them.
 MeshPtr StandTiers() {
     return Cached("landmark sports stand tiers", [](Model& m) {
-        constexpr float kStep = 1.1f, kRise = 0.7f;
-        for (int row = 0; row < 5; ++row) {
-            const float x = 2 - float(row) * kStep, top = float(row + 1) * kRise;
-            m.Block({x - kStep / 2, 0, -kStandLength / 2}, {x + kStep / 2, top, kStandLength / 2}, kConcrete,
+        for (int row = 0; row < kStandRows; ++row) {
+            const float x = kFrontRow - float(row) * kRowStep, top = float(row + 1) * kRowRise;
+            m.Block({x - kRowStep / 2, 0, -kStandLength / 2}, {x + kRowStep / 2, top, kStandLength / 2}, kConcrete,
                     Model::kSharp);
             for (float z = -kStandLength / 2 + 0.5f; z < kStandLength / 2 - 0.3f; z += 0.6f)
                 m.Box({x - 0.1f, top + 0.22f, z}, {0.45f, 0.4f, 0.45f}, row % 2 ? kBlue : kRed, Model::kSharp);
         }
         m.Box({3.4f, 0.5f, 0}, {0.3f, 1, 6}, kNavy);
         m.Panel({3.56f, 0.55f, 0}, kRight, {5, 0.5f}, kYellow);
+        m.Box({kStandWall, 1.6f, 0}, {0.2f, 3.2f, kStandLength + 0.4f}, kConcrete.Shaded(0.9f));
+        for (float z = -kStandLength / 2; z <= kStandLength / 2 + 0.01f; z += kStandLength / 3)
+            m.Box({kStandWall - 0.25f, kStandRoofFoot / 2, z}, {0.2f, kStandRoofFoot, 0.2f}, kDarkSteel);
         m.DarkenTowards(0, 1.2f, 0.78f);
     });
 }
 
-/// The back wall, and a roof on posts at the back, which leans out over the seats.
+/// The roof, which reaches out from the posts over the seats, a little thicker at the back.
 MeshPtr StandRoof() {
     return Cached("landmark sports stand roof", [](Model& m) {
-        for (float z = -kStandLength / 2; z <= kStandLength / 2 + 0.01f; z += kStandLength / 3)
-            m.Box({-3.8f, 3.7f, z}, {0.2f, 7.4f, 0.2f}, kDarkSteel);
-        const float reach = kStandLength / 2 + 0.5f;
-        m.Loft({{-4.2f, 7.4f, -reach}, {-4.2f, 7.6f, -reach}, {-4.2f, 7.6f, reach}, {-4.2f, 7.4f, reach}},
-               {{3.5f, 6.4f, -reach}, {3.5f, 6.6f, -reach}, {3.5f, 6.6f, reach}, {3.5f, 6.4f, reach}}, kOffWhite);
-        m.Box({-4.2f, 2, 0}, {0.2f, 4, kStandLength + 0.4f}, kConcrete.Shaded(0.9f));
-        m.DarkenTowards(0, 1.2f, 0.78f);
+        const float reach = kStandLength / 2 + 0.5f, back = kStandWall - 0.5f, foot = kStandRoofFoot;
+        m.Loft({{back, foot, -reach}, {back, foot + 0.35f, -reach}, {back, foot + 0.35f, reach}, {back, foot, reach}},
+               {{3.5f, foot, -reach}, {3.5f, foot + 0.15f, -reach}, {3.5f, foot + 0.15f, reach}, {3.5f, foot, reach}},
+               kOffWhite);
     });
 }
 
@@ -104,18 +114,19 @@ MeshPtr ClubhouseBody() {
             m.Panel({x, 1.7f, kHouseDepth / 2 + 0.03f}, kForward, {1.6f, 1.1f}, Glossy(kDarkGlass));
         }
         m.Box({-1.5f, 1.1f, kHouseDepth / 2 + 0.03f}, {1.2f, 2.2f, 0.06f}, kGreen, Model::kSharp);
+        // The posts of the roof's porch, and the club's sign between them.
+        for (const float x : {-kHouseWidth / 2 + 0.3f, kHouseWidth / 2 - 0.3f})
+            m.Box({x, kHouseHeight / 2, kHouseDepth / 2 + 1.4f}, {0.15f, kHouseHeight, 0.15f}, kCharcoal);
+        m.Box({0, kHouseHeight - 0.4f, kHouseDepth / 2 + 1.5f}, {5, 0.6f, 0.12f}, kGreen);
+        m.Panel({0, kHouseHeight - 0.4f, kHouseDepth / 2 + 1.57f}, kForward, {4.4f, 0.35f}, kOffWhite);
         m.DarkenTowards(0, 1.0f, 0.8f);
     });
 }
 
-/// The roof, which reaches out over the front on two posts, and the club's sign under it.
+/// The roof, which reaches out over the porch in front.
 MeshPtr ClubhouseRoof() {
     return Cached("landmark sports clubhouse roof", [](Model& m) {
         m.Box({0, kHouseHeight + 0.25f, 0.6f}, {kHouseWidth + 0.8f, 0.5f, kHouseDepth + 2}, kCharcoal);
-        m.Box({0, kHouseHeight - 0.4f, kHouseDepth / 2 + 1.5f}, {5, 0.6f, 0.12f}, kGreen);
-        m.Panel({0, kHouseHeight - 0.4f, kHouseDepth / 2 + 1.57f}, kForward, {4.4f, 0.35f}, kOffWhite);
-        for (const float x : {-kHouseWidth / 2 + 0.3f, kHouseWidth / 2 - 0.3f})
-            m.Box({x, kHouseHeight / 2, kHouseDepth / 2 + 1.4f}, {0.15f, kHouseHeight, 0.15f}, kCharcoal);
     });
 }
 
@@ -141,11 +152,11 @@ constexpr SportsPiece kClubhousePieces[] = {
     {"Clubhouse roof", ClubhouseRoof, {0, 0, -2}, 0, 1},
 };
 
-MeshPtr WithPieces(const std::string& key, MeshPtr (*ground)(), std::span<const SportsPiece> pieces) {
+MeshPtr WithPieces(const std::string& key, MeshPtr (*ground)(), std::span<const SportsPiece> pieces, float top) {
     return Cached(key, [&](Model& m) {
         m.Add(*ground());
         for (const SportsPiece& piece : pieces)
-            m.Add(*piece.mesh(), Affine::Of(piece.at + kUp * kTop, Quat::Euler({0, piece.yaw, 0})));
+            m.Add(*piece.mesh(), Affine::Of(piece.at + kUp * top, Quat::Euler({0, piece.yaw, 0})));
     });
 }
 
@@ -180,19 +191,22 @@ MeshPtr SportsPitchGround() {
 }
 
 MeshPtr SportsStandGround() {
-    return Cached("landmark sports stand ground", [](Model& m) { Ground(m, kSideWidth, kPavement); });
+    return Cached("landmark sports stand ground", [](Model& m) { Ground(m, kSideWidth, kPavement, kPavedTop); });
 }
 
 MeshPtr SportsClubhouseGround() {
     return Cached("landmark sports clubhouse ground", [](Model& m) {
-        Ground(m, kSideWidth, kPavement);
-        m.Block({-kSideWidth / 2 + 1, kTop, 4}, {kSideWidth / 2 - 1, kTop + 0.03f, 7}, kConcrete, Model::kSharp);
+        Ground(m, kSideWidth, kPavement, kPavedTop);
+        m.Block({-kSideWidth / 2 + 1, kPavedTop, 4}, {kSideWidth / 2 - 1, kPavedTop + 0.03f, 7}, kConcrete,
+                Model::kSharp);
     });
 }
 
-MeshPtr SportsPitch() { return WithPieces("landmark sports pitch", SportsPitchGround, kPitchPieces); }
-MeshPtr SportsStand() { return WithPieces("landmark sports stand", SportsStandGround, kStandPieces); }
-MeshPtr SportsClubhouse() { return WithPieces("landmark sports clubhouse", SportsClubhouseGround, kClubhousePieces); }
+MeshPtr SportsPitch() { return WithPieces("landmark sports pitch", SportsPitchGround, kPitchPieces, kTop); }
+MeshPtr SportsStand() { return WithPieces("landmark sports stand", SportsStandGround, kStandPieces, kPavedTop); }
+MeshPtr SportsClubhouse() {
+    return WithPieces("landmark sports clubhouse", SportsClubhouseGround, kClubhousePieces, kPavedTop);
+}
 
 MeshPtr SportsGround() {
     return Cached("landmark sports ground", [](Model& m) {

@@ -37,8 +37,7 @@ constexpr float kAbovePit = 1;      ///< Metres from a part's origin up to its h
 constexpr float kHoleBoxHeight = 4; ///< Metres: the box reaches well below the pit's surface.
 constexpr float kWatchedHeight = 8; ///< Metres above the ground that a part's boxes reach.
 constexpr float kShareMargin = 1;   ///< Metres of a part's share that its clean-up leaves to its neighbours.
-constexpr float kBehindOpening = 2; ///< Metres behind the opening where a kit's pieces wait.
-constexpr float kKitRowHalf = 18;   ///< Metres: a kit's pieces are laid in rows from this far left of their place.
+constexpr float kBehindOpening = 2; ///< Metres behind the opening to the kit's place, from which its pieces are laid.
 /// Metres that the part's ground stands over its slab, so that the slab does not show through it.
 constexpr float kGroundOverSlab = 0.01f;
 
@@ -50,11 +49,12 @@ struct PartPlan {
     Vec2 hole;        ///< Metres along x and z, in the middle of the share: a compact excavator's work.
     Vec2 slab;        ///< Metres along x and z.
     float lockRadius; ///< Metres round the part's middle that its finished dig locks: clear of the other holes.
+    float top;        ///< Metres of its ground's top over the site.
     MeshPtr (*ground)();
     std::span<const SportsPiece> (*pieces)();
-    /// Where each piece waits, in the part's plan, when it must lie near its own place; else none, and the kit lies in
-    /// rows behind the opening.
-    std::span<const bw::models::projects::Laid> laid = {};
+    /// Where each piece waits, in the part's plan, near its own place: in rows behind the opening, a piece could wait
+    /// further from its place than a mobile crane's reach, or over the pitch.
+    std::span<const bw::models::projects::Laid> laid;
 };
 
 /// The pitch's pieces, in the order of its kit, each near its own place but off the pitch, which is fenced and raised,
@@ -67,6 +67,15 @@ constexpr bw::models::projects::Laid kPitchLaid[] = {
     {{-27, -17}, 0}, {{27, -17}, 0}, {{-17, -30}, 0}, {{17, -30}, 0}, {{-28, 20}, 180}, {{28, 20}, 180},
 };
 
+/// The stand's pieces, each turned to lie along the opening: the tiers behind the opening, the roof in front of it,
+/// each straight across from its place. A crane behind the stand, and then one in front of it, reaches each and its
+/// place, and it comes round the pieces' ends from the side of the ground.
+constexpr bw::models::projects::Laid kStandLaid[] = {{{1.5f, -19.4f}, 90}, {{1.5f, 20}, 90}};
+/// The clubhouse's pieces: the house in front of its place, off towards the end of the ground, and the roof turned at
+/// that end, beside the house's place. A crane in front of the house, on its paved ground, reaches each and its place,
+/// and it comes in from the front between the house and the pitch.
+constexpr bw::models::projects::Laid kClubhouseLaid[] = {{{7, 19}, 0}, {{13.5f, 4}, 90}};
+
 const PartPlan kParts[] = {
     {"SportsPitch",
      0,
@@ -74,6 +83,7 @@ const PartPlan kParts[] = {
      {4.5f, 4},
      {10, 8},
      10,
+     models::kSportsTop,
      models::SportsPitchGround,
      models::SportsPitchPieces,
      kPitchLaid},
@@ -83,37 +93,39 @@ const PartPlan kParts[] = {
      {3, 4},
      {6, 10},
      8,
+     models::kPavedTop,
      models::SportsStandGround,
-     models::SportsStandPieces},
+     models::SportsStandPieces,
+     kStandLaid},
     {"SportsClubhouse",
      models::kSideOffset,
      models::kSideWidth,
      {3, 3},
      {8, 6},
      8,
+     models::kPavedTop,
      models::SportsClubhouseGround,
-     models::SportsClubhousePieces},
+     models::SportsClubhousePieces,
+     kClubhouseLaid},
 };
 
 /// The part's origin over the site, once it is raised, such that its slab's top lies just under its ground's.
-float PartHeight() { return models::kSportsTop - kGroundOverSlab - buildings::SlabTop(); }
+float PartHeight(const PartPlan& plan) { return plan.top - kGroundOverSlab - buildings::SlabTop(); }
 /// The part template's own height, before it is raised.
-float OwnHeight() { return PartHeight() - kPartSpawnLift; }
-/// Where the part's ground is, and its kit stands, over the part's origin.
-float GroundTop() { return models::kSportsTop - PartHeight(); }
+float OwnHeight(const PartPlan& plan) { return PartHeight(plan) - kPartSpawnLift; }
+/// Where the part's ground is, and its kit stands, over the part's origin: the same for every part.
+float GroundTop() { return kGroundOverSlab + buildings::SlabTop(); }
 
 bw::models::projects::ProjectLook LookOf(const PartPlan& plan) {
     bw::models::projects::ProjectLook look;
     look.footprint = plan.slab;
     for (const SportsPiece& piece : plan.pieces()) look.kit.push_back(SportsKitPiece(piece, GroundTop()));
-    if (!plan.laid.empty()) {
-        if (plan.laid.size() != look.kit.size())
-            throw std::logic_error(
-                fmt::format("{} lays {} pieces of its kit of {}", plan.project, plan.laid.size(), look.kit.size()));
-        look.kitLaid.assign(plan.laid.begin(), plan.laid.end());
-        // Its laid places are in the part's own plan: the kit's place is straight behind the part.
-        look.kitPlace = Vec3{0, 0, -(models::kSportsDepth / 2 + kBehindOpening)};
-    }
+    if (plan.laid.size() != look.kit.size())
+        throw std::logic_error(
+            fmt::format("{} lays {} pieces of its kit of {}", plan.project, plan.laid.size(), look.kit.size()));
+    look.kitLaid.assign(plan.laid.begin(), plan.laid.end());
+    // Its laid places are in the part's own plan: the kit's place is straight behind the part.
+    look.kitPlace = Vec3{0, 0, -(models::kSportsDepth / 2 + kBehindOpening)};
     return look;
 }
 
@@ -142,7 +154,7 @@ void AddHole(Object& part, ConstructionTask& step, int queue, Vec2 hole) {
 
 /// The part's ground, solid, which is laid once its slab is poured and covers its hole.
 Object& AddGround(Object& part, const PartPlan& plan) {
-    Object& ground = part.Child("Part ground").At({0, GroundTop() - models::kSportsTop, 0}).OnLayer(layers::kBuilding);
+    Object& ground = part.Child("Part ground").At({0, GroundTop() - plan.top, 0}).OnLayer(layers::kBuilding);
     const MeshPtr mesh = plan.ground();
     ground.Add<MeshRenderer>(mesh);
     ground.Add<BoxCollider>(mesh->bounds().size(), mesh->bounds().center);
@@ -159,15 +171,6 @@ Ref<VehicleCounter> AddCounter(Object& part, const PartPlan& plan) {
     return box.Add<VehicleCounter>();
 }
 
-/// The kit's pieces wait behind the opening, in rows from the left edge of the part's share, so that none lies on
-/// another part's share.
-void PlaceKitBehindOpening(Object& part, const ConstructionTask& step, int queue, const PartPlan& plan) {
-    const Ref<Object> place = part.Find(fmt::format("{} {}/Kit/Kit place", step.taskName, queue));
-    if (!place) throw std::runtime_error(fmt::format("the kit of {} has no place for its pieces", plan.project));
-    place->transform().SetLocalPosition(
-        {kKitRowHalf - plan.width / 2 + kShareMargin / 2, 0, -(models::kSportsDepth / 2 + kBehindOpening)});
-}
-
 /// The slot that a builder has just added for that listing of the step.
 MonoTask& SlotOf(Object& part, const ConstructionTask& step, int queue) {
     return *part.Find(fmt::format("{} {}", step.taskName, queue))->Get<MonoTask>();
@@ -175,7 +178,7 @@ MonoTask& SlotOf(Object& part, const ConstructionTask& step, int queue) {
 
 void BuildPart(Object& root, const Ref<BuildingProject>& own, const PartPlan& plan) {
     const BuildingProject& project = *own;
-    root.At({plan.x, OwnHeight(), 0});
+    root.At({plan.x, OwnHeight(plan), 0});
     auto& building = root.Add<Building>();
     building.project = own;
     building.size = plan.lockRadius;
@@ -196,7 +199,6 @@ void BuildPart(Object& root, const Ref<BuildingProject>& own, const PartPlan& pl
             } else if (name == "Cleanup") {
                 buildings::AddCleanupSlot(root, *step, queue, {plan.width - kShareMargin, models::kSportsDepth});
             } else if (buildings::AddLiftedWork(root, project, *step, queue)) {
-                if (plan.laid.empty()) PlaceKitBehindOpening(root, *step, queue, plan);
                 MonoTask& kit = SlotOf(root, *step, queue);
                 kit.resetVehiclesOnInit = true;
                 kit.vCounter = counter;

@@ -169,5 +169,52 @@ TEST_F(LandmarkWorksTest, EachPartOfTheSportsGroundDigsItsOwnHoleAndKeepsItsClea
     }
 }
 
+TEST_F(LandmarkWorksTest, TheSportsKitsPiecesLieOffThePitchAndEveryPlaceAndEachPieceRestsOnTheOneUnderIt) {
+    const Ref<SpecialBuildingProject> ground = Folders::Find<SpecialBuildingProject>("SportsGround", Folders::kLandmarks);
+    ASSERT_TRUE(ground);
+    Object& site = Object::Create("Sports ground");
+    site.SetActive(false);
+    std::vector<Ref<Object>> parts;
+    for (int index = 0; index < Count(ground->templatesNames); ++index) parts.push_back(ground->GetTemplate(index).Instantiate(site));
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().z < b.max().z && b.min().z < a.max().z;
+    };
+    // What a piece waiting on the ground must keep off: the raised pitch, every place that a kit sets, and every other
+    // part's share that is cleared of vehicles.
+    const Bounds pitch = Bounds::FromMinMax({-18, 0, -12}, {18, 1, 12});
+    std::vector<Bounds> places;
+    for (const Ref<Object>& part : parts)
+        for (const Ref<Object> target : part->GetInChildren<BuildingWithTemplates>(Inactive::Include)->targets)
+            places.push_back(target->Get<MeshRenderer>()->bounds());
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        SCOPED_TRACE(ground->templatesNames[index]);
+        const Ref<BuildingWithTemplates> kit = parts[index]->GetInChildren<BuildingWithTemplates>(Inactive::Include);
+        const Vec3 place = kit->customSpawnPoint->transform().position();
+        for (const Ref<SnappableObject>& piece :
+             kit->templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include)) {
+            const Bounds shape = piece->Get<BoxCollider>()->bounds();
+            const Bounds laid{shape.center + place, shape.extents};
+            SCOPED_TRACE(piece->object().name);
+            EXPECT_FALSE(overlap(laid, pitch)) << "it lies on the pitch";
+            for (const Bounds& other : places) EXPECT_FALSE(overlap(laid, other)) << "it lies on a place";
+            for (std::size_t other = 0; other < parts.size(); ++other) {
+                if (other == index) continue;
+                const Ref<FinishConstruction> cleanup = parts[other]->GetInChildren<FinishConstruction>(Inactive::Include);
+                EXPECT_FALSE(overlap(laid, cleanup->Get<BoxCollider>()->bounds()))
+                    << "it lies where " << ground->templatesNames[other] << " is cleared";
+            }
+        }
+        // A piece is solid as its whole box: one set later over another comes down onto the other's box.
+        const auto& targets = kit->targets;
+        for (std::size_t lower = 0; lower < targets.size(); ++lower)
+            for (std::size_t upper = lower + 1; upper < targets.size(); ++upper) {
+                const Bounds a = targets[upper]->Get<MeshRenderer>()->bounds();
+                const Bounds b = targets[lower]->Get<MeshRenderer>()->bounds();
+                if (!overlap(a, b)) continue;
+                EXPECT_GE(a.min().y, b.max().y - 0.05f) << targets[upper]->name << " over " << targets[lower]->name;
+            }
+    }
+}
+
 } // namespace
 } // namespace bw
