@@ -38,7 +38,7 @@ constexpr float kHoleBoxHeight = 4; ///< Metres: the box reaches well below the 
 constexpr float kWatchedHeight = 8; ///< Metres above the ground that a part's boxes reach.
 constexpr float kShareMargin = 1;   ///< Metres of a part's share that its clean-up leaves to its neighbours.
 constexpr float kBehindOpening = 2; ///< Metres behind the opening to the kit's place, from which its pieces are laid.
-/// Metres that the part's ground stands over its slab, so that the slab does not show through it.
+/// Metres that the pitch's ground stands over its slab, so that the slab does not show through it.
 constexpr float kGroundOverSlab = 0.01f;
 
 /// Where a part stands along the opening, what it digs and pours, and what it puts up.
@@ -109,17 +109,18 @@ const PartPlan kParts[] = {
      kClubhouseLaid},
 };
 
-/// The part's origin over the site, once it is raised, such that its slab's top lies just under its ground's.
-float PartHeight(const PartPlan& plan) { return plan.top - kGroundOverSlab - buildings::SlabTop(); }
+/// The part's origin over the site, once it is raised, such that its slab's top lies just under the pitch's ground: a
+/// paved ground lies lower, and its slab stands up inside the footprint of what its kit sets on it.
+float PartHeight() { return models::kSportsTop - kGroundOverSlab - buildings::SlabTop(); }
 /// The part template's own height, before it is raised.
-float OwnHeight(const PartPlan& plan) { return PartHeight(plan) - kPartSpawnLift; }
-/// Where the part's ground is, and its kit stands, over the part's origin: the same for every part.
-float GroundTop() { return kGroundOverSlab + buildings::SlabTop(); }
+float OwnHeight() { return PartHeight() - kPartSpawnLift; }
+/// Where the part's ground is, and its kit stands, over the part's origin.
+float GroundTop(const PartPlan& plan) { return plan.top - PartHeight(); }
 
 bw::models::projects::ProjectLook LookOf(const PartPlan& plan) {
     bw::models::projects::ProjectLook look;
     look.footprint = plan.slab;
-    for (const SportsPiece& piece : plan.pieces()) look.kit.push_back(SportsKitPiece(piece, GroundTop()));
+    for (const SportsPiece& piece : plan.pieces()) look.kit.push_back(SportsKitPiece(piece, GroundTop(plan)));
     if (plan.laid.size() != look.kit.size())
         throw std::logic_error(
             fmt::format("{} lays {} pieces of its kit of {}", plan.project, plan.laid.size(), look.kit.size()));
@@ -154,7 +155,7 @@ void AddHole(Object& part, ConstructionTask& step, int queue, Vec2 hole) {
 
 /// The part's ground, solid, which is laid once its slab is poured and covers its hole.
 Object& AddGround(Object& part, const PartPlan& plan) {
-    Object& ground = part.Child("Part ground").At({0, GroundTop() - plan.top, 0}).OnLayer(layers::kBuilding);
+    Object& ground = part.Child("Part ground").At({0, -PartHeight(), 0}).OnLayer(layers::kBuilding);
     const MeshPtr mesh = plan.ground();
     ground.Add<MeshRenderer>(mesh);
     ground.Add<BoxCollider>(mesh->bounds().size(), mesh->bounds().center);
@@ -178,7 +179,7 @@ MonoTask& SlotOf(Object& part, const ConstructionTask& step, int queue) {
 
 void BuildPart(Object& root, const Ref<BuildingProject>& own, const PartPlan& plan) {
     const BuildingProject& project = *own;
-    root.At({plan.x, OwnHeight(plan), 0});
+    root.At({plan.x, OwnHeight(), 0});
     auto& building = root.Add<Building>();
     building.project = own;
     building.size = plan.lockRadius;
