@@ -67,10 +67,10 @@ constexpr bw::models::projects::Laid kPitchLaid[] = {
     {{-27, -17}, 0}, {{27, -17}, 0}, {{-17, -30}, 0}, {{17, -30}, 0}, {{-28, 20}, 180}, {{28, 20}, 180},
 };
 
-/// The stand's pieces, each turned to lie along the opening: the tiers behind the opening, the roof in front of it,
-/// each straight across from its place. A crane behind the stand, and then one in front of it, reaches each and its
-/// place, and it comes round the pieces' ends from the side of the ground.
-constexpr bw::models::projects::Laid kStandLaid[] = {{{1.5f, -19.4f}, 90}, {{1.5f, 20}, 90}};
+/// The stand's pieces, each turned to lie along the opening: the tiers behind the opening, off towards the end of the
+/// ground, clear of where the crane stands after the pitch's kit; the roof in front of the opening. A crane behind the
+/// stand, and then one in front of it, reaches each and its place, and it comes round the pieces' ends.
+constexpr bw::models::projects::Laid kStandLaid[] = {{{-6, -19.4f}, 90}, {{1.5f, 20}, 90}};
 /// The clubhouse's pieces: the house in front of its place, off towards the end of the ground, and the roof turned at
 /// that end, beside the house's place. A crane in front of the house, on its paved ground, reaches each and its place,
 /// and it comes in from the front between the house and the pitch.
