@@ -98,10 +98,9 @@ constexpr EveryJob kStopping[] = {
     // bed in the zone; laid. The clean-up: the base has no free parking bay left for the mobile crane, the last machine
     // home.
     {"Pipeline1", {}, "Pipeline"},
-    // The pitch dug and poured; its kit: the crane, driving round the pitch's end to the first goal, is caught with its
-    // outriggers' beams against the raised pitch and finds no way on. When it gets by, it sets the whole kit, and the
-    // stand is dug and poured; then the stand's kit: its tiers and roof are laid in rows as a lot's kit is, the roof
-    // over the finished pitch, and the crane finds no place from which it reaches both a piece and its place.
+    // The pitch dug, poured and its kit set; the stand dug, poured and its kit set. The stand's clean-up: the base has
+    // no free parking bay left for the mobile crane. Beyond it, with the earlier steps skipped: the clubhouse's house
+    // is set, and the crane, leaving that place for the roof's, is caught against the pitch's north-east mast.
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured; the bricks' delivery, of six pallets for its two storeys: at the products store, with two on the
     // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each
