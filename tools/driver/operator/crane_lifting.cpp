@@ -50,7 +50,7 @@ constexpr float kPlaceSpare = 0.5f;  ///< Metres of reach and of the boom head's
 constexpr float kFenceRoom = 1.5f;   ///< Metres from the fence to the carrier's middle line.
 constexpr float kGateHalfWidth = 4;  ///< Metres.
 constexpr float kInTheGate = 6;      ///< Metres beyond the fence that a carrier coming in through the gate reaches.
-constexpr float kBeamsRoom = 1.2f;   ///< Metres between its outriggers' beams and a raised ground beside its way.
+constexpr float kBeamsRoom = 0.9f;   ///< Metres between its outriggers' beams and a raised ground beside its way.
 /// Places with as many lifts in reach that it tries for a way that keeps clear of everything still to be built, once
 /// it has one that only keeps it from walling itself in.
 constexpr int kMoreForAWayOut = 25;
