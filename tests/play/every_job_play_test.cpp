@@ -84,6 +84,7 @@ constexpr EveryJob kPlayed[] = {
     {"Contract1", "ContractRoof", "ContractRoof"},
     {"Contract3", "ContractCellar", "ContractCellar"},
     {"Lot1", "ApartmentBlock", "ApartmentBlock"},
+    {"Pipeline1", {}, "Pipeline"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
@@ -94,10 +95,6 @@ constexpr EveryJob kStopping[] = {
     // The dig: the heavy excavator, taken for the large pit, drives out of the base across the front row's bays into a
     // parked truck, backs off it, and is then caught against an oncoming car on the street outside the gate.
     {"Church", {}, "Church"},
-    // Dug; the pipes brought in three trips of the flatbed, the company's forklift setting each load down beside the
-    // bed in the zone; laid. The clean-up: the base has no free parking bay left for the mobile crane, the last machine
-    // home.
-    {"Pipeline1", {}, "Pipeline"},
     // The pitch dug and poured; its kit: the crane, driving round the pitch's end to the first goal, is caught with its
     // outriggers' beams against the raised pitch and finds no way on. When it gets by, it sets the whole kit, and the
     // stand is dug and poured; then the stand's kit: its tiers and roof are laid in rows as a lot's kit is, the roof
