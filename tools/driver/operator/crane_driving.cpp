@@ -125,20 +125,12 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
     constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
     constexpr float kBrakeAbove = 1;                                              // Metres a second.
     constexpr float kLookAhead = 6, kPassedWithin = 10;                           // Metres.
-    constexpr float kTurnIn = 0.6f; // Of the way along each lane that an arc of its tightest turn takes.
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[i];
         const bool last = i + 1 == points.size();
         // It slows down before a crossroads where it turns, or it runs wide of the corner and off the road.
         const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
-        const float bend = last ? 0 : std::abs(Bend(point - from, points[i + 1] - point));
-        const bool corner = bend > kCorner;
-        // And it turns in before the corner by part of what an arc of its tightest turn from lane to lane takes:
-        // turned only at the corner, it runs wide by most of that turn, off the road and into what stands beside it;
-        // turned in by all of it, its inner side and its back wheels cut across the kerb.
-        const float turnIn = corner ? kTurnIn * ShapeOf(vehicle, 0).turnRadius * std::tan(bend / 2 * kDegToRad) : 0;
-        const float passing =
-            last ? kArrived : std::max(kPassing, std::min({turnIn, Plan(from, point), Plan(point, points[i + 1])}));
+        const bool corner = !last && std::abs(Bend(point - from, points[i + 1] - point)) > kCorner;
         if (last) {
             if (const float backing = BackingToReach(vehicle, point); backing > 0) {
                 constexpr float kRoomToSpare = 2; // Metres.
@@ -162,7 +154,7 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
             [&] {
                 const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, aim());
                 const bool behind = std::abs(BearingTo(vehicle, point)) > 90;
-                if (distance < passing || (distance < kNearBy && behind)) return true;
+                if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && behind)) return true;
                 // A point on the way that it has come abreast of is passed, though a wide bend took it a little off.
                 if (!last && i > 0 && laneLength > 0 && along() >= laneLength && distance < kPassedWithin) return true;
                 const float limit = last && distance < kSlowFrom   ? kCreep
