@@ -94,9 +94,11 @@ constexpr EveryJob kStopping[] = {
     // The dig: the heavy excavator, taken for the large pit, drives out of the base across the front row's bays into a
     // parked truck, backs off it, and is then caught against an oncoming car on the street outside the gate.
     {"Church", {}, "Church"},
-    // Dug; the pipes brought in three trips of the flatbed, the company's forklift setting each load down beside the
-    // bed in the zone; laid. The clean-up: the base has no free parking bay left for the mobile crane, the last machine
-    // home.
+    // Dug, its pipes brought in three trips and laid, and paid once the crane leaves the trench; then the crane, on its
+    // way home, turns only at the middle of the ring's T-junction south of the avenue, runs wide of the corner onto
+    // the plot beside it and is caught against a house. Turned in before the corner, it gets home and parks, and the
+    // run passes; but the earlier arrival that that gives the cabin's roof delivery leaves the store's forklift short
+    // of the flatbed's bed.
     {"Pipeline1", {}, "Pipeline"},
     // The pitch dug, poured and its kit set; the stand dug, poured and its kit set. The stand's clean-up: the base has
     // no free parking bay left for the mobile crane. Beyond it, with the earlier steps skipped: the clubhouse's house

@@ -78,7 +78,11 @@ void BuildTowerCraneVehicle(Object& root) {
     base.SetKinematic(true); // A machine that stands still holds fast.
     erected.Child("Foot").At({0, 0.5f, 0}).OnLayer(layers::kVehicle).Add<BoxCollider>(Vec3{4.2f, 1, 4.2f});
     erected.Child("Mast").At({0, tower::kMastHeight / 2, 0}).OnLayer(layers::kVehicle).Add<BoxCollider>(Vec3{1.7f, tower::kMastHeight - 2, 1.7f});
-    root.Find(tower::kPacked)->Child("Stack").At({0, 0.9f, 0}).OnLayer(layers::kVehicle).Add<BoxCollider>(Vec3{10, 1.8f, 10});
+    root.Find(tower::kPacked)
+        ->Child("Stack")
+        .At({0, tower::kPackedHeight / 2, 0})
+        .OnLayer(layers::kVehicle)
+        .Add<BoxCollider>(Vec3{2 * tower::kPackedHalfWidth, tower::kPackedHeight, 2 * tower::kPackedHalfLength});
 
     auto& crane = root.Add<StaticCrane>();
     crane.type = Vehicle::VehicleType::Crane;

@@ -179,7 +179,8 @@ MeshPtr Office(Color walls) {
 void BuildBase(Object& base) {
     AddSolid(base, "Garage", {-18, 0, -33}, 0, Hall({32, 8, 14}, kCream, kSlate));
     AddSolid(base, "Office", {24, 0, -35}, 0, Office(kOffWhite));
-    AddSolid(base, "Fuel", {33, 0, 2}, 90, Stack({3, 2.2f, 1.6f}, kYellow));
+    // Against the fence beyond the back row's end, off the lane down which machines come round into the bays.
+    AddSolid(base, "Fuel", {36, 0, -16}, 90, Stack({3, 2.2f, 1.6f}, kYellow));
 }
 
 void BuildStore(Object& store) {

@@ -131,6 +131,15 @@ TEST_F(TownLevelTest, TheBaseHasAFreeBayForEveryVehicleAndLeavesItsOpenGroundCle
         EXPECT_FALSE(
             Physics::Raycast(bay.position.WithY(kGroundHeight + kAbove), kDown, kAbove - 0.2f, solid, Triggers::Ignore))
             << "something stands in the bay";
+        // Nor in the way of a machine that comes round into it from the lane between the rows.
+        constexpr Vec3 kLane{town::kParkingBaySize.x / 2, 1.5f, 4};
+        const Vec3 inBase = base.ToLocal(bay.position);
+        const float outwards = inBase.z > 0 ? -1.0f : 1.0f;
+        const Vec3 lane = base.ToWorld({inBase.x, 0, inBase.z + outwards * (town::kParkingBaySize.y / 2 + kLane.z)});
+        EXPECT_TRUE(Physics::OverlapBox({lane.WithY(kGroundHeight + 0.2f + kLane.y), bay.rotation}, kLane, solid,
+                                        Triggers::Ignore)
+                        .empty())
+            << "something stands in front of the bay";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "driver/operator/clear_lot.h"
 
 #include "content/town/layout.h"
+#include "driver/operator/carrier_way.h"
 #include "driver/operator/crane_driving.h"
 #include "driver/operator/bed_hands.h"
 #include "driver/operator/crane_hands.h"
@@ -10,8 +11,11 @@
 #include "driver/operator/haul.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/find.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/layers.h"
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/excavator/excavator.h"
@@ -72,20 +76,54 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
 
 Vec3 GateOutside(const OnMapArea& site) { return site.transform().TransformPoint({0, 0, site.fieldBounds + 8}); }
 
-/// From a place by the road, such as outside the lot's gate, along the roads to a free parking bay in the base, which
-/// it drives into from the base's open middle. Left anywhere else in the base, a machine would stand in the way of the
-/// others' comings and goings. A machine that turns too wide for two corners in the lane between the rows goes
-/// `straightToTheBay`.
-std::vector<Vec3> RoadHome(Vec3 from, bool straightToTheBay = false) {
+Ref<Transform> FreeBay() {
+    const Ref<MainBase> yard = FindFirst<MainBase>();
+    const Ref<Transform> bay = yard ? yard->GetVehicleSpawnPoint() : nullptr;
+    if (!bay) throw CommandError("the base has no free parking bay");
+    return bay;
+}
+
+/// From a place by the road, such as outside the lot's gate, along the roads into the base, to the open ground inside
+/// its gate.
+std::vector<Vec3> RoadIntoTheBase(Vec3 from) {
     const town::Place& base = Base();
     const Vec3 baseOutside = base.ToWorld({0, 0, base.size.y / 2 + 6});
     std::vector<Vec3> way{from};
     std::ranges::copy(RoadRoute(from, baseOutside), std::back_inserter(way));
     way.push_back(baseOutside);
     way.push_back(base.ToWorld({0, 0, base.size.y / 2 - 6}));
-    const Ref<MainBase> yard = FindFirst<MainBase>();
-    const Ref<Transform> bay = yard ? yard->GetVehicleSpawnPoint() : nullptr;
-    if (!bay) throw CommandError("the base has no free parking bay");
+    return way;
+}
+
+/// The base's ground within its fence and in its gate, clear of what stands on it: the machines parked there and its
+/// buildings.
+DrivingRoom BaseRoom(const Vehicle& driven) {
+    // Its wheels keep off the fence, which the room's edge stands for; a bay at the end of a row lies beside it.
+    constexpr float kFenceRoom = 0.5f, kHeight = 10, kGateHalfWidth = 6, kOutOfTheGate = 12; // Metres.
+    const town::Place& base = Base();
+    const Vec3 middle = base.ToWorld({}).WithY(town::kGroundHeight + kHeight / 2 + 0.3f);
+    const LayerMask solid = LayerMask::All().Without({layers::kGround, layers::kTrafficOutline, layers::kTraffic});
+    const Vec2 within = base.size / 2 - Vec2{1, 1};
+    DrivingRoom room;
+    for (const Ref<Collider>& collider : Physics::OverlapBox({middle, Quat::Yaw(base.yaw)},
+                                                             {within.x, kHeight / 2, within.y}, solid,
+                                                             Triggers::Ignore))
+        if (collider && collider->GetInParents<Vehicle>().get() != &driven) room.around.push_back(collider->bounds());
+    room.drivable = [&base](Vec3 point) {
+        const Vec3 local = base.ToLocal(point);
+        const Vec2 inner = base.size / 2 - Vec2{kFenceRoom, kFenceRoom};
+        const bool inTheGate = std::abs(local.x) < kGateHalfWidth && local.z < base.size.y / 2 + kOutOfTheGate;
+        return std::abs(local.x) < inner.x && local.z > -inner.y && (local.z < inner.y || inTheGate);
+    };
+    return room;
+}
+
+/// From a place by the road along the roads to a free parking bay in the base, which it drives into from the base's
+/// open middle. Left anywhere else in the base, a machine would stand in the way of the others' comings and goings.
+std::vector<Vec3> RoadHome(Vec3 from) {
+    const town::Place& base = Base();
+    std::vector<Vec3> way = RoadIntoTheBase(from);
+    const Ref<Transform> bay = FreeBay();
     // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
     const Vec3 inBase = base.ToLocal(bay->position());
     const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
@@ -93,7 +131,7 @@ std::vector<Vec3> RoadHome(Vec3 from, bool straightToTheBay = false) {
     // Down the gate's lane into the open middle first, and only there across to the bay: a straight line from the
     // gate to a bay's approach would cut through the row of bays between the gate and the middle, and whatever is
     // parked in them.
-    if (!straightToTheBay) way.push_back(base.ToWorld({0, 0, approach}));
+    way.push_back(base.ToWorld({0, 0, approach}));
     way.push_back(base.ToWorld({inBase.x, 0, approach}));
     way.push_back(base.ToWorld({inBase.x, 0, inBase.z}));
     return way;
@@ -106,7 +144,13 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
         CraneHands arm(op, *crane);
         if (DriveCraneOffTheSite(op, *crane, arm, site)) {
             op.Doing("driving the " + vehicle.object().name + " back to the base");
-            DriveCarrierThrough(op, vehicle, RoadHome(GateOutside(site), true));
+            const Ref<Transform> bay = FreeBay();
+            DriveCarrierThrough(op, vehicle, RoadIntoTheBase(GateOutside(site)));
+            // Into its bay as a driver brings a long truck in, backing where it must: a bay at the end of a row
+            // leaves it no room to come round into it from the lane.
+            CraneHands parking(op, *crane);
+            if (!DriveCraneInto(op, *crane, parking, BaseRoom(vehicle), bay->position()))
+                throw CommandError("the crane finds no way into its bay");
             return;
         }
         // Hemmed in by what it set, it backs out straight the way that it drove in, as far as it can, and turns there.

@@ -250,7 +250,9 @@ Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
             const float left = driver::PlanDistance(carrier, line.back());
             // At the end of the line, or past it, though off to the side: then it is planned on from where it stands.
             if (progress >= total - kArrived && left < kArrived) return true;
-            if (left < kOvershot && std::abs(BearingTo(carrier, line.back())) > 90) return true;
+            // Past it, near its end: a leg that comes round in a loop passes close behind its end as it begins.
+            const bool nearTheEnd = total - progress < 2 * kOvershot;
+            if (nearTheEnd && left < kOvershot && std::abs(BearingTo(carrier, line.back())) > 90) return true;
             if (progress >= total) return true;
             const float off = BearingTo(carrier, aim);
             const float limit = left < kSlowFrom ? kCreep : std::abs(off) > kSharp ? kBend : kOnSite;

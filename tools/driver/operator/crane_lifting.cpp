@@ -206,6 +206,15 @@ std::vector<Bounds> StandingOn(const OnMapArea& site, const Vehicle& carrier) {
     return standing;
 }
 
+/// Whether the carrier jumped on its leg, from one of the points that it passed to the next or to where it stopped,
+/// farther than it drives in a moment.
+bool MovedByTheGame(const Leg& driven, Vec3 stopped) {
+    constexpr float kJump = 3; // Metres.
+    const auto jump = [](Vec3 a, Vec3 b) { return Plan(a, b) > kJump; };
+    return std::ranges::adjacent_find(driven.points, jump) != driven.points.end() ||
+           (!driven.points.empty() && jump(driven.points.back(), stopped));
+}
+
 /// Leaves its place the way that it came as far as the way begins, and drives the way, which is remembered, so that it
 /// can leave the next place so too. Where it stops after a leg is not quite where the plan had it, or something held
 /// it up: the rest is planned again from there, as a driver looks round and corrects.
@@ -232,8 +241,15 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         const Leg& leg = move.leg;
         moves.erase(moves.begin());
         Driven drove = DriveLeg(to.op, to.crane, leg);
-        if (move.leaves && drove.arrived) driven.pop_back();
-        else driven.push_back(std::move(drove.leg));
+        if (MovedByTheGame(drove.leg, to.crane.transform().position())) {
+            // Put elsewhere, as a site that ends moves what stands on it: the way by which it came leads back no more.
+            driven.clear();
+            drove.arrived = false;
+        } else if (move.leaves && drove.arrived) {
+            driven.pop_back();
+        } else {
+            driven.push_back(std::move(drove.leg));
+        }
         const Placing now{to.crane.transform().position(), Flat(to.crane.transform().forward())};
         const Vec3 end = leg.points.back(), before = leg.points[leg.points.size() - 2];
         const Vec3 planned = Flat(leg.reverse ? before - end : end - before);
@@ -536,6 +552,21 @@ bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnM
     if (!way) return false;
     op.Doing("driving the " + crane.object().name + " off the site");
     DriveToPlace({op, crane, arm, shape, {}, {&room, &room}, out, frontOut}, *way, starts[way->start].keep);
+    return true;
+}
+
+bool DriveCraneInto(Operator& op, Crane& crane, CraneHands& arm, const DrivingRoom& room, Vec3 place) {
+    constexpr float kAtThePlace = 1; ///< Metres of its middle from the place.
+    arm.Work(false);
+    const CarrierShape shape = ShapeOf(crane, 0);
+    const auto at = [place](Vec3 middle) { return Plan(middle, place) < kAtThePlace ? 0 : -1; };
+    const auto there = [&] { return at(crane.transform().position()) == 0; };
+    if (there()) return true;
+    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true);
+    const std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, at).front();
+    if (!way) return false;
+    op.Doing("driving the " + crane.object().name + " into its place");
+    DriveToPlace({op, crane, arm, shape, {}, {&room, &room}, at, there}, *way, starts[way->start].keep);
     return true;
 }
 

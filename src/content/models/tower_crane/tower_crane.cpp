@@ -85,16 +85,27 @@ MeshPtr HookBlock() {
     });
 }
 
-/// What the dealer brings: mast sections on timbers, the jib folded beside them, and the weights.
+/// What the dealer brings, laid within one parking bay: two mast sections on timbers with the third on top of them,
+/// the jib on timbers of its own beside them, and the weights in front. Wider, it would take the bays on either side.
 MeshPtr PackedParts() {
     return Cached("tower crane packed", [](Model& m) {
-        for (int i = 0; i < 3; ++i) {
-            const float x = -2.2f + 1.9f * float(i);
-            m.Box({x, 0.06f, 0}, {1.8f, 0.12f, 0.2f}, kWood, Model::kSharp);
-            m.Lattice({x, 0.12f + kMastSide / 2, -3}, {x, 0.12f + kMastSide / 2, 3}, {kMastSide, kMastSide}, 3, kChord, kPaint);
-        }
-        m.Lattice({3.4f, 0.7f, -5}, {3.4f, 0.7f, 5}, {kJibWidth, kJibDepth}, 6, kChord, kPaint);
-        for (int i = 0; i < 2; ++i) m.Box({-4.3f, 0.45f, -1.5f + 1.2f * float(i)}, {1.8f, 0.9f, 0.5f}, kWeight, 0.03f);
+        constexpr float kTimber = 0.12f, kGap = 0.05f, kMastLength = 6, kPackedJib = 10;
+        constexpr float kPair = 2 * kMastSide + kGap;
+        constexpr float kMastsX = -kPackedHalfWidth + kPair / 2, kJibX = kPackedHalfWidth - kJibWidth / 2;
+        constexpr float kMastsFrom = -kPackedHalfLength, kMastsTo = kMastsFrom + kMastLength;
+        constexpr float kJibFrom = kPackedHalfLength - kPackedJib;
+        for (const float z : {kMastsFrom + 0.5f, kMastsFrom + kMastLength / 2, kMastsTo - 0.5f})
+            m.Box({kMastsX, kTimber / 2, z}, {kPair, kTimber, 0.2f}, kWood, Model::kSharp);
+        for (const float z : {kJibFrom + 0.5f, 0.0f, kPackedHalfLength - 0.5f})
+            m.Box({kJibX, kTimber / 2, z}, {kJibWidth, kTimber, 0.2f}, kWood, Model::kSharp);
+        const float low = kTimber + kMastSide / 2, apart = (kMastSide + kGap) / 2;
+        for (const Vec3 at : {Vec3{kMastsX - apart, low, 0}, Vec3{kMastsX + apart, low, 0},
+                              Vec3{kMastsX, low + kMastSide, 0}})
+            m.Lattice(at.WithZ(kMastsFrom), at.WithZ(kMastsTo), {kMastSide, kMastSide}, 3, kChord, kPaint);
+        const float jibY = kTimber + kJibDepth / 2;
+        m.Lattice({kJibX, jibY, kJibFrom}, {kJibX, jibY, kPackedHalfLength}, {kJibWidth, kJibDepth}, 6, kChord, kPaint);
+        for (int i = 0; i < 2; ++i)
+            m.Box({kMastsX, 0.45f, kMastsTo + 1.2f * float(i + 1)}, {1.8f, 0.9f, 0.5f}, kWeight, 0.03f);
         m.DarkenTowards(0, 0.8f, 0.72f);
     });
 }

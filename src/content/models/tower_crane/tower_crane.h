@@ -26,6 +26,10 @@ inline constexpr float kJibLength = 26;      ///< From the mast's axis.
 inline constexpr float kTrolleyNearest = 4;  ///< How close to the mast the trolley runs.
 inline constexpr float kStowedRope = 2;      ///< Metres below the trolley.
 inline constexpr float kCabEyeHeight = 1.5f; ///< Above the slewing ring.
+// Packed, its parts lie within a parking bay, along its z.
+inline constexpr float kPackedHalfWidth = 2.2f;
+inline constexpr float kPackedHalfLength = 5.5f;
+inline constexpr float kPackedHeight = 3.4f; ///< Two mast sections on timbers, and the third on top.
 
 void BuildTowerCrane(Object& root);
 Template TowerCrane();

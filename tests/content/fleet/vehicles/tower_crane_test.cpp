@@ -1,6 +1,9 @@
 #include "../fleet_fixture.h"
 #include "content/fleet/trucks.h"
 #include "content/models/tower_crane/tower_crane.h"
+#include "content/town/places.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/physics/rigidbody.h"
 #include "game/machines/crane/cranes_arm.h"
 #include "game/machines/crane/static_crane.h"
@@ -17,6 +20,16 @@ TEST_F(FleetTest, TheTowerCraneSlewsRunsItsTrolleyAndWindsItsHookAndPacksAway) {
     Wait(1);
     EXPECT_FALSE(crane.isUnpacked) << "Away from a site it is packed";
     EXPECT_TRUE(crane.parts->activeSelf());
+    // Packed at the base, what shows of it and what is solid keep within its parking bay, clear of those beside it.
+    const Vec3 bay{town::kParkingBaySize.x / 2, 0, town::kParkingBaySize.y / 2};
+    const auto withinTheBay = [&](const Bounds& box) {
+        const Vec3 low = box.min() - root.transform().position(), high = box.max() - root.transform().position();
+        return low.x >= -bay.x && high.x <= bay.x && low.z >= -bay.z && high.z <= bay.z;
+    };
+    for (const Ref<MeshRenderer>& shown : crane.parts->GetAllInChildren<MeshRenderer>())
+        EXPECT_TRUE(withinTheBay(shown->bounds())) << shown->object().Path();
+    for (const Ref<Collider>& solid : crane.parts->GetAllInChildren<Collider>())
+        EXPECT_TRUE(withinTheBay(solid->bounds())) << solid->object().Path();
     crane.Convert(true); // As a site's slot erects it.
     EXPECT_TRUE(crane.isWorking) << "Erected, it is always at work";
     EXPECT_TRUE(crane.fullCrane->activeSelf());
