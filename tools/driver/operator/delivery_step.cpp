@@ -306,6 +306,19 @@ void DriveLoadOnto(Operator& op, Vehicle& truck, const OnMapArea& site, Vec3 tar
     DriveOntoSite(op, truck, site, target);
 }
 
+/// Whether the zone, with what it counts already, has all that it needs once the load is in it.
+bool CompletedBy(const ProductDeliveryTask& zone, const RefList<DragableObject>& load) {
+    for (int i = 0; i < Count(zone.products); ++i) {
+        const Ref<Product> product = zone.products[std::size_t(i)];
+        const auto brought = std::ranges::count_if(load, [&](const Ref<DragableObject>& piece) {
+            const Ref<DragableProduct> carried = piece.As<DragableProduct>();
+            return carried && carried->product == product && !Contains(zone.setOfProducts, carried);
+        });
+        if (Missing(zone, i) > int(brought)) return false;
+    }
+    return true;
+}
+
 /// Whether the zone counts every piece of the load.
 bool AllCounted(const ProductDeliveryTask& zone, const RefList<DragableObject>& load) {
     return std::ranges::all_of(load, [&](const Ref<DragableObject>& piece) {
@@ -385,10 +398,14 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
         op.SwitchTo(*forklift);
         op.Doing("driving the forklift to the site");
         // To the side where the load lies, so that it need not go round the truck, some metres out: with room to turn
-        // to the load.
+        // to the load. Beside the bed's rear, which faces the gate that the truck came in by: its front reaches in
+        // towards the slab, whose edge a forklift's small wheels do not climb.
         const float aside = side(load.front()->transform().position()) ? 7.0f : -7.0f;
-        const Vec3 stand = bed.OnFloor(0.5f, 0.5f) + right * aside;
-        DriveOntoSite(op, *forklift, site, site.transform().InverseTransformPoint(stand));
+        const Vec3 stand = bed.OnFloor(0.5f, 0) + right * aside;
+        // In at the gate along the roads, and from there as a forklift is driven, by its steered rear.
+        constexpr float kInside = 4; // Metres inside the gate.
+        DriveOntoSite(op, *forklift, site, {0, 0, site.fieldBounds - kInside});
+        forks.DriveThrough({stand});
     }
     const float ground = site.transform().position().y;
     // All of the forklift's side first; of a side, what lies on top before what it lies on.
@@ -512,6 +529,11 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
     constexpr int kMostTrips = 8;
     for (int trip = 0; trip < kMostTrips && watched && !AllDelivered(*watched); ++trip) {
         LoadAtYard(op, zone, *truck);
+        // A load that leaves the zone short brings the company's forklift after it, to work round the truck. The
+        // earlier steps' machines go home before the truck comes, as a player clears the ground for a delivery: going
+        // once it stands in the zone, they would have to squeeze past it.
+        if (!CompletedBy(*watched, BedHands(op, *truck).bed().cargoDragableObj))
+            DriveMachinesOffTheLot(op, SiteOf(zone), truck.get());
         CarryToZone(op, zone, *truck);
         BedHands(op, *truck).SetOpen(true);
         op.Doing("waiting for the load to be counted");
