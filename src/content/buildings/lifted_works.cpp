@@ -48,10 +48,10 @@ constexpr float kSlotInset = 0.9f; ///< Metres from a wall's face to the pallets
 
 /// Where each kind of delivery lays its zone, on the lot's front edge and clear of the slab: zones never overlap. A
 /// truck that brings its load over the zone from the gate reaches in towards the slab with its cab, so a deep slab
-/// pushes the zone out towards the gate, where the cab stays off the slab's edge.
+/// pushes the zone out towards the gate, until the cab stops at the slab's edge.
 Vec3 ZonePlace(std::string_view step, float slabDepth) {
     constexpr float kFront = 9;        ///< Metres in front of the lot's middle, at the least.
-    constexpr float kCabReach = 6.5f; ///< Metres from the middle of a flatbed's load to the front of its cab, and some.
+    constexpr float kCabReach = 5.5f; ///< Metres from the middle of a flatbed's load to the front of its cab.
     const float z = std::max(kFront, slabDepth / 2 + kCabReach);
     return {step == "RoofDelivery" ? 7.0f : -7.0f, 0, z};
 }

@@ -306,16 +306,13 @@ void DriveLoadOnto(Operator& op, Vehicle& truck, const OnMapArea& site, Vec3 tar
     DriveOntoSite(op, truck, site, target);
 }
 
-/// Whether the zone, with what it counts already, has all that it needs once the load is in it.
-bool CompletedBy(const ProductDeliveryTask& zone, const RefList<DragableObject>& load) {
-    for (int i = 0; i < Count(zone.products); ++i) {
-        const Ref<Product> product = zone.products[std::size_t(i)];
-        const auto brought = std::ranges::count_if(load, [&](const Ref<DragableObject>& piece) {
-            const Ref<DragableProduct> carried = piece.As<DragableProduct>();
-            return carried && carried->product == product && !Contains(zone.setOfProducts, carried);
-        });
-        if (Missing(zone, i) > int(brought)) return false;
-    }
+/// Whether the load brings all that the zone still lacks.
+bool Completes(const ProductDeliveryTask& zone, const RefList<DragableObject>& load) {
+    RefList<DragableProduct> pieces;
+    for (const Ref<DragableObject>& piece : load)
+        if (const Ref<DragableProduct> product = piece.As<DragableProduct>()) pieces.push_back(product);
+    for (int i = 0; i < Count(zone.products); ++i)
+        if (Missing(zone, i) > CountOf(pieces, zone.products[std::size_t(i)])) return false;
     return true;
 }
 
@@ -402,10 +399,11 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
         // towards the slab, whose edge a forklift's small wheels do not climb.
         const float aside = side(load.front()->transform().position()) ? 7.0f : -7.0f;
         const Vec3 stand = bed.OnFloor(0.5f, 0) + right * aside;
-        // In at the gate along the roads, and from there as a forklift is driven, by its steered rear.
-        constexpr float kInside = 4; // Metres inside the gate.
-        DriveOntoSite(op, *forklift, site, {0, 0, site.fieldBounds - kInside});
-        forks.DriveThrough({stand});
+        // Along the roads to the gate, and in from there as a forklift is driven, by its steered rear.
+        constexpr float kOutside = 8, kInside = 4; // Metres from the gate.
+        const Transform& lot = site.transform();
+        DriveAlongRoadsTo(op, *forklift, lot.TransformPoint({0, 0, site.fieldBounds + kOutside}));
+        forks.DriveThrough({lot.TransformPoint({0, 0, site.fieldBounds - kInside}), stand});
     }
     const float ground = site.transform().position().y;
     // All of the forklift's side first; of a side, what lies on top before what it lies on.
@@ -529,10 +527,9 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
     constexpr int kMostTrips = 8;
     for (int trip = 0; trip < kMostTrips && watched && !AllDelivered(*watched); ++trip) {
         LoadAtYard(op, zone, *truck);
-        // A load that leaves the zone short brings the company's forklift after it, to work round the truck. The
-        // earlier steps' machines go home before the truck comes, as a player clears the ground for a delivery: going
-        // once it stands in the zone, they would have to squeeze past it.
-        if (!CompletedBy(*watched, BedHands(op, *truck).bed().cargoDragableObj))
+        // A load that leaves the zone short is taken off the bed there by the company's forklift: the machines of the
+        // earlier steps go home first, while their way out to the gate is clear, and not past the truck in the zone.
+        if (trip == 0 && !Completes(*watched, BedHands(op, *truck).bed().cargoDragableObj))
             DriveMachinesOffTheLot(op, SiteOf(zone), truck.get());
         CarryToZone(op, zone, *truck);
         BedHands(op, *truck).SetOpen(true);

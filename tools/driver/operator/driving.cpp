@@ -471,12 +471,10 @@ void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 l
         BackOutOfBay(op, vehicle);
         DriveThrough(op, vehicle, RouteToSite(vehicle, site));
     }
-    constexpr float kApproach = 6; // Metres before the target, on the gate's side, from where it drives straight on.
-    const Vec3 approach = frame.TransformPoint({localTarget.x, 0, localTarget.z + kApproach});
+    const Vec3 approach = frame.TransformPoint({localTarget.x, 0, localTarget.z + 6});
     if (PlanDistance(vehicle, target) > 1) {
         if (PlanDistance(vehicle, gate) < PlanDistance(vehicle, target)) DriveThrough(op, vehicle, {gate}, 1.5f);
-        // A target near the gate is driven to straight from it: an approach out past the gate would turn it back.
-        if (localTarget.z + kApproach < depth - 2) DriveThrough(op, vehicle, {approach}, 1.5f);
+        DriveThrough(op, vehicle, {approach}, 1.5f);
         DriveThrough(op, vehicle, {target}, 0.5f);
     }
 }
