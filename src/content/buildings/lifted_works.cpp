@@ -46,14 +46,10 @@ constexpr float kZoneHeight = 3;        ///< Metres of a delivery zone's box.
 constexpr Vec3 kZoneSize{5, kZoneHeight, 4};
 constexpr float kSlotInset = 0.9f; ///< Metres from a wall's face to the pallets set along it.
 
-/// Where each kind of delivery lays its zone, on the lot's front edge and clear of the slab: zones never overlap. A
-/// truck that brings its load over the zone from the gate reaches in towards the slab with its cab, so a deep slab
-/// pushes the zone out towards the gate, until the cab stops at the slab's edge.
-Vec3 ZonePlace(std::string_view step, float slabDepth) {
-    constexpr float kFront = 9;        ///< Metres in front of the lot's middle, at the least.
-    constexpr float kCabReach = 5.5f; ///< Metres from the middle of a flatbed's load to the front of its cab.
-    const float z = std::max(kFront, slabDepth / 2 + kCabReach);
-    return {step == "RoofDelivery" ? 7.0f : -7.0f, 0, z};
+/// Where each kind of delivery lays its zone, on the lot's front edge and clear of the slab: zones never overlap.
+Vec3 ZonePlace(std::string_view step) {
+    if (step == "RoofDelivery") return {7, 0, 9};
+    return {-7, 0, 9};
 }
 
 Ref<Product> ProductNamed(std::string_view name) { return Folders::Find<Product>(name, Folders::kProducts); }
@@ -136,9 +132,7 @@ Object& Finished(Object& parent, const std::string& name, const std::vector<Piec
 
 void AddDelivery(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue) {
     MonoTask& slot = AddSlot(building, step, queue);
-    const ProjectLook* look = models::projects::FindLook(project.templateName);
-    const float slabDepth = look ? look->footprint.y : 0;
-    Object& zone = slot.object().Child("Zone").At(ZonePlace(step.taskName, slabDepth) + Vec3{0, kZoneHeight / 2, 0});
+    Object& zone = slot.object().Child("Zone").At(ZonePlace(step.taskName) + Vec3{0, kZoneHeight / 2, 0});
     zone.Add<BoxCollider>(kZoneSize).SetTrigger(true);
     // Bought pieces do not count on a contract's site: its supplies wait at their yard, free of charge.
     zone.Add<ProductDeliveryTask>().spawnInStore = dynamic_cast<const QuestProject*>(&project) != nullptr;
