@@ -112,8 +112,10 @@ constexpr EveryJob kStopping[] = {
     // zone by the company's forklift, and on the second the store's forklift, making for a bundle in the products
     // store's row, is caught between two of the store's own stacks.
     {"Lot1", "Workshop", "Workshop"},
-    // Dug, its pillars and slab poured; the steel's delivery: the first trip's load reaches the zone, and the pump,
-    // sent home before the company's forklift comes to take the load off, brushes the flatbed off the zone.
+    // Dug, its pillars and slab poured; the steel's delivery: the earlier steps' machines go home before the flatbed
+    // comes, and its first trip's load reaches the zone, which lies so near the slab that the truck's cab stands over
+    // the slab's corner; the company's forklift comes in beside the bed and cannot bring its forks to their place under
+    // the first bundle.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 

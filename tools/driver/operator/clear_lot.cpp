@@ -10,6 +10,7 @@
 #include "driver/operator/excavator_hands.h"
 #include "driver/operator/haul.h"
 #include "driver/operator/operator.h"
+#include "driver/operator/way_round.h"
 #include "driver/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -19,6 +20,7 @@
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/excavator/excavator.h"
+#include "game/machines/loose/dragable_object.h"
 #include "game/machines/trucks/dump_truck.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/places/main_base.h"
@@ -40,10 +42,12 @@ const town::Place& Base() {
     throw CommandError("the town has no base");
 }
 
-bool OnTheLot(const Vehicle& vehicle, const OnMapArea& site) {
-    const Vec3 local = site.transform().InverseTransformPoint(vehicle.transform().position());
+bool OnTheLot(Vec3 point, const OnMapArea& site) {
+    const Vec3 local = site.transform().InverseTransformPoint(point);
     return std::max(std::abs(local.x), std::abs(local.z)) < site.fieldBounds;
 }
+
+bool OnTheLot(const Vehicle& vehicle, const OnMapArea& site) { return OnTheLot(vehicle.transform().position(), site); }
 
 /// A tower crane stands where it was put up, and goes with the finished building.
 bool IsTowerCrane(const Vehicle& vehicle) {
@@ -54,6 +58,19 @@ bool IsTowerCrane(const Vehicle& vehicle) {
 bool Loaded(const Vehicle& vehicle) {
     const Ref<CargoContainer> bed = vehicle.GetInChildren<CargoContainer>(Inactive::Include);
     return bed && !bed->cargoDragableObj.empty();
+}
+
+/// The boxes of what stands on the lot besides the machine: the other machines, parked where they worked or waiting
+/// with a load, and the goods that lie there. A tower crane's box would take in its jib, high over everything.
+std::vector<Bounds> StandingAbout(const OnMapArea& site, const Vehicle& self) {
+    std::vector<Bounds> around;
+    for (const Ref<Vehicle> other : Session().ownedVehicles)
+        if (other && other.get() != &self && OnTheLot(*other, site) && !IsTowerCrane(*other))
+            around.push_back(WorldBounds(other->object()));
+    for (const Ref<DragableObject> piece : FindAll<DragableObject>())
+        if (!piece->connectedVehicle && OnTheLot(piece->transform().position(), site))
+            around.push_back(WorldBounds(piece->object()));
+    return around;
 }
 
 /// What a player does before driving off: the arm folded, the work mode left.
@@ -179,7 +196,18 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     const bool truck = vehicle.GetInChildren<CargoContainer>(Inactive::Include) || dynamic_cast<DumpTruck*>(&vehicle);
     if (truck && std::abs(BearingTo(vehicle, gateInside)) > 120 && fromGate > 0)
         BackUp(op, vehicle, fromGate);
-    TurnToFace(op, vehicle, gateInside, 10);
+    // Round whatever stands between it and the gate, such as a truck waiting in the zone with its load: a machine
+    // driven straight at the gate would shove it aside.
+    constexpr float kClearance = 2.5f; ///< Metres from its middle line to what it passes.
+    const float inside = site.fieldBounds - kClearance;
+    const auto drivable = [&](Vec3 point) {
+        const Vec3 local = lot.InverseTransformPoint(point);
+        return std::max(std::abs(local.x), std::abs(local.z)) < inside;
+    };
+    const std::vector<Vec3> round = WayRound(vehicle.transform().position(), gateInside,
+                                             StandingAbout(site, vehicle), kClearance, drivable);
+    way.insert(way.begin(), round.begin(), round.end());
+    TurnToFace(op, vehicle, way.front(), 10);
     DriveThrough(op, vehicle, way, 1.5f);
 }
 

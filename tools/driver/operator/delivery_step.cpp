@@ -306,6 +306,16 @@ void DriveLoadOnto(Operator& op, Vehicle& truck, const OnMapArea& site, Vec3 tar
     DriveOntoSite(op, truck, site, target);
 }
 
+/// Whether the load brings all that the zone still lacks.
+bool Completes(const ProductDeliveryTask& zone, const RefList<DragableObject>& load) {
+    RefList<DragableProduct> pieces;
+    for (const Ref<DragableObject>& piece : load)
+        if (const Ref<DragableProduct> product = piece.As<DragableProduct>()) pieces.push_back(product);
+    for (int i = 0; i < Count(zone.products); ++i)
+        if (Missing(zone, i) > CountOf(pieces, zone.products[std::size_t(i)])) return false;
+    return true;
+}
+
 /// Whether the zone counts every piece of the load.
 bool AllCounted(const ProductDeliveryTask& zone, const RefList<DragableObject>& load) {
     return std::ranges::all_of(load, [&](const Ref<DragableObject>& piece) {
@@ -385,10 +395,15 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
         op.SwitchTo(*forklift);
         op.Doing("driving the forklift to the site");
         // To the side where the load lies, so that it need not go round the truck, some metres out: with room to turn
-        // to the load.
+        // to the load. Beside the bed's rear, which faces the gate that the truck came in by: its front reaches in
+        // towards the slab, whose edge a forklift's small wheels do not climb.
         const float aside = side(load.front()->transform().position()) ? 7.0f : -7.0f;
-        const Vec3 stand = bed.OnFloor(0.5f, 0.5f) + right * aside;
-        DriveOntoSite(op, *forklift, site, site.transform().InverseTransformPoint(stand));
+        const Vec3 stand = bed.OnFloor(0.5f, 0) + right * aside;
+        // Along the roads to the gate, and in from there as a forklift is driven, by its steered rear.
+        constexpr float kOutside = 8, kInside = 4; // Metres from the gate.
+        const Transform& lot = site.transform();
+        DriveAlongRoadsTo(op, *forklift, lot.TransformPoint({0, 0, site.fieldBounds + kOutside}));
+        forks.DriveThrough({lot.TransformPoint({0, 0, site.fieldBounds - kInside}), stand});
     }
     const float ground = site.transform().position().y;
     // All of the forklift's side first; of a side, what lies on top before what it lies on.
@@ -512,6 +527,10 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
     constexpr int kMostTrips = 8;
     for (int trip = 0; trip < kMostTrips && watched && !AllDelivered(*watched); ++trip) {
         LoadAtYard(op, zone, *truck);
+        // A load that leaves the zone short is taken off the bed there by the company's forklift: the machines of the
+        // earlier steps go home first, while their way out to the gate is clear, and not past the truck in the zone.
+        if (trip == 0 && !Completes(*watched, BedHands(op, *truck).bed().cargoDragableObj))
+            DriveMachinesOffTheLot(op, SiteOf(zone), truck.get());
         CarryToZone(op, zone, *truck);
         BedHands(op, *truck).SetOpen(true);
         op.Doing("waiting for the load to be counted");
