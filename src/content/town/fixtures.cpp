@@ -186,18 +186,20 @@ void BuildBase(Object& base) {
 void BuildStore(Object& store) {
     AddSolid(store, "Warehouse", {0, 0, -18}, 0, Hall({34, 9, 16}, kBlue.Shaded(1.25f), kSteel));
     // The store's own stacks keep to the fence, off the ground before the rows of bought pieces and of supplies, where
-    // the forklift swings round to line up with the next pallet.
+    // the forklift swings round to line up with the next piece: the long ones lie along the side fence, beyond the end
+    // of the bundles' row, for the forks come in at the last bundle from straight before it.
     const struct {
         Vec3 at;
+        float yaw;
         Vec3 size;
         Color color;
-    } stacks[] = {{{-31, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},     {{-28, 0, 6}, {1.2f, 1.1f, 1.2f}, kBrick},
-                  {{-31, 0, 10}, {1.2f, 0.9f, 1.2f}, kRoofTile}, {{24, 0, 6}, {5, 1.2f, 1.2f}, kTimber},
-                  {{24, 0, 10}, {6, 0.8f, 1.4f}, kSteel},        {{-28, 0, 10}, {1.2f, 1.1f, 1.2f}, kConcrete}};
+    } stacks[] = {{{-31, 0, 6}, 0, {1.2f, 1.1f, 1.2f}, kBrick},     {{-28, 0, 6}, 0, {1.2f, 1.1f, 1.2f}, kBrick},
+                  {{-31, 0, 10}, 0, {1.2f, 0.9f, 1.2f}, kRoofTile}, {{32.5f, 0, 10}, 90, {5, 1.2f, 1.2f}, kTimber},
+                  {{30, 0, 10}, 90, {6, 0.8f, 1.4f}, kSteel},       {{-28, 0, 10}, 0, {1.2f, 1.1f, 1.2f}, kConcrete}};
     MergedSolids goods(store, "store goods");
     int i = 0;
     for (const auto& stack : stacks)
-        goods.Add(fmt::format("Stack {}", ++i), stack.at, 0, Stack(stack.size, stack.color));
+        goods.Add(fmt::format("Stack {}", ++i), stack.at, stack.yaw, Stack(stack.size, stack.color));
     // Pallets waiting along the fence, and shelves of them.
     constexpr Color kGoods[] = {kBrick, kRoofTile, kConcrete, kBrick.Shaded(0.85f), kTimber};
     for (int row = 0; row < 2; ++row)
