@@ -43,7 +43,9 @@ using models::projects::ProjectLook;
 constexpr float kRequiredShare = 0.99f; ///< The last pallet's share can fall just short of 1.
 constexpr float kSnapDistance = 1.5f;   ///< Metres: a crane's load swings, so a ghost takes it from a little off.
 constexpr float kZoneHeight = 3;        ///< Metres of a delivery zone's box.
-constexpr Vec3 kZoneSize{5, kZoneHeight, 4};
+/// Across the way in, it holds a truck's bed and a stack set down on the ground on either side of it, clear of the
+/// truck's wheels, for a load that takes more than one trip.
+constexpr Vec3 kZoneSize{7, kZoneHeight, 4};
 constexpr float kSlotInset = 0.9f; ///< Metres from a wall's face to the pallets set along it.
 
 /// Where each kind of delivery lays its zone, on the lot's front edge and clear of the slab: zones never overlap.
