@@ -108,9 +108,10 @@ constexpr EveryJob kStopping[] = {
     // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each
     // time by a few centimetres more than the pallet's runners leave them, so that they never go under it.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
-    // Broken, rolled and poured; the steel's delivery: the first trip's two bundles reach the zone on the bed, then the
-    // machines of the earlier steps, sent home before the company's forklift comes, shove the flatbed askew and off the
-    // zone on their way out, and the forklift, setting the first bundle down beside the bed, never reaches its place.
+    // Broken, rolled and poured; the steel brought in more than one trip, the first trip's bundles set down beside the
+    // bed in the zone by the company's forklift. The kit: with two of its five pieces set, the crane stands on its
+    // outriggers beside the hall, away from the steel's side, and finds no place on the site from which it reaches the
+    // two walls that still lie on that side, and a way there.
     {"Lot1", "Workshop", "Workshop"},
     // Dug, its pillars and slab poured; the steel's delivery: the earlier steps' machines go home before the flatbed
     // comes, and its first trip's load reaches the zone, which lies so near the slab that the truck's cab stands over
