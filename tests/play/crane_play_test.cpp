@@ -194,6 +194,29 @@ TEST_F(CraneWallsPlayTest, TheOperatorRaisesTheCabinsTimberWallsByCraneFromTheir
     Shot("cabin-walls");
 }
 
+using CraneHomePlayTest = PlayTest;
+
+TEST_F(CraneHomePlayTest, FromThePipelineTheCraneTakesTheCornersOfTheRoadsHomeClearOfTheHousesAndParks) {
+    // The first pipeline's clean-up, the steps before it skipped, with the crane inside the site's gate. On its way
+    // home it leaves the ring at the T-junction south of the avenue, where a house stands close beside the corner.
+    Do("company Cranes\nwait 2\ngrant exp 100000\ngrant vehicle MobileCrane\ndrive MobileCrane\nwait 1");
+    const Ref<OnMapArea> site = SiteNamed("Pipeline1");
+    ASSERT_TRUE(site);
+    ClaimSite(*site, {});
+    if (HasFatalFailure()) return;
+    // The trench and the pipes' delivery skipped, the crane stands inside the gate, where it laid them, and their
+    // laying is skipped too: a clean-up that finds no machine on the site is done at once.
+    Do("skip\nskip");
+    const Transform& frame = site->transform();
+    const Vec3 inside = frame.TransformPoint({0, 0, site->fieldBounds - 10}), in = -frame.forward();
+    Do(fmt::format("place {} {} {}\nskip", inside.x, inside.z, Atan2Deg(in.x, in.z)));
+    ASSERT_EQ(KindOfTask(*site->building->CurrentWork()), "FinishConstruction");
+    Do("operate 900");
+    const Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
+    EXPECT_TRUE(town::Layout::Get().PlaceNamed("Base").Contains(crane.transform().position())) << "parked in the base";
+    Shot("crane-home-from-the-pipeline");
+}
+
 using TowerCranePlayTest = PlayTest;
 
 TEST_F(TowerCranePlayTest, TheOperatorSendsTheTowerCraneToTheBlockAndRaisesItStoreyByStoreyUntilPaid) {

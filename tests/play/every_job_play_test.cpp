@@ -94,15 +94,14 @@ constexpr EveryJob kStopping[] = {
     // The dig: the heavy excavator, taken for the large pit, drives out of the base across the front row's bays into a
     // parked truck, backs off it, and is then caught against an oncoming car on the street outside the gate.
     {"Church", {}, "Church"},
-    // Dug, its pipes brought in three trips and laid, and paid once the crane leaves the trench; then the crane, on its
-    // way home, turns only at the middle of the ring's T-junction south of the avenue, runs wide of the corner onto
-    // the plot beside it and is caught against a house. Turned in before the corner, it gets home and parks, and the
-    // run passes; but the earlier arrival that that gives the cabin's roof delivery leaves the store's forklift short
-    // of the flatbed's bed.
+    // Dug; the pipes' delivery: the flatbed's first trip stands in the zone, and the company's forklift, come in at the
+    // gate, does not get round to its place beside the bed. Beyond it, the crane's way home from the site after its
+    // pay, round the corners of the roads, is played in the crane's play test.
     {"Pipeline1", {}, "Pipeline"},
-    // The pitch dug, poured and its kit set; the stand dug, poured and its kit set. The stand's clean-up: the base has
-    // no free parking bay left for the mobile crane. Beyond it, with the earlier steps skipped: the clubhouse's house
-    // is set, and the crane, leaving that place for the roof's, is caught against the pitch's north-east mast.
+    // The pitch dug and poured; its kit: the crane, on its way to its place, rolls over onto its side at the raised
+    // pitch's west edge, by the north-west mast. Once it got through the pitch's and the stand's kits; beyond them,
+    // with the earlier steps skipped, the clubhouse's house is set, and the crane, leaving that place for the roof's,
+    // is caught against the pitch's north-east mast.
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured; the bricks' delivery, of six pallets for its two storeys: at the products store, with two on the
     // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each

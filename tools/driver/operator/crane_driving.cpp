@@ -1,10 +1,15 @@
 #include "driver/operator/crane_driving.h"
 
+#include "content/town/layout.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/layers.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
@@ -115,6 +120,32 @@ float BackingToReach(const Vehicle& vehicle, Vec3 point) {
     return std::max(0.f, std::sqrt(radius * radius - side * side) - ahead);
 }
 
+/// Whether, turned only as it comes within `passing` of the corner, it would run wide into what stands for good beside
+/// the roads there: a house, a wall or what is built on a site, not the traffic, which moves off. Its middle is taken
+/// round the arc of its tightest turn until it faces along the next lane, and on along that while it is still out wide.
+bool RunsWideInto(const CarrierShape& shape, Vec3 from, Vec3 corner, Vec3 to, float passing) {
+    constexpr float kStep = 0.5f, kRunsOn = 4, kMargin = 0.3f, kHeight = 4, kAboveTheRoad = 0.3f; // Metres.
+    const Vec3 in = Normalized(Vec3{corner.x - from.x, 0, corner.z - from.z});
+    const float bend = Bend(in, to - corner), sign = bend < 0 ? -1.0f : 1.0f;
+    const auto across = [](Vec3 facing) { return Vec3{facing.z, 0, -facing.x}; };
+    const Vec3 start = corner - in * passing, middle = start + across(in) * (sign * shape.turnRadius);
+    const float reach = shape.turnRadius + passing + std::max(shape.ahead, shape.behind) + kRunsOn;
+    const Vec3 over = corner.WithY(town::kGroundHeight + kAboveTheRoad + kHeight / 2);
+    DrivingRoom room;
+    for (const Ref<Collider>& collider : Physics::OverlapBox({over, Quat{}}, {reach, kHeight / 2, reach},
+                                                             {layers::kDefault, layers::kBuilding}, Triggers::Ignore))
+        if (collider) room.around.push_back(collider->bounds());
+    if (room.around.empty()) return false;
+    const float arc = std::abs(bend) * kDegToRad * shape.turnRadius;
+    for (float along = 0; along <= arc + kRunsOn; along += kStep) {
+        const float turned = std::min(along, arc) / shape.turnRadius * kRadToDeg;
+        const Vec3 facing = Quat::Yaw(sign * turned) * in;
+        const Vec3 at = middle - across(facing) * (sign * shape.turnRadius) + facing * std::max(0.f, along - arc);
+        if (!room.Clear(Placing{at, facing}, shape, shape.bodyHalfWidth + kMargin, false)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
@@ -125,12 +156,26 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
     constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
     constexpr float kBrakeAbove = 1;                                              // Metres a second.
     constexpr float kLookAhead = 6, kPassedWithin = 10;                           // Metres.
+    constexpr float kTurnIn = 0.6f; // Of the way along each lane that an arc of its tightest turn takes.
+    const CarrierShape shape = ShapeOf(vehicle, 0);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 point = points[i];
         const bool last = i + 1 == points.size();
         // It slows down before a crossroads where it turns, or it runs wide of the corner and off the road.
         const Vec3 from = i > 0 ? points[i - 1] : vehicle.transform().position();
-        const bool corner = !last && std::abs(Bend(point - from, points[i + 1] - point)) > kCorner;
+        const float bend = last ? 0 : std::abs(Bend(point - from, points[i + 1] - point));
+        const bool corner = bend > kCorner;
+        // Turned only at the corner, it runs wide by most of its tightest turn. Where that would take it into a house
+        // beside the road, it turns in before the corner by part of what an arc of that turn from lane to lane takes:
+        // turned in by all of it, its inner side and its back wheels cut across the kerb. Elsewhere it turns at the
+        // corner, where it has room to run wide.
+        float passing = last ? kArrived : kPassing;
+        if (corner && RunsWideInto(shape, from, point, points[i + 1], kPassing)) {
+            const float turnIn = kTurnIn * shape.turnRadius * std::tan(bend / 2 * kDegToRad);
+            passing = std::max(kPassing, std::min({turnIn, Plan(from, point), Plan(point, points[i + 1])}));
+            Log::Debug("operator: the crane turns in {:.1f} m before the corner at {:.0f}, {:.0f}", passing, point.x,
+                       point.z);
+        }
         if (last) {
             if (const float backing = BackingToReach(vehicle, point); backing > 0) {
                 constexpr float kRoomToSpare = 2; // Metres.
@@ -154,7 +199,7 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
             [&] {
                 const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, aim());
                 const bool behind = std::abs(BearingTo(vehicle, point)) > 90;
-                if (distance < (last ? kArrived : kPassing) || (distance < kNearBy && behind)) return true;
+                if (distance < passing || (distance < kNearBy && behind)) return true;
                 // A point on the way that it has come abreast of is passed, though a wide bend took it a little off.
                 if (!last && i > 0 && laneLength > 0 && along() >= laneLength && distance < kPassedWithin) return true;
                 const float limit = last && distance < kSlowFrom   ? kCreep
