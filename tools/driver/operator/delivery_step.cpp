@@ -339,8 +339,29 @@ Ref<Forklift> OwnForklift() {
     return nullptr;
 }
 
-/// The bottom of the piece's solid parts: the floor that it lies on.
+/// The floor that the piece lies on, under its middle: the undersides of its lowest parts, each at its own middle, on
+/// average. On a pitched bed the lowest corner of a long bundle lies well below the floor where the forks go in under
+/// its middle, and forks lowered to that corner run into the bed's edge.
 float BottomOf(const DragableObject& piece) {
+    constexpr float kSameLevel = 0.01f; // Metres, in the piece's own frame.
+    float level = kInfinity, sum = 0;
+    int feet = 0;
+    for (const Ref<Collider>& collider : piece.colliders) {
+        const Ref<BoxCollider> box = collider.As<BoxCollider>();
+        if (!box || box->isTrigger()) continue;
+        const Vec3 underside = box->transform().TransformPoint(box->center() - Vec3{0, box->size().y / 2, 0});
+        const float local = piece.transform().InverseTransformPoint(underside).y;
+        if (local < level - kSameLevel) {
+            level = local;
+            sum = 0;
+            feet = 0;
+        }
+        if (local < level + kSameLevel) {
+            sum += underside.y;
+            ++feet;
+        }
+    }
+    if (feet > 0) return sum / float(feet);
     float bottom = kInfinity;
     for (const Ref<Collider>& collider : piece.colliders)
         if (collider && !collider->isTrigger()) bottom = std::min(bottom, collider->bounds().min().y);
