@@ -278,8 +278,18 @@ void RoundTheBed(Operator& op, ForkliftHands& forks, const Vehicle& forklift, co
     const Vec3 across = right * (Dot(offset, right) > 0 ? 1.0f : -1.0f); // Towards the side where it stands.
     // Already behind the bed, where the pieces lie too, its way to them is clear.
     if (Dot(offset, back) > kBehind / 2) return;
+    // A row of pieces may lie across its way some metres behind the truck: it keeps to the middle of the gap.
+    float gap = 2 * kBehind;
+    for (const Ref<DragableProduct>& piece : FindAll<DragableProduct>()) {
+        if (piece->connectedVehicle) continue;
+        const Vec3 at = piece->transform().position() - rear;
+        const float reach = std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY()) / 2;
+        if (Dot(at, back) > 0 && std::abs(Dot(at, right)) < kOut + 2 + reach)
+            gap = std::min(gap, Dot(at, back) - reach);
+    }
+    const float behind = gap / 2;
     op.Doing("driving the forklift round behind the truck");
-    forks.DriveThrough({rear + back * kBehind + across * kAside, rear + back * kBehind - across * kOut});
+    forks.DriveThrough({rear + back * behind + across * kAside, rear + back * behind - across * kOut});
 }
 
 /// The top of the piece's solid parts, where another is set on it.
