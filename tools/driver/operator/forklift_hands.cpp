@@ -277,7 +277,8 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
     Stop();
     if (missed) {
         if (tries == kMostTries) throw CommandError("the forklift kept missing the way in");
-        BackOff(kRunUp);
+        // As far back as the run up to the piece, squared up on the line on the way.
+        BackOutAlong(point, along, kRunUp - Dot(body.position() - point, along));
         ForksOver(point, along, sideways, entry, onLine_, tries + 1);
         return;
     }
