@@ -103,19 +103,17 @@ constexpr EveryJob kStopping[] = {
     // with the earlier steps skipped, the clubhouse's house is set, and the crane, leaving that place for the roof's,
     // is caught against the pitch's north-east mast.
     {"SportsGround", {}, "SportsGround"},
-    // Dug and poured; the bricks' delivery, of six pallets for its two storeys: at the products store, with two on the
-    // flatbed, the forklift comes round behind it to the next, and its forks drift off their line on the way in, each
-    // time by a few centimetres more than the pallet's runners leave them, so that they never go under it.
+    // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: the
+    // flatbed, setting out from the base for the products store, is caught among the machines parked there.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Broken, rolled and poured; the steel brought in more than one trip, the first trip's bundles set down beside the
     // bed in the zone by the company's forklift. The kit: with two of its five pieces set, the crane stands on its
     // outriggers beside the hall, away from the steel's side, and finds no place on the site from which it reaches the
     // two walls that still lie on that side, and a way there.
     {"Lot1", "Workshop", "Workshop"},
-    // Dug, its pillars and slab poured; the steel's delivery: the earlier steps' machines go home before the flatbed
-    // comes, and its first trip's load reaches the zone, which lies so near the slab that the truck's cab stands over
-    // the slab's corner; the company's forklift comes in beside the bed and cannot bring its forks to their place under
-    // the first bundle.
+    // Dug, its pillars and slab poured; the steel's delivery: the first trip's bundles are taken off the bed in the zone
+    // and set down beside it; on the second trip the company's forklift does not get its forks under a bundle that lies
+    // towards the middle of the bed, as the first trip's stack on the ground beside the bed holds it too far out.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 

@@ -278,8 +278,18 @@ void RoundTheBed(Operator& op, ForkliftHands& forks, const Vehicle& forklift, co
     const Vec3 across = right * (Dot(offset, right) > 0 ? 1.0f : -1.0f); // Towards the side where it stands.
     // Already behind the bed, where the pieces lie too, its way to them is clear.
     if (Dot(offset, back) > kBehind / 2) return;
+    // A row of pieces may lie across its way some metres behind the truck: it keeps to the middle of the gap.
+    float gap = 2 * kBehind;
+    for (const Ref<DragableProduct>& piece : FindAll<DragableProduct>()) {
+        if (piece->connectedVehicle) continue;
+        const Vec3 at = piece->transform().position() - rear;
+        const float reach = std::max(piece->GetPackingSizeX(), piece->GetPackingSizeY()) / 2;
+        if (Dot(at, back) > 0 && std::abs(Dot(at, right)) < kOut + 2 + reach)
+            gap = std::min(gap, Dot(at, back) - reach);
+    }
+    const float behind = gap / 2;
     op.Doing("driving the forklift round behind the truck");
-    forks.DriveThrough({rear + back * kBehind + across * kAside, rear + back * kBehind - across * kOut});
+    forks.DriveThrough({rear + back * behind + across * kAside, rear + back * behind - across * kOut});
 }
 
 /// The top of the piece's solid parts, where another is set on it.
@@ -339,8 +349,29 @@ Ref<Forklift> OwnForklift() {
     return nullptr;
 }
 
-/// The bottom of the piece's solid parts: the floor that it lies on.
+/// The floor that the piece lies on, under its middle: the undersides of its lowest parts, each at its own middle, on
+/// average. On a pitched bed the lowest corner of a long bundle lies well below the floor where the forks go in under
+/// its middle, and forks lowered to that corner run into the bed's edge.
 float BottomOf(const DragableObject& piece) {
+    constexpr float kSameLevel = 0.01f; // Metres, in the piece's own frame.
+    float level = kInfinity, sum = 0;
+    int feet = 0;
+    for (const Ref<Collider>& collider : piece.colliders) {
+        const Ref<BoxCollider> box = collider.As<BoxCollider>();
+        if (!box || box->isTrigger()) continue;
+        const Vec3 underside = box->transform().TransformPoint(box->center() - Vec3{0, box->size().y / 2, 0});
+        const float local = piece.transform().InverseTransformPoint(underside).y;
+        if (local < level - kSameLevel) {
+            level = local;
+            sum = 0;
+            feet = 0;
+        }
+        if (local < level + kSameLevel) {
+            sum += underside.y;
+            ++feet;
+        }
+    }
+    if (feet > 0) return sum / float(feet);
     float bottom = kInfinity;
     for (const Ref<Collider>& collider : piece.colliders)
         if (collider && !collider->isTrigger()) bottom = std::min(bottom, collider->bounds().min().y);

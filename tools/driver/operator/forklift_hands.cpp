@@ -27,6 +27,7 @@ constexpr float kUpright = 0.05f;      ///< Degrees of the mast forward, well sh
 constexpr float kReleaseMargin = 1.5f; ///< Degrees of tilt beyond the angle at which the forks let go.
 constexpr float kStalledSeconds = 1.5f; ///< Standing still with the throttle down.
 constexpr float kShortOfPlace = 1.0f;   ///< Metres by which the forks may stop short of their place, held off by a truck.
+constexpr float kHeldOffSeconds = 4;    ///< Standing still with the throttle down, further short than that.
 constexpr float kLegSeconds = 120;
 constexpr int kMostTries = 4;   ///< Of game time, for one approach.
 constexpr float kToTheEdge = 0.6f; ///< Metres from the forks' middle to their tips.
@@ -224,7 +225,7 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
                    Dot(body.forward(), along) > kSquare);
     if (onLine && onLine_) onLine_();
     float stalled = 0, progress = -kInfinity;
-    bool missed = false;
+    bool missed = false, heldOff = false;
     // Other pieces may stand in a row beside this one: it first backs away from the row, square to it, and comes to
     // the line's start from there.
     const float back = kRunUp + lead + 3;
@@ -261,6 +262,12 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
             }
             stalled += Time::Delta();
             if (stalled > kStalledSeconds && ahead > -kShortOfPlace) return true;
+            // Held off well short of its place, as by a load's corner against a truck's headboard, it backs out and
+            // comes in again, squared up on the line.
+            if (stalled > kHeldOffSeconds) {
+                heldOff = true;
+                return true;
+            }
             const float middle = Dot(body.position() - point, along);
             // Close in, it steers at the least error, as the forks leave only centimetres.
             CreepTowards(point + along * (middle + kLookAhead), ahead > -1 ? 0.3f : 0.7f, ahead > -entry - 3 ? 0.3f : 2);
@@ -270,11 +277,30 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
     Stop();
     if (missed) {
         if (tries == kMostTries) throw CommandError("the forklift kept missing the way in");
-        BackOff(kRunUp);
+        // As far back as the run up to the piece, squared up on the line on the way.
+        BackOutAlong(point, along, kRunUp - Dot(body.position() - point, along));
         ForksOver(point, along, sideways, entry, onLine_, tries + 1);
         return;
     }
-    if (!arrived) throw CommandError("the forklift could not bring its forks to their place");
+    if (heldOff && tries < kMostTries) {
+        BackOutAlong(point, along, back);
+        ForksOver(point, along, sideways, entry, onLine_, tries + 1);
+        return;
+    }
+    if (!arrived || heldOff) throw CommandError("the forklift could not bring its forks to their place");
+}
+
+void ForkliftHands::BackOutAlong(Vec3 point, Vec3 along, float metres) {
+    float stalled = 0;
+    const auto held = [&] {
+        stalled = std::abs(machine_.GetSpeed()) < 0.05f ? stalled + Time::Delta() : 0;
+        return stalled > kStalledSeconds;
+    };
+    // From level with where it stands, to so far back along the line: it keeps its fixed front axle on the line.
+    const Vec3 level = point + along * Dot(machine_.transform().position() - point, along);
+    BackAlong(op_, machine_, level, point - along * metres, held, KeptOnTheLine::Pivot);
+    Stop();
+    Gear(false);
 }
 
 void ForkliftHands::BackOff(float metres) {

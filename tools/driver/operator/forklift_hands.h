@@ -56,6 +56,9 @@ private:
     /// Steers towards the point and keeps to a creeping speed, for one tick.
     void CreepTowards(Vec3 point, float speed, float deadZone = 2);
     void Stop();
+    /// Backs out along the line through the point in that direction, its fixed front axle steered onto the line, which
+    /// squares it up on the line, until its middle lies so many metres short of the point or something behind holds it.
+    void BackOutAlong(Vec3 point, Vec3 along, float metres);
 
     Operator& op_;
     Forklift& machine_;
