@@ -212,8 +212,8 @@ TEST_F(CareerPlayTest, TheBusStationsKitBringsThePagesOnTheCraneAndTheFlatbedsBe
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
-// Waits until the crane drives to the site for the cabin's walls by touch, and the forklift loads the roof's beams and
-// tiles.
+// Waits until the mobile crane, parked at the base after the bus station, stays in its bay when it wakes, and keeps to
+// its lane on the road to the cabin's site.
 TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusStationThroughItsCabinToASecondMachine) {
     try {
         PlayTheCareer();
