@@ -1,5 +1,6 @@
 #include "../fleet_fixture.h"
 #include "content/fleet/trucks.h"
+#include "content/fleet/wheeled_vehicle.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "game/machines/crane/crane.h"
@@ -83,6 +84,43 @@ TEST_F(MobileCraneTest, OutriggersLetGoWhileItStoodUnattendedStayWhereTheyWere) 
     ASSERT_GT(out, 0);
     Wait(3);
     EXPECT_NEAR(crane.animationsList.front().phases.front().currentPercent, out, 0.01f) << "they went on by themselves";
+}
+
+TEST_F(MobileCraneTest, AParkedCraneWokenBesideAnotherMachineStaysInItsPlace) {
+    // A turn of work, and back to the road, which winds the hook home and freezes it there.
+    Send("ChangeMode", 1);
+    Tick();
+    Hold("LegsFrontX", 1, 2.5f);
+    Hold("LegsFrontY", -1, 2.5f);
+    Hold("ArmXRotation", 1, 3);
+    Hold("ChasisRotation", 1, 2);
+    Hold("CraneHookMovement", -1, 2);
+    Send("ChangeMode", -1);
+    Tick();
+    Hold("LegsFrontY", 1, 2.5f);
+    Hold("LegsFrontX", -1, 2.5f);
+    ASSERT_FALSE(crane.isWorking);
+    ASSERT_TRUE(WaitUntil([&] { return crane.pullObj->isConencted && crane.hooksRigidbody->isKinematic(); }, 20));
+    session.isGameLoaded = session.isAllDataLoaded = true;
+    Object& pickupObject = Place(fleet::PickupVehicle(), kTown + Vec3{40, 0, 0});
+    const Ref<Vehicle> pickup = pickupObject.Get<Vehicle>();
+    // The player leaves it for another machine out of its reach, and it falls asleep there.
+    Leave(truck);
+    crane.PauseVehicle(false);
+    session.currentVehicle = pickup;
+    Drive(pickupObject);
+    ASSERT_TRUE(WaitUntil([&] { return crane.pausedBodies; }, 10));
+    const Vec3 parked = truck.transform().position();
+
+    // That machine comes to stand beside it, which wakes it.
+    pickup->MoveToPosition(kTown + Vec3{6, fleet::kPivotHeight, 0}, Quat{});
+    ASSERT_TRUE(WaitUntil([&] { return !crane.pausedBodies; }, 2));
+    Wait(20);
+    // The frozen hook rides with the carrier: a rope shorter than it hangs would pull the boom, and the crane, on.
+    const float hanging =
+        Distance(crane.craneHookJoint->transform().position(), crane.hooksRigidbody->transform().position());
+    EXPECT_GE(crane.RopeLength(), hanging - 0.01f) << "Its rope pulls at the frozen hook";
+    EXPECT_LT(Distance(truck.transform().position(), parked), 0.05f) << "It crept out of its place";
 }
 
 } // namespace
