@@ -44,6 +44,23 @@ void Stop(Operator& op, Vehicle& vehicle) {
 /// Seconds after a press of the gear lever, from which the crane's moves are timed.
 constexpr float kLeverSettles = 0.2f;
 
+/// Metres from the centre of its tightest turn to its middle, with the steering on full lock; none when it has no
+/// steered wheels.
+float MiddlesTightestTurn(const Vehicle& carrier) {
+    if (!carrier.controller) return 0;
+    float steered = 0;
+    int count = 0;
+    for (const Wheel& wheel : carrier.controller->wheels)
+        if (wheel.steer && wheel.wheelCollider) {
+            steered += carrier.transform().InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+            ++count;
+        }
+    if (count == 0) return 0;
+    const float pivot = PivotBehind(carrier), base = steered / float(count) + pivot;
+    const float rear = base / std::tan(carrier.controller->maxSteerAngle * kDegToRad);
+    return std::hypot(rear, pivot);
+}
+
 /// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
 /// forward gear again; false when something held it up on the way. `driven`, when given, gets the points that its
 /// middle passed.
@@ -146,6 +163,29 @@ bool RunsWideInto(const CarrierShape& shape, Vec3 from, Vec3 corner, Vec3 to, fl
     return false;
 }
 
+/// What a driver does with a long truck whose next point has come to lie inside the circle of its tightest turn, as a
+/// gate beside it that it has run past: backs up with the wheels turned away from the point, which swings its front
+/// round towards it, until the point lies ahead enough to drive to, or something holds it up.
+void BackRound(Operator& op, Vehicle& vehicle, Vec3 point) {
+    constexpr float kAheadEnough = 30, kSpeed = 1.2f, kMostSeconds = 30; // Degrees, metres a second and seconds.
+    op.Doing("backing the crane round");
+    Stop(op, vehicle);
+    ShiftInto(op, vehicle, true, kLeverSettles);
+    HeldUp held(vehicle);
+    op.WaitUntil(
+        [&] {
+            const float off = BearingTo(vehicle, point);
+            if (std::abs(off) < kAheadEnough || held()) return true;
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+            op.hands.Keys("A", "D", -off, 0);
+            return false;
+        },
+        kMostSeconds);
+    Stop(op, vehicle);
+    ShiftInto(op, vehicle, false, kLeverSettles);
+    op.Doing("driving the crane along the roads");
+}
+
 } // namespace
 
 void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& points) {
@@ -156,6 +196,7 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
     constexpr float kCorner = 40, kCornerNear = 20;                               // Degrees, and metres.
     constexpr float kBrakeAbove = 1;                                              // Metres a second.
     constexpr float kLookAhead = 6, kPassedWithin = 10;                           // Metres.
+    constexpr float kFullLock = 20;                                               // Degrees.
     constexpr float kTurnIn = 0.6f; // Of the way along each lane that an arc of its tightest turn takes.
     const CarrierShape shape = ShapeOf(vehicle, 0);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -176,6 +217,7 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
             Log::Debug("operator: the crane turns in {:.1f} m before the corner at {:.0f}, {:.0f}", passing, point.x,
                        point.z);
         }
+        const float radius = MiddlesTightestTurn(vehicle);
         if (last) {
             if (const float backing = BackingToReach(vehicle, point); backing > 0) {
                 constexpr float kRoomToSpare = 2; // Metres.
@@ -195,20 +237,33 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
             const float at = along();
             return at + kLookAhead >= laneLength ? point : from + lane / laneLength * std::max(0.0f, at + kLookAhead);
         };
+        int backedRound = 0;
         const bool arrived = op.WaitUntil(
             [&] {
                 const float distance = driver::PlanDistance(vehicle, point), off = BearingTo(vehicle, aim());
-                const bool behind = std::abs(BearingTo(vehicle, point)) > 90;
+                const float offPoint = BearingTo(vehicle, point);
+                const bool behind = std::abs(offPoint) > 90;
                 if (distance < passing || (distance < kNearBy && behind)) return true;
+                // Inside the circle of its tightest turn, with the point abeam or behind, it would circle round it.
+                constexpr int kMostBacks = 3;
+                const bool inCircle = distance < 2 * radius * std::abs(std::sin(offPoint * kDegToRad));
+                if (inCircle && behind && backedRound < kMostBacks) {
+                    ++backedRound;
+                    BackRound(op, vehicle, point);
+                    return false;
+                }
                 // A point on the way that it has come abreast of is passed, though a wide bend took it a little off.
                 if (!last && i > 0 && laneLength > 0 && along() >= laneLength && distance < kPassedWithin) return true;
-                const float limit = last && distance < kSlowFrom   ? kCreep
-                                    : std::abs(off) > 15 || (corner && distance < kCornerNear) ? kBend
-                                                                                                : kCruise;
+                // It comes to the end as to a corner, slowly enough to stop there.
+                const bool slowing = (corner || last) && distance < kCornerNear;
+                const float limit = last && distance < kSlowFrom    ? kCreep
+                                    : std::abs(off) > 15 || slowing ? kBend
+                                                                    : kCruise;
                 op.hands.Key("W", std::abs(vehicle.GetSpeed()) < limit);
                 // A heavy carrier rolls on far: it brakes down to the speed of a bend, and creeps the last metres.
-                op.hands.Key("S", !last && std::abs(vehicle.GetSpeed()) > limit + kBrakeAbove);
-                op.hands.Keys("A", "D", off, 2);
+                op.hands.Key("S", std::abs(vehicle.GetSpeed()) > limit + kBrakeAbove);
+                // In proportion, or it weaves about the lane as the wheels take a moment to turn.
+                SteerFor(op, off, 1, kFullLock);
                 return false;
             },
             120);
@@ -250,18 +305,7 @@ CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind) {
         shape.behind = -last;
         shape.bodyHalfWidth = std::max(shape.halfWidth, side);
     }
-    if (!carrier.controller) return shape;
-    float steered = 0;
-    int count = 0;
-    for (const Wheel& wheel : carrier.controller->wheels)
-        if (wheel.steer && wheel.wheelCollider) {
-            steered += frame.InverseTransformPoint(wheel.wheelCollider->transform().position()).z;
-            ++count;
-        }
-    if (count == 0) return shape;
-    const float pivot = PivotBehind(carrier), base = steered / float(count) + pivot;
-    const float rear = base / std::tan(carrier.controller->maxSteerAngle * kDegToRad);
-    shape.turnRadius = kRoomToTurn * std::hypot(rear, pivot);
+    if (const float tightest = MiddlesTightestTurn(carrier); tightest > 0) shape.turnRadius = kRoomToTurn * tightest;
     return shape;
 }
 
