@@ -159,7 +159,8 @@ std::vector<Vec3> RoadHome(Vec3 from) {
 void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     if (Crane* crane = dynamic_cast<Crane*>(&vehicle)) {
         CraneHands arm(op, *crane);
-        if (DriveCraneOffTheSite(op, *crane, arm, site)) {
+        const auto offAndHome = [&] {
+            if (!DriveCraneOffTheSite(op, *crane, arm, site)) return false;
             op.Doing("driving the " + vehicle.object().name + " back to the base");
             const Ref<Transform> bay = FreeBay();
             DriveCarrierThrough(op, vehicle, RoadIntoTheBase(GateOutside(site)));
@@ -168,12 +169,16 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
             CraneHands parking(op, *crane);
             if (!DriveCraneInto(op, *crane, parking, BaseRoom(vehicle), bay->position()))
                 throw CommandError("the crane finds no way into its bay");
-            return;
-        }
-        // Hemmed in by what it set, it backs out straight the way that it drove in, as far as it can, and turns there.
+            return true;
+        };
+        if (offAndHome()) return;
+        // Hemmed in by what it set, it backs out straight the way that it drove in, as far as it can, and looks for
+        // a way out again from there: driven home as a short truck is, it would turn too wide for its bay and be left
+        // across the row, in the way of the machines parked beside it.
         constexpr float kCraneBacksOut = 12; ///< Metres.
         op.Doing("backing the " + vehicle.object().name + " out of its place");
         BackUp(op, vehicle, kCraneBacksOut, HeldUp(vehicle));
+        if (offAndHome()) return;
     }
     // A dump truck that still carries dirt, as one does whose haul the dump counted done before its last load came,
     // tips it at the dump on its way: parked loaded, it would carry the load into the next job.
