@@ -212,9 +212,7 @@ TEST_F(CareerPlayTest, TheBusStationsKitBringsThePagesOnTheCraneAndTheFlatbedsBe
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
-// Waits until the mobile crane, parked at the base after the bus station, stays in its bay when it wakes, and keeps to
-// its lane on the road to the cabin's site.
-TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusStationThroughItsCabinToASecondMachine) {
+TEST_F(CareerPlayTest, ANewCompanyFollowsEveryTutorialPageFromTheBusStationThroughItsCabinToASecondMachine) {
     try {
         PlayTheCareer();
     } catch (const CommandError&) {
@@ -224,12 +222,6 @@ TEST_F(CareerPlayTest, DISABLED_ANewCompanyFollowsEveryTutorialPageFromTheBusSta
     }
 
     EXPECT_EQ(read, PagesUpTo(36));
-    ExpectPlayedAmongTheTrafficByInputAlone();
-}
-
-TEST_F(CareerPlayTest, TheBusStationTheMixerAndTheLotBringThePagesInOrderToTheCabinsWalls) {
-    constexpr int kLastPage = 32; // the walls': their crane does not yet get to the site by touch
-    PlayUntilThePage(kLastPage, [this] { PlayTheCareer(); }, "the walls' page");
     ExpectPlayedAmongTheTrafficByInputAlone();
 }
 
