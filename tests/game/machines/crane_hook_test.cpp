@@ -51,7 +51,8 @@ TEST_F(CraneHookTest, ThePullWindsTheHookHomeAndFreezesItThere) {
     EXPECT_FALSE(pull->isRunning) << "The spring has shrunk to its end";
     EXPECT_FALSE(hookBody->isKinematic()) << "Not frozen before a second has passed";
     ASSERT_TRUE(WaitUntil([this] { return hookBody->isKinematic(); }, 5));
-    EXPECT_LT(Distance(hook->transform().position(), pull->transform().position()), 2.5f * pull->minDist);
+    EXPECT_LT(Distance(hook->transform().position(), pull->transform().position()), 0.01f)
+        << "Frozen where its weight hangs it on the spring, short of its point";
     EXPECT_TRUE(pull->isConencted);
 }
 

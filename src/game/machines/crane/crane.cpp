@@ -227,14 +227,7 @@ void Crane::SetZorvikState(ZorvikState newStatus) {
 }
 
 void Crane::UpdateHookResetPosition() {
-    if (!hooksRigidbody) return;
-    start.hook = hooksRigidbody->transform().localPosition();
-    // The frozen hook rides with the carrier. A rope shorter than where it hangs would pull the boom towards it for
-    // ever, and with the boom the whole crane, which would creep across the ground while it stood parked.
-    if (!craneHookJoint) return;
-    const float hanging = Distance(craneHookJoint->transform().position(), hooksRigidbody->transform().position());
-    start.ropeLength = std::max(start.ropeLength, hanging);
-    if (RopeLength() < hanging) SetRopeLength(hanging);
+    if (hooksRigidbody) start.hook = hooksRigidbody->transform().localPosition();
 }
 
 void Crane::ResetJoints() {

@@ -76,8 +76,19 @@ Routine PullObject::FreezeObject() {
         NextFrame next;
         co_await next;
     }
+    RestHookOnPoint();
     SetHookKinematic(true);
     if (const Ref<Crane> crane = GetInParents<Crane>(Inactive::Include)) crane->UpdateHookResetPosition();
+}
+
+void PullObject::RestHookOnPoint() {
+    // The spring draws the hook only to within `minDist`, and its weight hangs it lower still. Frozen there, it would
+    // hang beyond the rope that the point is rigged for, and the rope would pull the boom towards it for as long as it
+    // rode stowed.
+    if (!selfJoint || !otherRigidbody) return;
+    Transform& hook = otherRigidbody->transform();
+    const Vec3 point = selfJoint->transform().TransformPoint(selfJoint->anchor);
+    hook.SetPosition(hook.position() + point - hook.TransformPoint(selfJoint->connectedAnchor));
 }
 
 void PullObject::SetHookKinematic(bool kinematic) {

@@ -36,6 +36,8 @@ private:
     Routine FreezeObject();
     Routine StopPullRoutine();
     Routine RevertOthersSpring();
+    /// Where the spring's anchors meet.
+    void RestHookOnPoint();
     void SetHookKinematic(bool kinematic);
     float HookDistance() const;
 

@@ -87,6 +87,7 @@ TEST_F(MobileCraneTest, OutriggersLetGoWhileItStoodUnattendedStayWhereTheyWere) 
 }
 
 TEST_F(MobileCraneTest, AParkedCraneWokenBesideAnotherMachineStaysInItsPlace) {
+    const float resting = crane.RopeLength();
     // A turn of work, and back to the road, which winds the hook home and freezes it there.
     Send("ChangeMode", 1);
     Tick();
@@ -120,6 +121,7 @@ TEST_F(MobileCraneTest, AParkedCraneWokenBesideAnotherMachineStaysInItsPlace) {
     const float hanging =
         Distance(crane.craneHookJoint->transform().position(), crane.hooksRigidbody->transform().position());
     EXPECT_GE(crane.RopeLength(), hanging - 0.01f) << "Its rope pulls at the frozen hook";
+    EXPECT_NEAR(crane.RopeLength(), resting, 0.01f) << "The rope is not back at its resting length";
     EXPECT_LT(Distance(truck.transform().position(), parked), 0.05f) << "It crept out of its place";
 }
 
