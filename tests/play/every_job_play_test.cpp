@@ -102,8 +102,10 @@ constexpr EveryJob kStopping[] = {
     // with the earlier steps skipped, the clubhouse's house is set, and the crane, leaving that place for the roof's,
     // is caught against the pitch's north-east mast.
     {"SportsGround", {}, "SportsGround"},
-    // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: the
-    // flatbed, setting out from the base for the products store, is caught among the machines parked there.
+    // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: five of
+    // its seven pallets come in the first trip, and once the bed has opened in the zone beside the house, the company's
+    // forklift, come in behind the bed, does not get its forks under the first pallet of roof tiles, which lies with its
+    // pockets along the bed.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Broken, rolled and poured; the steel brought in more than one trip, the first trip's bundles set down beside the
     // bed in the zone by the company's forklift. The kit: with two of its five pieces set, the crane stands on its

@@ -36,11 +36,15 @@ namespace {
 constexpr float kBayApproach = 8;
 constexpr float kDirtLeft = 1; ///< Units in a dump truck's tub that are worth a trip to the dump.
 
+} // namespace
+
 const town::Place& Base() {
     for (const town::Place& place : town::Layout::Get().places)
         if (place.kind == town::Place::Kind::Base) return place;
     throw CommandError("the town has no base");
 }
+
+namespace {
 
 bool OnTheLot(Vec3 point, const OnMapArea& site) {
     const Vec3 local = site.transform().InverseTransformPoint(point);
@@ -112,6 +116,8 @@ std::vector<Vec3> RoadIntoTheBase(Vec3 from) {
     return way;
 }
 
+} // namespace
+
 /// The base's ground within its fence and in its gate, clear of what stands on it: the machines parked there and its
 /// buildings.
 DrivingRoom BaseRoom(const Vehicle& driven) {
@@ -134,6 +140,8 @@ DrivingRoom BaseRoom(const Vehicle& driven) {
     };
     return room;
 }
+
+namespace {
 
 /// From a place by the road along the roads to a free parking bay in the base, which it drives into from the base's
 /// open middle. Left anywhere else in the base, a machine would stand in the way of the others' comings and goings.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/operator/carrier_way.h"
 #include "engine/core/containers.h"
 
 namespace bw {
@@ -7,9 +8,19 @@ class OnMapArea;
 class Vehicle;
 } // namespace bw
 
+namespace bw::town {
+struct Place;
+} // namespace bw::town
+
 namespace bw::driver {
 
 class Operator;
+
+/// The company's base, where its machines park.
+const town::Place& Base();
+/// The base's ground within its fence and in its gate, clear of what stands on it: the machines parked there, but for
+/// `driven`, and its buildings.
+DrivingRoom BaseRoom(const Vehicle& driven);
 
 /// The company's machines that stand on the lot, the one nearest the gate first, so that none waits behind another;
 /// but not `keep`, a standing tower crane, or with `keepLoaded` a truck whose bed carries a load.

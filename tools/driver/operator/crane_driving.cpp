@@ -76,7 +76,7 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
     constexpr float kBackingDeadZone = 2, kFullLockOff = 25;   // Degrees.
     constexpr float kTrackStep = 0.5f;                         // Metres between the points of `driven`.
     if (track.empty()) return true;
-    op.Doing("backing the crane");
+    op.Doing("backing the " + vehicle.object().name);
     ShiftInto(op, vehicle, true, kLeverSettles);
     // Where the pivot passed on the way in, from where it stands now back towards the start.
     const float behind = PivotBehind(vehicle);
@@ -311,7 +311,7 @@ Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
     constexpr float kArrived = 0.8f, kOvershot = 2, kSlowFrom = 8, kTrackStep = 0.5f, kLost = 3; // Metres.
     constexpr float kOnSite = 2.5f, kBend = 1.5f, kCreep = 0.8f, kBrakeAbove = 1;      // Metres a second.
     constexpr float kSharp = 15, kFullLock = 20;                                       // Degrees.
-    op.Doing("driving the crane to its place");
+    op.Doing("driving the " + carrier.object().name + " to its place");
     ShiftInto(op, carrier, false, kLeverSettles);
     Driven driven{{{carrier.transform().position()}, false}};
     const std::vector<Vec3>& line = planned.points;

@@ -1,6 +1,7 @@
 #include "driver/operator/driving.h"
 
 #include "content/town/layout.h"
+#include "driver/operator/base_way_out.h"
 #include "driver/operator/operator.h"
 #include "engine/core/time.h"
 #include "game/construction/sites/on_map_area.h"
@@ -467,8 +468,23 @@ std::vector<Vec3> RouteToSite(const Vehicle& vehicle, const OnMapArea& site) {
     return RoadRouteTo(vehicle, site.transform().TransformPoint({0, 0, site.fieldBounds + 8}));
 }
 
+namespace {
+
+/// Out of its parking bay, before it makes for the gate. A machine on wheels that was driven into its bay in the base
+/// head first cannot come round where it has backed out, in the lane between the rows, without sweeping through what
+/// is parked across it: it leaves the base by a planned way.
+void LeaveTheBay(Operator& op, Vehicle& vehicle) {
+    const town::Place* place = PlaceHolding(vehicle.transform().position());
+    const bool onWheels = vehicle.controller && !vehicle.controller->isCaterpillarTrack;
+    if (place && place->kind == town::Place::Kind::Base && onWheels && HeadFirstInBay(vehicle, *place))
+        DriveOutOfTheBase(op, vehicle);
+    else BackOutOfBay(op, vehicle);
+}
+
+} // namespace
+
 void DriveAlongRoadsTo(Operator& op, Vehicle& vehicle, Vec3 point) {
-    BackOutOfBay(op, vehicle);
+    LeaveTheBay(op, vehicle);
     DriveThrough(op, vehicle, RoadRouteTo(vehicle, point));
 }
 
@@ -480,7 +496,7 @@ void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 l
     const Vec3 target = frame.TransformPoint(localTarget);
     op.Doing("driving the " + vehicle.object().name + " to " + site.object().name);
     if (PlanDistance(vehicle, gate) > depth + 10) {
-        BackOutOfBay(op, vehicle);
+        LeaveTheBay(op, vehicle);
         DriveThrough(op, vehicle, RouteToSite(vehicle, site));
     }
     const Vec3 approach = frame.TransformPoint({localTarget.x, 0, localTarget.z + 6});
