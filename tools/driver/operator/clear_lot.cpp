@@ -31,9 +31,6 @@
 namespace bw::driver {
 namespace {
 
-/// Metres out of a parking bay's end, from where a machine drives straight in: about the middle of the lane between
-/// the rows, which leaves a long machine room to come round into the bay.
-constexpr float kBayApproach = 8;
 constexpr float kDirtLeft = 1; ///< Units in a dump truck's tub that are worth a trip to the dump.
 
 } // namespace
@@ -149,10 +146,8 @@ std::vector<Vec3> RoadHome(Vec3 from) {
     const town::Place& base = Base();
     std::vector<Vec3> way = RoadIntoTheBase(from);
     const Ref<Transform> bay = FreeBay();
-    // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
     const Vec3 inBase = base.ToLocal(bay->position());
-    const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
-    const float approach = inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach);
+    const float approach = base.ToLocal(InFrontOfBay(base, *bay)).z;
     // Down the gate's lane into the open middle first, and only there across to the bay: a straight line from the
     // gate to a bay's approach would cut through the row of bays between the gate and the middle, and whatever is
     // parked in them.
