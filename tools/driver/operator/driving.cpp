@@ -98,8 +98,18 @@ Ref<Transform> BayOf(const Vehicle& vehicle) {
     return nearest;
 }
 
-/// Whether the straight way between the points passes over a parking bay of the base other than `own`, or so near one
-/// that a machine would touch what is parked there.
+/// Whether something stands in the base's parking bay, about its middle.
+bool Taken(const town::Place& base, const Transform& bay) {
+    const Vec3 middle = base.ToLocal(bay.position()), half = bay.localScale() / 2;
+    for (const Ref<Vehicle>& vehicle : FindAll<Vehicle>())
+        if (const Vec3 at = base.ToLocal(vehicle->transform().position());
+            std::abs(at.x - middle.x) < half.x && std::abs(at.z - middle.z) < half.z)
+            return true;
+    return false;
+}
+
+/// Whether the straight way between the points passes over a parking bay of the base other than `own` that something
+/// stands in, or so near one that a machine would touch it.
 bool CrossesTheBays(const town::Place& base, const Transform& own, Vec3 from, Vec3 to) {
     const Ref<MainBase> yard = FindFirst<MainBase>();
     if (!yard || !yard->vsp) return false;
@@ -107,7 +117,7 @@ bool CrossesTheBays(const town::Place& base, const Transform& own, Vec3 from, Ve
     const Vec3 a = base.ToLocal(from), b = base.ToLocal(to);
     const int steps = std::max(1, int(Length(b - a) / kStep));
     for (const Ref<Transform>& bay : yard->vsp->vehiclesSpawnPoints) {
-        if (!bay || bay.get() == &own) continue;
+        if (!bay || bay.get() == &own || !Taken(base, *bay)) continue;
         const Vec3 middle = base.ToLocal(bay->position()), half = bay->localScale() / 2;
         for (int i = 0; i <= steps; ++i) {
             const Vec3 at = a + (b - a) * (float(i) / float(steps));
@@ -121,9 +131,11 @@ bool CrossesTheBays(const town::Place& base, const Transform& own, Vec3 from, Ve
 Vec3 GateInside(const town::Place& place) { return place.ToWorld({0, 0, place.size.y / 2 - 6}); }
 
 /// The middle of the lane between the base's rows in front of the vehicle's bay, when a straight way from its bay to
-/// the gate would cut through the row between, and whatever is parked there; such a machine leaves by that lane.
+/// the gate would cut through what is parked in the row between; such a machine leaves by that lane. Only one on
+/// tracks, which turns on the spot at the lane's corners: one on wheels turns too wide for them, as on the way home.
 std::optional<Vec3> LaneOutOfTheBase(const Vehicle& vehicle, const town::Place& place) {
-    if (place.kind != town::Place::Kind::Base) return std::nullopt;
+    const bool onTracks = vehicle.controller && vehicle.controller->isCaterpillarTrack;
+    if (place.kind != town::Place::Kind::Base || !onTracks) return std::nullopt;
     const Ref<Transform> bay = BayOf(vehicle);
     if (!bay) return std::nullopt;
     const Vec3 lane = InFrontOfBay(place, *bay);
