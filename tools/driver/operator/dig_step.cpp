@@ -215,8 +215,11 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
     // The hole's frame may be a building of several on the site: the machine stands in front of that one's hole. One
     // that stands there already, as after a restart in the middle of the dig, digs on from where it is.
     const Vec3 stand = frame.TransformPoint({0, 0, standOff});
-    if (PlanDistance(vehicle, stand) > kCloseEnough)
+    if (PlanDistance(vehicle, stand) > kCloseEnough) {
+        // The lane between the base's rows leaves no room for an arm that reaches out as the machine turns there.
+        if (LeavesByTheLane(vehicle)) arm.FoldForDriving();
         DriveOntoSite(op, vehicle, site, site.transform().InverseTransformPoint(stand));
+    }
     TurnToFace(op, vehicle, frame.position());
 
     // A hole longer than the arm digs deep is finished from behind, where the far half lies close. The machine then

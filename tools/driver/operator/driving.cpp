@@ -245,6 +245,11 @@ float TurnIn(const Vehicle& vehicle, Vec3 from, Vec3 corner, Vec3 to) {
 
 } // namespace
 
+bool LeavesByTheLane(const Vehicle& vehicle) {
+    const town::Place* place = PlaceHolding(vehicle.transform().position());
+    return place && LaneOutOfTheBase(vehicle, *place);
+}
+
 Vec3 InFrontOfBay(const town::Place& base, const Transform& bay) {
     // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
     constexpr float kBayApproach = 8; // Metres out of the bay's end: about the middle of the lane between the rows.

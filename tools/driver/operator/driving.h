@@ -63,6 +63,9 @@ void DriveAlongRoadsTo(Operator& op, Vehicle& vehicle, Vec3 point);
 /// Along the roads to the site's gate, and onto the site to a point in the site's own frame.
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget);
 
+/// Whether the machine, in its parking bay, leaves the base by the lane between the rows: one on tracks whose straight
+/// way to the gate would cut through what is parked in the other row.
+bool LeavesByTheLane(const Vehicle& vehicle);
 /// The middle of the base's lane between the rows in front of the parking bay, from where a machine drives straight
 /// into it, and out of it.
 Vec3 InFrontOfBay(const town::Place& base, const Transform& bay);

@@ -158,4 +158,10 @@ void ExcavatorHands::Stow() {
     ReachTo(3.5f);
 }
 
+void ExcavatorHands::FoldForDriving() {
+    Work(true);
+    Stow();
+    Work(false);
+}
+
 } // namespace bw::driver
