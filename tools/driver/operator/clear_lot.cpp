@@ -78,10 +78,7 @@ std::vector<Bounds> StandingAbout(const OnMapArea& site, const Vehicle& self) {
 void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     if (Excavator* machine = dynamic_cast<Excavator*>(&vehicle); machine && machine->scoop) {
         // The arm up and straight ahead first, so that the bucket catches on nothing as the machine turns.
-        ExcavatorHands arm(op, *machine, site.transform().position().y);
-        arm.Work(true);
-        arm.Stow();
-        arm.Work(false);
+        ExcavatorHands(op, *machine, site.transform().position().y).FoldForDriving();
     } else if (vehicle.GetInChildren<CargoContainer>(Inactive::Include)) {
         // A bed left open where it was unloaded drags its panels along the ground and holds the truck where it stands.
         BedHands bed(op, vehicle);
