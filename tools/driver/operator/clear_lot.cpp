@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/find.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/ground/pit/building_ground.h"
 #include "game/layers.h"
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/crane/crane.h"
@@ -27,6 +28,7 @@
 #include "game/vehicles/vehicle.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace bw::driver {
 namespace {
@@ -72,6 +74,41 @@ std::vector<Bounds> StandingAbout(const OnMapArea& site, const Vehicle& self) {
         if (!piece->connectedVehicle && OnTheLot(piece->transform().position(), site))
             around.push_back(WorldBounds(piece->object()));
     return around;
+}
+
+/// The holes dug in the lot as a driver sees them from the cab: where its ground lies well below the lot's surface. A
+/// box for each pit, round all of its ground that lies so low, which takes in the rim that a wide bucket cut back
+/// beyond the hole's outline, and whatever has been built down in it.
+std::vector<Bounds> HolesIn(const OnMapArea& site) {
+    constexpr float kDeep = 0.4f; ///< Metres below the surface into which a wheel or a track drops.
+    std::vector<Bounds> holes;
+    for (const Ref<BuildingGround> pit : FindAll<BuildingGround>()) {
+        std::optional<Bounds> hole;
+        const float surface = pit->transform().position().y;
+        for (int vertex = 0; vertex < pit->vertexCount(); ++vertex) {
+            const Vec3 at = pit->WorldVertex(vertex);
+            if (at.y > surface - kDeep || !OnTheLot(at, site)) continue;
+            if (hole) hole->Encapsulate(at);
+            else hole = Bounds{at, {}};
+        }
+        if (hole) holes.push_back(*hole);
+    }
+    return holes;
+}
+
+/// A machine that worked at a hole's edge facing it, as an excavator does, backs away from it before it turns for the
+/// gate: its tracks stand on the crumbling rim, and its corners would swing out over the hole as it turned on the spot.
+void BackOffTheHoles(Operator& op, Vehicle& vehicle, const std::vector<Bounds>& holes) {
+    constexpr float kAhead = 60; ///< Degrees off its heading within which a hole lies before it.
+    const Bounds self = WorldBounds(vehicle.object());
+    // What its corners sweep as it turns about its middle.
+    const float turningRoom = std::hypot(self.extents.x, self.extents.z);
+    for (const Bounds& hole : holes) {
+        const Vec3 at = vehicle.transform().position(), edge = hole.ClosestPoint(at);
+        const float room = std::hypot(at.x - edge.x, at.z - edge.z);
+        if (room > 0 && room < turningRoom && std::abs(BearingTo(vehicle, edge)) < kAhead)
+            BackUp(op, vehicle, turningRoom - room, HeldUp(vehicle));
+    }
 }
 
 /// What a player does before driving off: the arm folded, the work mode left.
@@ -188,6 +225,8 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     const Vec3 gateInside = lot.TransformPoint({0, 0, site.fieldBounds - 4});
     std::vector<Vec3> way{gateInside};
     std::ranges::copy(RoadHome(GateOutside(site)), std::back_inserter(way));
+    const std::vector<Bounds> holes = HolesIn(site);
+    BackOffTheHoles(op, vehicle, holes);
     // A truck that faces into the lot, where what has been built and the other machines leave it no room to come
     // round, backs out the way that it came in, towards the gate, and turns there.
     constexpr float kRoomToTurn = 7; ///< Metres from the fence to the middle of a truck that turns by the gate.
@@ -196,16 +235,18 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     const bool truck = vehicle.GetInChildren<CargoContainer>(Inactive::Include) || dynamic_cast<DumpTruck*>(&vehicle);
     if (truck && std::abs(BearingTo(vehicle, gateInside)) > 120 && fromGate > 0)
         BackUp(op, vehicle, fromGate);
-    // Round whatever stands between it and the gate, such as a truck waiting in the zone with its load: a machine
-    // driven straight at the gate would shove it aside.
+    // Round whatever stands between it and the gate, such as a truck waiting in the zone with its load, which a machine
+    // driven straight at the gate would shove aside; and round a hole left open, such as a cellar, which it would
+    // drive into.
     constexpr float kClearance = 2.5f; ///< Metres from its middle line to what it passes.
     const float inside = site.fieldBounds - kClearance;
     const auto drivable = [&](Vec3 point) {
         const Vec3 local = lot.InverseTransformPoint(point);
         return std::max(std::abs(local.x), std::abs(local.z)) < inside;
     };
-    const std::vector<Vec3> round = WayRound(vehicle.transform().position(), gateInside,
-                                             StandingAbout(site, vehicle), kClearance, drivable);
+    std::vector<Bounds> around = StandingAbout(site, vehicle);
+    std::ranges::copy(holes, std::back_inserter(around));
+    const std::vector<Vec3> round = WayRound(vehicle.transform().position(), gateInside, around, kClearance, drivable);
     way.insert(way.begin(), round.begin(), round.end());
     TurnToFace(op, vehicle, way.front(), 10);
     DriveThrough(op, vehicle, way, 1.5f);
