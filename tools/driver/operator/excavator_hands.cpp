@@ -103,8 +103,9 @@ void ExcavatorHands::DumpOneLoad(float heapAngle) {
     ExcavatorScoop& bucket = *machine_.scoop;
     const float digAngle = machine_.chasisRotation;
     // Drawing the arm in from a far bite lowers the teeth: the bucket would tip into the heaps, which stop it short of
-    // pouring. It swings and tips held clear of them.
-    LiftTo(kClear);
+    // pouring. It swings and tips held clear of them, higher for a bigger machine, whose loads heap up as much taller:
+    // caught in them, the heavy machine's bucket kept half its load, and spilled it back into the hole as it swung.
+    LiftTo(kClear * SizeOf(machine_));
     SwingTo(heapAngle);
     HoldUntil(kBucket, 1, [&] { return machine_.angleShovel <= machine_.bucketMinAngle + 1; }, 6);
     // To the last crumb: the site counts the bucket as emptied only then.
