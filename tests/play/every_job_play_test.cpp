@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), N
 // The rest do not play through yet. Each stops at the step and for the reason beside it; a job moves up into the
 // enabled set above once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
-    // Dug and poured; the bricks' delivery, of eight pallets: at the products store, with two on the flatbed from one
-    // side, the forklift comes round behind the truck to the row on its other side, turns in among that row, knocks a
-    // pallet askew and cannot bring its forks under it.
+    // Dug and poured; the bricks' delivery, of eight pallets: at the products store, with two forked onto the flatbed
+    // from one side, the forklift, driving round behind the truck to the row on its other side, does not get round to
+    // its place there.
     {"Church", {}, "Church"},
     // Dug; the pipes' delivery: the flatbed's first trip stands in the zone, and the company's forklift, come in at the
     // gate, does not get round to its place beside the bed. Beyond it, the crane's way home from the site after its
