@@ -179,6 +179,8 @@ void PlayBreaking(Operator& op, Building& building) {
         arm.WorkWith(mounted->drillPoint);
         arm.LiftTo(1);
     }
+    // The lane between the base's rows leaves no room for an arm that reaches out as the machine turns there.
+    if (!machine.isWorking && LeavesByTheLane(machine)) arm.FoldForDriving();
     // It stands off the slab by about as much as the arm reaches at the nearest, once it has tried the arm out.
     std::optional<Span> span;
     float outside = kOutside;

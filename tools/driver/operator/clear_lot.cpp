@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/find.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/ground/pit/building_ground.h"
 #include "game/layers.h"
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/crane/crane.h"
@@ -27,13 +28,11 @@
 #include "game/vehicles/vehicle.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace bw::driver {
 namespace {
 
-/// Metres out of a parking bay's end, from where a machine drives straight in: about the middle of the lane between
-/// the rows, which leaves a long machine room to come round into the bay.
-constexpr float kBayApproach = 8;
 constexpr float kDirtLeft = 1; ///< Units in a dump truck's tub that are worth a trip to the dump.
 
 } // namespace
@@ -77,14 +76,46 @@ std::vector<Bounds> StandingAbout(const OnMapArea& site, const Vehicle& self) {
     return around;
 }
 
+/// The holes dug in the lot as a driver sees them from the cab: where its ground lies well below the lot's surface. A
+/// box for each pit, round all of its ground that lies so low, which takes in the rim that a wide bucket cut back
+/// beyond the hole's outline, and whatever has been built down in it.
+std::vector<Bounds> HolesIn(const OnMapArea& site) {
+    constexpr float kDeep = 0.4f; ///< Metres below the surface into which a wheel or a track drops.
+    std::vector<Bounds> holes;
+    for (const Ref<BuildingGround> pit : FindAll<BuildingGround>()) {
+        std::optional<Bounds> hole;
+        const float surface = pit->transform().position().y;
+        for (int vertex = 0; vertex < pit->vertexCount(); ++vertex) {
+            const Vec3 at = pit->WorldVertex(vertex);
+            if (at.y > surface - kDeep || !OnTheLot(at, site)) continue;
+            if (hole) hole->Encapsulate(at);
+            else hole = Bounds{at, {}};
+        }
+        if (hole) holes.push_back(*hole);
+    }
+    return holes;
+}
+
+/// A machine that worked at a hole's edge facing it, as an excavator does, backs away from it before it turns for the
+/// gate: its tracks stand on the crumbling rim, and its corners would swing out over the hole as it turned on the spot.
+void BackOffTheHoles(Operator& op, Vehicle& vehicle, const std::vector<Bounds>& holes) {
+    constexpr float kAhead = 60; ///< Degrees off its heading within which a hole lies before it.
+    const Bounds self = WorldBounds(vehicle.object());
+    // What its corners sweep as it turns about its middle.
+    const float turningRoom = std::hypot(self.extents.x, self.extents.z);
+    for (const Bounds& hole : holes) {
+        const Vec3 at = vehicle.transform().position(), edge = hole.ClosestPoint(at);
+        const float room = std::hypot(at.x - edge.x, at.z - edge.z);
+        if (room > 0 && room < turningRoom && std::abs(BearingTo(vehicle, edge)) < kAhead)
+            BackUp(op, vehicle, turningRoom - room, HeldUp(vehicle));
+    }
+}
+
 /// What a player does before driving off: the arm folded, the work mode left.
 void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     if (Excavator* machine = dynamic_cast<Excavator*>(&vehicle); machine && machine->scoop) {
         // The arm up and straight ahead first, so that the bucket catches on nothing as the machine turns.
-        ExcavatorHands arm(op, *machine, site.transform().position().y);
-        arm.Work(true);
-        arm.Stow();
-        arm.Work(false);
+        ExcavatorHands(op, *machine, site.transform().position().y).FoldForDriving();
     } else if (vehicle.GetInChildren<CargoContainer>(Inactive::Include)) {
         // A bed left open where it was unloaded drags its panels along the ground and holds the truck where it stands.
         BedHands bed(op, vehicle);
@@ -149,10 +180,8 @@ std::vector<Vec3> RoadHome(Vec3 from) {
     const town::Place& base = Base();
     std::vector<Vec3> way = RoadIntoTheBase(from);
     const Ref<Transform> bay = FreeBay();
-    // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
     const Vec3 inBase = base.ToLocal(bay->position());
-    const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
-    const float approach = inBase.z + towardsMiddle * (bay->localScale().z / 2 + kBayApproach);
+    const float approach = base.ToLocal(InFrontOfBay(base, *bay)).z;
     // Down the gate's lane into the open middle first, and only there across to the bay: a straight line from the
     // gate to a bay's approach would cut through the row of bays between the gate and the middle, and whatever is
     // parked in them.
@@ -201,6 +230,8 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     const Vec3 gateInside = lot.TransformPoint({0, 0, site.fieldBounds - 4});
     std::vector<Vec3> way{gateInside};
     std::ranges::copy(RoadHome(GateOutside(site)), std::back_inserter(way));
+    const std::vector<Bounds> holes = HolesIn(site);
+    BackOffTheHoles(op, vehicle, holes);
     // A truck that faces into the lot, where what has been built and the other machines leave it no room to come
     // round, backs out the way that it came in, towards the gate, and turns there.
     constexpr float kRoomToTurn = 7; ///< Metres from the fence to the middle of a truck that turns by the gate.
@@ -209,16 +240,18 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     const bool truck = vehicle.GetInChildren<CargoContainer>(Inactive::Include) || dynamic_cast<DumpTruck*>(&vehicle);
     if (truck && std::abs(BearingTo(vehicle, gateInside)) > 120 && fromGate > 0)
         BackUp(op, vehicle, fromGate);
-    // Round whatever stands between it and the gate, such as a truck waiting in the zone with its load: a machine
-    // driven straight at the gate would shove it aside.
+    // Round whatever stands between it and the gate, such as a truck waiting in the zone with its load, which a machine
+    // driven straight at the gate would shove aside; and round a hole left open, such as a cellar, which it would
+    // drive into.
     constexpr float kClearance = 2.5f; ///< Metres from its middle line to what it passes.
     const float inside = site.fieldBounds - kClearance;
     const auto drivable = [&](Vec3 point) {
         const Vec3 local = lot.InverseTransformPoint(point);
         return std::max(std::abs(local.x), std::abs(local.z)) < inside;
     };
-    const std::vector<Vec3> round = WayRound(vehicle.transform().position(), gateInside,
-                                             StandingAbout(site, vehicle), kClearance, drivable);
+    std::vector<Bounds> around = StandingAbout(site, vehicle);
+    std::ranges::copy(holes, std::back_inserter(around));
+    const std::vector<Vec3> round = WayRound(vehicle.transform().position(), gateInside, around, kClearance, drivable);
     way.insert(way.begin(), round.begin(), round.end());
     TurnToFace(op, vehicle, way.front(), 10);
     DriveThrough(op, vehicle, way, 1.5f);

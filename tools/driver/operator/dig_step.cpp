@@ -26,6 +26,7 @@ constexpr float kFloorMargin = 0.1f;    ///< Metres above the hole's floor below
 constexpr float kBelowFloor = 0.1f;     ///< Metres below the hole's floor that the teeth go to: the bucket bites above them.
 constexpr float kReachHeight = 0.5f;    ///< Metres of the teeth over the surface as the arm reaches out.
 constexpr int kMostLoads = 40;          ///< Before it gives up on a pit.
+constexpr int kMostPasses = 3;          ///< Over what is left, from behind, after the first from each side.
 constexpr float kNearlyEmpty = 0.15f;   ///< Of a full bucket.
 constexpr float kCrumbs = 0.1f;         ///< Units left in a bucket that the site does not count as emptied.
 constexpr int kMostEmptyings = 3;
@@ -97,6 +98,8 @@ void DigFromHere(Operator& op, ExcavatorHands& arm, Excavator& machine, Building
                  const Transform& frame, const Hole& hole, HeapArc arc, float size, DumpTruck* truck,
                  const std::function<bool()>& done) {
     op.Doing("digging");
+    const Vec3 stand = frame.InverseTransformPoint(machine.transform().position());
+    Log::Debug("operator: digging from {:.1f}, {:.1f} m in the hole's frame", stand.x, stand.z);
     arm.Work(true);
     std::vector<Vec3> spent;
     float pullIn = 0;
@@ -215,17 +218,29 @@ void DigHole(Operator& op, Building& building, BuildingGround& pitGround, const 
     // The hole's frame may be a building of several on the site: the machine stands in front of that one's hole. One
     // that stands there already, as after a restart in the middle of the dig, digs on from where it is.
     const Vec3 stand = frame.TransformPoint({0, 0, standOff});
-    if (PlanDistance(vehicle, stand) > kCloseEnough)
+    if (PlanDistance(vehicle, stand) > kCloseEnough) {
+        // The lane between the base's rows leaves no room for an arm that reaches out as the machine turns there.
+        if (LeavesByTheLane(vehicle)) arm.FoldForDriving();
         DriveOntoSite(op, vehicle, site, site.transform().InverseTransformPoint(stand));
+    }
     TurnToFace(op, vehicle, frame.position());
 
     // A hole longer than the arm digs deep is finished from behind, where the far half lies close. The machine then
     // heaps beside it rather than behind, where its tail would swing into a heap as it turns to go round.
     const bool farHalf = FarSideFromTheFront(hole, size) > kWellDug * size;
-    for (int place = 0; place < 2 && !done(); ++place) {
+    const auto over = [&] { return done() || building.nextTaskTriggered; };
+    for (int place = 0; place < 2 && !over(); ++place) {
         if (place > 0) GoRoundBehind(op, arm, *machine, frame, hole, standOff, size, truck);
         DigFromHere(op, arm, *machine, *pit, marked, frame, hole, farHalf ? kBeside : kBehind, size, truck, done);
-        if (done() || building.nextTaskTriggered) break;
+    }
+    // Not yet paid, it looks at what it has dug, and digs on from behind for as long as a pass over what is left still
+    // takes soil: the places where a bite came up empty, as one does whose teeth came to rest on the soil, are tried
+    // again.
+    constexpr float kPassTook = 0.01f; ///< Of the pit: less, and another pass would take no more.
+    for (int pass = 0; pass < kMostPasses && !op.WaitUntil(over, 3); ++pass) {
+        const float before = pit->GetPercent();
+        DigFromHere(op, arm, *machine, *pit, marked, frame, hole, farHalf ? kBeside : kBehind, size, truck, done);
+        if (pit->GetPercent() < before + kPassTook) break;
     }
     op.Doing("waiting for the dig to be paid");
     if (!op.WaitUntil(done, 20)) throw CommandError(fmt::format("the pit is only {:.0f}% dug", 100 * pit->GetPercent()));

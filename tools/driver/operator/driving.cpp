@@ -1,16 +1,21 @@
 #include "driver/operator/driving.h"
 
 #include "content/town/layout.h"
+#include "content/town/places.h"
 #include "driver/operator/base_way_out.h"
 #include "driver/operator/operator.h"
 #include "engine/core/time.h"
+#include "engine/scene/find.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
+#include "game/vehicles/places/main_base.h"
+#include "game/vehicles/places/vehicle_spawnpoints.h"
 #include "game/vehicles/vehicle.h"
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <queue>
 
 namespace bw::driver {
@@ -80,21 +85,89 @@ const town::Place* PlaceHolding(Vec3 point) {
     return nullptr;
 }
 
+/// The base's parking bay that the vehicle stands in, or has just backed out of: the nearest, if one is so near.
+Ref<Transform> BayOf(const Vehicle& vehicle) {
+    const Ref<MainBase> base = FindFirst<MainBase>();
+    if (!base || !base->vsp) return nullptr;
+    Ref<Transform> nearest;
+    float distance = town::kParkingBaySize.y;
+    for (const Ref<Transform>& bay : base->vsp->vehiclesSpawnPoints)
+        if (bay && PlanDistance(vehicle, bay->position()) < distance) {
+            distance = PlanDistance(vehicle, bay->position());
+            nearest = bay;
+        }
+    return nearest;
+}
+
+/// Whether something stands in the base's parking bay, about its middle.
+bool Taken(const town::Place& base, const Transform& bay) {
+    const Vec3 middle = base.ToLocal(bay.position()), half = bay.localScale() / 2;
+    for (const Ref<Vehicle>& vehicle : FindAll<Vehicle>())
+        if (const Vec3 at = base.ToLocal(vehicle->transform().position());
+            std::abs(at.x - middle.x) < half.x && std::abs(at.z - middle.z) < half.z)
+            return true;
+    return false;
+}
+
+/// Whether the straight way between the points passes over a parking bay of the base other than `own` that something
+/// stands in, or so near one that a machine would touch it.
+bool CrossesTheBays(const town::Place& base, const Transform& own, Vec3 from, Vec3 to) {
+    const Ref<MainBase> yard = FindFirst<MainBase>();
+    if (!yard || !yard->vsp) return false;
+    constexpr float kStep = 0.5f, kMargin = 1.5f; // Metres along the way, and beside a bay.
+    const Vec3 a = base.ToLocal(from), b = base.ToLocal(to);
+    const int steps = std::max(1, int(Length(b - a) / kStep));
+    for (const Ref<Transform>& bay : yard->vsp->vehiclesSpawnPoints) {
+        if (!bay || bay.get() == &own || !Taken(base, *bay)) continue;
+        const Vec3 middle = base.ToLocal(bay->position()), half = bay->localScale() / 2;
+        for (int i = 0; i <= steps; ++i) {
+            const Vec3 at = a + (b - a) * (float(i) / float(steps));
+            if (std::abs(at.x - middle.x) < half.x + kMargin && std::abs(at.z - middle.z) < half.z + kMargin)
+                return true;
+        }
+    }
+    return false;
+}
+
+Vec3 GateInside(const town::Place& place) { return place.ToWorld({0, 0, place.size.y / 2 - 6}); }
+
+/// The middle of the lane between the base's rows in front of the vehicle's bay, when a straight way from its bay to
+/// the gate would cut through what is parked in the row between; such a machine leaves by that lane. Only one on
+/// tracks, which turns on the spot at the lane's corners: one on wheels turns too wide for them, as on the way home.
+std::optional<Vec3> LaneOutOfTheBase(const Vehicle& vehicle, const town::Place& place) {
+    const bool onTracks = vehicle.controller && vehicle.controller->isCaterpillarTrack;
+    if (place.kind != town::Place::Kind::Base || !onTracks) return std::nullopt;
+    const Ref<Transform> bay = BayOf(vehicle);
+    if (!bay) return std::nullopt;
+    const Vec3 lane = InFrontOfBay(place, *bay);
+    if (!CrossesTheBays(place, *bay, lane, GateInside(place))) return std::nullopt;
+    return lane;
+}
+
 /// Out of its parking bay the way that it faces, unless it was driven in head first and has backed out, and through
 /// the gate of the place that it stands in, if any: places are fenced.
 std::vector<Vec3> WayOut(const Vehicle& vehicle) {
     const Vec3 from = vehicle.transform().position();
     const town::Place* place = PlaceHolding(from);
     if (!place) return {};
-    std::vector<Vec3> way{place->ToWorld({0, 0, place->size.y / 2 - 6}), place->ToWorld({0, 0, place->size.y / 2 + 6})};
-    if (!HeadFirstInBay(vehicle, *place)) way.insert(way.begin(), from + vehicle.transform().forward() * kOutOfTheBay);
+    std::vector<Vec3> way;
+    if (const std::optional<Vec3> lane = LaneOutOfTheBase(vehicle, *place)) {
+        way = {*lane, place->ToWorld({0, 0, place->ToLocal(*lane).z})};
+    } else if (!HeadFirstInBay(vehicle, *place)) {
+        way.push_back(from + vehicle.transform().forward() * kOutOfTheBay);
+    }
+    way.push_back(GateInside(*place));
+    way.push_back(place->ToWorld({0, 0, place->size.y / 2 + 6}));
     return way;
 }
 
-/// A machine that was driven into its bay head first backs out of it before it makes for the gate, as a driver does.
+/// A machine that was driven into its bay head first backs out of it before it makes for the gate, as a driver does:
+/// into the middle of the lane between the rows when it leaves by that lane.
 void BackOutOfBay(Operator& op, Vehicle& vehicle) {
     const town::Place* place = PlaceHolding(vehicle.transform().position());
-    if (place && HeadFirstInBay(vehicle, *place)) BackUp(op, vehicle, kOutOfTheBay);
+    if (!place || !HeadFirstInBay(vehicle, *place)) return;
+    const std::optional<Vec3> lane = LaneOutOfTheBase(vehicle, *place);
+    BackUp(op, vehicle, lane ? PlanDistance(vehicle, *lane) : kOutOfTheBay);
 }
 
 /// Which way D turns it, as a player finds out with a short press: a machine on tracks may turn against the key.
@@ -172,6 +245,19 @@ float TurnIn(const Vehicle& vehicle, Vec3 from, Vec3 corner, Vec3 to) {
 }
 
 } // namespace
+
+bool LeavesByTheLane(const Vehicle& vehicle) {
+    const town::Place* place = PlaceHolding(vehicle.transform().position());
+    return place && LaneOutOfTheBase(vehicle, *place);
+}
+
+Vec3 InFrontOfBay(const town::Place& base, const Transform& bay) {
+    // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
+    constexpr float kBayApproach = 8; // Metres out of the bay's end: about the middle of the lane between the rows.
+    const Vec3 inBase = base.ToLocal(bay.position());
+    const float towardsMiddle = inBase.z > 0 ? -1.0f : 1.0f;
+    return base.ToWorld({inBase.x, 0, inBase.z + towardsMiddle * (bay.localScale().z / 2 + kBayApproach)});
+}
 
 void BrakeToAStop(Operator& op, Vehicle& vehicle, float seconds) {
     op.hands.Key("S", true);

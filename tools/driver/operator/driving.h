@@ -7,8 +7,13 @@
 
 namespace bw {
 class OnMapArea;
+class Transform;
 class Vehicle;
 } // namespace bw
+
+namespace bw::town {
+struct Place;
+} // namespace bw::town
 
 namespace bw::driver {
 
@@ -70,6 +75,12 @@ void DriveAlongRoadsTo(Operator& op, Vehicle& vehicle, Vec3 point);
 /// Along the roads to the site's gate, and onto the site to a point in the site's own frame.
 void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 localTarget);
 
+/// Whether the machine, in its parking bay, leaves the base by the lane between the rows: one on tracks whose straight
+/// way to the gate would cut through what is parked in the other row.
+bool LeavesByTheLane(const Vehicle& vehicle);
+/// The middle of the base's lane between the rows in front of the parking bay, from where a machine drives straight
+/// into it, and out of it.
+Vec3 InFrontOfBay(const town::Place& base, const Transform& bay);
 /// Metres from the vehicle's middle back to the middle of its wheels that do not steer, about which it turns.
 float PivotBehind(const Vehicle& vehicle);
 /// The ground plane's angle from the vehicle's heading to the point, in degrees to the right.

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kTeethDown = 125; ///< Degrees of the bucket's tilt at which it enters the soil.
 constexpr float kClear = 2;       ///< Metres of the teeth over the surface, to swing with a load.
+constexpr float kMuchBigger = 1.5f; ///< Times the compact machine's size, from which a machine's heaps stand taller.
 constexpr float kEmpty = 0.1f;    ///< Units left in a bucket that is empty.
 constexpr float kCompactBoom = 2.29f; ///< Metres between the compact machine's boom pins.
 
@@ -103,8 +104,11 @@ void ExcavatorHands::DumpOneLoad(float heapAngle) {
     ExcavatorScoop& bucket = *machine_.scoop;
     const float digAngle = machine_.chasisRotation;
     // Drawing the arm in from a far bite lowers the teeth: the bucket would tip into the heaps, which stop it short of
-    // pouring. It swings and tips held clear of them.
-    LiftTo(kClear);
+    // pouring. It swings and tips held clear of them, higher for a machine much bigger than the compact one, whose
+    // loads heap up as much taller: caught in them, the heavy machine's bucket kept half its load, and spilled it back
+    // into the hole as it swung.
+    const float size = SizeOf(machine_);
+    LiftTo(size < kMuchBigger ? kClear : kClear * size);
     SwingTo(heapAngle);
     HoldUntil(kBucket, 1, [&] { return machine_.angleShovel <= machine_.bucketMinAngle + 1; }, 6);
     // To the last crumb: the site counts the bucket as emptied only then.
@@ -156,6 +160,12 @@ void ExcavatorHands::Stow() {
     HoldUntil(kBoom, -1, [&] { return TeethHeight() > kClear + 1; }, 4);
     SwingTo(0);
     ReachTo(3.5f);
+}
+
+void ExcavatorHands::FoldForDriving() {
+    Work(true);
+    Stow();
+    Work(false);
 }
 
 } // namespace bw::driver

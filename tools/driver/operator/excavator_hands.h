@@ -45,6 +45,9 @@ public:
     void LiftHighest();
     /// Lifts the arm high and swings straight ahead, clear of the hole.
     void Stow();
+    /// From drive mode, stows the arm and comes back to drive mode, as a player does before turning where other
+    /// machines stand close: left reaching out ahead, the arm sweeps over them as the machine turns.
+    void FoldForDriving();
     /// From now on the tool's point is what it reaches with and lowers: a breaker's chisel in place of the teeth.
     void WorkWith(Ref<Transform> point) { point_ = point; }
     /// Lowers the boom until the condition holds, or the point is so far below the surface. False if it never held.
