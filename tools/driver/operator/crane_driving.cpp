@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace bw::driver {
 namespace {
@@ -61,16 +63,84 @@ float MiddlesTightestTurn(const Vehicle& carrier) {
     return std::hypot(rear, pivot);
 }
 
+/// Where a backing carrier stands against its track: metres off it to its right, and degrees that the way back along
+/// the track turns from the way that its back faces, to its right; both as its wheels turned right swing its back.
+struct OffTrack {
+    float side = 0;
+    float turn = 0;
+    Vec3 nearest; ///< The nearest point of the track's line.
+    Vec3 way;     ///< Along which the line runs, the way that it is backed along; none where the track has no length.
+};
+
+/// Where it stands against the pivot's track near the point `at`, whose way on is taken over `along` metres, as a
+/// driver looks some way down the track rather than at the next metre of it.
+OffTrack OffTrackAt(const Vehicle& vehicle, const std::vector<Vec3>& pivots, std::size_t at, Vec3 pivot, float along) {
+    std::size_t to = at;
+    while (to + 1 < pivots.size() && Plan(pivots[to], pivots[at]) < along) ++to;
+    const std::size_t from = to == at && at > 0 ? at - 1 : at;
+    const Vec3 right = vehicle.transform().right(), back = -vehicle.transform().forward();
+    const Vec3 flat = (pivots[to] - pivots[from]).WithY(0);
+    if (Length(flat) <= 0) return {Dot(pivot - pivots[at], right), 0, pivots[at], {}};
+    const Vec3 way = Normalized(flat);
+    // Off the line through the point along that way.
+    const Vec3 nearest = pivots[at] + way * Dot(pivot - pivots[at], way);
+    return {Dot(pivot - nearest, right), Atan2Deg(Dot(way, right), Dot(way, back)), nearest, way};
+}
+
+/// Pulls a backing carrier that has run too far off its track forwards, back along where its pivot came from, steering
+/// its pivot onto the track until it lies along it within `onTheTrack` metres, as a driver straightens a long truck
+/// before backing again; at most `most` metres, and false when something held it up.
+bool PullForwardOnto(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& pivots, std::size_t& passed,
+                     const std::function<Vec3()>& pivot, float onTheTrack, float most) {
+    constexpr float kLookAhead = 5, kLined = 3, kSpeed = 1.2f; // Metres, degrees and metres a second.
+    constexpr float kFullLock = 20;                            // Degrees.
+    op.Doing("straightening the crane");
+    Stop(op, vehicle);
+    ShiftInto(op, vehicle, false, kLeverSettles);
+    const Vec3 start = vehicle.transform().position();
+    HeldUp held(vehicle);
+    bool stuck = false;
+    op.WaitUntil(
+        [&] {
+            const Vec3 here = pivot();
+            while (passed > 0 && Plan(pivots[passed - 1], here) <= Plan(pivots[passed], here)) --passed;
+            const OffTrack off = OffTrackAt(vehicle, pivots, passed, here, kLookAhead);
+            if (std::abs(off.side) < onTheTrack && std::abs(off.turn) < kLined) return true;
+            if (Plan(start, vehicle.transform().position()) > most) return true;
+            if (held()) return stuck = true;
+            // For a point on the track's line a little ahead, which brings it onto the line and along it.
+            const Vec3 to = off.nearest - off.way * kLookAhead - here;
+            op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
+            SteerFor(op, Atan2Deg(Dot(to, vehicle.transform().right()), Dot(to, vehicle.transform().forward())), 1,
+                     kFullLock);
+            return false;
+        },
+        60);
+    Stop(op, vehicle);
+    const OffTrack off = OffTrackAt(vehicle, pivots, passed, pivot(), kLookAhead);
+    Log::Debug("operator: the crane pulled forward {:.1f} m{}, to {:.1f} m off its track and turned {:.0f} degrees",
+               Plan(start, vehicle.transform().position()), stuck ? ", held up" : "", off.side, off.turn);
+    ShiftInto(op, vehicle, true, kLeverSettles);
+    op.Doing("backing the crane");
+    return !stuck;
+}
+
 /// Backs up along the way that it came, to its start, in reverse gear, as a truck leaves a tight place; and puts it in
 /// forward gear again; false when something held it up on the way. `driven`, when given, gets the points that its
 /// middle passed.
 ///
-/// It steers the point about which it turns, between its fixed wheels, for a point some way back along the track.
-/// Steered by its middle it would swing that the wrong way first, since turning the wheels to bring its back round
-/// swings its front out, and it would leave the track altogether.
+/// It steers the point about which it turns, between its fixed wheels, onto the track and along it. Steered by its
+/// middle it would swing that the wrong way first, since turning the wheels to bring its back round swings its front
+/// out, and it would leave the track altogether. Where it has run too far off all the same, as from a start beside the
+/// track and turned from it, where full lock no longer brings it back, it pulls forward to straighten and backs again.
 bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& track, float reached = 2,
                       std::vector<Vec3>* driven = nullptr) {
     constexpr float kLookBack = 5, kLost = 3, kSpeed = 1.2f;   // Metres, and metres a second.
+    // Metres that it would come off at which it straightens, before it counts as lost, and how often it straightens on
+    // one way back.
+    constexpr float kStraightenOff = 2 * kLost / 3;
+    constexpr int kMostStraightenings = 4;
+    constexpr float kCrawling = 3; // Seconds, from its start, at a crawl.
     // Within twice the reach of the end, an end that lies ahead of its pivot has been passed.
     const float passing = 2 * reached;
     constexpr float kBackingDeadZone = 2, kFullLockOff = 25;   // Degrees.
@@ -79,7 +149,7 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
     op.Doing("backing the " + vehicle.object().name);
     ShiftInto(op, vehicle, true, kLeverSettles);
     // Where the pivot passed on the way in, from where it stands now back towards the start.
-    const float behind = PivotBehind(vehicle);
+    const float behind = PivotBehind(vehicle), tightest = MiddlesTightestTurn(vehicle);
     std::vector<Vec3> pivots;
     for (std::size_t i = track.size(); i-- > 0;) {
         const Vec3 way = track[std::min(i + 1, track.size() - 1)] - track[i == 0 ? 0 : i - 1];
@@ -87,7 +157,9 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
         const Vec3 heading = Length(along) > 0 ? Normalized(along) : vehicle.transform().forward();
         pivots.push_back(track[i] - heading * behind);
     }
-    const auto pivot = [&] { return vehicle.transform().position() - vehicle.transform().forward() * behind; };
+    const std::function<Vec3()> pivot = [&] {
+        return vehicle.transform().position() - vehicle.transform().forward() * behind;
+    };
     std::size_t passed = 0;
     // At the end, or past it: the end lies ahead of its pivot, and near or the last point of the way to it.
     const auto out = [&] {
@@ -96,26 +168,56 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
         const bool ahead = Dot(to, vehicle.transform().forward()) > 0;
         return distance < reached || (ahead && (distance < passing || passed + 1 == pivots.size()));
     };
-    HeldUp held(vehicle);
+    std::optional<HeldUp> held(vehicle);
     bool stuck = false;
+    int straightened = 0;
+    float quick = Time::Now(); // When it last backed faster than a crawl.
     const bool arrived = op.WaitUntil(
         [&] {
             if (out()) return true;
-            if (held()) return stuck = true;
+            // Pedalling at no more than a crawl, it pushes against something, though that may give a little.
+            if (std::abs(vehicle.GetSpeed()) > kSpeed / 4) quick = Time::Now();
+            if ((*held)() || Time::Now() - quick > kCrawling) {
+                // Backed against something, it pulls clear onto its track, from where a new way is looked for.
+                Log::Debug("operator: the crane is held up backing, and pulls clear");
+                PullForwardOnto(op, vehicle, pivots, passed, pivot, kStraightenOff / 4, kLookBack);
+                if (driven) driven->clear();
+                return stuck = true;
+            }
             if (driven && (driven->empty() || Plan(driven->back(), vehicle.transform().position()) > kTrackStep))
                 driven->push_back(vehicle.transform().position());
             const Vec3 here = pivot();
-            // The nearest point not yet passed, and then the first that lies far enough back; far from the nearest,
-            // it has lost its way and stops.
+            // The nearest point not yet passed; far off the track there, it has lost its way and stops.
             while (passed + 1 < pivots.size() && Plan(pivots[passed + 1], here) <= Plan(pivots[passed], here)) ++passed;
-            if (Plan(pivots[passed], here) > kLost) return stuck = true;
+            const OffTrack off = OffTrackAt(vehicle, pivots, passed, here, kLookBack);
+            if (std::abs(off.side) > kLost) return stuck = true;
+            // For the first point that lies far enough back: the angle to it grows both with how far off the track it
+            // stands and with how far it is turned from it.
             std::size_t aim = passed;
             while (aim + 1 < pivots.size() && Plan(pivots[aim], here) < kLookBack) ++aim;
             const Vec3 to = pivots[aim] - here;
             const float back = -Dot(to, vehicle.transform().forward()), side = Dot(to, vehicle.transform().right());
+            const float steer = Atan2Deg(side, back);
+            // Turned away from its track, it goes further off before even full lock brings it round to lie along
+            // it, by as much as an arc of its tightest turn through that angle takes it aside; so far off, it would
+            // sweep what lies beside its track, and steering no longer brings it back in time.
+            const bool goingOff = off.side * off.turn < 0;
+            const float widest = std::abs(off.side) + (goingOff ? tightest * (1 - std::cos(off.turn * kDegToRad)) : 0);
+            if (widest > kStraightenOff && goingOff && straightened < kMostStraightenings) {
+                ++straightened;
+                Log::Debug("operator: the crane backs {:.1f} m off its track and turned {:.0f} degrees, would come {:.1f} m "
+                           "off, and straightens", off.side, off.turn, widest);
+                if (!PullForwardOnto(op, vehicle, pivots, passed, pivot, kStraightenOff / 4, 2 * kLookBack))
+                    return stuck = true;
+                held.emplace(vehicle);
+                quick = Time::Now();
+                // What it drove is what it backed from there: the track of a leg that it can leave by again.
+                if (driven) driven->clear();
+                return false;
+            }
             op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
             // Backing up, the wheels turned right swing its back to the right.
-            SteerFor(op, Atan2Deg(side, back), kBackingDeadZone, kFullLockOff);
+            SteerFor(op, steer, kBackingDeadZone, kFullLockOff);
             return false;
         },
         60);

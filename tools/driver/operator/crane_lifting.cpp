@@ -215,6 +215,25 @@ bool MovedByTheGame(const Leg& driven, Vec3 stopped) {
            (!driven.points.empty() && jump(driven.points.back(), stopped));
 }
 
+/// A way on to the place from the starts, clear of everything still to be built or else of what is solid; where the way
+/// back by which it came has just failed, one from where it stands first, as a driver who could not back out tries
+/// another way, forwards and round or back another way.
+std::optional<Way> WayOn(const Approach& to, const std::vector<Start>& starts, const std::vector<Leg>& driven,
+                         bool backFailed) {
+    const auto find = [&](const std::vector<Start>& from) {
+        std::optional<Way> on;
+        for (const DrivingRoom* room : to.rooms)
+            if (!on) on = FindWays(WayStarts(from, driven), to.shape, *room, 1, to.place).front();
+        return on;
+    };
+    if (backFailed && starts.size() > 1) {
+        // The start from where it stands keeps the whole of the way that it came.
+        if (std::optional<Way> other = find({starts.front()})) return other;
+        Log::Debug("operator: the crane has no other way than back the way that it came");
+    }
+    return find(starts);
+}
+
 /// Leaves its place the way that it came as far as the way begins, and drives the way, which is remembered, so that it
 /// can leave the next place so too. Where it stops after a leg is not quite where the plan had it, or something held
 /// it up: the rest is planned again from there, as a driver looks round and corrects.
@@ -259,12 +278,11 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         if (onPlan && !moves.empty()) continue;
         Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
                    Plan(end, now.at), drove.arrived ? "" : ", held up");
-        // From where it stands, or else from where it began, to which it goes back the way that it came.
+        // From where it stands, or else from where it began, to which it goes back the way that it came; but not back
+        // that way again once it has failed on it, while there is another.
+        const bool backFailed = move.leaves && !drove.arrived;
         const std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true);
-        const std::vector<WayStart> from = WayStarts(starts, driven);
-        std::optional<Way> on;
-        for (const DrivingRoom* room : to.rooms)
-            if (!on) on = FindWays(from, to.shape, *room, 1, to.place).front();
+        std::optional<Way> on = WayOn(to, starts, driven, backFailed);
         if (!on && to.reachesFromHere()) return;
         if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
         if (on->cost < shortest - kNearer) {
