@@ -155,6 +155,12 @@ DrivingRoom SiteRoom(const OnMapArea& site, std::vector<Bounds> around, const st
     return room;
 }
 
+/// The crane, on its way to its place, can go neither on nor back: its place and way there may be chosen again.
+class StuckOnTheWay : public CommandError {
+public:
+    using CommandError::CommandError;
+};
+
 /// What the crane needs on its way to a place, to look for its way again when it comes off it.
 struct Approach {
     Operator& op;
@@ -241,7 +247,7 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
     constexpr float kWellOff = 1.2f, kWellTurned = 12; // Metres, and degrees.
     // Looks again without coming nearer, before it gives up; the way left counts as nearer when a few metres shorter.
     constexpr int kMostInVain = 6;
-    constexpr float kNearer = 3; // Metres.
+    constexpr float kNearer = 3, kMoved = 0.5f; // Metres.
     float shortest = way.cost;
     struct Move {
         Leg leg;
@@ -266,7 +272,9 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
             drove.arrived = false;
         } else if (move.leaves && drove.arrived) {
             driven.pop_back();
-        } else {
+        } else if (LineLength(drove.leg.points) > kMoved) {
+            // Only a leg that it truly drove is one that it can leave by again: one held up where it began, as after
+            // pulling clear of what held it, would be planned back along for ever, and ends nowhere.
             driven.push_back(std::move(drove.leg));
         }
         const Placing now{to.crane.transform().position(), Flat(to.crane.transform().forward())};
@@ -284,12 +292,12 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         const std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true);
         std::optional<Way> on = WayOn(to, starts, driven, backFailed);
         if (!on && to.reachesFromHere()) return;
-        if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
+        if (!on) throw StuckOnTheWay("the crane got stuck on its way to its place, with no way on from there");
         if (on->cost < shortest - kNearer) {
             shortest = on->cost;
             inVain = 0;
         } else if (++inVain > kMostInVain) {
-            throw CommandError("the crane got stuck on its way to its place");
+            throw StuckOnTheWay("the crane got stuck on its way to its place");
         }
         moves = movesOf(on->legs, starts[on->start].keep);
     }
@@ -341,9 +349,11 @@ Crane& LiftingCrane(const Building& building) {
     return *crane;
 }
 
-std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
-                               const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
-                               const std::function<bool(const Lift&, Vec3)>& allowed, const Later& later) {
+namespace {
+
+std::vector<Lift> BringCraneOnce(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
+                                 const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
+                                 const std::function<bool(const Lift&, Vec3)>& allowed, const Later& later) {
     const Transform& frame = site.transform();
     // The crane's body keeps clear of whatever lies about, stands or is to be built; its way in, of what is solid. It
     // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
@@ -521,6 +531,21 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         if (!reached.empty()) break;
     }
     return reached;
+}
+
+} // namespace
+
+std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
+                               const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
+                               const std::function<bool(const Lift&, Vec3)>& allowed, const Later& later) {
+    // Stuck on its way, as where what it passed on the way in holds it on the way back out, a driver looks round from
+    // where he stands and picks his place and the way there again, once, rather than try the same way for ever.
+    try {
+        return BringCraneOnce(op, crane, arm, site, lifts, standing, clearHeight, allowed, later);
+    } catch (const StuckOnTheWay& stuck) {
+        Log::Debug("operator: {}, and chooses its place again from where it stands", stuck.what());
+        return BringCraneOnce(op, crane, arm, site, lifts, standing, clearHeight, allowed, later);
+    }
 }
 
 Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around,
