@@ -217,17 +217,6 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
     Stop(op, vehicle);
 }
 
-HeldUp::HeldUp(const Vehicle& vehicle) : vehicle_(vehicle), mark_(vehicle.transform().position()), since_(Time::Now()) {}
-
-bool HeldUp::operator()() {
-    constexpr float kMoved = 0.3f, kSeconds = 5; // Metres, and seconds of game time.
-    if (Plan(mark_, vehicle_.transform().position()) > kMoved) {
-        mark_ = vehicle_.transform().position();
-        since_ = Time::Now();
-    }
-    return Time::Now() - since_ > kSeconds;
-}
-
 CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind) {
     constexpr float kRoomToTurn = 1.1f; // Times its tightest turn, for the steering is not turned at once.
     CarrierShape shape;

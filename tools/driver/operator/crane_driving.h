@@ -14,18 +14,6 @@ namespace bw::driver {
 
 class Operator;
 
-/// Whether the carrier has hardly moved for a while, as when it stands against something and a driver stops pushing.
-class HeldUp {
-public:
-    explicit HeldUp(const Vehicle& vehicle);
-    bool operator()();
-
-private:
-    const Vehicle& vehicle_;
-    Vec3 mark_;
-    float since_;
-};
-
 /// Its shape for planning a way, with the point that it brings to a place so far behind its middle.
 CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind);
 

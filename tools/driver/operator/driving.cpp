@@ -4,6 +4,7 @@
 #include "content/town/places.h"
 #include "driver/operator/base_way_out.h"
 #include "driver/operator/operator.h"
+#include "engine/core/time.h"
 #include "engine/scene/find.h"
 #include "game/construction/sites/on_map_area.h"
 #include "game/vehicles/driving/vehicle_controller.h"
@@ -286,6 +287,17 @@ float PivotBehind(const Vehicle& vehicle) {
 float BearingTo(const Vehicle& vehicle, Vec3 point) {
     const Vec3 at = vehicle.transform().position();
     return WrapDegrees(Yaw(point - at) - Yaw(vehicle.transform().forward()));
+}
+
+HeldUp::HeldUp(const Vehicle& vehicle) : vehicle_(vehicle), mark_(vehicle.transform().position()), since_(Time::Now()) {}
+
+bool HeldUp::operator()() {
+    constexpr float kMoved = 0.3f, kSeconds = 5; // Metres, and seconds of game time.
+    if (PlanDistance(vehicle_, mark_) > kMoved) {
+        mark_ = vehicle_.transform().position();
+        since_ = Time::Now();
+    }
+    return Time::Now() - since_ > kSeconds;
 }
 
 float PlanDistance(const Vehicle& vehicle, Vec3 point) {

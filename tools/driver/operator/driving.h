@@ -19,6 +19,18 @@ namespace bw::driver {
 
 class Operator;
 
+/// Whether the vehicle has hardly moved for a while, as when it stands against something and a driver stops pushing.
+class HeldUp {
+public:
+    explicit HeldUp(const Vehicle& vehicle);
+    bool operator()();
+
+private:
+    const Vehicle& vehicle_;
+    Vec3 mark_;
+    float since_;
+};
+
 /// The road nodes from the one nearest `from` to the one nearest `to`, by the shortest way that the town's streets
 /// allow, one-way streets taken only their way. Empty when no way leads there.
 std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to);

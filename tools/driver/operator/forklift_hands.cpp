@@ -318,17 +318,30 @@ void ForkliftHands::BackOff(float metres) {
 }
 
 void ForkliftHands::DriveThrough(const std::vector<Vec3>& points) {
-    constexpr float kPassed = 2; // Metres from a point at which it makes for the next.
+    constexpr float kPassed = 2, kBackAway = 3; // Metres from a point at which it makes for the next, and backed off.
+    constexpr int kMostBacks = 3;
     Gear(false);
-    for (const Vec3 point : points)
-        if (!op_.WaitUntil(
-                [&] {
-                    if (PlanDistance(machine_, point) < kPassed) return true;
-                    CreepTowards(point, 2);
+    for (const Vec3 point : points) {
+        // Turned in against what stands beside it, as the truck's bed that it has just loaded, it backs away from it
+        // and makes for the point again, as a driver does, rather than pushing on into it.
+        HeldUp held(machine_);
+        int backs = 0;
+        const bool passed = op_.WaitUntil(
+            [&] {
+                if (PlanDistance(machine_, point) < kPassed) return true;
+                const bool forwards = !machine_.input || !machine_.input->reverse;
+                if (held() && forwards && backs < kMostBacks) {
+                    ++backs;
+                    Stop();
+                    BackOff(kBackAway); // Which has moved it far enough for `held` to start again.
                     return false;
-                },
-                kLegSeconds))
-            throw CommandError("the forklift could not get round to where it works");
+                }
+                CreepTowards(point, 2);
+                return false;
+            },
+            kLegSeconds);
+        if (!passed) throw CommandError("the forklift could not get round to where it works");
+    }
     Stop();
 }
 
