@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/operator/carrier_way.h"
+#include "driver/operator/driving.h" // HeldUp, which the crane's callers use with it
 
 #include <vector>
 
