@@ -304,8 +304,13 @@ void ForkliftHands::BackOutAlong(Vec3 point, Vec3 along, float metres) {
 }
 
 void ForkliftHands::BackOff(float metres) {
+    Straight(true, metres);
+    Gear(false);
+}
+
+void ForkliftHands::Straight(bool reverse, float metres) {
     const Vec3 from = machine_.transform().position();
-    Gear(true);
+    Gear(reverse);
     op_.hands.Keys("A", "D", 0);
     op_.WaitUntil(
         [&] {
@@ -314,26 +319,27 @@ void ForkliftHands::BackOff(float metres) {
         },
         20);
     Stop();
-    Gear(false);
 }
 
 void ForkliftHands::DriveThrough(const std::vector<Vec3>& points) {
     constexpr float kPassed = 2, kBackAway = 3; // Metres from a point at which it makes for the next, and backed off.
-    constexpr int kMostBacks = 3;
+    constexpr int kMostBacks = 4;
     Gear(false);
     for (const Vec3 point : points) {
-        // Turned in against what stands beside it, as the truck's bed that it has just loaded, it backs away from it
-        // and makes for the point again, as a driver does, rather than pushing on into it.
+        // Turned in against what stands beside it, as the truck's bed that it has just loaded, or backed round into
+        // it, it draws straight away from it the other way and makes for the point again, as a driver does, rather
+        // than pushing on into it.
         HeldUp held(machine_);
         int backs = 0;
         const bool passed = op_.WaitUntil(
             [&] {
                 if (PlanDistance(machine_, point) < kPassed) return true;
-                const bool forwards = !machine_.input || !machine_.input->reverse;
-                if (held() && forwards && backs < kMostBacks) {
+                if (held() && backs < kMostBacks) {
                     ++backs;
+                    const bool backing = machine_.input && machine_.input->reverse;
                     Stop();
-                    BackOff(kBackAway); // Which has moved it far enough for `held` to start again.
+                    Straight(!backing, kBackAway); // Which moves it far enough for `held` to start again.
+                    Gear(false);
                     return false;
                 }
                 CreepTowards(point, 2);

@@ -51,6 +51,8 @@ private:
     /// From the outer side of one fork to that of the other, in metres.
     float ForksWidth() const;
     void Gear(bool reverse);
+    /// Drives straight on, or backs straight, by so many metres, unless something holds it up; and stops.
+    void Straight(bool reverse, float metres);
     /// Holds a key until the condition holds, for at most so many seconds. False when the time ran out.
     bool HoldUntil(const char* key, const std::function<bool()>& done, float seconds);
     /// Steers towards the point and keeps to a creeping speed, for one tick.
