@@ -95,9 +95,8 @@ constexpr EveryJob kStopping[] = {
     // from one side, the forklift, driving round behind the truck to the row on its other side, does not get round to
     // its place there.
     {"Church", {}, "Church"},
-    // Dug; the pipes' delivery: the flatbed's first trip stands in the zone, and the company's forklift, come in at the
-    // gate, does not get round to its place beside the bed. Beyond it, the crane's way home from the site after its
-    // pay, round the corners of the roads, is played in the crane's play test.
+    // Dug, the pipes brought in two trips and laid by the crane, and paid; the clean-up: the mobile crane, back in the
+    // base, finds no way into its free bay among the machines parked there.
     {"Pipeline1", {}, "Pipeline"},
     // The pitch dug and poured; its kit: the crane, on its way to its place, rolls over onto its side at the raised
     // pitch's west edge, by the north-west mast. Once it got through the pitch's and the stand's kits; beyond them,

@@ -188,6 +188,9 @@ BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from,
     return {at, origin.right() * (nearSide > 0 ? -1.0f : 1.0f)};
 }
 
+/// Metres from a fence within which the forklift's way round keeps no corners.
+constexpr float kFromTheFence = 2.5f;
+
 constexpr float kGapOnBed = 0.3f; ///< Metres between pieces side by side along a bed, for the forks' play.
 
 /// How many of the pieces fit side by side along the bed, in slots as long as the longest of them.
@@ -269,7 +272,8 @@ struct BedRow {
 
 /// Takes the forklift from beside the truck round behind its bed to its other side, from where it makes for the pieces
 /// there: a straight way from one side to the other would go through the truck.
-void RoundTheBed(Operator& op, ForkliftHands& forks, const Vehicle& forklift, const BedHands& bed) {
+void RoundTheBed(Operator& op, ForkliftHands& forks, const Vehicle& forklift, const BedHands& bed,
+                 const std::function<bool(Vec3)>& drivable) {
     // Metres from the bed's rear edge, and from its middle line: to the far side well out, where it has room to turn
     // to whichever piece it fetches next.
     constexpr float kBehind = 5, kAside = 4, kOut = 7;
@@ -289,7 +293,7 @@ void RoundTheBed(Operator& op, ForkliftHands& forks, const Vehicle& forklift, co
     }
     const float behind = gap / 2;
     op.Doing("driving the forklift round behind the truck");
-    forks.DriveThrough({rear + back * behind + across * kAside, rear + back * behind - across * kOut});
+    forks.DriveThrough({rear + back * behind + across * kAside, rear + back * behind - across * kOut}, drivable);
 }
 
 /// The top of the piece's solid parts, where another is set on it.
@@ -419,8 +423,12 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
     op.SwitchTo(*forklift);
     // Its rear wheels steer: the hands find out which way by rolling a little, before it takes to the roads.
     ForkliftHands forks(op, *forklift);
-    if (const Vec3 onSite = site.transform().InverseTransformPoint(forklift->transform().position());
-        std::abs(onSite.x) > site.fieldBounds || std::abs(onSite.z) > site.fieldBounds) {
+    const auto onSite = [&](Vec3 point) {
+        const Vec3 local = site.transform().InverseTransformPoint(point);
+        return std::max(std::abs(local.x), std::abs(local.z)) < site.fieldBounds - kFromTheFence;
+    };
+    if (const Vec3 at = site.transform().InverseTransformPoint(forklift->transform().position());
+        std::abs(at.x) > site.fieldBounds || std::abs(at.z) > site.fieldBounds) {
         // The machines of the earlier steps go home first, out of the forklift's way round the truck.
         DriveMachinesOffTheLot(op, site, &truck);
         op.SwitchTo(*forklift);
@@ -434,7 +442,7 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
         constexpr float kOutside = 8, kInside = 4; // Metres from the gate.
         const Transform& lot = site.transform();
         DriveAlongRoadsTo(op, *forklift, lot.TransformPoint({0, 0, site.fieldBounds + kOutside}));
-        forks.DriveThrough({lot.TransformPoint({0, 0, site.fieldBounds - kInside}), stand});
+        forks.DriveThrough({lot.TransformPoint({0, 0, site.fieldBounds - kInside}), stand}, onSite);
     }
     const float ground = site.transform().position().y;
     // All of the forklift's side first; of a side, what lies on top before what it lies on.
@@ -446,7 +454,7 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
     for (const Ref<DragableObject>& piece : load) {
         if (!piece) continue;
         if (side(forklift->transform().position()) != side(piece->transform().position()))
-            RoundTheBed(op, forks, *forklift, bed);
+            RoundTheBed(op, forks, *forklift, bed, onSite);
         forks.PickUp(*piece, BottomOf(*piece));
         // From where it is carried: the forks may have taken it some way off its middle, and the forklift need only
         // creep straight back in.
@@ -520,7 +528,9 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
                 const Ref<DragableProduct> piece = *next;
                 left.erase(next);
                 const Vec3 from = piece->transform().position();
-                if (side(yard.forklift.transform().position()) != near) RoundTheBed(op, forks, yard.forklift, bed);
+                if (side(yard.forklift.transform().position()) != near)
+                    RoundTheBed(op, forks, yard.forklift, bed,
+                                [&](Vec3 point) { return yard.plan.Contains(point, -kFromTheFence); });
                 forks.PickUp(*piece);
                 const BedPlace place = PlaceOnBed(bed, *piece, from, (stack.from + stack.length / 2) / length);
                 forks.SetDown(place.at, place.along, level == 0 ? bed.FloorHeight() : TopOf(*bottoms[i]));

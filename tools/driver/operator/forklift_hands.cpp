@@ -1,16 +1,23 @@
 #include "driver/operator/forklift_hands.h"
 
 #include "content/fleet/wheeled_vehicle.h"
+#include "driver/operator/crane_lifting.h" // WorldBounds
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
+#include "driver/operator/way_round.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/find.h"
 #include "game/machines/forklift/fork_trigger.h"
 #include "game/machines/forklift/forklift.h"
 #include "game/machines/loose/dragable_object.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
+#include "game/vehicles/vehicle.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace bw::driver {
 namespace {
@@ -52,6 +59,8 @@ float HalfDepth(const DragableObject& piece, Vec3 along) {
             std::abs(Dot(along, frame.forward())) * piece.GetPackingSizeY()) /
            2;
 }
+
+float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 /// How far the middle of the forks may stray to either side of the piece's middle and still go in. A pallet's runners
 /// leave them a few centimetres; the two bearers under a bundle of long goods lie far apart, and leave them much more.
@@ -321,34 +330,97 @@ void ForkliftHands::Straight(bool reverse, float metres) {
     Stop();
 }
 
-void ForkliftHands::DriveThrough(const std::vector<Vec3>& points) {
-    constexpr float kPassed = 2, kBackAway = 3; // Metres from a point at which it makes for the next, and backed off.
-    constexpr int kMostBacks = 4;
-    Gear(false);
-    for (const Vec3 point : points) {
-        // Turned in against what stands beside it, as the truck's bed that it has just loaded, or backed round into
-        // it, it draws straight away from it the other way and makes for the point again, as a driver does, rather
-        // than pushing on into it.
-        HeldUp held(machine_);
-        int backs = 0;
-        const bool passed = op_.WaitUntil(
-            [&] {
-                if (PlanDistance(machine_, point) < kPassed) return true;
-                if (held() && backs < kMostBacks) {
-                    ++backs;
-                    const bool backing = machine_.input && machine_.input->reverse;
-                    Stop();
-                    Straight(!backing, kBackAway); // Which moves it far enough for `held` to start again.
-                    Gear(false);
-                    return false;
-                }
+std::vector<Bounds> ForkliftHands::StandingAbout(Vec3 to) const {
+    constexpr float kNear = 12; // Metres from the way beyond which nothing is looked at.
+    const Vec3 from = machine_.transform().position();
+    const auto near = [&](const Bounds& box) {
+        const Vec3 a = box.ClosestPoint(from), b = box.ClosestPoint(to);
+        return std::min(Plan(a, from), Plan(b, to)) < kNear + Plan(from, to);
+    };
+    std::vector<Bounds> around;
+    for (const Ref<Vehicle>& other : FindAll<Vehicle>())
+        if (other && other.get() != &machine_)
+            if (const Bounds box = WorldBounds(other->object()); near(box)) around.push_back(box);
+    for (const Ref<DragableObject>& piece : FindAll<DragableObject>())
+        if (piece && !piece->connectedVehicle && !Holds(*piece))
+            if (const Bounds box = WorldBounds(piece->object()); near(box)) around.push_back(box);
+    return around;
+}
+
+ForkliftHands::Leg ForkliftHands::DriveLeg(Vec3 point) {
+    constexpr float kPassed = 2;       ///< Metres from a point at which it makes for the next.
+    constexpr float kCloser = 0.5f;    ///< Metres nearer the point that count as getting on.
+    constexpr float kCircling = 15;    ///< Seconds of game time without getting on, though it moves.
+    HeldUp held(machine_);
+    float best = PlanDistance(machine_, point), since = Time::Now();
+    Leg leg = Leg::Passed;
+    op_.WaitUntil(
+        [&] {
+            const float distance = PlanDistance(machine_, point);
+            if (distance < kPassed) return true;
+            if (distance < best - kCloser) {
+                best = distance;
+                since = Time::Now();
+            }
+            if (held()) leg = Leg::HeldUp;
+            else if (Time::Now() - since > kCircling) leg = Leg::Circling;
+            else {
                 CreepTowards(point, 2);
                 return false;
-            },
-            kLegSeconds);
-        if (!passed) throw CommandError("the forklift could not get round to where it works");
-    }
+            }
+            return true;
+        },
+        kLegSeconds);
+    if (PlanDistance(machine_, point) >= kPassed && leg == Leg::Passed) leg = Leg::Circling;
+    return leg;
+}
+
+void ForkliftHands::DriveThrough(const std::vector<Vec3>& points, const std::function<bool(Vec3)>& drivable) {
+    // Metres that it keeps from what it passes, its middle line from their sides, and that it draws away when held.
+    constexpr float kClearance = 2.2f, kBackAway = 3, kRoomToTurn = 4;
+    constexpr int kMostLooks = 6;
+    Gear(false);
+    for (const Vec3 point : points)
+        for (int look = 0;; ++look) {
+            // It looks at what stands about and takes the shortest way round it, as a driver does; the truck's bed
+            // beside it, or a machine that has come since, may still hold it up, or the point lie inside the circle
+            // that it turns, so that it goes round and round it. Then it draws away, and looks again.
+            std::vector<Vec3> way = WayRound(machine_.transform().position(), point, StandingAbout(point), kClearance,
+                                             drivable);
+            way.push_back(point);
+            Leg leg = Leg::Passed;
+            for (const Vec3 corner : way)
+                if (leg = DriveLeg(corner); leg != Leg::Passed) break;
+            if (leg == Leg::Passed) break;
+            if (look == kMostLooks) throw CommandError("the forklift could not get round to where it works");
+            const bool backing = machine_.input && machine_.input->reverse;
+            Stop();
+            if (leg == Leg::HeldUp) {
+                // Turned in against the bed, or backed round into it: straight away from it the other way. A machine
+                // that moves about there is waited for, until it stands or has gone.
+                op_.Doing("the forklift draws away from what holds it up");
+                Straight(!backing, kBackAway);
+                WaitForWhatMoves(point);
+            } else {
+                // Too close in to come round to it: back straight out, from where it lies well ahead.
+                op_.Doing("the forklift backs out to come round to its point");
+                Straight(true, kRoomToTurn);
+            }
+            Gear(false);
+        }
     Stop();
+}
+
+void ForkliftHands::WaitForWhatMoves(Vec3 point) {
+    constexpr float kNear = 10, kMoving = 0.3f, kMostSeconds = 20; // Metres, metres a second, and seconds.
+    const auto moving = [&] {
+        return std::ranges::any_of(FindAll<Vehicle>(), [&](const Ref<Vehicle>& other) {
+            return other && other.get() != &machine_ && std::abs(other->GetSpeed()) > kMoving &&
+                   (PlanDistance(*other, machine_.transform().position()) < kNear ||
+                    PlanDistance(*other, point) < kNear);
+        });
+    };
+    if (moving()) op_.WaitUntil([&] { return !moving(); }, kMostSeconds);
 }
 
 void ForkliftHands::PickUp(DragableObject& piece, std::optional<float> floorHeight) {

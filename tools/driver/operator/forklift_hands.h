@@ -39,10 +39,20 @@ public:
                    int tries = 0);
     /// Backs straight away, by so many metres.
     void BackOff(float metres);
-    /// Drives through the points in turn, round what stands between, and stops at the last.
-    void DriveThrough(const std::vector<Vec3>& points);
+    /// Drives through the points in turn, round what stands between by corners where `drivable` holds, and stops at
+    /// the last.
+    void DriveThrough(const std::vector<Vec3>& points, const std::function<bool(Vec3)>& drivable = {});
 
 private:
+    /// How a leg of the way ended.
+    enum class Leg { Passed, HeldUp, Circling };
+
+    /// Towards the point until it passes close by; or until it stands against something, or has long come no nearer.
+    Leg DriveLeg(Vec3 point);
+    /// What stands about between the forklift and the point, in the plan: the other machines and the loose pieces.
+    std::vector<Bounds> StandingAbout(Vec3 to) const;
+    /// While another machine moves near it or the point, as one that comes or leaves, for a while at most.
+    void WaitForWhatMoves(Vec3 point);
     /// The forks' underside, above the ground under the forklift.
     float ForksHeight() const;
     Vec3 ForksMiddle() const;
