@@ -2,6 +2,7 @@
 
 #include "driver/commands.h"
 #include "engine/core/failures.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/find.h"
 #include "engine/widgets/widgets.h"
@@ -13,12 +14,15 @@
 #include "game/machines/loose/dragable_product.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace bw::driver {
 namespace {
 
 Driver::Settings In(const TempFolder& folder, Driver::Settings settings) {
     settings.dataDir = folder.path();
+    // As the driver's `--verbose`: what the operator is doing, to follow a play that stops.
+    if (std::getenv("BRACKWOLD_VERBOSE")) Log::SetThreshold(Log::Level::Debug);
     return settings;
 }
 
