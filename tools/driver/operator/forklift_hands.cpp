@@ -234,7 +234,8 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
                    Dot(body.forward(), along) > kSquare);
     if (onLine && onLine_) onLine_();
     float stalled = 0, progress = -kInfinity;
-    bool missed = false, heldOff = false;
+    bool missed = false, heldOff = false, toStart = false;
+    HeldUp towardsStart(machine_);
     // Other pieces may stand in a row beside this one: it first backs away from the row, square to it, and comes to
     // the line's start from there.
     const float back = kRunUp + lead + 3;
@@ -252,6 +253,11 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
             }
             if (!onLine) {
                 onLine = PlanDistance(machine_, start) < kOnTheLine;
+                // Held against what stands between, as the truck or a stack, it goes round by the way that it sees.
+                if (!onLine && towardsStart()) {
+                    toStart = true;
+                    return true;
+                }
                 CreepTowards(start, 1.5f);
                 if (onLine && onLine_) {
                     Stop();
@@ -284,6 +290,12 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
         },
         kLegSeconds);
     Stop();
+    if (toStart) {
+        DriveThrough({start});
+        if (onLine_) onLine_();
+        ForksOver(point, along, sideways, entry, {}, tries);
+        return;
+    }
     if (missed) {
         if (tries == kMostTries) throw CommandError("the forklift kept missing the way in");
         // As far back as the run up to the piece, squared up on the line on the way.
