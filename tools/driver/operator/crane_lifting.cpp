@@ -247,7 +247,9 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
             drove.arrived = false;
         } else if (move.leaves && drove.arrived) {
             driven.pop_back();
-        } else {
+        } else if (drove.leg.points.size() > 1 && LineLength(drove.leg.points) > 0) {
+            // A leg held up before it moved left no track: kept, it would give the way back out a leg of one point,
+            // and the place where the crane began on the site no way that it faced, from which no way is found.
             driven.push_back(std::move(drove.leg));
         }
         const Placing now{to.crane.transform().position(), Flat(to.crane.transform().forward())};
