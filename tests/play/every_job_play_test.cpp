@@ -109,9 +109,9 @@ constexpr EveryJob kStopping[] = {
     // pockets along the bed.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Broken, rolled and poured; the steel brought in more than one trip, the first trip's bundles set down beside the
-    // bed in the zone by the company's forklift. The kit: with two of its five pieces set, the crane stands on its
-    // outriggers beside the hall, away from the steel's side, and finds no place on the site from which it reaches the
-    // two walls that still lie on that side, and a way there.
+    // bed in the zone by the company's forklift. The kit: its four walls set, the last of its five pieces, the roof:
+    // the crane, on its way to a place from which it reaches the roof, is caught between the hall and the fence by the
+    // gate, and finds no way on from there.
     {"Lot1", "Workshop", "Workshop"},
     // Dug, its pillars and slab poured; the steel's delivery: the first trip's bundles are taken off the bed in the zone
     // and set down beside it; on the second trip the company's forklift does not get its forks under a bundle that lies

@@ -247,7 +247,9 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
             drove.arrived = false;
         } else if (move.leaves && drove.arrived) {
             driven.pop_back();
-        } else {
+        } else if (drove.leg.points.size() > 1 && LineLength(drove.leg.points) > 0) {
+            // A leg held up before it moved left no track: kept, it would give the way back out a leg of one point,
+            // and the place where the crane began on the site no way that it faced, from which no way is found.
             driven.push_back(std::move(drove.leg));
         }
         const Placing now{to.crane.transform().position(), Flat(to.crane.transform().forward())};
@@ -570,6 +572,17 @@ bool DriveCraneInto(Operator& op, Crane& crane, CraneHands& arm, const DrivingRo
     return true;
 }
 
+void SetAside(Operator& op, CraneHands& arm, const DragableObject& piece, Vec3 place, float clearHeight) {
+    op.Doing("setting aside " + piece.object().name);
+    arm.RaiseUntil([&] { return WorldBounds(piece.object()).min().y > clearHeight; });
+    arm.Settle();
+    arm.MoveOver(place, 0.5f);
+    arm.LowerUntil([] { return false; });
+    arm.Settle();
+    arm.Release();
+    arm.HookTo(clearHeight + kEmptyHookClearance);
+}
+
 Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught,
               const std::function<bool()>& stepOver) {
     // The game may take the load away on the way, as an expired contract takes its supplies: held by a `Ref`, that
@@ -598,17 +611,9 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
                 Carry(op, arm, *instead, clearHeight, caught, stepOver);
                 return Carried::Other;
             }
-            const Vec3 place = caught.aside(*other);
             Log::Debug("operator: the hook caught {} in place of {}, which it sets aside", other->object().name,
                        load().object().name);
-            op.Doing("setting aside " + other->object().name);
-            arm.RaiseUntil([&] { return WorldBounds(other->object()).min().y > clearHeight; });
-            arm.Settle();
-            arm.MoveOver(place, 0.5f);
-            arm.LowerUntil([] { return false; });
-            arm.Settle();
-            arm.Release();
-            arm.HookTo(clearHeight + kEmptyHookClearance);
+            SetAside(op, arm, *other, caught.aside(*other), clearHeight);
             return Carried::Other;
         }
         arm.Release();
