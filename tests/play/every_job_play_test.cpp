@@ -99,10 +99,8 @@ constexpr EveryJob kStopping[] = {
     // gate, does not get round to its place beside the bed. Beyond it, the crane's way home from the site after its
     // pay, round the corners of the roads, is played in the crane's play test.
     {"Pipeline1", {}, "Pipeline"},
-    // The pitch dug and poured; its kit: the crane, on its way to its place, rolls over onto its side at the raised
-    // pitch's west edge, by the north-west mast. Once it got through the pitch's and the stand's kits; beyond them,
-    // with the earlier steps skipped, the clubhouse's house is set, and the crane, leaving that place for the roof's,
-    // is caught against the pitch's north-east mast.
+    // The pitch and the stand built whole, and the clubhouse dug and poured; its kit: taking the earlier steps'
+    // machines home first, the concrete mixer, at the site's gate, finds no free parking bay in the base.
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: five of
     // its seven pallets come in the first trip, and once the bed has opened in the zone beside the house, the company's
