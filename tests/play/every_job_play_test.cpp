@@ -99,8 +99,9 @@ constexpr EveryJob kStopping[] = {
     // gate, does not get round to its place beside the bed. Beyond it, the crane's way home from the site after its
     // pay, round the corners of the roads, is played in the crane's play test.
     {"Pipeline1", {}, "Pipeline"},
-    // The pitch and the stand built whole, and the clubhouse dug and poured; its kit: taking the earlier steps'
-    // machines home first, the concrete mixer, at the site's gate, finds no free parking bay in the base.
+    // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base,
+    // finds no way out of it. (Before machines left their bays by a planned way it got one, poured the slab, and at
+    // the clubhouse's kit, taken home first, found no free parking bay in the base.)
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: five of
     // its seven pallets come in the first trip, and once the bed has opened in the zone beside the house, the company's
