@@ -98,10 +98,9 @@ constexpr EveryJob kStopping[] = {
     // Dug, the pipes brought in two trips and laid by the crane, and paid; the clean-up: the mobile crane, back in the
     // base, finds no way into its free bay among the machines parked there.
     {"Pipeline1", {}, "Pipeline"},
-    // The pitch dug and poured; its kit: the crane, on its way to its place, rolls over onto its side at the raised
-    // pitch's west edge, by the north-west mast. Once it got through the pitch's and the stand's kits; beyond them,
-    // with the earlier steps skipped, the clubhouse's house is set, and the crane, leaving that place for the roof's,
-    // is caught against the pitch's north-east mast.
+    // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base,
+    // finds no way out of it. (Before machines left their bays by a planned way it got one, poured the slab, and at
+    // the clubhouse's kit, taken home first, found no free parking bay in the base.)
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: five of
     // its seven pallets come in the first trip, and once the bed has opened in the zone beside the house, the company's
