@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), N
 // The rest do not play through yet. Each stops at the step and for the reason beside it; a job moves up into the
 // enabled set above once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
-    // Dug and poured; the bricks' delivery, of eight pallets: at the products store, with two forked onto the flatbed
-    // from one side, the forklift, driving round behind the truck to the row on its other side, does not get round to
-    // its place there.
+    // Dug and poured; the bricks' delivery, of eight pallets: six are forked onto the flatbed at the products store,
+    // from both of its sides, and driven to the site; there, once the bed has opened in the zone, the company's
+    // forklift does not bring its forks to their place under the first pallet on the bed.
     {"Church", {}, "Church"},
     // Dug, the pipes brought in two trips and laid by the crane, and paid; the clean-up: the mobile crane, back in the
     // base, finds no way into its free bay among the machines parked there.
