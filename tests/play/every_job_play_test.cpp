@@ -91,17 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), N
 // The rest do not play through yet. Each stops at the step and for the reason beside it; a job moves up into the
 // enabled set above once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
-    // Dug and poured; the bricks' delivery, of eight pallets: at the products store, with two forked onto the flatbed
-    // from one side, the forklift, driving round behind the truck to the row on its other side, does not get round to
-    // its place there.
+    // Dug and poured; the bricks' delivery, of eight pallets: six are forked onto the flatbed at the products store,
+    // from both of its sides, and driven to the site; there, once the bed has opened in the zone, the company's
+    // forklift does not bring its forks to their place under the first pallet on the bed.
     {"Church", {}, "Church"},
     // Dug, the pipes brought in two trips and laid by the crane, and paid; the clean-up: the mobile crane, back in the
     // base, finds no way into its free bay among the machines parked there.
     {"Pipeline1", {}, "Pipeline"},
-    // The pitch dug and poured; its kit: the crane, on its way to its place, rolls over onto its side at the raised
-    // pitch's west edge, by the north-west mast. Once it got through the pitch's and the stand's kits; beyond them,
-    // with the earlier steps skipped, the clubhouse's house is set, and the crane, leaving that place for the roof's,
-    // is caught against the pitch's north-east mast.
+    // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base,
+    // finds no way out of it. (Before machines left their bays by a planned way it got one, poured the slab, and at
+    // the clubhouse's kit, taken home first, found no free parking bay in the base.)
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: five of
     // its seven pallets come in the first trip, and once the bed has opened in the zone beside the house, the company's
@@ -109,9 +108,9 @@ constexpr EveryJob kStopping[] = {
     // pockets along the bed.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Broken, rolled and poured; the steel brought in more than one trip, the first trip's bundles set down beside the
-    // bed in the zone by the company's forklift. The kit: with two of its five pieces set, the crane stands on its
-    // outriggers beside the hall, away from the steel's side, and finds no place on the site from which it reaches the
-    // two walls that still lie on that side, and a way there.
+    // bed in the zone by the company's forklift. The kit: its four walls set, the last of its five pieces, the roof:
+    // the crane, on its way to a place from which it reaches the roof, is caught between the hall and the fence by the
+    // gate, and finds no way on from there.
     {"Lot1", "Workshop", "Workshop"},
     // Dug, its pillars and slab poured; the steel's delivery: the first trip's bundles are taken off the bed in the zone
     // and set down beside it; on the second trip the company's forklift does not get its forks under a bundle that lies

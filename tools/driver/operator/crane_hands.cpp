@@ -1,8 +1,11 @@
 #include "driver/operator/crane_hands.h"
 
 #include "driver/operator/operator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "game/layers.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/crane/cranes_arm.h"
 #include "game/machines/crane/pull_object.h"
@@ -11,7 +14,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace bw::driver {
 namespace {
@@ -90,6 +95,7 @@ void CraneHands::Work(bool working) {
     if (machine_.isStationary) return;
     const bool ready = working ? machine_.preparedToWork : !machine_.isWorking;
     if (ready) return;
+    if (!working) SwingOverTheCab();
     op_.Doing(working ? "setting the crane's outriggers" : "stowing the crane");
     // Into work it goes at once; out of it, the joints go home and the legs come in after.
     const auto asked = [&] { return working ? machine_.isWorking : !machine_.preparedToWork; };
@@ -115,6 +121,56 @@ void CraneHands::Work(bool working) {
     op_.WaitUntil([&] { return !machine_.isWorking; }, 3);
     if (machine_.pullObj) op_.WaitUntil([&] { return machine_.pullObj->isConencted; }, 25);
     if (machine_.isWorking) throw CommandError("the crane does not leave work");
+}
+
+bool CraneHands::StowingMeetsSomething() const {
+    constexpr float kLook = 0.25f;   // Seconds of the stow between looks.
+    constexpr float kAlong = 0.5f;   // Metres between the points of the boom that are looked at.
+    constexpr float kBoomRoom = 0.6f; // Metres from the boom's line to its sides, with room to spare.
+    const LayerMask solids{layers::kDefault, layers::kBuilding, layers::kBigObjects, layers::kMediumObjects,
+                           layers::kSmallObjects};
+    const Vec3 pivot = machine_.boom->position(), head = Anchor();
+    const float length = Distance(pivot, head);
+    std::vector<Bounds> around;
+    for (const Ref<Collider>& solid :
+         Physics::OverlapBox({pivot, Quat{}}, Vec3{1, 1, 1} * length, solids, Triggers::Ignore))
+        if (solid && !solid->object().IsWithin(machine_.object())) around.push_back(solid->bounds());
+    // The joints go home together, each at its share of its speed: the slew the short way round to its rest over the
+    // cab, and the boom down by as much as it stands raised over its rest.
+    const Vec3 ahead = machine_.transform().forward();
+    const float rise = Atan2Deg(head.y - pivot.y, Plan(pivot, head)), bearing = Bearing(head);
+    const float turn = Wrapped(Atan2Deg(ahead.x, ahead.z) - bearing), raised = machine_.currentArmAngle;
+    const float slewing = machine_.chassisSpeed * machine_.resetSpeed;
+    const float luffing = machine_.armXSpeed * machine_.resetSpeed;
+    if (slewing <= 0 || luffing <= 0) return false;
+    for (float seconds = 0;; seconds += kLook) {
+        const float slewed = std::min(std::abs(turn), slewing * seconds), lowered = std::min(raised, luffing * seconds);
+        const float towards = (bearing + std::copysign(slewed, turn)) * kDegToRad, up = (rise - lowered) * kDegToRad;
+        const Vec3 along{std::sin(towards) * std::cos(up), std::sin(up), std::cos(towards) * std::cos(up)};
+        for (float out = 0; out <= length; out += kAlong) {
+            const Vec3 point = pivot + along * out;
+            const auto meets = [&](const Bounds& box) { return Distance(box.ClosestPoint(point), point) < kBoomRoom; };
+            if (std::ranges::any_of(around, meets)) return true;
+        }
+        if (slewed >= std::abs(turn) && lowered >= raised) return false;
+    }
+}
+
+void CraneHands::SwingOverTheCab() {
+    // Stowed, its joints go home together, the boom coming down as it slews round: from over a piece that it has just
+    // set close beside it, such as a mast, it would come down onto the piece, and with the carrier off its firm stand
+    // the slew that the piece holds back turns the carrier instead, and levers it over. Where stowing would take the
+    // boom into something, a driver first swings it round over the cab at its height, so that stowing only lowers it
+    // onto its rest.
+    // A load still on the hook is let go where it hangs as it stows: swung round, it would come down on the carrier.
+    if (machine_.isStationary || !machine_.preparedToWork || !machine_.boom || Loaded()) return;
+    constexpr float kOverTheCab = 3; // Degrees of slew off its rest that stowing may swing through.
+    const Transform& carrier = machine_.transform();
+    const Vec3 ahead{carrier.forward().x, 0, carrier.forward().z};
+    const Vec3 overTheCab = SlewingAxis() + Normalized(ahead) * std::max(Reach(), LeastReach());
+    if (std::abs(Wrapped(Bearing(overTheCab) - Bearing(Anchor()))) < kOverTheCab || !StowingMeetsSomething()) return;
+    op_.Doing("swinging the crane's boom over its cab");
+    SlewTowards(overTheCab);
 }
 
 void CraneHands::SlewTowards(Vec3 point) {

@@ -77,6 +77,10 @@ private:
     /// Luffs with a load: `direction` +1 reaches out, which lowers the boom.
     void LuffKeepingHeight(float direction, const std::function<bool()>& done);
     void SlewTowards(Vec3 point);
+    /// Whether the boom, taken home by stowing as it stands, would come down on or slew into something round it.
+    bool StowingMeetsSomething() const;
+    /// Slews the boom round to its rest over the cab before it is stowed, where stowing would take it into something.
+    void SwingOverTheCab();
     void ReachTo(float metres, float tolerance);
     /// The plan bearing of the anchor round the slewing axis, in degrees.
     float Bearing(Vec3 point) const;

@@ -613,6 +613,17 @@ bool DriveCraneInto(Operator& op, Crane& crane, CraneHands& arm, const DrivingRo
     return true;
 }
 
+void SetAside(Operator& op, CraneHands& arm, const DragableObject& piece, Vec3 place, float clearHeight) {
+    op.Doing("setting aside " + piece.object().name);
+    arm.RaiseUntil([&] { return WorldBounds(piece.object()).min().y > clearHeight; });
+    arm.Settle();
+    arm.MoveOver(place, 0.5f);
+    arm.LowerUntil([] { return false; });
+    arm.Settle();
+    arm.Release();
+    arm.HookTo(clearHeight + kEmptyHookClearance);
+}
+
 Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight, const Caught& caught,
               const std::function<bool()>& stepOver) {
     // The game may take the load away on the way, as an expired contract takes its supplies: held by a `Ref`, that
@@ -641,17 +652,9 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
                 Carry(op, arm, *instead, clearHeight, caught, stepOver);
                 return Carried::Other;
             }
-            const Vec3 place = caught.aside(*other);
             Log::Debug("operator: the hook caught {} in place of {}, which it sets aside", other->object().name,
                        load().object().name);
-            op.Doing("setting aside " + other->object().name);
-            arm.RaiseUntil([&] { return WorldBounds(other->object()).min().y > clearHeight; });
-            arm.Settle();
-            arm.MoveOver(place, 0.5f);
-            arm.LowerUntil([] { return false; });
-            arm.Settle();
-            arm.Release();
-            arm.HookTo(clearHeight + kEmptyHookClearance);
+            SetAside(op, arm, *other, caught.aside(*other), clearHeight);
             return Carried::Other;
         }
         arm.Release();

@@ -83,6 +83,10 @@ struct Caught {
     std::function<Vec3(const DragableObject& piece)> aside;
 };
 
+/// Lifts the piece on the hook over everything up to `clearHeight`, lowers it onto the ground at the place and lets go,
+/// and raises the empty hook again.
+void SetAside(Operator& op, CraneHands& arm, const DragableObject& piece, Vec3 place, float clearHeight);
+
 /// How a carry ended.
 enum class Carried {
     Set,      ///< In its place.

@@ -206,6 +206,15 @@ std::optional<Vec3> UnloadingPlace(const OnMapArea& site, const Bounds& crane, c
     return best;
 }
 
+/// Loads, each with a place of the slewing axis from which it was tried.
+using Stands = std::vector<std::pair<const DragableObject*, Vec3>>;
+
+bool TriedFrom(const Stands& stands, const DragableObject& load, Vec3 axis) {
+    return std::ranges::any_of(stands, [&](const auto& tried) {
+        return tried.first == &load && Distance(tried.second, axis) < kOtherPlace;
+    });
+}
+
 void PlaySnapping(Operator& op, Building& building) {
     const Ref<MonoTask> step = building.currentTask;
     const Ref<SnappableTarget> work = building.CurrentWork().As<SnappableTarget>();
@@ -237,15 +246,15 @@ void PlaySnapping(Operator& op, Building& building) {
                 around.push_back(WorldBounds(element->object()));
         for (const Ref<Object>& target : work->targets)
             if (target) around.push_back(WorldBounds(*target));
+        // Nor on the track by which the crane came to this place, which it backs out along when it leaves.
+        for (const Leg& leg : arm.wayIn)
+            for (const Vec3 point : leg.points) around.push_back({point, {}});
         return FreePlace(arm, site, around);
     };
-    // Where the hook could not take a load: from there it is not tried again.
-    std::vector<std::pair<const DragableObject*, Vec3>> missed;
-    const auto allowed = [&](const Lift& lift, Vec3 axis) {
-        return std::ranges::none_of(missed, [&](const auto& miss) {
-            return miss.first == lift.load && Distance(miss.second, axis) < kOtherPlace;
-        });
-    };
+    // Where the hook could not take a load, or twice not set it: from there it is not tried again. And where a load
+    // came down short of its place once.
+    Stands missed, cameShort;
+    const auto allowed = [&](const Lift& lift, Vec3 axis) { return !TriedFrom(missed, *lift.load, axis); };
     int trips = 0;
     while (!done()) {
         std::vector<Lift> due = DueLifts(*work);
@@ -308,7 +317,18 @@ void PlaySnapping(Operator& op, Building& building) {
             if (++tries[lift.load] > kMostTries)
                 throw CommandError("the crane cannot set " + lift.load->object().name + " into its place");
             const Carried carried = Carry(op, arm, lift, clear, caught, ended);
-            // Still on the hook it goes first again; a piece that was in its way is out of it now.
+            // Still on the hook it goes first again; come down short of its place a second time from one stand, as
+            // where the rope cannot bring it in over it from there, it is set down aside, as a player does, and tried
+            // from another place. A piece that was in its way is out of it now.
+            if (carried == Carried::NotReady) {
+                const Vec3 axis = arm.SlewingAxis();
+                if (!TriedFrom(cameShort, *lift.load, axis)) {
+                    cameShort.emplace_back(lift.load, axis);
+                } else {
+                    missed.emplace_back(lift.load, axis);
+                    if (OnHook(crane, *lift.load)) SetAside(op, arm, *lift.load, caught.aside(*lift.load), clear);
+                }
+            }
             if (carried == Carried::NotReady || carried == Carried::Other) break;
             if (carried == Carried::Missed) missed.emplace_back(lift.load, arm.SlewingAxis());
         }
