@@ -119,5 +119,27 @@ TEST(CarrierWayTest, ItsOutriggersKeepOffARaisedGroundThatItsWheelsWouldPass) {
         }
 }
 
+TEST(CarrierWayTest, ItGoesBackTheWayThatItCameOnlyAsFarAsNothingSetSinceStandsAcrossIt) {
+    // In through the gate and on down the yard, then backed off to the side into its place.
+    const auto line = [](Vec3 from, Vec3 to) {
+        std::vector<Vec3> points;
+        for (float t = 0; t <= 1.001f; t += 0.5f / Distance(from, to)) points.push_back(from + (to - from) * t);
+        return points;
+    };
+    const std::vector<Leg> wayIn{{line({0, 0, 18}, {0, 0, -4}), false}, {line({0, 0, -4}, {-12, 0, -4}), true}};
+    const struct {
+        const char* name;
+        std::vector<Bounds> standing;
+        std::size_t keep;
+    } cases[] = {
+        {"nothing set", {}, 0},
+        {"a wall set beside the way, clear of its wheels", {Block({2, 0}, {2.5f, 10})}, 0},
+        {"a wall set across its first leg", {Block({-1, 4}, {6, 4.5f})}, 1},
+        {"a wall set across the leg that it backed in along", {Block({-7, -8}, {-6.5f, 0})}, 2},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(LegsToKeep(wayIn, Truck(), test.standing), test.keep) << test.name;
+}
+
 } // namespace
 } // namespace bw::driver

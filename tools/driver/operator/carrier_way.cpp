@@ -176,6 +176,18 @@ std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, co
     return ways;
 }
 
+std::size_t LegsToKeep(const std::vector<Leg>& way, const CarrierShape& shape, const std::vector<Bounds>& standing) {
+    // It drove along each leg, so that only what stands where its wheels passed shuts it: its wider body cleared all
+    // that stood there then.
+    DrivingRoom room;
+    room.around = standing;
+    CarrierShape wheels = shape;
+    wheels.clearance = shape.halfWidth;
+    std::size_t keep = way.size();
+    while (keep > 0 && room.Clear(std::vector<Leg>{way[keep - 1]}, wheels)) --keep;
+    return keep;
+}
+
 float LineLength(const std::vector<Vec3>& line) {
     float length = 0;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) length += Plan(line[i], line[i + 1]);

@@ -80,6 +80,11 @@ std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, co
                                          const DrivingRoom& room, std::size_t places,
                                          const std::function<int(Vec3 axis)>& placeOf, float beyond = kInfinity);
 
+/// How many legs of the way by which it came it must keep, leaving by that way, for the legs that it goes back along to
+/// be open still: those from the last on along which the line of its wheels keeps clear of what stands now, as a driver
+/// who has set a wall across the way that he came does not back into it. All of them when the last is shut.
+std::size_t LegsToKeep(const std::vector<Leg>& way, const CarrierShape& shape, const std::vector<Bounds>& standing);
+
 /// The point that a carrier at `at` aims at on the line, `kLookAhead` metres on from the nearest point of the line a
 /// little after `progress` metres along it, and beyond its end on its last direction. `progress` is moved on to that
 /// point, and `offLine` gets its distance.

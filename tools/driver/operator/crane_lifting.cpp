@@ -103,7 +103,7 @@ struct Stand {
 };
 
 /// Where the carrier may begin its way to a new place, and how many legs of the way by which it came in it keeps: from
-/// where it stands, and from where it began on the site, to which it goes back the way that it came.
+/// where it stands, and from as far back along the way that it came as that way is still open.
 struct Start {
     Placing placing;
     std::size_t keep = 0;
@@ -111,14 +111,23 @@ struct Start {
 
 Vec3 Flat(Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); }
 
-std::vector<Start> StartsOf(const Vehicle& carrier, const std::vector<Leg>& wayIn, Placing gate, bool onSite) {
-    constexpr std::size_t kAlong = 3; // Points along its first leg by which it is seen which way it faced.
+/// From where it stands, and from the start of the first leg of its way in that it can go back to, facing as it faced
+/// there; from the gate while it is off the site. `standing` is what stands on the site now.
+std::vector<Start> StartsOf(const Vehicle& carrier, const std::vector<Leg>& wayIn, Placing gate, bool onSite,
+                            const CarrierShape& shape, const std::vector<Bounds>& standing) {
+    constexpr std::size_t kAlong = 3; // Points along a leg by which it is seen which way it faced.
     const Placing here{carrier.transform().position(), Flat(carrier.transform().forward())};
     if (!onSite) return {{gate}};
-    if (wayIn.empty()) return {{here}};
     std::vector<Start> starts{{here, wayIn.size()}};
-    const std::vector<Vec3>& first = wayIn.front().points;
-    starts.push_back({{first.front(), Flat(first[std::min(kAlong, first.size() - 1)] - first.front())}});
+    // A piece set since it drove in may stand across the legs that it drove first.
+    const std::size_t keep = LegsToKeep(wayIn, shape, standing);
+    if (keep == wayIn.size() || wayIn[keep].points.size() < 2) return starts;
+    const Leg& first = wayIn[keep];
+    const Vec3 along = Flat(first.points[std::min(kAlong, first.points.size() - 1)] - first.points.front());
+    starts.push_back({{first.points.front(), first.reverse ? -along : along}, keep});
+    if (keep > 0)
+        Log::Debug("operator: the crane can go back only {} of the {} legs of its way in", wayIn.size() - keep,
+                   wayIn.size());
     return starts;
 }
 
@@ -154,12 +163,6 @@ DrivingRoom SiteRoom(const OnMapArea& site, std::vector<Bounds> around, const st
     room.open = open;
     return room;
 }
-
-/// The crane, on its way to its place, can go neither on nor back: its place and way there may be chosen again.
-class StuckOnTheWay : public CommandError {
-public:
-    using CommandError::CommandError;
-};
 
 /// What the crane needs on its way to a place, to look for its way again when it comes off it.
 struct Approach {
@@ -286,18 +289,18 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         if (onPlan && !moves.empty()) continue;
         Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
                    Plan(end, now.at), drove.arrived ? "" : ", held up");
-        // From where it stands, or else from where it began, to which it goes back the way that it came; but not back
-        // that way again once it has failed on it, while there is another.
+        // From where it stands, or else from as far back the way that it came as that way is open; but not back that
+        // way again once it has failed on it, while there is another.
         const bool backFailed = move.leaves && !drove.arrived;
-        const std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true);
+        const std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true, to.shape, to.rooms[1]->around);
         std::optional<Way> on = WayOn(to, starts, driven, backFailed);
         if (!on && to.reachesFromHere()) return;
-        if (!on) throw StuckOnTheWay("the crane got stuck on its way to its place, with no way on from there");
+        if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
         if (on->cost < shortest - kNearer) {
             shortest = on->cost;
             inVain = 0;
         } else if (++inVain > kMostInVain) {
-            throw StuckOnTheWay("the crane got stuck on its way to its place");
+            throw CommandError("the crane got stuck on its way to its place");
         }
         moves = movesOf(on->legs, starts[on->start].keep);
     }
@@ -349,11 +352,9 @@ Crane& LiftingCrane(const Building& building) {
     return *crane;
 }
 
-namespace {
-
-std::vector<Lift> BringCraneOnce(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
-                                 const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
-                                 const std::function<bool(const Lift&, Vec3)>& allowed, const Later& later) {
+std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
+                               const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
+                               const std::function<bool(const Lift&, Vec3)>& allowed, const Later& later) {
     const Transform& frame = site.transform();
     // The crane's body keeps clear of whatever lies about, stands or is to be built; its way in, of what is solid. It
     // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
@@ -405,13 +406,13 @@ std::vector<Lift> BringCraneOnce(Operator& op, Crane& crane, CraneHands& arm, co
     const Vec3 here = frame.InverseTransformPoint(crane.transform().position());
     const bool onSite = std::max(std::abs(here.x), std::abs(here.z)) <= depth;
     const Placing gate{frame.TransformPoint({0, 0, depth - 4}), Flat(-frame.forward())};
-    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, gate, onSite);
     // Stowed for the road, with its boom down over its cab, it is as long as it drives.
     arm.Work(false);
     CarrierShape shape = ShapeOf(crane, -crane.transform().InverseTransformPoint(arm.SlewingAxis()).z);
     // Its beams keep off a raised ground by a margin: driven, it swings a little wide of its planned line and cuts a
     // little inside it round a bend, and a beam that touches the ground's edge holds it fast.
     shape.bodyHalfWidth += kBeamsRoom;
+    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, gate, onSite, shape, solid);
     LevelGround onLevel(frame.position().y), unraised(frame.position().y, UnderTheLevel);
     const std::function<bool(Vec3)> level = std::ref(onLevel), open = std::ref(unraised);
     const auto started = std::chrono::steady_clock::now();
@@ -533,21 +534,6 @@ std::vector<Lift> BringCraneOnce(Operator& op, Crane& crane, CraneHands& arm, co
     return reached;
 }
 
-} // namespace
-
-std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
-                               const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
-                               const std::function<bool(const Lift&, Vec3)>& allowed, const Later& later) {
-    // Stuck on its way, as where what it passed on the way in holds it on the way back out, a driver looks round from
-    // where he stands and picks his place and the way there again, once, rather than try the same way for ever.
-    try {
-        return BringCraneOnce(op, crane, arm, site, lifts, standing, clearHeight, allowed, later);
-    } catch (const StuckOnTheWay& stuck) {
-        Log::Debug("operator: {}, and chooses its place again from where it stands", stuck.what());
-        return BringCraneOnce(op, crane, arm, site, lifts, standing, clearHeight, allowed, later);
-    }
-}
-
 Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around,
                const std::function<bool(Vec3)>& usable) {
     const Transform& frame = site.transform();
@@ -590,7 +576,7 @@ bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnM
     };
     const auto frontOut = [&] { return out(crane.transform().TransformPoint({0, 0, shape.ahead})) == 0; };
     if (frontOut()) return true;
-    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true);
+    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true, shape, room.around);
     const std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, out).front();
     if (!way) return false;
     op.Doing("driving the " + crane.object().name + " off the site");
@@ -605,7 +591,7 @@ bool DriveCraneInto(Operator& op, Crane& crane, CraneHands& arm, const DrivingRo
     const auto at = [place](Vec3 middle) { return Plan(middle, place) < kAtThePlace ? 0 : -1; };
     const auto there = [&] { return at(crane.transform().position()) == 0; };
     if (there()) return true;
-    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true);
+    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true, shape, room.around);
     const std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, at).front();
     if (!way) return false;
     op.Doing("driving the " + crane.object().name + " into its place");
