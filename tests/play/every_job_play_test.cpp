@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), N
 // enabled set above once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
     // Dug and poured; the bricks' delivery, of eight pallets: six are forked onto the flatbed at the products store,
-    // from both of its sides, and driven to the site; there, once the bed has opened in the zone, the company's
-    // forklift does not bring its forks to their place under the first pallet on the bed.
+    // from both of its sides, and driven to the site; the bed, closing, lays every pallet with its runners along the
+    // bed, and once it has opened in the zone, the company's forklift finds the pockets of the first pallet facing the
+    // cab and the tail, out of the forks' reach from beside the bed, and says so.
     {"Church", {}, "Church"},
     // Dug, the pipes brought in two trips and laid by the crane, and paid; the clean-up: the mobile crane, back in the
     // base, finds no way into its free bay among the machines parked there.
@@ -102,10 +103,10 @@ constexpr EveryJob kStopping[] = {
     // finds no way out of it. (Before machines left their bays by a planned way it got one, poured the slab, and at
     // the clubhouse's kit, taken home first, found no free parking bay in the base.)
     {"SportsGround", {}, "SportsGround"},
-    // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: five of
-    // its seven pallets come in the first trip, and once the bed has opened in the zone beside the house, the company's
-    // forklift, come in behind the bed, does not get its forks under the first pallet of roof tiles, which lies with its
-    // pockets along the bed.
+    // Dug; the haul of its dirt: the heavy excavator has loaded the truck as it dug, and once the truck has been to the
+    // dump, it finds no heap left to load from, and the haul stays unpaid at a sixth. (Before, it got on to the roof's
+    // first trip, whose pallets of roof tiles the closed bed lays with their pockets to the cab and the tail, out of
+    // the forks' reach from beside the bed.)
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Broken, rolled and poured; the steel brought in more than one trip, the first trip's bundles set down beside the
     // bed in the zone by the company's forklift. The kit: its four walls set, the last of its five pieces, the roof:

@@ -382,6 +382,21 @@ float BottomOf(const DragableObject& piece) {
     return bottom;
 }
 
+/// The way that the forks go in under a piece on the open bed: square to its pockets, from the side of the bed that it
+/// lies nearer, towards the bed's middle line. Pockets that face the cab and the tail lie beyond the forks' reach from
+/// beside the bed.
+Vec3 InFromTheSide(const BedHands& bed, const DragableObject& piece) {
+    constexpr float kSquare = 0.7f; // Of the pockets' way along the bed's width: within some 45 degrees of it.
+    const Vec3 right = bed.bed().packingOrigin->right(), pockets = PocketAxis(piece);
+    const float across = Dot(pockets, right);
+    if (std::abs(across) < kSquare)
+        throw CommandError(fmt::format("the {} lies with its pockets towards the cab and the tail, where the forks do not "
+                                       "reach them from beside the bed",
+                                       piece.object().name));
+    const bool onRight = Dot(piece.transform().position() - bed.OnFloor(0.5f, 0.5f), right) > 0;
+    return pockets * ((across > 0) == onRight ? -1.0f : 1.0f);
+}
+
 /// Where the forks set a piece that they have taken off the open bed: on the ground beside the side of the bed that it
 /// lay at and just where it is carried along it, on top of what an earlier trip set there. A zone is wider than a
 /// truck, so that the stack still lies in it, and the truck drives in between the stacks on its next trip.
@@ -455,7 +470,7 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
         if (!piece) continue;
         if (side(forklift->transform().position()) != side(piece->transform().position()))
             RoundTheBed(op, forks, *forklift, bed, onSite);
-        forks.PickUp(*piece, BottomOf(*piece));
+        forks.PickUp(*piece, BottomOf(*piece), InFromTheSide(bed, *piece));
         // From where it is carried: the forks may have taken it some way off its middle, and the forklift need only
         // creep straight back in.
         const BesideBed place = PlaceBeside(bed, *piece, ground);

@@ -39,19 +39,6 @@ constexpr float kLegSeconds = 120;
 constexpr int kMostTries = 4;   ///< Of game time, for one approach.
 constexpr float kToTheEdge = 0.6f; ///< Metres from the forks' middle to their tips.
 
-/// Along which of its own axes the forks go in: between a pallet's runners, or between a bundle's bearers.
-Vec3 PocketAxis(const DragableObject& piece) {
-    Ref<BoxCollider> foot;
-    // A trigger round the piece, which senses what comes near it, carries nothing.
-    for (const Ref<Collider>& collider : piece.colliders)
-        if (const Ref<BoxCollider> box = collider.As<BoxCollider>(); box && !box->isTrigger())
-            if (!foot || box->bounds().min().y < foot->bounds().min().y) foot = box;
-    // By the foot's own axes: a piece that lies on its back has its timbers turned upright under it.
-    const Transform& frame = foot ? foot->transform() : piece.transform();
-    const bool alongZ = !foot || foot->size().z >= foot->size().x;
-    return Normalized(ProjectOnPlane(alongZ ? frame.forward() : frame.right(), kUp));
-}
-
 /// Half the piece's depth along the way that the forks go in.
 float HalfDepth(const DragableObject& piece, Vec3 along) {
     const Transform& frame = piece.transform();
@@ -80,6 +67,18 @@ float PocketPlay(const DragableObject& piece, Vec3 along, float forksWidth) {
 }
 
 } // namespace
+
+Vec3 PocketAxis(const DragableObject& piece) {
+    Ref<BoxCollider> foot;
+    // A trigger round the piece, which senses what comes near it, carries nothing.
+    for (const Ref<Collider>& collider : piece.colliders)
+        if (const Ref<BoxCollider> box = collider.As<BoxCollider>(); box && !box->isTrigger())
+            if (!foot || box->bounds().min().y < foot->bounds().min().y) foot = box;
+    // By the foot's own axes: a piece that lies on its back has its timbers turned upright under it.
+    const Transform& frame = foot ? foot->transform() : piece.transform();
+    const bool alongZ = !foot || foot->size().z >= foot->size().x;
+    return Normalized(ProjectOnPlane(alongZ ? frame.forward() : frame.right(), kUp));
+}
 
 ForkliftHands::ForkliftHands(Operator& op, Forklift& machine) : op_(op), machine_(machine) {
     if (!machine.forkTrigger || machine.forkTrigger->forkColliders.empty() || !machine.fork)
@@ -220,11 +219,8 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
                               int tries) {
     along = Normalized(ProjectOnPlane(along, kUp));
     Gear(false);
-    // The forks lie on the machine's middle line, so it steers its middle along the line, the forks leading.
     const Transform& body = machine_.transform();
-    const float lead = Dot(ForksMiddle() - body.position(), body.forward());
-    // It comes to the line some way out, so that it has room to straighten up along it.
-    const Vec3 start = point - along * (kRunUp + lead + 3);
+    const Vec3 start = point - along * RunUp();
     // Already square on the line and short of the point, as after backing straight off a bed, it only creeps in: the
     // way round to the line's start may lead through what lies about.
     constexpr float kSquare = 0.996f, kOnItsLine = 0.3f; // The cosine of 5 degrees, and metres.
@@ -238,7 +234,7 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
     HeldUp towardsStart(machine_);
     // Other pieces may stand in a row beside this one: it first backs away from the row, square to it, and comes to
     // the line's start from there.
-    const float back = kRunUp + lead + 3;
+    const float back = RunUp();
     const Vec3 clear = body.position() - along * (Dot(body.position() - point, along) + back);
     bool cleared = onLine || Dot(body.position() - point, along) < -back + 1 ||
                    std::abs(Dot(body.position() - point, Vec3{along.z, 0, -along.x})) < 1;
@@ -359,6 +355,19 @@ std::vector<Bounds> ForkliftHands::StandingAbout(Vec3 to) const {
     return around;
 }
 
+float ForkliftHands::RunUp() const {
+    // The forks lie on the machine's middle line, so it steers its middle along the line, the forks leading. It comes
+    // to the line some way out, so that it has room to straighten up along it.
+    const Transform& body = machine_.transform();
+    return kRunUp + Dot(ForksMiddle() - body.position(), body.forward()) + 3;
+}
+
+void ForkliftHands::GoRoundTo(const DragableObject& piece, Vec3 along) {
+    // Straight back off what held it, then by the way round to where `ForksOver` starts its line.
+    BackOff(kRunUp);
+    DriveThrough({piece.transform().position() - along * RunUp()});
+}
+
 ForkliftHands::Leg ForkliftHands::DriveLeg(Vec3 point) {
     constexpr float kPassed = 2;       ///< Metres from a point at which it makes for the next.
     constexpr float kCloser = 0.5f;    ///< Metres nearer the point that count as getting on.
@@ -435,11 +444,11 @@ void ForkliftHands::WaitForWhatMoves(Vec3 point) {
     if (moving()) op_.WaitUntil([&] { return !moving(); }, kMostSeconds);
 }
 
-void ForkliftHands::PickUp(DragableObject& piece, std::optional<float> floorHeight) {
+void ForkliftHands::PickUp(DragableObject& piece, std::optional<float> floorHeight, std::optional<Vec3> wayIn) {
     op_.Doing(fmt::format("lifting the {} with the forklift", piece.object().name));
-    Vec3 along = PocketAxis(piece);
+    Vec3 along = wayIn ? Normalized(ProjectOnPlane(*wayIn, kUp)) : PocketAxis(piece);
     // From the end that it is nearer.
-    if (Dot(ForksMiddle() - piece.transform().position(), along) > 0) along = -along;
+    if (!wayIn && Dot(ForksMiddle() - piece.transform().position(), along) > 0) along = -along;
     // The forks go in between runners or bearers, and are lowered on the way in, clear of whatever the forklift set
     // down last. They must lie on the line only once they come to the piece's edge.
     const float play = PocketPlay(piece, along, ForksWidth());
@@ -447,10 +456,23 @@ void ForkliftHands::PickUp(DragableObject& piece, std::optional<float> floorHeig
     // On the ground the forks go all the way down; over a floor, into the pocket just above it.
     const float under = floorHeight ? *floorHeight - ground + kInPocket : 0;
     // A piece that the forks came at askew stays where it is: it backs out straight along the line and goes in again.
+    bool otherEnd = false;
     for (int attempt = 0; !Holds(piece); ++attempt) {
         if (attempt == kMostTries) throw CommandError(fmt::format("the forks did not take the {}", piece.object().name));
-        if (attempt > 0) BackOff(kRunUp);
-        ForksOver(piece.transform().position(), along, play, HalfDepth(piece, along) + kToTheEdge, [&] { ForksTo(under); });
+        if (attempt > 0 && !otherEnd) BackOff(kRunUp);
+        try {
+            ForksOver(piece.transform().position(), along, play, HalfDepth(piece, along) + kToTheEdge,
+                      [&] { ForksTo(under); });
+        } catch (const CommandError&) {
+            // Held off its way in at one end, as by the truck that stands across it, it goes round to the other end,
+            // which the pockets face too; a way in that was given has no other.
+            if (wayIn || otherEnd) throw;
+            otherEnd = true;
+            along = -along;
+            op_.Doing(fmt::format("the forklift goes round to the other end of the {}", piece.object().name));
+            GoRoundTo(piece, along);
+            continue;
+        }
         op_.WaitUntil([&] { return Holds(piece); }, 2);
     }
     // A long bundle swings its ends wide as the forklift turns away: it comes out of its row high enough to pass over

@@ -15,15 +15,21 @@ namespace bw::driver {
 
 class Operator;
 
+/// Along which of the piece's own axes, in the plan, the forks go in under it: between a pallet's runners, or between a
+/// bundle's bearers. Either way along it.
+Vec3 PocketAxis(const DragableObject& piece);
+
 /// Drives a forklift and works its forks and mast as a player does on the keys of the default layout, by what can be
 /// seen of the machine and its load.
 class ForkliftHands {
 public:
     ForkliftHands(Operator& op, Forklift& machine);
 
-    /// Slides the forks in under the piece by its runners or bearers, from the end nearer the forklift, and lifts it
-    /// clear of what it lies on: the ground, or a floor of that height in the world, such as a truck's bed.
-    void PickUp(DragableObject& piece, std::optional<float> floorHeight = std::nullopt);
+    /// Slides the forks in under the piece by its runners or bearers, and lifts it clear of what it lies on: the
+    /// ground, or a floor of that height in the world, such as a truck's bed. The forks go in along `wayIn`, which
+    /// lies along the pockets, or else from the end nearer the forklift.
+    void PickUp(DragableObject& piece, std::optional<float> floorHeight = std::nullopt,
+                std::optional<Vec3> wayIn = std::nullopt);
     /// Carries the held piece in along the direction until it lies over the place, sets it down on a floor of that
     /// height, and backs the forks out of it.
     void SetDown(Vec3 place, Vec3 along, float floorHeight);
@@ -51,6 +57,11 @@ private:
     Leg DriveLeg(Vec3 point);
     /// What stands about between the forklift and the point, in the plan: the other machines and the loose pieces.
     std::vector<Bounds> StandingAbout(Vec3 to) const;
+    /// Metres from the start of the line along which it creeps in to where the forks lie under the point, for its
+    /// middle.
+    float RunUp() const;
+    /// Round to the start of the line along which the forks go in under the piece in that direction.
+    void GoRoundTo(const DragableObject& piece, Vec3 along);
     /// While another machine moves near it or the point, as one that comes or leaves, for a while at most.
     void WaitForWhatMoves(Vec3 point);
     /// The forks' underside, above the ground under the forklift.
