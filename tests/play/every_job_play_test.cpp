@@ -61,9 +61,11 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
     // The look at the taken site holds the camera, which counts as a set-up; from here on nothing may.
     const int setUps = game.shortcuts;
 
+    // A delivery of long goods comes in up to four truck trips, each of a quarter of an hour of game time or so.
+    constexpr float kSecondsPerStep = 6000;
     PlayedProject played;
     try {
-        played = PlayWholeProject(game);
+        played = PlayWholeProject(game, kSecondsPerStep);
     } catch (const CommandError& error) {
         // From the player's camera, behind the machine that stopped, and over the site.
         Shot(fmt::format("{}-stopped", GetParam().name));
