@@ -114,9 +114,9 @@ constexpr EveryJob kStopping[] = {
     // the crane, on its way to a place from which it reaches the roof, is caught between the hall and the fence by the
     // gate, and finds no way on from there.
     {"Lot1", "Workshop", "Workshop"},
-    // Dug, its pillars and slab poured; the steel's delivery: the first trip's bundles are taken off the bed in the zone
-    // and set down beside it; on the second trip the company's forklift does not get its forks under a bundle that lies
-    // towards the middle of the bed, as the first trip's stack on the ground beside the bed holds it too far out.
+    // Dug, its pillars and slab poured, and its steel brought in four trips, each trip's bundles but the last's set
+    // down in the zone's row beside the cab; the kit, laid out round the slab: the mobile crane finds no place on the
+    // site from which it reaches its loads and a way there.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 
