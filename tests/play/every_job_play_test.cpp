@@ -61,9 +61,11 @@ TEST_P(EveryJobPlayTest, TheOperatorPlaysEveryStepByInputToThePay) {
     // The look at the taken site holds the camera, which counts as a set-up; from here on nothing may.
     const int setUps = game.shortcuts;
 
+    // A delivery of long goods comes in up to four truck trips, each of a quarter of an hour of game time or so.
+    constexpr float kSecondsPerStep = 6000;
     PlayedProject played;
     try {
-        played = PlayWholeProject(game);
+        played = PlayWholeProject(game, kSecondsPerStep);
     } catch (const CommandError& error) {
         // From the player's camera, behind the machine that stopped, and over the site.
         Shot(fmt::format("{}-stopped", GetParam().name));
@@ -113,9 +115,9 @@ constexpr EveryJob kStopping[] = {
     // the crane, on its way to a place from which it reaches the roof, is caught between the hall and the fence by the
     // gate, and finds no way on from there.
     {"Lot1", "Workshop", "Workshop"},
-    // Dug, its pillars and slab poured; the steel's delivery: the first trip's bundles are taken off the bed in the zone
-    // and set down beside it; on the second trip the company's forklift does not get its forks under a bundle that lies
-    // towards the middle of the bed, as the first trip's stack on the ground beside the bed holds it too far out.
+    // Dug, its pillars and slab poured, and its steel brought in four trips, each trip's bundles but the last's set
+    // down in the zone's row beside the cab; the kit, laid out round the slab: the mobile crane finds no place on the
+    // site from which it reaches its loads and a way there.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/buildings/kit_bearers.h"
 #include "content/buildings/lot_garden.h"
+#include "content/models/products/products.h"
 #include "content/models/projects/projects.h"
 #include "content/screens/shop/model_picture.h"
 #include "content/sounds/machine_audio.h"
@@ -11,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "game/construction/catalogue/building_project.h"
+#include "game/construction/catalogue/construction_task.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/sites/vehicle_counter.h"
@@ -45,13 +47,34 @@ constexpr float kSnapDistance = 1.5f;   ///< Metres: a crane's load swings, so a
 constexpr float kZoneHeight = 3;        ///< Metres of a delivery zone's box.
 /// Across the way in, it holds a truck's bed and a stack set down on the ground on either side of it, clear of the
 /// truck's wheels, for a load that takes more than one trip.
-constexpr Vec3 kZoneSize{7, kZoneHeight, 4};
+constexpr float kZoneWidth = 7;
+constexpr float kZoneDepth = 4;    ///< Metres along the way in, at the least.
+constexpr float kZoneFront = 7;    ///< Metres in front of the lot's middle to the zone's edge nearer the slab.
+constexpr float kRowGap = 0.5f;    ///< Metres between rows of pieces set down one behind the other.
+constexpr int kInOneRow = 4;       ///< Pieces that a row holds: two high, on either side of the bed.
 constexpr float kSlotInset = 0.9f; ///< Metres from a wall's face to the pallets set along it.
 
-/// Where each kind of delivery lays its zone, on the lot's front edge and clear of the slab: zones never overlap.
-Vec3 ZonePlace(std::string_view step) {
-    if (step == "RoofDelivery") return {7, 0, 9};
-    return {-7, 0, 9};
+/// Along the way in, a zone holds a row of each product that its delivery brings, set down in stacks of that product
+/// two high on either side of a truck's bed. A product of more pieces than that comes in more than one trip, and its
+/// zone holds as many rows one behind the other, so that pieces set down from an earlier trip lie apart from the bed
+/// that the forks unload on the next.
+float ZoneDepth(const BuildingProject& project, const ConstructionTask& step) {
+    float depth = kZoneDepth;
+    const auto* delivery = dynamic_cast<const ConstructionDeliveryTask*>(&step);
+    if (!delivery) return depth;
+    for (const Ref<Product>& product : delivery->products)
+        for (const models::products::Piece& piece : models::products::Pieces())
+            if (product && piece.name == product->name) {
+                const int rows = (project.GetProductRequiredAmount(product) + kInOneRow - 1) / kInOneRow;
+                depth = std::max(depth, float(rows) * piece.size.z + float(rows - 1) * kRowGap);
+            }
+    return depth;
+}
+
+/// Where each kind of delivery lays its zone, on the lot's front edge and clear of the slab, reaching out towards the
+/// gate as deep as it is: zones never overlap.
+Vec3 ZonePlace(std::string_view step, float depth) {
+    return {step == "RoofDelivery" ? 7.0f : -7.0f, 0, kZoneFront + depth / 2};
 }
 
 Ref<Product> ProductNamed(std::string_view name) { return Folders::Find<Product>(name, Folders::kProducts); }
@@ -134,8 +157,9 @@ Object& Finished(Object& parent, const std::string& name, const std::vector<Piec
 
 void AddDelivery(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue) {
     MonoTask& slot = AddSlot(building, step, queue);
-    Object& zone = slot.object().Child("Zone").At(ZonePlace(step.taskName) + Vec3{0, kZoneHeight / 2, 0});
-    zone.Add<BoxCollider>(kZoneSize).SetTrigger(true);
+    const float depth = ZoneDepth(project, step);
+    Object& zone = slot.object().Child("Zone").At(ZonePlace(step.taskName, depth) + Vec3{0, kZoneHeight / 2, 0});
+    zone.Add<BoxCollider>(Vec3{kZoneWidth, kZoneHeight, depth}).SetTrigger(true);
     // Bought pieces do not count on a contract's site: its supplies wait at their yard, free of charge.
     zone.Add<ProductDeliveryTask>().spawnInStore = dynamic_cast<const QuestProject*>(&project) != nullptr;
 }

@@ -1,4 +1,5 @@
 #include "content/buildings/lifted_works.h"
+#include "content/models/products/products.h"
 #include "content/models/projects/projects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,6 +11,7 @@
 #include "game/construction/tasks/building_bricks_trigger.h"
 #include "game/construction/tasks/building_with_templates.h"
 #include "game/construction/tasks/building_wooden_walls.h"
+#include "game/construction/tasks/mono_task.h"
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/construction/tasks/roof_building.h"
 #include "game/construction/tasks/snappable_target_shapes.h"
@@ -187,6 +189,38 @@ TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectB
     }
 }
 
+TEST_F(LiftedWorksTest, ADeliveryZoneHoldsWhatItBringsInRowsBesideATrucksBedAndStaysOffTheSlab) {
+    // Pieces of a product set down from one trip two high on either side of the bed fill a row; a product of more
+    // takes more trips, and the pieces of the earlier ones must lie in rows of their own, apart from the next bed.
+    constexpr int kInOneRow = 4;
+    int zonesSeen = 0;
+    for (const Built& built : BuildAll()) {
+        const std::string& name = built.project->name;
+        const models::projects::ProjectLook* look = models::projects::FindLook(built.project->templateName);
+        for (const Ref<ProductDeliveryTask>& zone :
+             built.root->GetAllInChildren<ProductDeliveryTask>(Inactive::Include)) {
+            const Ref<MonoTask> slot = zone->GetInParents<MonoTask>(Inactive::Include);
+            ASSERT_TRUE(slot) << name;
+            const auto* step = dynamic_cast<const ConstructionDeliveryTask*>(slot->taskAsset.get());
+            ASSERT_TRUE(step) << name;
+            float rowsDeep = 0; // Metres along the way in.
+            for (const Ref<Product>& product : step->products)
+                for (const models::products::Piece& piece : models::products::Pieces())
+                    if (product && piece.name == product->name) {
+                        const int rows = (built.project->GetProductRequiredAmount(product) + kInOneRow - 1) / kInOneRow;
+                        rowsDeep = std::max(rowsDeep, float(rows) * piece.size.z);
+                    }
+            const Vec3 size = zone->Get<BoxCollider>()->size(), middle = zone->transform().position();
+            EXPECT_GE(size.z, rowsDeep) << name << " " << step->taskName;
+            // The truck comes in from the gate, along -z, with its cab towards the slab.
+            if (look) {
+                EXPECT_GE(middle.z - size.z / 2, look->footprint.y / 2) << name << " " << step->taskName;
+            }
+            ++zonesSeen;
+        }
+    }
+    EXPECT_GT(zonesSeen, 0);
+}
 
 TEST_F(LiftedWorksTest, TheRoofWaitsOnlyForWhatStandsWithinItsWallsNotForAMachineParkedAgainstThem) {
     for (const Built& built : BuildAll()) {

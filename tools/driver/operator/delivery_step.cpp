@@ -17,6 +17,7 @@
 #include "game/construction/stores/store_borders.h"
 #include "game/construction/tasks/product_delivery_task.h"
 #include "game/machines/cargo/cargo_container.h"
+#include "game/machines/forklift/fork_trigger.h"
 #include "game/machines/forklift/forklift.h"
 #include "game/machines/loose/dragable_product.h"
 #include "game/session/game_controller.h"
@@ -192,6 +193,7 @@ BedPlace PlaceOnBed(const BedHands& bed, const DragableObject& piece, Vec3 from,
 constexpr float kFromTheFence = 2.5f;
 
 constexpr float kGapOnBed = 0.3f; ///< Metres between pieces side by side along a bed, for the forks' play.
+constexpr float kRowGap = 0.5f;   ///< Metres between a truck's load and a row set down ahead of it.
 
 /// How many of the pieces fit side by side along the bed, in slots as long as the longest of them.
 int SlotsOnBed(const BedHands& bed, const RefList<DragableProduct>& pieces) {
@@ -216,6 +218,26 @@ std::vector<float> RowAlongBed(const BedHands& bed, const RefList<DragableObject
     const float spare = std::max(0.0f, room - used) / 2;
     for (float& middle : middles) middle = (middle + spare) / room;
     return middles;
+}
+
+/// How far a box of these sizes along its frame's right and forward reaches along the direction, end to end.
+float ReachAlong(const Transform& frame, float right, float forward, Vec3 along) {
+    return std::abs(Dot(along, frame.right())) * right + std::abs(Dot(along, frame.forward())) * forward;
+}
+
+/// From where to where the pieces reach along the direction, by their footprints as they lie, in metres of the world
+/// along it.
+std::pair<float, float> SpanAlong(const RefList<DragableObject>& pieces, Vec3 along) {
+    float from = kInfinity, to = -kInfinity;
+    for (const Ref<DragableObject>& piece : pieces) {
+        if (!piece) continue;
+        const Transform& frame = piece->transform();
+        const float middle = Dot(frame.position(), along);
+        const float half = ReachAlong(frame, piece->GetPackingSizeX(), piece->GetPackingSizeY(), along) / 2;
+        from = std::min(from, middle - half);
+        to = std::max(to, middle + half);
+    }
+    return {from, to};
 }
 
 /// Of the bed's length that the piece takes, the forks' play included.
@@ -320,6 +342,25 @@ void DriveLoadOnto(Operator& op, Vehicle& truck, const OnMapArea& site, Vec3 tar
     DriveOntoSite(op, truck, site, target);
 }
 
+/// Where the load's middle goes in the zone, in the site's frame: over its middle; or, on a delivery of more than one
+/// trip to a zone that holds another row of its pieces ahead of the load, at its end by the gate, so that what the
+/// forks take off the bed goes into that row, beside the cab, and the bed's sides stay clear for the next trip.
+Vec3 LoadPlaceIn(const ProductDeliveryTask& zone, const OnMapArea& site, const BedHands& bed, bool moreTrips) {
+    Vec3 middle = site.transform().InverseTransformPoint(zone.transform().position());
+    const Ref<BoxCollider> box = zone.Get<BoxCollider>();
+    const RefList<DragableObject>& load = bed.bed().cargoDragableObj;
+    if (!moreTrips || !box || load.empty()) return middle;
+    // The truck comes in from the gate, along the zone's own z as along the site's, and its load lies along its bed.
+    const float depth = box->size().z;
+    const auto [from, to] = SpanAlong(load, bed.bed().packingOrigin->forward());
+    float longest = 0;
+    for (const Ref<DragableObject>& piece : load)
+        if (piece) longest = std::max({longest, piece->GetPackingSizeX(), piece->GetPackingSizeY()});
+    // The row needs its gap from the load as well, but the truck stops only roughly where it makes for.
+    if (depth - (to - from) >= longest) middle.z += (depth - (to - from)) / 2;
+    return middle;
+}
+
 /// Whether the load brings all that the zone still lacks.
 bool Completes(const ProductDeliveryTask& zone, const RefList<DragableObject>& load) {
     RefList<DragableProduct> pieces;
@@ -398,20 +439,51 @@ Vec3 InFromTheSide(const BedHands& bed, const DragableObject& piece) {
 }
 
 /// Where the forks set a piece that they have taken off the open bed: on the ground beside the side of the bed that it
-/// lay at and just where it is carried along it, on top of what an earlier trip set there. A zone is wider than a
-/// truck, so that the stack still lies in it, and the truck drives in between the stacks on its next trip.
+/// lay at, on top of what an earlier trip set there. A zone is wider than a truck, so that the stack still lies in it,
+/// and the truck drives in between the stacks on its next trip. Along the truck it goes just where it is carried; or,
+/// where the zone holds another row ahead of the load, in that row, beside the cab: there it leaves clear the bed's
+/// sides, where the forks come at the next trip's load.
 struct BesideBed {
     Vec3 at, along;
     float floor;
 };
 
-BesideBed PlaceBeside(const BedHands& bed, const DragableObject& piece, float ground) {
+/// Of the truck standing in the zone, how far ahead of its load, along it, the zone reaches: the room for a row there.
+struct RoomAhead {
+    Vec3 forward;    ///< Along the truck, towards its cab.
+    float loadFront; ///< Of the load's front end, along `forward`.
+    float zoneFront; ///< Of the zone's end ahead of the load, along `forward`.
+    Vec3 middle;     ///< Of the zone.
+    float across;    ///< Half the zone's width, across the truck.
+};
+
+RoomAhead RoomAheadOf(const ProductDeliveryTask& zone, const BedHands& bed) {
+    const Vec3 forward = Normalized(ProjectOnPlane(bed.bed().packingOrigin->forward(), kUp));
+    const Ref<BoxCollider> box = zone.Get<BoxCollider>();
+    const Vec3 size = box ? box->size() : Vec3{};
+    const Transform& frame = zone.transform();
+    const float half = ReachAlong(frame, size.x, size.z, forward) / 2;
+    const float across = ReachAlong(frame, size.x, size.z, bed.bed().packingOrigin->right()) / 2;
+    return {forward, SpanAlong(bed.bed().cargoDragableObj, forward).second, Dot(frame.position(), forward) + half,
+            frame.position(), across};
+}
+
+BesideBed PlaceBeside(const BedHands& bed, const DragableObject& piece, float ground, const RoomAhead& room) {
     constexpr float kGap = 0.8f; // Metres from the bed's edge to the stack, clear of the truck's mirrors and wheels.
     const Vec3 right = bed.bed().packingOrigin->right(), at = piece.transform().position();
     const float offset = Dot(at - bed.OnFloor(0.5f, 0.5f), right);
     const Vec3 out = right * (offset > 0 ? 1.0f : -1.0f);
     const float depth = std::min(piece.GetPackingSizeX(), piece.GetPackingSizeY());
-    Vec3 place = at + out * (bed.bed().packingSpace.x / 2 - std::abs(offset) + kGap + depth / 2);
+    const float length = std::max(piece.GetPackingSizeX(), piece.GetPackingSizeY());
+    const float bedHalf = bed.bed().packingSpace.x / 2;
+    Vec3 place = at + out * (bedHalf - std::abs(offset) + kGap + depth / 2);
+    // The truck stops only roughly where it makes for: a row whose middle lies in the zone is counted there. Beside
+    // the cab, which the truck may have brought in askew, it lies as far out as the zone allows.
+    if (const float ahead = room.loadFront + kRowGap + length / 2; ahead <= room.zoneFront) {
+        place += room.forward * (ahead - Dot(at, room.forward));
+        const float toEdge = Dot(room.middle - bed.OnFloor(0.5f, 0.5f), out) + room.across;
+        place += out * std::max(0.0f, toEdge - bedHalf - kGap - depth);
+    }
     place.y = ground;
     float floor = ground;
     for (const Ref<DragableProduct>& other : FindAll<DragableProduct>()) {
@@ -425,9 +497,16 @@ BesideBed PlaceBeside(const BedHands& bed, const DragableObject& piece, float gr
     return {place, -out, floor};
 }
 
+/// Where the middle of the forks goes for the piece that they hold to come down on the place: the forks may have
+/// taken it some way off its middle, as where they were held against the truck's side short of it.
+Vec3 ForksFor(const Forklift& forklift, const DragableObject& piece, Vec3 place) {
+    const Vec3 off = piece.transform().position() - forklift.forkTrigger->transform().position();
+    return place - Vec3{off.x, 0, off.z};
+}
+
 /// Brings the company's forklift to the site, and with it takes the load off the open bed in the zone and sets it down
 /// beside the truck, so that the truck can go back for more. The forklift stays there for the next load.
-void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
+void UnloadBesideBed(Operator& op, const ProductDeliveryTask& zone, const OnMapArea& site, Vehicle& truck) {
     const Ref<Forklift> forklift = OwnForklift();
     if (!forklift) throw CommandError("the company has no forklift to take the load off at the site");
     const BedHands bed(op, truck);
@@ -460,6 +539,7 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
         forks.DriveThrough({lot.TransformPoint({0, 0, site.fieldBounds - kInside}), stand}, onSite);
     }
     const float ground = site.transform().position().y;
+    const RoomAhead room = RoomAheadOf(zone, bed);
     // All of the forklift's side first; of a side, what lies on top before what it lies on.
     const bool first = side(forklift->transform().position());
     std::ranges::sort(load, {}, [&](const Ref<DragableObject>& piece) {
@@ -473,8 +553,8 @@ void UnloadBesideBed(Operator& op, const OnMapArea& site, Vehicle& truck) {
         forks.PickUp(*piece, BottomOf(*piece), InFromTheSide(bed, *piece));
         // From where it is carried: the forks may have taken it some way off its middle, and the forklift need only
         // creep straight back in.
-        const BesideBed place = PlaceBeside(bed, *piece, ground);
-        forks.SetDown(place.at, place.along, place.floor);
+        const BesideBed place = PlaceBeside(bed, *piece, ground, room);
+        forks.SetDown(ForksFor(*forklift, *piece, place.at), place.along, place.floor);
     }
     forks.BackOff(2);
     op.SwitchTo(truck);
@@ -557,13 +637,19 @@ void LoadAtYard(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
     bed.SetOpen(false);
 }
 
-void CarryToZone(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) {
+namespace {
+
+void CarryInto(Operator& op, ProductDeliveryTask& zone, Vehicle& truck, bool moreTrips) {
     const Yard yard = Yard::Of(StoreOf(zone));
     op.SwitchTo(truck);
     if (yard.plan.Contains(truck.transform().position())) LeaveYard(op, truck, yard);
     const OnMapArea& site = SiteOf(zone);
-    DriveLoadOnto(op, truck, site, site.transform().InverseTransformPoint(zone.transform().position()));
+    DriveLoadOnto(op, truck, site, LoadPlaceIn(zone, site, BedHands(op, truck), moreTrips));
 }
+
+} // namespace
+
+void CarryToZone(Operator& op, ProductDeliveryTask& zone, Vehicle& truck) { CarryInto(op, zone, truck, false); }
 
 void DeliverPaid(Operator& op, ProductDeliveryTask& zone) {
     const Ref<ProductDeliveryTask> watched = zone;
@@ -581,20 +667,23 @@ void DeliverByHand(Operator& op, ProductDeliveryTask& zone) {
     const Ref<Vehicle> truck = BedTruck();
     if (!truck) throw CommandError("the company has no truck with a bed");
     constexpr int kMostTrips = 8;
+    bool moreTrips = false;
     for (int trip = 0; trip < kMostTrips && watched && !AllDelivered(*watched); ++trip) {
         LoadAtYard(op, zone, *truck);
         // A load that leaves the zone short is taken off the bed there by the company's forklift: the machines of the
         // earlier steps go home first, while their way out to the gate is clear, and not past the truck in the zone.
-        if (trip == 0 && !Completes(*watched, BedHands(op, *truck).bed().cargoDragableObj))
+        if (trip == 0 && !Completes(*watched, BedHands(op, *truck).bed().cargoDragableObj)) {
+            moreTrips = true;
             DriveMachinesOffTheLot(op, SiteOf(zone), truck.get());
-        CarryToZone(op, zone, *truck);
+        }
+        CarryInto(op, zone, *truck, moreTrips);
         BedHands(op, *truck).SetOpen(true);
         op.Doing("waiting for the load to be counted");
         const RefList<DragableObject> load = BedHands(op, *truck).bed().cargoDragableObj;
         op.WaitUntil([&] { return !watched || AllDelivered(*watched) || AllCounted(*watched, load); }, kSettleSeconds);
         // What the next trip brings needs the bed, and the zone keeps counting what is set down beside it.
         if (!watched || AllDelivered(*watched)) break;
-        UnloadBesideBed(op, SiteOf(zone), *truck);
+        UnloadBesideBed(op, zone, SiteOf(zone), *truck);
         BackOffTheSite(op, *truck, SiteOf(zone));
     }
     if (watched && !AllDelivered(*watched)) throw CommandError("the delivery is not complete after many trips");
