@@ -108,9 +108,8 @@ constexpr EveryJob kStopping[] = {
     // pockets along the bed.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Broken, rolled and poured; the steel brought in more than one trip, the first trip's bundles set down beside the
-    // bed in the zone by the company's forklift. The kit: its four walls set, the last of its five pieces, the roof:
-    // the crane, on its way to a place from which it reaches the roof, is caught between the hall and the fence by the
-    // gate, and finds no way on from there.
+    // bed in the zone by the company's forklift; the kit set whole, roof and all, and the job paid. The clean-up: the
+    // mobile crane, back in the base, finds no way into its free bay among the machines parked there.
     {"Lot1", "Workshop", "Workshop"},
     // Dug, its pillars and slab poured; the steel's delivery: the first trip's bundles are taken off the bed in the zone
     // and set down beside it; on the second trip the company's forklift does not get its forks under a bundle that lies
