@@ -71,6 +71,22 @@ TEST_F(CrushingTest, TheBreakerSinksTheSlabAroundItsPointAndDropsDebrisForTheRol
     EXPECT_EQ(rolling->changedVertsList.list(), slab->changedVertsList.list());
 }
 
+TEST_F(CrushingTest, ABlowRightOverAVertexBreaksItThoughNoOtherVertexLiesWithinItsRange) {
+    MakeSite();
+    slab->Init();
+    pit->Init();
+    // The breaker's blow reaches half a metre round, less than the slab's spacing: what lies under it breaks all the
+    // same, or a slab meshed more coarsely than the blow would keep whole patches that no blow breaks.
+    constexpr float kRange = 0.5f;
+    ASSERT_LT(kRange, PitTest::kSpacing);
+    const int under = slab->GetClosestIndex2D(Middle());
+    const float before = slab->verts[std::size_t(under)].z;
+    EXPECT_TRUE(slab->Crush(Middle(), kRange, 0.3f));
+    EXPECT_EQ(slab->crushedVerts, 1);
+    EXPECT_LT(slab->verts[std::size_t(under)].z, before);
+    EXPECT_TRUE(slab->changedVertsList.Contains(pit->GetClosestIndex2D({0, 0, 0}))) << "its debris falls on the pit";
+}
+
 TEST_F(CrushingTest, ARestoreAppliesOnlyRecordsOfTheGroundsOwnSizes) {
     struct Case {
         const char* name;

@@ -8,11 +8,14 @@
 #include "game/construction/tasks/mono_task.h"
 #include "game/ground/clearing/bulldozing_ground.h"
 #include "game/ground/clearing/jackhammer.h"
+#include "game/ground/ground_colors.h"
 #include "game/construction/catalogue/vehicle_object.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/session/game_controller.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace bw::driver {
 namespace {
@@ -78,18 +81,19 @@ Span SpanOf(ExcavatorHands& arm) {
 }
 
 /// Breaks the slab in arcs round the machine, from near to far, the chisel just on the concrete at each reach.
-void BreakAFan(ExcavatorHands& arm, const Jackhammer& breaker, Span rows, const std::function<bool()>& done) {
+void BreakAFan(ExcavatorHands& arm, const Jackhammer& breaker, Span rows, const std::function<bool()>& done,
+               float fan = kFan) {
     float side = -1;
     for (float reach = rows.nearest; reach <= rows.farthest && !done(); reach += kRow) {
         arm.LiftTo(0.8f);
-        arm.SwingTo(side * kFan);
+        arm.SwingTo(side * fan);
         arm.ReachTo(reach);
         arm.Plumb();
         // Down to just over the slab's top, where the breaker feels the concrete: it breaks what is still whole under
         // its swing, and passes over what is broken.
         const bool on = arm.LowerUntil([&] { return arm.TeethHeight() < kHover; }, kPressIn);
         side = -side;
-        arm.SwingTo(side * kFan);
+        arm.SwingTo(side * fan);
         Log::Debug("operator: row at {:.1f} m: reached {:.1f}, chisel {:.2f} over the top, {}; hammering {}", reach,
                    arm.Reach(), arm.TeethHeight(), on, breaker.isHammering);
     }
@@ -159,6 +163,78 @@ void GoRoundTo(Operator& op, Vehicle& machine, const OnMapArea& site, Vec2 corne
     DriveThrough(op, machine, way, 0.5f);
 }
 
+/// The points of the slab that are still whole, in the site's plan: grey concrete that no blow has broken yet, and that
+/// stands up for the chisel to meet.
+std::vector<Vec2> WholeLeft(const BulldozingGround& slab, const Transform& site) {
+    std::vector<Vec2> whole;
+    for (int vertex = 0; vertex < slab.vertexCount(); ++vertex)
+        if (slab.vertColors[std::size_t(vertex)] != ground_colors::kCrushed && slab.verts[std::size_t(vertex)].z > 0)
+            whole.push_back(Plan(site, slab.WorldVertex(vertex)));
+    return whole;
+}
+
+/// A stand from which the arm reaches a whole point left on the slab: off the side nearest it, in line with it, with the
+/// arm half out, where it holds the chisel plumb, or farther where the point lies deeper in; never on the slab. None
+/// when the arm does not reach it from any side.
+std::optional<Stand> StandFor(const OldSlab& slab, Span span, Vec2 point) {
+    constexpr float kReachSpare = 0.3f; // Metres inside the arm's farthest reach.
+    const Vec2 normals[]{{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    std::optional<Stand> best;
+    float nearest = kInfinity;
+    for (const Vec2 out : normals) {
+        const Vec2 along{out.y, -out.x};
+        const float depth = std::abs(Dot(slab.half, out)), length = std::abs(Dot(slab.half, along));
+        const Vec2 from = point - slab.centre;
+        const float in = depth - Dot(from, out); // Metres from this side's edge in to the point.
+        const float reach = std::max((span.nearest + span.farthest) / 2, in + kOutside);
+        if (reach > span.farthest - kReachSpare || in >= nearest) continue;
+        nearest = in;
+        const float offset = std::clamp(Dot(from, along), -length, length);
+        best = Stand{slab.centre + out * (depth + reach - in) + along * offset, -out, depth};
+    }
+    return best;
+}
+
+/// Goes for the patches that the rounds left whole, one at a time, as a player looks at what is still grey: the middle
+/// of a slab deeper than the arm's rows reach from the stands round it. From a stand in line with each, the chisel is
+/// brought down on it and swung across it, in rows from just short of it on out across it.
+void BreakWhatIsLeft(Operator& op, Excavator& machine, ExcavatorHands& arm, const OnMapArea& site,
+                     const BulldozingGround& slab, const OldSlab& seen, Span span, Vec2 corner,
+                     const std::function<bool()>& done) {
+    constexpr int kMostPatches = 8;
+    constexpr float kAcross = 20;  // Degrees to each side of the patch that it swings.
+    constexpr float kDeeper = 2;   // Metres beyond the patch's near edge that its farthest arc runs.
+    const Transform& frame = site.transform();
+    for (int patch = 0; patch < kMostPatches && !done(); ++patch) {
+        const std::vector<Vec2> whole = WholeLeft(slab, frame);
+        if (whole.empty()) return;
+        // The whole point nearest its own stand first: the edge of what is left.
+        std::optional<Stand> stand;
+        Vec2 target;
+        for (const Vec2 point : whole)
+            if (const std::optional<Stand> from = StandFor(seen, span, point);
+                from && (!stand || Length(point - from->at) < Length(target - stand->at))) {
+                stand = from;
+                target = point;
+            }
+        if (!stand) return;
+        Log::Debug("operator: {} points of the slab left whole; breaking the one at {:.1f}, {:.1f} from {:.1f}, {:.1f}",
+                   whole.size(), target.x, target.y, stand->at.x, stand->at.y);
+        arm.Work(false);
+        op.Doing("driving the excavator to a patch left whole");
+        GoRoundTo(op, machine, site, corner, stand->at);
+        TurnToFace(op, machine, frame.TransformPoint({target.x, 0, target.y}), 3);
+        arm.Work(true);
+        Jackhammer& breaker = MountTheBreaker(op, machine);
+        arm.WorkWith(breaker.drillPoint);
+        const Vec3 ring = frame.InverseTransformPoint(machine.body->position());
+        const float reach = Length(target - Vec2{ring.x, ring.z});
+        // Its arcs bow back towards it: from the patch's near edge on out across it.
+        BreakAFan(arm, breaker, {std::max(span.nearest, reach - kRow), std::min(span.farthest - 0.2f, reach + kDeeper)},
+                  done, kAcross);
+    }
+}
+
 /// Drives the company's excavator with the longest arm to the old slab, changes to the breaker, and breaks the slab
 /// from stands round it, until the step has been paid. It keeps off the slab: its tracks would not climb the rubble.
 void PlayBreaking(Operator& op, Building& building) {
@@ -212,6 +288,7 @@ void PlayBreaking(Operator& op, Building& building) {
         op.Doing("breaking the old slab");
         BreakAFan(arm, breaker, {span->nearest, std::min(span->farthest - 0.2f, outside + stand.depth)}, done);
     }
+    if (span) BreakWhatIsLeft(op, machine, arm, site, *slab, seen, *span, seen.half + Vec2{outside, outside}, done);
     op.Doing("waiting for the breaking to be paid");
     if (!op.WaitUntil(done, 20)) throw CommandError("the old slab is still not broken");
 }

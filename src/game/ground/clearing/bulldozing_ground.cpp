@@ -75,8 +75,10 @@ bool BulldozingGround::Crush(Vec3 worldSpacePosition, float range, float crushin
 }
 
 VertexList BulldozingGround::VerticesInRange(Vec3 localPoint, float range) const {
-    VertexList found, queue = GetClosestIndexes2D(localPoint, false);
+    // The slab under the blow breaks first, whatever the mesh's spacing; from it the break spreads through the links.
+    VertexList queue = GetClosestIndexes2D(localPoint, false), found = queue;
     std::vector<bool> seen(verts.size());
+    for (const VertexIndex under : queue) seen[under] = true;
     for (std::size_t next = 0; next < queue.size(); ++next)
         for (const VertexIndex neighbour : vertsLinks[queue[next]]) {
             if (seen[neighbour] || Distance(verts[neighbour], localPoint) >= range) continue;

@@ -29,7 +29,7 @@ public:
 
 private:
     Ref<RollingGround> FindRolling() const;
-    /// The slab's vertices within `range` of a local point, found through the links from the nearest one.
+    /// The slab's vertex nearest a local point, and those within `range` of it, found through the links from that one.
     VertexList VerticesInRange(Vec3 localPoint, float range) const;
     void DropDebrisUnder(int vertex, float crushingSpeed);
     void ScatterDebris();
