@@ -20,8 +20,8 @@ constexpr float kPadWorking = 0.3f, kPadDriving = 1; ///< The pads' colliders' c
 
 void Crane::SteerLegs(int group, float outwards) {
     if (!HasIndex(animationsList, group)) return;
-    // The carrier stands fast on its outriggers until they come in, and then down with its jacks onto its wheels: held
-    // where it stood, it would drop onto them at the end.
+    // The carrier stands fast on its outriggers until they are taken in, and then comes down with its jacks onto its
+    // wheels: held where it stood, it would drop onto them at the end.
     if (outwards < 0 && !isStationary && isWorking) StandFast(false);
     for (AnimationPhase& leg : animationsList[group].phases) {
         if (outwards > 0) leg.targetPercent = outwards * maxLegAnimValue;
