@@ -158,10 +158,9 @@ bool CraneHands::StowingMeetsSomething() const {
 
 void CraneHands::SwingOverTheCab() {
     // Stowed, its joints go home together, the boom coming down as it slews round: from over a piece that it has just
-    // set close beside it, such as a mast, it would come down onto the piece, and with the carrier off its firm stand
-    // the slew that the piece holds back turns the carrier instead, and levers it over. Where stowing would take the
-    // boom into something, a driver first swings it round over the cab at its height, so that stowing only lowers it
-    // onto its rest.
+    // set close beside it, such as a mast, it would come down onto the piece, and the stow stops short there. Where
+    // stowing would take the boom into something, a driver first swings it round over the cab at its height, so that
+    // stowing only lowers it onto its rest.
     // A load still on the hook is let go where it hangs as it stows: swung round, it would come down on the carrier.
     if (machine_.isStationary || !machine_.preparedToWork || !machine_.boom || Loaded()) return;
     constexpr float kOverTheCab = 3; // Degrees of slew off its rest that stowing may swing through.

@@ -127,7 +127,8 @@ void Crane::PrepareToWork() {
 
 bool Crane::PrepareToDrive() {
     driverCam = drivingCam;
-    if (!isStationary) StandFast(false);
+    // The carrier stays on its stand until the outriggers come in (`SteerLegs`): freed while its joints went home, it
+    // would be turned by a slew that something held back, and levered over.
     if (connector) connector->DisconnectAll();
     if (pullObj) {
         pullObj->Pull();

@@ -13,6 +13,7 @@ class Decal;
 class HingeJoint;
 class JointConnector;
 class PullObject;
+struct RaycastHit;
 
 /// A slewing, luffing, telescopic crane with a hook on a rope.
 ///
@@ -131,7 +132,12 @@ private:
     void TurnBoom(float degrees, bool liftHook);
     bool Slew();
     void SetSlew(float degrees);
+    /// Whether a sweep's hit is something solid in the crane's way; its own load is, only if `byOwnLoad`.
+    bool IsObstacle(const RaycastHit& hit, bool byOwnLoad) const;
     bool IsTowerBlocked(Vec3 direction, bool byOwnLoad) const;
+    /// Whether something stands in the way of a slew by `degrees`, whose sign alone counts.
+    bool IsSlewBlocked(float degrees) const;
+    bool IsLoweringBlocked() const;
     void Telescope();
     void CentreHook();
     void Winch();
@@ -141,6 +147,11 @@ private:
     bool IsHookClearOfGround() const;
     Routine ResetCraneState(bool working);
     bool MoveHome(float seconds);
+    bool LowerHome(float seconds);
+    bool SlewHome(float seconds);
+    bool IsBoomRaised() const;
+    /// The boom lies on its rest and the upper faces ahead.
+    bool IsFolded() const;
 
     StartPose start;
     float chasisRot = 0, armXRot = 0, armZMov = 0, hookMov = 0; ///< The controls, in -1..1.

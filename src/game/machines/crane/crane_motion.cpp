@@ -13,6 +13,7 @@
 #include "game/machines/loose/joint_connector.h"
 #include "game/scenery/collision_directions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bw {
@@ -58,13 +59,31 @@ void Crane::OnPhysicsStep() {
     Telescope();
 }
 
+bool Crane::IsObstacle(const RaycastHit& hit, bool byOwnLoad) const {
+    if (!hit.collider || hit.collider->isTrigger() || hit.collider->object().tag == kIgnoredBySweeps) return false;
+    const Ref<DragableObject> load = connector ? connector->curDragableProduct : nullptr;
+    return byOwnLoad || !load || !hit.collider->object().IsWithin(load->object());
+}
+
 bool Crane::IsTowerBlocked(Vec3 direction, bool byOwnLoad) const {
     if (!towerRigidbody || LengthSquared(direction) == 0) return false;
-    const Ref<DragableObject> load = connector ? connector->curDragableProduct : nullptr;
-    for (const RaycastHit& hit : towerRigidbody->SweepTestAll(Normalized(direction), kSweepDistance)) {
-        if (!hit.collider || hit.collider->isTrigger() || hit.collider->object().tag == kIgnoredBySweeps) continue;
-        if (!byOwnLoad && load && hit.collider->object().IsWithin(load->object())) continue;
-        return true;
+    return std::ranges::any_of(towerRigidbody->SweepTestAll(Normalized(direction), kSweepDistance),
+                               [&](const RaycastHit& hit) { return IsObstacle(hit, byOwnLoad); });
+}
+
+bool Crane::IsLoweringBlocked() const {
+    if (!boom) return false;
+    // The boom alone comes down, about its foot, so its own boxes are swept, and only they: the upper's would find
+    // what stands under the counterweight.
+    const Vec3 down = -boom->up();
+    for (const Ref<BoxCollider>& solid : boom->object().GetAllInChildren<BoxCollider>()) {
+        if (solid->isTrigger()) continue;
+        const Transform& at = solid->transform();
+        const Pose box{at.TransformPoint(solid->center()), at.rotation()};
+        const Vec3 half = solid->size() * at.worldScale() / 2;
+        const LayerMask solids = Physics::CollisionMask(solid->object().layer());
+        for (const RaycastHit& hit : Physics::BoxCastAll(box, half, down, kSweepDistance, solids, Triggers::Ignore))
+            if (IsObstacle(hit, false) && !hit.collider->object().IsWithin(object())) return true;
     }
     return false;
 }
@@ -98,10 +117,14 @@ void Crane::Luff() {
     TurnBoom(currentArmAngle - before, IsHookClearOfGround());
 }
 
-bool Crane::Slew() {
+bool Crane::IsSlewBlocked(float degrees) const {
     if (!towerRigidbody) return false;
     const Vec3 side = isStationary && boom ? boom->right() : towerRigidbody->transform().right();
-    if (IsTowerBlocked(-(side * chasisRot), false)) return false;
+    return IsTowerBlocked(side * degrees, false);
+}
+
+bool Crane::Slew() {
+    if (!towerRigidbody || IsSlewBlocked(-chasisRot)) return false;
     float rotation = currentTowerRotation - chasisRot * chassisSpeed * Time::Delta();
     if (rotation > 180) rotation -= 360;
     else if (rotation < -180) rotation += 360;
@@ -184,6 +207,42 @@ void Crane::Telescope() {
     currentArm = currentArm->Move(armZMov * armZSpeed * Time::Delta());
 }
 
+bool Crane::IsBoomRaised() const {
+    if (armJoint) return Angle(armJoint->targetRotation(), start.armTarget) > 0;
+    return boom && currentArmAngle > armUpperLimit;
+}
+
+// The boom and the slew go home only as far as nothing stands in their way, as a slew under the keys does: a boom
+// brought down onto a piece just set beside the crane would be held there while the slew turned the crane under it.
+
+bool Crane::LowerHome(float seconds) {
+    if (!IsBoomRaised() || IsLoweringBlocked()) return false;
+    if (armJoint) {
+        const Quat now = armJoint->targetRotation();
+        const Quat next = RotateTowards(now, start.armTarget, armXSpeed * seconds * resetSpeed);
+        armJoint->SetTargetRotation(next);
+        currentArmAngle = Angle(next, start.armTarget);
+        return Angle(now, next) > 0;
+    }
+    const float before = currentArmAngle;
+    currentArmAngle = Clamp(currentArmAngle - seconds * armXSpeed * resetSpeed, armUpperLimit, armLowerLimit);
+    TurnBoom(currentArmAngle - before, IsHookClearOfGround());
+    return true;
+}
+
+bool Crane::SlewHome(float seconds) {
+    if (!towerJoint) return false;
+    const float slew = towerJoint->targetPosition(), step = chassisSpeed * seconds * resetSpeed;
+    float home = slew;
+    if (slew > 0) home = std::clamp(slew - step, start.slew, 360.f);
+    else if (slew < 0) home = std::clamp(slew + step, -360.f, start.slew);
+    if (home == slew || IsSlewBlocked(home - slew)) return false;
+    SetSlew(home);
+    return true;
+}
+
+bool Crane::IsFolded() const { return !IsBoomRaised() && (!towerJoint || towerJoint->targetPosition() == start.slew); }
+
 bool Crane::MoveHome(float seconds) {
     bool moved = false;
     // The rope: the reset speed counts twice here, as it always has.
@@ -196,35 +255,14 @@ bool Crane::MoveHome(float seconds) {
             moved = true;
         }
     }
-    if (armJoint) {
-        const Quat now = armJoint->targetRotation();
-        const Quat next = RotateTowards(now, start.armTarget, armXSpeed * seconds * resetSpeed);
-        armJoint->SetTargetRotation(next);
-        currentArmAngle = Angle(next, start.armTarget);
-        moved |= Angle(now, next) > 0;
-    } else if (boom && currentArmAngle > armUpperLimit) {
-        const float step = seconds * armXSpeed * resetSpeed;
-        const float before = currentArmAngle;
-        currentArmAngle = Clamp(currentArmAngle - step, armUpperLimit, armLowerLimit);
-        TurnBoom(currentArmAngle - before, IsHookClearOfGround());
-        moved = true;
-    }
+    moved |= LowerHome(seconds);
     if (currentArm) {
         const Vec3 before = currentArm->transform().localPosition();
         CranesArm& next = currentArm->Move(-armZSpeed * seconds * resetSpeed);
         moved |= &next != currentArm.get() || LengthSquared(currentArm->transform().localPosition() - before) > 0;
         currentArm = next;
     }
-    if (towerJoint) {
-        const float slew = towerJoint->targetPosition(), step = chassisSpeed * seconds * resetSpeed;
-        float home = slew;
-        if (slew > 0) home = std::clamp(slew - step, start.slew, 360.f);
-        else if (slew < 0) home = std::clamp(slew + step, -360.f, start.slew);
-        if (home != slew) {
-            SetSlew(home);
-            moved = true;
-        }
-    }
+    moved |= SlewHome(seconds);
     return moved;
 }
 
@@ -237,7 +275,8 @@ Routine Crane::ResetCraneState(bool working) {
         EndOfFrame frame;
         co_await frame;
     }
-    if (!working) StowHook();
+    // Held back short of its rest, the boom keeps its hook: the player swings it clear and stows again.
+    if (!working && IsFolded()) StowHook();
 }
 
 } // namespace bw

@@ -20,6 +20,9 @@ constexpr float kPadWorking = 0.3f, kPadDriving = 1; ///< The pads' colliders' c
 
 void Crane::SteerLegs(int group, float outwards) {
     if (!HasIndex(animationsList, group)) return;
+    // The carrier stands fast on its outriggers until they are taken in, and then comes down with its jacks onto its
+    // wheels: held where it stood, it would drop onto them at the end.
+    if (outwards < 0 && !isStationary && isWorking) StandFast(false);
     for (AnimationPhase& leg : animationsList[group].phases) {
         if (outwards > 0) leg.targetPercent = outwards * maxLegAnimValue;
         else if (outwards < 0) leg.targetPercent = -outwards * minLegAnimValue;
@@ -74,7 +77,6 @@ void Crane::OnLegsIn(int group) {
     for (AnimationPhase& leg : animationsList[group].phases) leg.targetPercent = 0;
     AcceptLoads(false);
     preparedToWork = false;
-    if (!isStationary) StandFast(false);
     if (group > 0) {
         EventsManager::ChangeSteeringType("Crane", animationsList[group - 1].animationName);
         return;

@@ -1,7 +1,9 @@
 #include "../fleet_fixture.h"
 #include "content/fleet/trucks.h"
 #include "content/fleet/wheeled_vehicle.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/crane/pull_object.h"
@@ -25,6 +27,15 @@ protected:
         Send(action, 0);
         Tick();
     }
+
+    void GoToWork() {
+        Send("ChangeMode", 1);
+        Tick();
+        Hold("LegsFrontX", 1, 2.5f);
+        Hold("LegsFrontY", -1, 2.5f);
+    }
+
+    bool IsFolded() const { return crane.currentArmAngle < 0.5f && std::abs(crane.currentTowerRotation) < 0.5f; }
 
     GameController& session = Object::Create("Session").Add<GameController>();
     Object& truck = Place(fleet::MobileCraneVehicle());
@@ -124,6 +135,94 @@ TEST_F(MobileCraneTest, AParkedCraneWokenBesideAnotherMachineStaysInItsPlace) {
     EXPECT_NEAR(crane.RopeLength(), resting, 0.01f) << "The rope is not back at its resting length";
     EXPECT_LT(Distance(truck.transform().position(), parked), 0.05f) << "It crept out of its place";
 }
+
+/// What stands in the boom's way home, placed once the boom is raised and slewed as the case says.
+struct StowCase {
+    const char* name;
+    float raiseSeconds, slewSeconds;
+    std::function<Bounds(const Crane&)> block; ///< None: the way is clear.
+};
+
+void PrintTo(const StowCase& way, std::ostream* out) { *out << way.name; }
+
+class MobileCraneStowTest : public MobileCraneTest, public testing::WithParamInterface<StowCase> {};
+
+TEST_P(MobileCraneStowTest, ItStaysOnItsStandUntilItsOutriggersComeInAndItsBoomStopsAtWhatBlocksItsWayHome) {
+    GoToWork();
+    ASSERT_TRUE(crane.preparedToWork);
+    Hold("ArmXRotation", 1, GetParam().raiseSeconds);
+    Hold("ChasisRotation", 1, GetParam().slewSeconds);
+    Wait(1);
+    const Quat standing = truck.transform().rotation();
+    const Vec3 stand = truck.transform().position();
+    const auto stays = [&](const char* when) {
+        EXPECT_TRUE(crane._rigidbody->isKinematic()) << when;
+        EXPECT_LT(Angle(truck.transform().rotation(), standing), 0.2f)
+            << "Degrees that the carrier turned or tilted " << when;
+        EXPECT_LT(Distance(truck.transform().position(), stand), 0.02f) << when;
+    };
+
+    if (GetParam().block) {
+        const Bounds box = GetParam().block(crane);
+        Object& block = Object::Create("Block").At(box.center);
+        block.Add<BoxCollider>(box.size());
+        Send("ChangeMode", -1);
+        Wait(15);
+        stays("while the stow is held back");
+        EXPECT_FALSE(IsFolded()) << "It stops short: arm " << crane.currentArmAngle << ", slew "
+                                 << crane.currentTowerRotation;
+        for (const Ref<Collider>& solid :
+             Physics::OverlapBox({box.center, Quat{}}, box.extents, LayerMask::All(), Triggers::Ignore))
+            EXPECT_FALSE(solid->object().IsWithin(truck)) << solid->object().name << " went into the block";
+        EXPECT_TRUE(crane.isWorking);
+        // The way cleared, the player stows again.
+        block.Destroy();
+        Tick();
+    }
+
+    Send("ChangeMode", -1);
+    Tick();
+    stays("once it is asked to stow");
+    ASSERT_TRUE(WaitUntil([&] { return IsFolded(); }, 20))
+        << "arm " << crane.currentArmAngle << ", slew " << crane.currentTowerRotation;
+    stays("with its boom home");
+    // Its jacks rising, it comes down with them.
+    Hold("LegsFrontY", 1, 2.5f);
+    EXPECT_TRUE(crane.isWorking);
+    Hold("LegsFrontX", -1, 2.5f);
+    EXPECT_FALSE(crane.isWorking);
+    EXPECT_FALSE(crane._rigidbody->isKinematic()) << "On its wheels again";
+    EXPECT_TRUE(WaitUntil([&] { return crane.pullObj->isConencted; }, 10)) << "The hook is stowed";
+
+    const Vec3 parked = truck.transform().position();
+    Send("SteerY", 1);
+    Wait(4);
+    Send("SteerY", 0);
+    EXPECT_GT(Distance(truck.transform().position(), parked), 2) << "It drives";
+}
+
+/// A post from the ground to 12 m, `metres` out from the slewing axis at `degrees` round from ahead to the right.
+Bounds PostAt(const Crane& crane, float degrees, float metres) {
+    const Vec3 axis = crane.towerRigidbody->transform().position();
+    const float bearing = degrees * kDegToRad;
+    return Bounds::FromSize({axis.x + std::sin(bearing) * metres, kTown.y + 6, axis.z + std::cos(bearing) * metres},
+                            {0.6f, 12, 0.6f});
+}
+
+/// A post in front of the carrier that stands under the boom's far end, half a metre short of it.
+Bounds UnderTheBoom(const Crane& crane) {
+    const BoxCollider& solid = *crane.boom->object().Find("Solid")->Get<BoxCollider>();
+    const Vec3 end = solid.transform().TransformPoint(solid.center() + Vec3{0, -solid.size().y, solid.size().z} / 2);
+    const float top = end.y - 0.5f;
+    return Bounds::FromSize({end.x, (kTown.y + top) / 2, end.z - 0.3f}, {0.5f, top - kTown.y, 0.5f});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MobileCraneStowTest,
+                         testing::Values(StowCase{"Clear", 3, 5, nullptr},
+                                         StowCase{"PostInTheSwing", 3, 5,
+                                                  [](const Crane& crane) { return PostAt(crane, 55, 6); }},
+                                         StowCase{"PostUnderTheBoom", 1.5f, 0, UnderTheBoom}),
+                         [](const testing::TestParamInfo<StowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace bw
