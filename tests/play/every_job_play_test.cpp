@@ -84,6 +84,7 @@ constexpr EveryJob kPlayed[] = {
     {"Contract1", "ContractRoof", "ContractRoof"},
     {"Contract3", "ContractCellar", "ContractCellar"},
     {"Lot1", "ApartmentBlock", "ApartmentBlock"},
+    {"Pipeline1", {}, "Pipeline"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
@@ -95,12 +96,10 @@ constexpr EveryJob kStopping[] = {
     // from both of its sides, and driven to the site; there, once the bed has opened in the zone, the company's
     // forklift does not bring its forks to their place under the first pallet on the bed.
     {"Church", {}, "Church"},
-    // Dug, the pipes brought in two trips and laid by the crane, and paid; the clean-up: the mobile crane, back in the
-    // base, finds no way into its free bay among the machines parked there.
-    {"Pipeline1", {}, "Pipeline"},
-    // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base,
-    // finds no way out of it. (Before machines left their bays by a planned way it got one, poured the slab, and at
-    // the clubhouse's kit, taken home first, found no free parking bay in the base.)
+    // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base
+    // head first and turned some forty degrees off its bay's line between the machines on either side, as the lane
+    // home brought it in, finds no way out of it. (Before machines left their bays by a planned way it got one,
+    // poured the slab, and at the clubhouse's kit, taken home first, found no free parking bay in the base.)
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: five of
     // its seven pallets come in the first trip, and once the bed has opened in the zone beside the house, the company's
