@@ -97,8 +97,8 @@ constexpr EveryJob kStopping[] = {
     // forklift does not bring its forks to their place under the first pallet on the bed.
     {"Church", {}, "Church"},
     // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base
-    // head first and turned some forty degrees off its bay's line between the machines on either side, as the lane
-    // home brought it in, finds no way out of it. (Before machines left their bays by a planned way it got one,
+    // head first between the packed tower crane and the mobile crane, which stands turned across towards it, finds no
+    // way out of its bay. (Before machines left their bays by a planned way it got one,
     // poured the slab, and at the clubhouse's kit, taken home first, found no free parking bay in the base.)
     {"SportsGround", {}, "SportsGround"},
     // Dug and poured, its six pallets of bricks brought in one trip and both storeys laid; the roof's delivery: five of
