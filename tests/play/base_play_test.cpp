@@ -1,12 +1,18 @@
 // The company's base by input: a truck parked head first in a bay among the whole fleet leaves the base by the lane
-// between the rows without touching any machine parked there.
+// between the rows without touching any machine parked there, and the concrete mixer, leaving its bay for the plant,
+// touches none of them either; and the game parks every machine in the middle of its bay.
 
 #include "content/town/layout.h"
+#include "content/town/places.h"
 #include "driver/operator/clear_lot.h"
+#include "driver/operator/concrete_supply.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
+#include "engine/scene/find.h"
 #include "game/session/game_controller.h"
+#include "game/vehicles/places/main_base.h"
+#include "game/vehicles/places/vehicle_spawnpoints.h"
 #include "game/vehicles/vehicle.h"
 #include "play/play_test.h"
 
@@ -16,6 +22,27 @@
 
 namespace bw::driver {
 namespace {
+
+/// Where each machine in the base but `moved` stands, and which way it faces.
+float PlanDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+using Poses = std::map<const Vehicle*, std::pair<Vec3, Vec3>>;
+
+Poses ParkedBesides(const Vehicle& moved) {
+    Poses parked;
+    for (const Ref<Vehicle>& vehicle : Session().ownedVehicles)
+        if (vehicle && vehicle.get() != &moved && Base().Contains(vehicle->transform().position()))
+            parked[vehicle.get()] = {vehicle->transform().position(), vehicle->transform().forward()};
+    return parked;
+}
+
+void ExpectStillParked(const Poses& parked) {
+    for (const auto& [vehicle, pose] : parked) {
+        EXPECT_LT(Distance(vehicle->transform().position(), pose.first), 0.3f)
+            << vehicle->object().name << " stays where it was parked";
+        EXPECT_GT(Dot(vehicle->transform().forward(), pose.second), 0.998f) << vehicle->object().name << " stays straight";
+    }
+}
 
 using BasePlayTest = PlayTest;
 
@@ -32,21 +59,58 @@ TEST_F(BasePlayTest, ATruckParkedHeadFirstAmongTheFleetLeavesTheBaseTouchingNoth
     put("ArticulatedDumper", {32.5f, 0, 14}, 0);
     put("FlatbedTruck", {2.5f, 0, -16}, 180);
     Vehicle& truck = VehicleNamed("FlatbedTruck");
-    std::map<const Vehicle*, std::pair<Vec3, Vec3>> parked;
-    for (const Ref<Vehicle>& vehicle : Session().ownedVehicles)
-        if (vehicle && vehicle.get() != &truck && base.Contains(vehicle->transform().position()))
-            parked[vehicle.get()] = {vehicle->transform().position(), vehicle->transform().forward()};
+    const Poses parked = ParkedBesides(truck);
     ASSERT_GT(parked.size(), 12u) << "the fleet stands in the base";
 
     Operator op(game, 900);
     DriveAlongRoadsTo(op, truck, base.ToWorld({0, 0, base.size.y / 2 + 8}));
     Shot("base-truck-out");
     EXPECT_FALSE(base.Contains(truck.transform().position())) << "the truck is out of the base";
-    for (const auto& [vehicle, pose] : parked) {
-        EXPECT_LT(Distance(vehicle->transform().position(), pose.first), 0.3f)
-            << vehicle->object().name << " stays where it was parked";
-        EXPECT_GT(Dot(vehicle->transform().forward(), pose.second), 0.998f) << vehicle->object().name << " stays straight";
+    ExpectStillParked(parked);
+}
+
+TEST_F(BasePlayTest, TheGameParksEveryMachineOfTheFleetWithinItsBay) {
+    // Each machine, as the game delivers it, stands in the bay that it was given, along it, its middle within the bay:
+    // a trailer, parked by its kingpin at its front, stood half its length out of its bay into the lane between the
+    // rows, where the others come and go.
+    Do("company Fleet\nwait 2\ngrant exp 100000\ngrant fleet\nwait 2");
+    const Ref<MainBase> base = FindFirst<MainBase>();
+    ASSERT_TRUE(base && base->vsp);
+    int parked = 0;
+    for (const Ref<Vehicle>& vehicle : Session().ownedVehicles) {
+        if (!vehicle || !Base().Contains(vehicle->transform().position())) continue;
+        ++parked;
+        const Bounds& box = vehicle->collisionCheckBounds;
+        const Vec3 middle = vehicle->transform().TransformPoint({box.center.x, 0, box.center.z});
+        const Transform* bay = nullptr;
+        for (const Ref<Transform>& spot : base->vsp->vehiclesSpawnPoints)
+            if (!bay || PlanDistance(spot->position(), middle) < PlanDistance(bay->position(), middle)) bay = spot.get();
+        // Its box's ends within the bay's, or as far over each as it is longer than the bay; a little off once it
+        // has settled on its wheels.
+        constexpr float kSettled = 0.3f; // Metres.
+        const float reach = std::max(town::kParkingBaySize.y / 2, box.extents.z) + kSettled;
+        for (const float end : {box.center.z - box.extents.z, box.center.z + box.extents.z}) {
+            const Vec3 at = vehicle->transform().TransformPoint({box.center.x, 0, end});
+            EXPECT_LT(PlanDistance(at, bay->position()), reach) << vehicle->object().name << " stands out of its bay";
+        }
+        const Vec3 along = Inverse(bay->rotation()) * vehicle->transform().forward();
+        EXPECT_GT(std::abs(along.z), 0.998f) << vehicle->object().name << " stands along its bay";
     }
+    EXPECT_GT(parked, 12) << "the fleet stands in the base";
+}
+
+TEST_F(BasePlayTest, TheConcreteMixerParkedAmongTheFleetLeavesForThePlantTouchingNothing) {
+    const town::Place& base = Base();
+    Do("company Builders\nwait 2\ngrant exp 100000\ngrant fleet\nwait 1\ndrive ConcreteMixer\nwait 1");
+    Vehicle& mixer = VehicleNamed("ConcreteMixer");
+    ASSERT_TRUE(base.Contains(mixer.transform().position())) << "the mixer is parked in the base";
+    const Poses parked = ParkedBesides(mixer);
+
+    Operator op(game, 600);
+    LeaveThroughGate(op, mixer);
+    Shot("base-mixer-out");
+    EXPECT_GT(base.ToLocal(mixer.transform().position()).z, base.size.y / 2) << "the mixer is out through the gate";
+    ExpectStillParked(parked);
 }
 
 } // namespace

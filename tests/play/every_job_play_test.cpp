@@ -86,6 +86,7 @@ constexpr EveryJob kPlayed[] = {
     {"Contract1", "ContractRoof", "ContractRoof"},
     {"Contract3", "ContractCellar", "ContractCellar"},
     {"Lot1", "ApartmentBlock", "ApartmentBlock"},
+    {"Pipeline1", {}, "Pipeline"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
@@ -98,12 +99,10 @@ constexpr EveryJob kStopping[] = {
     // bed, and once it has opened in the zone, the company's forklift finds the pockets of the first pallet facing the
     // cab and the tail, out of the forks' reach from beside the bed, and says so.
     {"Church", {}, "Church"},
-    // Dug, the pipes brought in two trips and laid by the crane, and paid; the clean-up: the mobile crane, back in the
-    // base, finds no way into its free bay among the machines parked there.
-    {"Pipeline1", {}, "Pipeline"},
-    // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base,
-    // finds no way out of it. (Before machines left their bays by a planned way it got one, poured the slab, and at
-    // the clubhouse's kit, taken home first, found no free parking bay in the base.)
+    // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base
+    // head first between the packed tower crane and the mobile crane, which stands turned across towards it, finds no
+    // way out of its bay. (Before machines left their bays by a planned way it got one,
+    // poured the slab, and at the clubhouse's kit, taken home first, found no free parking bay in the base.)
     {"SportsGround", {}, "SportsGround"},
     // Dug; the haul of its dirt: the heavy excavator has loaded the truck as it dug, and once the truck has been to the
     // dump, it finds no heap left to load from, and the haul stays unpaid at a sixth. (Before, it got on to the roof's

@@ -86,7 +86,11 @@ void Vehicle::PlaceOnMask() {
 
 void Vehicle::MoveToPosition(Ref<Transform> t) {
     if (!t) return;
-    MoveToPosition(t->position() + kUp * kMarkerLift, t->rotation());
+    // A trailer with its box in the middle of the spot, not its pivot: that is its kingpin, at its front, and set there
+    // it would stand half its length out of a parking bay into the lane between the rows.
+    const bool trailer = Ref<Vehicle>(this).As<Trailer>() != nullptr;
+    const Vec3 offMiddle = trailer ? t->rotation() * Vec3{0, 0, collisionCheckBounds.center.z} : Vec3{};
+    MoveToPosition(t->position() + kUp * kMarkerLift - offMiddle, t->rotation());
 }
 
 void Vehicle::DisconnectFromTrailer() {

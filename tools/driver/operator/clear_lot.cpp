@@ -191,6 +191,14 @@ std::vector<Vec3> RoadHome(Vec3 from) {
     return way;
 }
 
+/// Into its bay as a driver brings a long truck in, backing where it must: a bay at the end of a row leaves it no room
+/// to come round into it from the lane, and driven down the lane it comes to stand across its neighbours' bays.
+void ParkTheCrane(Operator& op, Crane& crane, const Transform& bay) {
+    CraneHands parking(op, crane);
+    if (!DriveCraneInto(op, crane, parking, BaseRoom(crane), bay.position()))
+        throw CommandError("the crane finds no way into its bay");
+}
+
 /// Out through the lot's gate and home. The mobile crane, too long to turn where it worked, leaves by a planned way,
 /// backing where it must.
 void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
@@ -201,11 +209,7 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
             op.Doing("driving the " + vehicle.object().name + " back to the base");
             const Ref<Transform> bay = FreeBay();
             DriveCarrierThrough(op, vehicle, RoadIntoTheBase(GateOutside(site)));
-            // Into its bay as a driver brings a long truck in, backing where it must: a bay at the end of a row
-            // leaves it no room to come round into it from the lane.
-            CraneHands parking(op, *crane);
-            if (!DriveCraneInto(op, *crane, parking, BaseRoom(vehicle), bay->position()))
-                throw CommandError("the crane finds no way into its bay");
+            ParkTheCrane(op, *crane, *bay);
             return true;
         };
         if (offAndHome()) return;
@@ -229,7 +233,10 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     const Transform& lot = site.transform();
     const Vec3 gateInside = lot.TransformPoint({0, 0, site.fieldBounds - 4});
     std::vector<Vec3> way{gateInside};
-    std::ranges::copy(RoadHome(GateOutside(site)), std::back_inserter(way));
+    // The crane, backed out of its place, by the lane only into the base, and from there into its bay by its own way.
+    Crane* crane = dynamic_cast<Crane*>(&vehicle);
+    const Ref<Transform> bay = crane ? FreeBay() : nullptr;
+    std::ranges::copy(crane ? RoadIntoTheBase(GateOutside(site)) : RoadHome(GateOutside(site)), std::back_inserter(way));
     const std::vector<Bounds> holes = HolesIn(site);
     BackOffTheHoles(op, vehicle, holes);
     // A truck that faces into the lot, where what has been built and the other machines leave it no room to come
@@ -255,6 +262,7 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     way.insert(way.begin(), round.begin(), round.end());
     TurnToFace(op, vehicle, way.front(), 10);
     DriveThrough(op, vehicle, way, 1.5f);
+    if (crane) ParkTheCrane(op, *crane, *bay);
 }
 
 } // namespace
