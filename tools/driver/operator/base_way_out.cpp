@@ -1,8 +1,7 @@
-#include "driver/operator/base_way_out.h"
+#include "driver/operator/clear_lot.h"
 
 #include "content/town/layout.h"
 #include "driver/operator/carrier_way.h"
-#include "driver/operator/clear_lot.h"
 #include "driver/operator/crane_driving.h"
 #include "driver/operator/operator.h"
 #include "engine/core/log.h"

@@ -21,6 +21,11 @@ const town::Place& Base();
 /// The base's ground within its fence and in its gate, clear of what stands on it: the machines parked there, but for
 /// `driven`, and its buildings.
 DrivingRoom BaseRoom(const Vehicle& driven);
+/// Drives a machine on wheels out of the base along a planned way, as a driver leaves a crowded yard: backing out of
+/// its bay straight, pulling forward along the lane between the rows, backing again where the lane is too narrow to
+/// come round in, and looking again from where it stands whenever it has come off its plan, until it stands out
+/// through the gate facing the road.
+void DriveOutOfTheBase(Operator& op, Vehicle& vehicle);
 
 /// The company's machines that stand on the lot, the one nearest the gate first, so that none waits behind another;
 /// but not `keep`, a standing tower crane, or with `keepLoaded` a truck whose bed carries a load.

@@ -2,7 +2,7 @@
 
 #include "content/town/layout.h"
 #include "content/town/places.h"
-#include "driver/operator/base_way_out.h"
+#include "driver/operator/clear_lot.h"
 #include "driver/operator/operator.h"
 #include "engine/core/time.h"
 #include "engine/scene/find.h"
