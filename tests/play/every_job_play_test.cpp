@@ -95,9 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), N
 // enabled set above once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
     // Dug and poured; the bricks' delivery, of eight pallets: six are forked onto the flatbed at the products store,
-    // from both of its sides, and driven to the site; the bed, closing, lays every pallet with its runners along the
-    // bed, and once it has opened in the zone, the company's forklift finds the pockets of the first pallet facing the
-    // cab and the tail, out of the forks' reach from beside the bed, and says so.
+    // from both of its sides, and driven to the site, the closing bed laying them across it with their pockets to its
+    // sides; there the company's forklift takes four off the opened bed from beside it and sets them down in the zone,
+    // and at the fifth its forks come up to the pallet farther off the line between its runners than the 9 cm that
+    // they leave, each of the four times that it backs out and comes in again. (At the products store too its forks
+    // miss a pallet's pockets so, once or more, before they go in.)
     {"Church", {}, "Church"},
     // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base
     // head first between the packed tower crane and the mobile crane, which stands turned across towards it, finds no

@@ -39,6 +39,9 @@ void BuildPiece(Object& root, int index) {
     dragable.toConnect = eyeBody;
     dragable.baseAxes = DragableObject::BaseAxes::XZ;
     dragable.packingSize = {piece.size.x, piece.size.z};
+    // A pallet's runners run along its length, and the forks go in between them.
+    dragable.pockets = piece.footing == models::products::Footing::Pallet ? DragableObject::Pockets::Along
+                                                                          : DragableObject::Pockets::Across;
     sounds::AddSetDownSound(root);
 }
 

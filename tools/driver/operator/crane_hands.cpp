@@ -1,5 +1,6 @@
 #include "driver/operator/crane_hands.h"
 
+#include "driver/operator/crane_lifting.h"
 #include "driver/operator/operator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -307,6 +308,25 @@ void CraneHands::Settle(float seconds) {
         if (moving()) stillSince = Time::PreciseReal();
         return Time::PreciseReal() - stillSince >= kStillFor;
     }, seconds);
+}
+
+void CraneHands::LiftOff(const DragableObject& load, float clear) {
+    constexpr float kTaut = 0.05f;  // Metres of slack left in the slings when the quick winding stops.
+    constexpr double kTap = 0.08;   // Seconds of the key: some centimetres of rope.
+    constexpr int kMostTaps = 20;
+    const Ref<JointConnector> hook = machine_.connector;
+    const auto slack = [&] {
+        if (!hook || !hook->joint || !hook->connectedPoint) return 0.0f;
+        return hook->joint->linearLimit() - Distance(hook->transform().position(), hook->connectedPoint->position());
+    };
+    RaiseUntil([&] { return slack() < kTaut; }, 10);
+    const auto lowest = [&] { return WorldBounds(load.object()).min().y; };
+    const float from = lowest();
+    for (int tap = 0; tap < kMostTaps && lowest() < from + clear; ++tap) {
+        const double until = Time::PreciseReal() + kTap;
+        HoldUntil(kRope, 1, [&] { return Time::PreciseReal() >= until; }, 1);
+        Settle(3);
+    }
 }
 
 bool CraneHands::RaiseUntil(const std::function<bool()>& done, float seconds) {

@@ -34,6 +34,10 @@ public:
     void MoveUntilOver(const std::function<Vec3()>& seen, Vec3 point, float tolerance);
     /// Pays out the rope until the condition holds, or until the hook goes no lower. False when it does not hold.
     bool LowerUntil(const std::function<bool()>& done, float seconds = 30);
+    /// Winds in until the load on the hook hangs `clear` metres over where it lay: quickly until its slings are taut,
+    /// then by taps. Wound in at full speed, slack and all, the rope snaps taut, jerks the load up tilted among what is
+    /// packed round it and throws that about.
+    void LiftOff(const DragableObject& load, float clear);
     /// Winds in until the condition holds, or the rope is at its shortest.
     bool RaiseUntil(const std::function<bool()>& done, float seconds = 30);
     /// Winds the rope until the hook's eye is at that height, or as near as the rope allows.

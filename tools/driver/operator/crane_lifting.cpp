@@ -45,6 +45,7 @@ constexpr float kGrid = 1;           ///< Metres between the places that it cons
 constexpr float kOverTheEye = 4; ///< Metres from a carried load's eye up to the boom's head, with room for its swing.
 constexpr float kEmptyHookClearance = 4; ///< Metres over what a load clears that an empty hook passes.
 constexpr float kAsideReach = 10; ///< Metres from the slewing axis within which a piece is put aside.
+constexpr float kLiftOff = 0.2f;  ///< Metres that a load is lifted off where it lay by taps, before the rest.
 constexpr float kFenceMargin = 7;    ///< Metres from the site's edge to the slewing axis.
 constexpr float kPlaceSpare = 0.5f;  ///< Metres of reach and of the boom head's height kept in hand by a chosen place.
 constexpr float kFenceRoom = 1.5f;   ///< Metres from the fence to the carrier's middle line.
@@ -647,8 +648,9 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
         arm.HookTo(clearHeight + kEmptyHookClearance);
         return Carried::Missed;
     }
-    // Up until its lowest point clears everything, then over its goal.
+    // Off where it lies gently, then up until its lowest point clears everything, and over its goal.
     op.Doing("lifting " + load().object().name);
+    arm.LiftOff(load(), kLiftOff);
     const float clear = lift.Clearance(clearHeight);
     arm.RaiseUntil([&] { return WorldBounds(load().object()).min().y > clear; });
     arm.Settle();

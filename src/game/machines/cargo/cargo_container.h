@@ -95,6 +95,7 @@ private:
     void AnnounceQuantity();
 
     void BuildPackingList();
+    /// Metres across and along the bed of the piece as the bed lays it out, before any turn to make it fit.
     Vec2 Footprint(const DragableObject& piece) const;
     bool LiesOutside(const DragableObject& piece) const;
     void PutInPlace(DragableObject& piece, Vec2 center, bool turned) const;

@@ -16,10 +16,15 @@ std::string CargoNameOf(const DragableObject& piece) {
     return product && product->product ? product->product->productName : std::string();
 }
 
+/// A piece whose fork pockets run along its length is laid out across the bed, with its pockets to the bed's sides,
+/// where the forks that take it off come up beside the bed.
+bool LaidAcross(const DragableObject& piece) { return piece.pockets == DragableObject::Pockets::Along; }
+
 } // namespace
 
 Vec2 CargoContainer::Footprint(const DragableObject& piece) const {
-    return {piece.GetPackingSizeX(), piece.GetPackingSizeY()};
+    const Vec2 own{piece.GetPackingSizeX(), piece.GetPackingSizeY()};
+    return LaidAcross(piece) ? Vec2{own.y, own.x} : own;
 }
 
 bool CargoContainer::LiesOutside(const DragableObject& piece) const {
@@ -59,7 +64,8 @@ void CargoContainer::PackCargo(bool adjustTransforms) {
         if (!piece || !piece->_rigidbody || piece->_rigidbody->isKinematic()) continue;
         const std::optional<CargoPackerNode::Placement> place = floor.Place(Footprint(*piece));
         if (!place) throw NoCargoSpaceException(CargoNameOf(*piece));
-        if (adjustTransforms) PutInPlace(*piece, place->center, place->turned);
+        // Turned back along the bed only where it fits no other way.
+        if (adjustTransforms) PutInPlace(*piece, place->center, place->turned != LaidAcross(*piece));
     }
 }
 

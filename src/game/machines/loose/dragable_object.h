@@ -18,6 +18,11 @@ class DragableObject : public Component {
 public:
     /// The plane on which it lies when it is packed.
     enum class BaseAxes { XY, XZ };
+    /// Which way the forks go in under it, by its footprint.
+    enum class Pockets {
+        Across, ///< Across its length, between the timbers under a bundle.
+        Along,  ///< Along its length, between a pallet's runners.
+    };
 
     Ref<Rigidbody> toConnect;                 ///< The body that a hook takes hold of.
     float toConnectMassOverride = 20;         ///< Kilograms, if that is less than the main body's.
@@ -26,6 +31,7 @@ public:
     std::shared_ptr<Mesh> iconMesh;
     BaseAxes baseAxes = BaseAxes::XY;
     Vec2 packingSize;                                  ///< The footprint, before scaling.
+    Pockets pockets = Pockets::Across;
     std::shared_ptr<Mesh> lineConnectionReferenceMesh; ///< The first mesh below, when none is given.
     Ref<Transform> linePointsRotationRef;              ///< The frame of that mesh.
 

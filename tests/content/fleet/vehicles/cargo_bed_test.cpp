@@ -1,6 +1,7 @@
 #include "../fleet_fixture.h"
 #include "content/fleet/trucks.h"
 #include "content/goods/product_pieces.h"
+#include "content/models/products/products.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -22,9 +23,12 @@ struct BedCase {
 const BedCase kBeds[]{{"FlatbedTruck", fleet::BuildFlatbedTruckVehicle, "Platforms", true},
                       {"Pickup", fleet::BuildPickupVehicle, "TrailerRampOpenCloses", false}};
 
-class CargoBedTest : public FleetTest, public testing::WithParamInterface<BedCase> {
+/// A vehicle of that kind with a bed, in the player's hands.
+class BedFixture : public FleetTest {
 protected:
-    CargoBedTest() {
+    explicit BedFixture(const BedCase& kind)
+        : truckObject(Place({kind.name, kind.build})), truck(*truckObject.Get<Vehicle>()),
+          bed(*truckObject.GetInChildren<CargoContainer>()) {
         session.currentVehicle = truck;
         Drive(truckObject);
         Wait(1);
@@ -33,10 +37,10 @@ protected:
     /// As the bed's button sends its action once a tap, and nothing on release.
     static void Tap(const std::string& action) { Send(action, 1); }
 
-    /// The first of the catalogue's pieces, standing on the middle of the bed.
-    DragableObject& PieceOnBed() {
+    /// That one of the catalogue's pieces, standing on the middle of the bed, turned a little from along it.
+    DragableObject& PieceOnBed(int index = 0) {
         const Vec3 floor = bed.packingOrigin->TransformPoint({bed.packingSpace.x / 2, 0, bed.packingSpace.y / 2});
-        Object& piece = Template{"Piece", [](Object& root) { goods::BuildPiece(root, 0); }}.Instantiate(
+        Object& piece = Template{"Piece", [index](Object& root) { goods::BuildPiece(root, index); }}.Instantiate(
             Pose{floor + kUp * 0.05f, truck.transform().rotation() * Quat::Yaw(20)});
         return *piece.Get<DragableObject>();
     }
@@ -46,11 +50,16 @@ protected:
     }
 
     GameController& session = Object::Create("Session").Add<GameController>();
-    Object& truckObject = Place({GetParam().name, GetParam().build});
-    Vehicle& truck = *truckObject.Get<Vehicle>();
-    CargoContainer& bed = *truckObject.GetInChildren<CargoContainer>();
+    Object& truckObject;
+    Vehicle& truck;
+    CargoContainer& bed;
     /// The flatbed's panels, which the pickup has not.
     Ref<Animator> panels = truckObject.Get<Flatbed>() ? truckObject.Get<Flatbed>()->panelsAnimator : nullptr;
+};
+
+class CargoBedTest : public BedFixture, public testing::WithParamInterface<BedCase> {
+protected:
+    CargoBedTest() : BedFixture(GetParam()) {}
 };
 
 TEST_P(CargoBedTest, APieceOnTheOpenedBedIsLaidOutStrappedAndCarriedAsTheTruckDrives) {
@@ -82,7 +91,10 @@ TEST_P(CargoBedTest, APieceOnTheOpenedBedIsLaidOutStrappedAndCarriedAsTheTruckDr
         EXPECT_TRUE(panels->GetCurrentState().IsName("Closed")) << "the panels are up";
     }
     ASSERT_TRUE(piece._rigidbody->isKinematic()) << "strapped down";
-    const float square = Dot(piece.transform().forward(), truck.transform().forward());
+    // Along the bed or across it: which way round a piece is laid is for the next test.
+    const Vec3 forward = piece.transform().forward();
+    const float square = std::max(std::abs(Dot(forward, truck.transform().forward())),
+                                  std::abs(Dot(forward, truck.transform().right())));
     if (GetParam().laysOut) {
         EXPECT_NEAR(square, 1, 0.01f) << "laid out square";
     } else {
@@ -101,6 +113,57 @@ TEST_P(CargoBedTest, APieceOnTheOpenedBedIsLaidOutStrappedAndCarriedAsTheTruckDr
 
 INSTANTIATE_TEST_SUITE_P(Fleet, CargoBedTest, testing::ValuesIn(kBeds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The way that the forks go in under a piece: along its feet, a pallet's runners or a bundle's bearers, which are the
+/// lowest of its solid boxes.
+Vec3 WayInUnder(const DragableObject& piece) {
+    float lowest = kInfinity;
+    for (const Ref<Collider>& solid : piece.colliders)
+        if (solid && !solid->isTrigger()) lowest = std::min(lowest, solid->bounds().min().y);
+    for (const Ref<Collider>& solid : piece.colliders)
+        if (const Ref<BoxCollider> foot = solid.As<BoxCollider>();
+            foot && !foot->isTrigger() && foot->bounds().min().y < lowest + 0.01f)
+            return foot->size().z >= foot->size().x ? foot->transform().forward() : foot->transform().right();
+    return kZero;
+}
+
+/// Each of the catalogue's pieces, by its index, on the flatbed.
+class FlatbedLoadTest : public BedFixture, public testing::WithParamInterface<int> {
+protected:
+    FlatbedLoadTest() : BedFixture(kBeds[0]) {}
+};
+
+TEST_P(FlatbedLoadTest, AClosedBedLaysEachPieceWithItsPocketsToTheBedsSides) {
+    // A forklift takes the load off from beside the bed: the forks must find the way in under each piece there, be it
+    // between a pallet's runners, which run along its length, or between a bundle's bearers, which run across it.
+    Tap("Platforms");
+    Wait(2);
+    ASSERT_TRUE(bed.isOpen);
+    DragableObject& piece = PieceOnBed(GetParam());
+    Wait(1);
+    ASSERT_EQ(bed.cargoDragableObj.size(), 1u);
+    Tap("Platforms");
+    Wait(2);
+    ASSERT_FALSE(bed.isOpen);
+    ASSERT_TRUE(piece._rigidbody->isKinematic()) << "strapped down";
+    const Vec3 wayIn = WayInUnder(piece);
+    ASSERT_GT(Length(wayIn), 0.5f) << "it has feet";
+    EXPECT_GT(std::abs(Dot(wayIn, truck.transform().right())), 0.99f);
+    // And it lies on the floor within the bed's sides.
+    for (const Ref<Collider>& solid : piece.colliders) {
+        const Bounds box = solid->bounds();
+        for (const Vec3 corner : {box.min(), box.max()}) {
+            const Vec3 at = bed.packingOrigin->InverseTransformPoint(corner);
+            EXPECT_GT(at.x, -0.01f);
+            EXPECT_LT(at.x, bed.packingSpace.x + 0.01f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, FlatbedLoadTest,
+                         testing::Range(0, int(models::products::Pieces().size())), [](const auto& info) {
+                             return std::string(models::products::Pieces()[std::size_t(info.param)].name);
+                         });
 
 } // namespace
 } // namespace bw

@@ -61,6 +61,45 @@ TEST_F(BedTest, APalletIsPackedStrappedCarriedThroughACornerAndUnloaded) {
     EXPECT_FLOAT_EQ(bed.CargoPercentage(), 0);
 }
 
+/// A piece of that size, across, up and along its own frame, with its pockets so, and how the closed bed lays it.
+struct Laying {
+    const char* name;
+    Vec3 size;
+    DragableObject::Pockets pockets;
+    bool across; ///< Its length lies across the bed.
+    Vec2 corner; ///< Its middle, across and along from the floor's rear left corner.
+};
+
+const Laying kLayings[]{
+    {"BundleAlong", {1, 0.6f, 2.6f}, DragableObject::Pockets::Across, false, {0.5f, 1.3f}},
+    {"PalletAcross", {1.2f, 1, 1}, DragableObject::Pockets::Along, true, {0.5f, 0.6f}},
+    // Across the bed it would stand out over the side: along it, its pockets face the cab and the tail.
+    {"LongPalletAlong", {1, 1, 2.6f}, DragableObject::Pockets::Along, false, {0.5f, 1.3f}},
+};
+
+[[maybe_unused]] void PrintTo(const Laying& laying, std::ostream* out) { *out << laying.name; }
+
+class BedLayingTest : public BedTest, public testing::WithParamInterface<Laying> {};
+
+TEST_P(BedLayingTest, TheClosedBedLaysAPieceByItsPocketsWhereItFitsSo) {
+    const Laying& laying = GetParam();
+    Flatbed& truck = MakeFlatbed(kTown);
+    CargoContainer& bed = Bed(truck);
+    Press("Platforms");
+    DragableObject& piece = Pallet(OnFloor(bed, 1.2f, 3), laying.size);
+    piece.pockets = laying.pockets;
+    piece.transform().SetRotation(truck.transform().rotation() * Quat::Yaw(10));
+    Wait(1);
+    Press("Platforms");
+    ASSERT_FALSE(bed.isOpen);
+    const Vec3 length = laying.across ? truck.transform().right() : truck.transform().forward();
+    EXPECT_NEAR(std::abs(Dot(piece.transform().forward(), length)), 1, 0.01f);
+    EXPECT_THAT(InBed(bed, piece), IsNear(Vec3{laying.corner.x, 0, laying.corner.y}, 0.01f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, BedLayingTest, testing::ValuesIn(kLayings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BedTest, ALoosePalletSlidesInTheSameCorner) {
     Flatbed& truck = MakeFlatbed(kTown);
     CargoContainer& bed = Bed(truck);
