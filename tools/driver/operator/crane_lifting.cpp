@@ -519,7 +519,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
             DriveCarrierThrough(op, crane, {frame.TransformPoint({0, 0, depth - 4 - kOnIn})});
     }
     // Whether the rope reaches any of the lifts, where they lie now, from the axis: the place's square was judged from
-    // its middle, and a load that the carrier has nudged on its way lies elsewhere.
+    // its middle, and a load that has been moved while the carrier drove lies elsewhere.
     const auto reachesFrom = [&](Vec3 axis) {
         return std::ranges::any_of(lifts, [&](const Lift& lift) {
             float most = 0;
@@ -537,7 +537,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                    : -1;
     };
     const auto reachesFromHere = [&] { return reachesFrom(arm.SlewingAxis()); };
-    // Where it comes to stand out of reach of them all, as when it has nudged its load aside on the way, it does not
+    // Where it comes to stand out of reach of them all, as when its load has been moved while it drove, it does not
     // set up there: it answers none, stowed, and is brought again from there.
     if (!DriveToPlace({op, crane, arm, shape, gate, {&clearOfAll, &clearOfSolid}, toStand, reachesFromHere}, *chosen,
                       starts[chosen->start].keep)) {

@@ -308,9 +308,9 @@ void PlaySnapping(Operator& op, Building& building) {
         for (const Lift& lift : due) later.clearHeight = std::max(later.clearHeight, lift.goalBox.max().y + kHeadroom);
         std::erase_if(later.lifts, [](const Lift& lift) { return WaitsAtYard(*lift.load); });
         const std::vector<Lift> inReach = BringCraneTo(op, crane, arm, site, due, standing, clear, allowed, later);
-        // Come to stand where it reaches none of what is due, as where it nudged a load aside on its way, it chooses
-        // its place again from there, with the loads where they lie now; a tower crane, which stands where it is, and
-        // a crane that comes so to no place again and again would wait for ever.
+        // Come to stand where it reaches none of what is due, as where a load has been moved while it drove, it
+        // chooses its place again from there, with the loads where they lie now; a tower crane, which stands where it
+        // is, and a crane that comes so to no place again and again would wait for ever.
         if (inReach.empty()) {
             if (crane.isStationary) throw CommandError("the crane reaches none of the elements from where it stands");
             if (++inVain >= kMostInVain)
