@@ -87,6 +87,7 @@ constexpr EveryJob kPlayed[] = {
     {"Contract3", "ContractCellar", "ContractCellar"},
     {"Lot1", "ApartmentBlock", "ApartmentBlock"},
     {"Pipeline1", {}, "Pipeline"},
+    {"Lot1", "Workshop", "Workshop"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
@@ -111,12 +112,6 @@ constexpr EveryJob kStopping[] = {
     // first trip, whose pallets of roof tiles the closed bed lays with their pockets to the cab and the tail, out of
     // the forks' reach from beside the bed.)
     {"Lot1", "FamilyHouse", "FamilyHouse"},
-    // Broken, rolled and poured; the steel brought in more than one trip, the first trip's bundles set down beside the
-    // bed in the zone by the company's forklift. The kit: its four walls set, the last of its five pieces, the roof,
-    // lying on the ground by the hall: the crane, on its outriggers where it set the last wall, reaches none of the
-    // kit's elements from where it stands. (Before the crane left its places only along the part of its way in that
-    // is still open, the roof was set and the job paid, and the crane then found no way into its bay in the base.)
-    {"Lot1", "Workshop", "Workshop"},
     // Dug, its pillars and slab poured, and its steel brought in four trips, each trip's bundles but the last's set
     // down in the zone's row beside the cab; the kit, laid out round the slab: the mobile crane finds no place on the
     // site from which it reaches its loads and a way there.

@@ -22,6 +22,13 @@ DrivingRoom Yard(std::vector<Bounds> around) {
 
 Bounds Block(Vec2 min, Vec2 max) { return Bounds::FromMinMax({min.x, 0, min.y}, {max.x, 3, max.y}); }
 
+/// Points half a metre apart from one point to another, as a carrier's middle passes them.
+std::vector<Vec3> Line(Vec3 from, Vec3 to) {
+    std::vector<Vec3> points;
+    for (float t = 0; t <= 1.001f; t += 0.5f / Distance(from, to)) points.push_back(from + (to - from) * t);
+    return points;
+}
+
 std::optional<Way> WayTo(Placing start, Vec3 axis, const DrivingRoom& room) {
     constexpr float kNear = 0.7f; // Metres from the axis's place that count as there.
     return FindWays({{start}}, Truck(), room, 1, [&](Vec3 at) {
@@ -121,12 +128,7 @@ TEST(CarrierWayTest, ItsOutriggersKeepOffARaisedGroundThatItsWheelsWouldPass) {
 
 TEST(CarrierWayTest, ItGoesBackTheWayThatItCameOnlyAsFarAsNothingSetSinceStandsAcrossIt) {
     // In through the gate and on down the yard, then backed off to the side into its place.
-    const auto line = [](Vec3 from, Vec3 to) {
-        std::vector<Vec3> points;
-        for (float t = 0; t <= 1.001f; t += 0.5f / Distance(from, to)) points.push_back(from + (to - from) * t);
-        return points;
-    };
-    const std::vector<Leg> wayIn{{line({0, 0, 18}, {0, 0, -4}), false}, {line({0, 0, -4}, {-12, 0, -4}), true}};
+    const std::vector<Leg> wayIn{{Line({0, 0, 18}, {0, 0, -4}), false}, {Line({0, 0, -4}, {-12, 0, -4}), true}};
     const struct {
         const char* name;
         std::vector<Bounds> standing;
@@ -139,6 +141,29 @@ TEST(CarrierWayTest, ItGoesBackTheWayThatItCameOnlyAsFarAsNothingSetSinceStandsA
     };
     for (const auto& test : cases)
         EXPECT_EQ(LegsToKeep(wayIn, Truck(), test.standing), test.keep) << test.name;
+}
+
+TEST(CarrierWayTest, HeldUpGoingBackAlongItsLastLegItsWayInEndsWhereItStoppedOnThatLeg) {
+    // In through the gate, then backed off to the side along x; held up backing out, forwards along x, it stopped a
+    // little off that leg's track.
+    const std::vector<Leg> wayIn{{Line({0, 0, 18}, {0, 0, -4}), false}, {Line({0, 0, -4}, {-12, 0, -4}), true}};
+    const struct {
+        const char* name;
+        Vec3 stopped;
+        std::size_t legs;
+        float lastEndsAtX; ///< Where the last leg left ends.
+    } cases[] = {
+        {"half way along the leg", {-6, 0, -3.4f}, 2, -6},
+        {"near the leg's end, barely moved", {-11.8f, 0, -4.3f}, 2, -12},
+        {"at the leg's start: the leg is gone", {0.2f, 0, -4}, 1, 0},
+    };
+    for (const auto& test : cases) {
+        std::vector<Leg> way = wayIn;
+        CutBackTo(way, test.stopped);
+        ASSERT_EQ(way.size(), test.legs) << test.name;
+        EXPECT_NEAR(way.back().points.back().x, test.lastEndsAtX, 0.3f) << test.name;
+        EXPECT_EQ(way.front().points.size(), wayIn.front().points.size()) << test.name << ": the legs before it stay whole";
+    }
 }
 
 } // namespace

@@ -188,6 +188,14 @@ std::size_t LegsToKeep(const std::vector<Leg>& way, const CarrierShape& shape, c
     return keep;
 }
 
+void CutBackTo(std::vector<Leg>& way, Vec3 at) {
+    if (way.empty()) return;
+    std::vector<Vec3>& points = way.back().points;
+    const auto nearest = std::ranges::min_element(points, {}, [at](Vec3 point) { return Plan(point, at); });
+    points.erase(std::next(nearest), points.end());
+    if (points.size() < 2) way.pop_back();
+}
+
 float LineLength(const std::vector<Vec3>& line) {
     float length = 0;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) length += Plan(line[i], line[i + 1]);

@@ -85,6 +85,11 @@ std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, co
 /// who has set a wall across the way that he came does not back into it. All of them when the last is shut.
 std::size_t LegsToKeep(const std::vector<Leg>& way, const CarrierShape& shape, const std::vector<Bounds>& standing);
 
+/// The way by which it came, once the carrier has gone back along its last leg and stopped at `at` short of that leg's
+/// start, as where something held it up: the leg ends at its point nearest to `at`, and a leg of which no more than its
+/// start is left is gone. Leaving by the way later, it goes back along only what is left of that leg.
+void CutBackTo(std::vector<Leg>& way, Vec3 at);
+
 /// The point that a carrier at `at` aims at on the line, `kLookAhead` metres on from the nearest point of the line a
 /// little after `progress` metres along it, and beyond its end on its last direction. `progress` is moved on to that
 /// point, and `offLine` gets its distance.

@@ -246,8 +246,9 @@ std::optional<Way> WayOn(const Approach& to, const std::vector<Start>& starts, c
 
 /// Leaves its place the way that it came as far as the way begins, and drives the way, which is remembered, so that it
 /// can leave the next place so too. Where it stops after a leg is not quite where the plan had it, or something held
-/// it up: the rest is planned again from there, as a driver looks round and corrects.
-void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
+/// it up: the rest is planned again from there, as a driver looks round and corrects. True once it stands where it
+/// reaches what it came for; false, where it stands then, when it finds no way on from there.
+bool DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
     constexpr float kWellOff = 1.2f, kWellTurned = 12; // Metres, and degrees.
     // Looks again without coming nearer, before it gives up; the way left counts as nearer when a few metres shorter.
     constexpr int kMostInVain = 6;
@@ -276,6 +277,11 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
             drove.arrived = false;
         } else if (move.leaves && drove.arrived) {
             driven.pop_back();
+        } else if (move.leaves) {
+            // Held up on its way back along its last leg: the way by which it came now ends where it stopped on that
+            // leg. Kept as a leg of its own, what it backed would be driven forwards again on its next way out, and
+            // then the whole of the leg that it had backed along in part.
+            CutBackTo(driven, to.crane.transform().position());
         } else if (LineLength(drove.leg.points) > kMoved) {
             // Only a leg that it truly drove is one that it can leave by again: one held up where it began, as after
             // pulling clear of what held it, would be planned back along for ever, and ends nowhere.
@@ -286,7 +292,7 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         const Vec3 planned = Flat(leg.reverse ? before - end : end - before);
         const bool onPlan = drove.arrived && Plan(end, now.at) < kWellOff && Angle(planned, now.facing) < kWellTurned;
         // At the end, a little off its place will do while it reaches something from there.
-        if (moves.empty() && drove.arrived && to.reachesFromHere()) return;
+        if (moves.empty() && drove.arrived && to.reachesFromHere()) return true;
         if (onPlan && !moves.empty()) continue;
         Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
                    Plan(end, now.at), drove.arrived ? "" : ", held up");
@@ -295,8 +301,7 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         const bool backFailed = move.leaves && !drove.arrived;
         const std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true, to.shape, to.rooms[1]->around);
         std::optional<Way> on = WayOn(to, starts, driven, backFailed);
-        if (!on && to.reachesFromHere()) return;
-        if (!on) throw CommandError("the crane got stuck on its way to its place, with no way on from there");
+        if (!on) return to.reachesFromHere();
         if (on->cost < shortest - kNearer) {
             shortest = on->cost;
             inVain = 0;
@@ -305,6 +310,14 @@ void DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         }
         moves = movesOf(on->legs, starts[on->start].keep);
     }
+    // A way on of no legs: it stands at its place already.
+    return to.reachesFromHere();
+}
+
+/// Drives there as `DriveToPlace` does, for a crane that must get there.
+void DriveAllTheWay(const Approach& to, const Way& way, std::size_t keep) {
+    if (!DriveToPlace(to, way, keep))
+        throw CommandError("the crane got stuck on its way to its place, with no way on from there");
 }
 
 /// Whether points are on level ground, asked of the ground once for each half metre.
@@ -506,20 +519,32 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         if (driver::PlanDistance(crane, gate.at) > kWellOff || Angle(Flat(crane.transform().forward()), gate.facing) > kWellTurned)
             DriveCarrierThrough(op, crane, {frame.TransformPoint({0, 0, depth - 4 - kOnIn})});
     }
-    // Again to that place, or to one beside it that is as good: its moves seldom bring it back to the very same.
+    // Whether the rope reaches any of the lifts, where they lie now, from the axis: the place's square was judged from
+    // its middle, and a load that has been moved while the carrier drove lies elsewhere.
+    const auto reachesFrom = [&](Vec3 axis) {
+        return std::ranges::any_of(lifts, [&](const Lift& lift) {
+            float most = 0;
+            return reaches(axis, lift, most);
+        });
+    };
+    // Again to that place, or to one beside it that is as good: its moves seldom bring it back to the very same. Only
+    // where it reaches from there, or it would stop short and stand there in vain.
     constexpr float kBeside = 2.5f; // Metres.
     const auto toStand = [&](Vec3 axis) {
         const int other = placeOf(axis);
-        return other >= 0 && stands[std::size_t(other)].SameRank(stand) && Plan(axis, stand.axis) < kBeside ? 0 : -1;
+        return other >= 0 && stands[std::size_t(other)].SameRank(stand) && Plan(axis, stand.axis) < kBeside &&
+                       reachesFrom(axis)
+                   ? 0
+                   : -1;
     };
-    const auto reachesFromHere = [&] {
-        return std::ranges::any_of(lifts, [&](const Lift& lift) {
-            float most = 0;
-            return reaches(arm.SlewingAxis(), lift, most);
-        });
-    };
-    DriveToPlace({op, crane, arm, shape, gate, {&clearOfAll, &clearOfSolid}, toStand, reachesFromHere}, *chosen,
-                 starts[chosen->start].keep);
+    const auto reachesFromHere = [&] { return reachesFrom(arm.SlewingAxis()); };
+    // Where it comes to stand out of reach of them all, as when its load has been moved while it drove, it does not
+    // set up there: it answers none, stowed, and is brought again from there.
+    if (!DriveToPlace({op, crane, arm, shape, gate, {&clearOfAll, &clearOfSolid}, toStand, reachesFromHere}, *chosen,
+                      starts[chosen->start].keep)) {
+        Log::Debug("operator: the crane has come to no place from which it reaches its loads");
+        return {};
+    }
     arm.Work(true);
     // What it came for, though it stands a little off the place that it aimed at; and should it stand so far off that
     // it reaches none of it with the whole margin, what it reaches with half, rather than stand there and lift nothing.
@@ -581,7 +606,7 @@ bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnM
     const std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, out).front();
     if (!way) return false;
     op.Doing("driving the " + crane.object().name + " off the site");
-    DriveToPlace({op, crane, arm, shape, {}, {&room, &room}, out, frontOut}, *way, starts[way->start].keep);
+    DriveAllTheWay({op, crane, arm, shape, {}, {&room, &room}, out, frontOut}, *way, starts[way->start].keep);
     return true;
 }
 
@@ -596,7 +621,7 @@ bool DriveCraneInto(Operator& op, Crane& crane, CraneHands& arm, const DrivingRo
     const std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, at).front();
     if (!way) return false;
     op.Doing("driving the " + crane.object().name + " into its place");
-    DriveToPlace({op, crane, arm, shape, {}, {&room, &room}, at, there}, *way, starts[way->start].keep);
+    DriveAllTheWay({op, crane, arm, shape, {}, {&room, &room}, at, there}, *way, starts[way->start].keep);
     return true;
 }
 

@@ -58,7 +58,9 @@ struct Later {
 /// lifts as it can, clear of every load and target, and sets its outriggers; a tower crane is already standing.
 /// Answers the lifts that it reaches from there, high enough to carry each with its lowest point at `clearHeight`.
 /// `standing` is what has been built already; `allowed` may rule a lift out from a place of the slewing axis. Of the
-/// places that reach as many lifts, one that reaches more of `later` too is better.
+/// places that reach as many lifts, one that reaches more of `later` too is better. Where it comes to stand on its way
+/// out of reach of them all, as where a load has been moved meanwhile, it answers none and stays stowed, to be brought
+/// again from there.
 std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site,
                                const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
                                const std::function<bool(const Lift&, Vec3)>& allowed = {}, const Later& later = {});

@@ -30,6 +30,8 @@ namespace {
 
 constexpr float kHeadroom = 1.2f; ///< Metres over whatever is solid on its way that a load's lowest point clears.
 constexpr int kMostTries = 4;     ///< Of one element, before the operator gives up on the step.
+/// Of the crane's ways to a place that end where it reaches none of the elements, one after another.
+constexpr int kMostInVain = 3;
 constexpr float kOtherPlace = 3;  ///< Metres that the crane moves before it tries a load again that it missed.
 constexpr int kMostTrips = 6;     ///< Of the flatbed to the yard, for the pieces of a kit that wait there.
 /// Metres from where the flatbed is unloaded to a piece's place: well inside the crane's reach, as it lifts the piece
@@ -255,7 +257,7 @@ void PlaySnapping(Operator& op, Building& building) {
     // came down short of its place once.
     Stands missed, cameShort;
     const auto allowed = [&](const Lift& lift, Vec3 axis) { return !TriedFrom(missed, *lift.load, axis); };
-    int trips = 0;
+    int trips = 0, inVain = 0;
     while (!done()) {
         std::vector<Lift> due = DueLifts(*work);
         if (due.empty()) {
@@ -306,8 +308,16 @@ void PlaySnapping(Operator& op, Building& building) {
         for (const Lift& lift : due) later.clearHeight = std::max(later.clearHeight, lift.goalBox.max().y + kHeadroom);
         std::erase_if(later.lifts, [](const Lift& lift) { return WaitsAtYard(*lift.load); });
         const std::vector<Lift> inReach = BringCraneTo(op, crane, arm, site, due, standing, clear, allowed, later);
-        // A crane that stands where it is, and reaches none of what is due, would wait here for ever.
-        if (inReach.empty()) throw CommandError("the crane reaches none of the elements from where it stands");
+        // Come to stand where it reaches none of what is due, as where a load has been moved while it drove, it
+        // chooses its place again from there, with the loads where they lie now; a tower crane, which stands where it
+        // is, and a crane that comes so to no place again and again would wait for ever.
+        if (inReach.empty()) {
+            if (crane.isStationary) throw CommandError("the crane reaches none of the elements from where it stands");
+            if (++inVain >= kMostInVain)
+                throw CommandError("the crane comes to no place from which it reaches the elements");
+            continue;
+        }
+        inVain = 0;
         // A load left on the hook goes first.
         std::vector<Lift> order = inReach;
         const auto onHook = [&](const Lift& lift) { return OnHook(crane, *lift.load); };
