@@ -107,10 +107,9 @@ constexpr EveryJob kStopping[] = {
     // way out of its bay. (Before machines left their bays by a planned way it got one,
     // poured the slab, and at the clubhouse's kit, taken home first, found no free parking bay in the base.)
     {"SportsGround", {}, "SportsGround"},
-    // Dug; the haul of its dirt: the heavy excavator has loaded the truck as it dug, and once the truck has been to the
-    // dump, it finds no heap left to load from, and the haul stays unpaid at a sixth. (Before, it got on to the roof's
-    // first trip, whose pallets of roof tiles the closed bed lays with their pockets to the cab and the tail, out of
-    // the forks' reach from beside the bed.)
+    // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closed bed lays its pallets
+    // of roof tiles with their pockets to the cab and the tail, and once it has opened in the zone, the company's
+    // forklift finds them out of the forks' reach from beside the bed, and says so.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Dug, its pillars and slab poured, and its steel brought in four trips, each trip's bundles but the last's set
     // down in the zone's row beside the cab; the kit, laid out round the slab: the mobile crane finds no place on the

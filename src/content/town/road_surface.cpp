@@ -190,6 +190,12 @@ void AddBridge(Object& parent, const StreetShape& shape, Vec3 origin) {
         });
     }));
     bridge.Add<BoxCollider>(Vec3{halfWidth * 2, kDeckDepth, length}, Vec3{0, -kDeckDepth / 2, 0});
+    // The parapets are as solid as the deck: drawn alone, they let a vehicle that strays to the deck's edge drive
+    // through them and drop into the river.
+    for (const float side : {-1.0f, 1.0f})
+        bridge.Child("Parapet")
+            .At({side * (halfWidth + kParapetWidth / 2), kParapetHeight / 2, 0})
+            .Add<BoxCollider>(Vec3{kParapetWidth, kParapetHeight, length});
 }
 
 bool CrossesRiver(const StreetShape& shape, const TerrainShape& terrain) {

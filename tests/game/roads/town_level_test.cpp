@@ -90,6 +90,28 @@ TEST_F(TownLevelTest, TheKillZoneLiesUnderAllTheLandAndAboveTheOrigin) {
     EXPECT_LT(box.max().y, lowest - 5);
 }
 
+TEST_F(TownLevelTest, ABridgesDeckIsWalledOnBothSidesSoThatNothingDrivesOffItIntoTheRiver) {
+    const Ref<Object> roads = FindObject("RoadSurface");
+    ASSERT_TRUE(roads);
+    int bridges = 0;
+    for (const Ref<Object>& bridge : roads->children()) {
+        if (bridge->name != "Bridge") continue;
+        ++bridges;
+        const Transform& deck = bridge->transform();
+        const Vec3 size = bridge->Get<BoxCollider>()->size();
+        // Across the deck from its middle, and near either end, at a bumper's height over it.
+        for (const float along : {-0.45f, 0.0f, 0.45f})
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 from = deck.TransformPoint({0, 0.5f, along * size.z});
+                const auto wall = Physics::Raycast(from, deck.TransformDirection({side, 0, 0}), size.x,
+                                                   LayerMask{layers::kGround}, Triggers::Ignore);
+                ASSERT_TRUE(wall) << bridge->Path() << " is open at its side";
+                EXPECT_EQ(wall->collider->object().name, "Parapet");
+            }
+    }
+    EXPECT_GE(bridges, 2) << "the town's roads cross the river twice";
+}
+
 TEST_F(TownLevelTest, NothingThatIsBuiltStandsOnALayerThatTheCameraHidesNearBy) {
     const LayerMask culled{layers::kBigObjects, layers::kTree};
     for (const std::string_view name : {SceneNames::kLevel, SceneNames::kExtraObjects, SceneNames::kProps}) {

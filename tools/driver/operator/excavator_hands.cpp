@@ -159,7 +159,10 @@ void ExcavatorHands::LiftHighest() {
 void ExcavatorHands::Stow() {
     HoldUntil(kBoom, -1, [&] { return TeethHeight() > kClear + 1; }, 4);
     SwingTo(0);
-    ReachTo(3.5f);
+    // Drawn in as far as the compact machine's arm for its size: a heavy machine's arm drawn in to the compact one's
+    // reach is curled up under its boom, and folded so for the drive to a pit, its first loads poured beside the truck.
+    constexpr float kStowedReach = 3.5f; // Metres from the slewing ring, for the compact machine.
+    ReachTo(kStowedReach * SizeOf(machine_));
 }
 
 void ExcavatorHands::FoldForDriving() {

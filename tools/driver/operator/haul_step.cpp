@@ -230,6 +230,7 @@ void LoadIntoTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTr
         arm.Work(true);
     }
     TipIntoTruck(arm, machine, truck);
+    Log::Debug("operator: {:.0f} units in the truck", truck.cargo());
 }
 
 bool TruckIsFull(const DumpTruck& truck, const Excavator& machine) {
