@@ -165,20 +165,30 @@ void ParkInBay(Operator& op, Vehicle& vehicle, const Transform& bay) {
                    : -1;
     };
     const auto ontoTheMiddle = [&](const Leg& leg, const DrivingRoom& room) { return AlongTheBay(leg, bay, shape, room); };
+    const auto report = [&] {
+        const Vec3 off = vehicle.transform().position() - bay.position();
+        const Vec3 facing = StandingOf(vehicle).facing;
+        Log::Debug("operator: the {} stands {:.1f} m along and {:.1f} m across off its bay's middle, turned {:.0f} degrees",
+                   vehicle.object().name, Dot(off, along), Dot(off, across),
+                   std::min(Angle(facing, along), Angle(facing, -along)));
+        return off;
+    };
     op.Doing("parking the " + vehicle.object().name + " in its bay");
     switch (DriveByPlannedWay(op, vehicle, shape, inTheBay, ontoTheMiddle)) {
     case Planned::There: break;
-    case Planned::NoWay: throw CommandError("the " + vehicle.object().name + " finds no way into its bay");
+    case Planned::NoWay: {
+        // Come into the bay but standing too close to what is beside it to plan from there, it straightens where it is.
+        const Vec3 off = report();
+        const Vec2 half{bay.localScale().x / 2, bay.localScale().z / 2};
+        if (std::abs(Dot(off, across)) > half.x || std::abs(Dot(off, along)) > half.y)
+            throw CommandError("the " + vehicle.object().name + " finds no way into its bay");
+        break;
+    }
     case Planned::NotThere: throw CommandError("the " + vehicle.object().name + " cannot get into its bay");
     }
     constexpr int kMostTries = 3;
     for (int tries = 0; !Parked(StandingOf(vehicle), bay, shape); ++tries) {
-        const Placing now = StandingOf(vehicle);
-        const Vec3 along = Flat(bay.forward());
-        Log::Debug("operator: the {} stands {:.1f} m along and {:.1f} m across off its bay's middle, turned {:.0f} degrees",
-                   vehicle.object().name, Dot(now.at - bay.position(), along),
-                   Dot(now.at - bay.position(), Vec3{along.z, 0, -along.x}),
-                   std::min(Angle(now.facing, along), Angle(now.facing, -along)));
+        report();
         if (tries == kMostTries || !Straighten(op, vehicle, bay, shape))
             throw CommandError("the " + vehicle.object().name + " stands askew in its bay");
     }
