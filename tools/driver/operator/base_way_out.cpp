@@ -60,41 +60,55 @@ Planned DriveByPlannedWay(Operator& op, Vehicle& vehicle, const CarrierShape& sh
 
 constexpr float kStep = 0.5f; ///< Metres between the points of a leg made here.
 
-/// From `from` onto the bay's middle line and along it to `to` on it, as a driver backing or pulling into a bay steers
-/// onto its line from where he began a little to one side.
-Leg AlongTheLine(Vec3 from, Vec3 to, bool reverse, const Transform& bay) {
-    const Vec3 along = Flat(bay.forward()), end = to.WithY(from.y);
-    const Vec3 start = end + along * Dot(from - end, along);
-    const float length = Plan(start, end);
+/// Straight from `from` to `to`.
+Leg Straight(Vec3 from, Vec3 to, bool reverse) {
+    const Vec3 end = to.WithY(from.y);
+    const float length = Plan(from, end);
     Leg leg{{from}, reverse};
-    for (float at = kStep; at < length; at += kStep) leg.points.push_back(start + (end - start) * (at / length));
+    for (float at = kStep; at < length; at += kStep) leg.points.push_back(from + (end - from) * (at / length));
     leg.points.push_back(end);
     return leg;
 }
 
-Leg OntoTheMiddle(Vec3 from, bool reverse, const Transform& bay) {
-    return AlongTheLine(from, bay.position(), reverse, bay);
+/// From `from` to `to` on the bay's middle line, as a driver steers into or out of a bay: pulling forward, onto the line
+/// from where he stands a little to one side of it, and along it; backing, where he cannot steer so sharply onto a line
+/// to one side of him, straight from where he stands.
+Leg OntoTheLine(Vec3 from, Vec3 to, bool reverse, const Transform& bay) {
+    if (reverse) return Straight(from, to, true);
+    const Vec3 along = Flat(bay.forward()), end = to.WithY(from.y);
+    Leg leg = Straight(end + along * Dot(from - end, along), end, false);
+    leg.points.front() = from;
+    return leg;
 }
 
-/// Whether the machine's body keeps clear of its neighbours all along the leg's line, past where it begins, facing along
-/// the line.
-bool BodyClearAlong(const Leg& leg, const CarrierShape& shape, const DrivingRoom& room) {
+/// Whether the machine's body keeps `margin` metres off its neighbours all along the leg's line, past where it begins,
+/// facing along the line.
+bool BodyClearAlong(const Leg& leg, const CarrierShape& shape, const DrivingRoom& room, float margin = kBodyMargin) {
     if (leg.points.size() < 3) return true;
     const Vec3 line = Flat(leg.points.back() - leg.points[1]), facing = leg.reverse ? -line : line;
     return std::all_of(leg.points.begin() + 1, leg.points.end(), [&](Vec3 point) {
-        return room.Clear(Placing{point, facing}, shape, 0) && room.BodyClear({point, facing}, shape, kBodyMargin);
+        return room.Clear(Placing{point, facing}, shape, 0) && room.BodyClear({point, facing}, shape, margin);
     });
 }
 
-/// A straight leg into or along the bay, aimed instead onto the bay's middle line: ways are planned on a coarser grid
-/// than a bay's width leaves room for. Kept as planned when it turns, or when the machine's body would not keep clear of
+/// The margin that its body keeps where it stands, down to none beyond its wheels: parked close beside a neighbour,
+/// with its outriggers' beams over the bay's line, it may move so long as it comes no closer.
+float MarginAt(Placing placing, const CarrierShape& shape, const DrivingRoom& room) {
+    constexpr float kFiner = 0.1f; // Metres.
+    float margin = kBodyMargin;
+    while (margin > shape.halfWidth - shape.bodyHalfWidth && !room.BodyClear(placing, shape, margin)) margin -= kFiner;
+    return margin;
+}
+
+/// A straight leg into or along the bay, aimed instead at the bay's middle on its middle line: ways are planned on a
+/// coarser grid than a bay's width leaves room for. Kept as planned when it turns, or when the machine's body would not keep clear of
 /// its neighbours along the line.
 Leg AlongTheBay(const Leg& leg, const Transform& bay, const CarrierShape& shape, const DrivingRoom& room) {
     constexpr float kStraight = 0.99f; // Of the leg's ends' line, on its first part and along the bay.
     if (leg.points.size() < 2) return leg;
     const Vec3 first = Flat(leg.points[1] - leg.points.front()), whole = Flat(leg.points.back() - leg.points.front());
     if (Dot(first, whole) < kStraight || std::abs(Dot(whole, Flat(bay.forward()))) < kStraight) return leg;
-    const Leg aimed = OntoTheMiddle(leg.points.front(), leg.reverse, bay);
+    const Leg aimed = OntoTheLine(leg.points.front(), bay.position(), leg.reverse, bay);
     return BodyClearAlong(aimed, shape, room) ? aimed : leg;
 }
 
@@ -113,18 +127,20 @@ bool Parked(Placing placing, const Transform& bay, const CarrierShape& shape) {
     return true;
 }
 
-/// Out of the bay along its middle line into the lane by the bay's length, and back in along it, as a driver who has
-/// parked askew does: steering onto the line both ways, it comes in straighter each time. False, and it stays, when
-/// its body would not keep clear of its neighbours so.
+/// Out of the bay into the lane by the bay's length, and back in onto the bay's middle line to its middle, as a driver
+/// who has parked askew does. False, and it stays, when its body would not keep clear of its neighbours so.
 bool Straighten(Operator& op, Vehicle& vehicle, const Transform& bay, const CarrierShape& shape) {
     const Vec3 towardsTheLane = Flat(InFrontOfBay(Base(), bay) - bay.position());
     const bool forward = Dot(StandingOf(vehicle).facing, towardsTheLane) > 0;
-    const Leg out = AlongTheLine(vehicle.transform().position(), bay.position() + towardsTheLane * bay.localScale().z,
-                                 !forward, bay);
-    if (!BodyClearAlong(out, shape, BaseRoom(vehicle))) return false;
+    // Backing out, it keeps to the line along the bay from where it stands, for it cannot steer onto one to a side of
+    // it so sharply.
+    const Vec3 here = vehicle.transform().position(), out = towardsTheLane * bay.localScale().z;
+    const Leg pull = forward ? OntoTheLine(here, bay.position() + out, false, bay) : Straight(here, here + out, true);
+    const DrivingRoom room = BaseRoom(vehicle);
+    if (!BodyClearAlong(pull, shape, room, MarginAt(StandingOf(vehicle), shape, room))) return false;
     op.Doing("straightening the " + vehicle.object().name + " in its bay");
-    DriveLeg(op, vehicle, out);
-    DriveLeg(op, vehicle, OntoTheMiddle(vehicle.transform().position(), forward, bay));
+    DriveLeg(op, vehicle, pull);
+    DriveLeg(op, vehicle, OntoTheLine(vehicle.transform().position(), bay.position(), forward, bay));
     return true;
 }
 
