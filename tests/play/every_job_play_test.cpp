@@ -99,10 +99,10 @@ constexpr EveryJob kStopping[] = {
     // bed, and once it has opened in the zone, the company's forklift finds the pockets of the first pallet facing the
     // cab and the tail, out of the forks' reach from beside the bed, and says so.
     {"Church", {}, "Church"},
-    // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base
-    // head first between the packed tower crane and the mobile crane, which stands turned across towards it, finds no
-    // way out of its bay. (Before machines left their bays by a planned way it got one,
-    // poured the slab, and at the clubhouse's kit, taken home first, found no free parking bay in the base.)
+    // The pitch built, its floodlights set by the mobile crane; the next part's hole: the compact excavator, driven
+    // across a crossing on its way to the site without giving way to the town's cars, is knocked onto its side there
+    // and stays stuck. (Before, at the clubhouse's slab, the mixer, parked head first beside the mobile crane, which
+    // had come home turned across into the mixer's bay, found no way out of the base; the crane parks square now.)
     {"SportsGround", {}, "SportsGround"},
     // Dug; the haul of its dirt: the heavy excavator has loaded the truck as it dug, and once the truck has been to the
     // dump, it finds no heap left to load from, and the haul stays unpaid at a sixth. (Before, it got on to the roof's
