@@ -115,8 +115,8 @@ TEST_F(BasePlayTest, TheConcreteMixerParkedAmongTheFleetLeavesForThePlantTouchin
 
 TEST_F(BasePlayTest, TheMobileCraneParksSquareInTheLastBayAndTheMixerBesideItBacksOutAndLeaves) {
     // The front row, by the gate: the packed tower crane in its bay, the mixer come home head first into the bay beside
-    // it, and the mobile crane, driven home, into the last bay, by the fence. There it leaves no room to come round into
-    // the bay from the lane: parked askew, its end stood over the mixer's bay, and the mixer found no way out.
+    // it, and the mobile crane, driven home, into the last bay, by the fence. There it leaves no room to come round
+    // into the bay from the lane: parked askew, its end stood over the mixer's bay, and the mixer found no way out.
     const town::Place& base = Base();
     Do("company Builders\nwait 2\ngrant exp 100000\ngrant fleet\ngrant vehicle MobileCrane\nwait 1");
     const auto put = [&](std::string_view machine, Vec3 local, float turned) {

@@ -121,7 +121,8 @@ TEST(CarrierWayTest, ItsOutriggersKeepOffARaisedGroundThatItsWheelsWouldPass) {
 
 /// The way that the carrier faces at each point of the leg.
 Vec3 FacingAt(const Leg& leg, std::size_t i) {
-    const Vec3 along = Normalized(leg.points[std::max<std::size_t>(i, 1)] - leg.points[std::max<std::size_t>(i, 1) - 1]);
+    const Vec3 along =
+        Normalized(leg.points[std::max<std::size_t>(i, 1)] - leg.points[std::max<std::size_t>(i, 1) - 1]);
     return leg.reverse ? -along : along;
 }
 
@@ -130,8 +131,8 @@ TEST(CarrierWayTest, ACarrierParkedHeadFirstBetweenItsNeighboursBacksOutStraight
     // sides within its clearance: it backs out along its bay, its body clear of them, and only then turns.
     const Placing parked{{0, 0, -12}, {0, 0, -1}};
     const float bayMouth = -5.5f;
-    const DrivingRoom room = Yard({Block({-8, -18}, {8, -17.5f}), Block({-7, -18.5f}, {-2.2f, bayMouth}),
-                                   Block({2.2f, -18.5f}, {7, bayMouth})});
+    const DrivingRoom room = Yard(
+        {Block({-8, -18}, {8, -17.5f}), Block({-7, -18.5f}, {-2.2f, bayMouth}), Block({2.2f, -18.5f}, {7, bayMouth})});
     const std::optional<Way> way =
         FindWays({{parked}}, Truck(), room, 1, [](Placing placing) { return placing.at.z > 10 ? 0 : -1; }).front();
     ASSERT_TRUE(way) << "a way out of the bay";
@@ -152,10 +153,11 @@ TEST(CarrierWayTest, ItComesIntoAParkingBaySquareToTheBay) {
     const Vec3 bays[] = {{10, 0, -12}, {-15, 0, -12}};
     const DrivingRoom room = Yard({Block({-22, -18.5f}, {-17.8f, -5.5f})});
     for (const Vec3 bay : bays) {
-        const std::optional<Way> way = FindWays({{{{0, 0, 18}, {0, 0, -1}}}}, Truck(), room, 1, [&](Placing placing) {
-                                           const bool along = std::abs(placing.facing.z) > std::cos(kFacingStep / 2 * kDegToRad);
-                                           return along && std::hypot(placing.at.x - bay.x, placing.at.z - bay.z) < 1 ? 0 : -1;
-                                       }).front();
+        const std::optional<Way> way =
+            FindWays({{{{0, 0, 18}, {0, 0, -1}}}}, Truck(), room, 1, [&](Placing placing) {
+                const bool along = std::abs(placing.facing.z) > std::cos(kFacingStep / 2 * kDegToRad);
+                return along && std::hypot(placing.at.x - bay.x, placing.at.z - bay.z) < 1 ? 0 : -1;
+            }).front();
         ASSERT_TRUE(way) << "into the bay at " << bay.x;
         const Leg& last = way->legs.back();
         EXPECT_GT(std::abs(FacingAt(last, last.points.size() - 1).z), 0.99f) << "square in the bay at " << bay.x;

@@ -15,6 +15,8 @@ namespace bw::driver {
 namespace {
 
 constexpr float kBodyMargin = 0.3f; ///< Metres that a body backed along a bay keeps off its neighbours.
+/// Metres along the bay by which a machine parked in it may stand off its middle: its straight moves are of two.
+constexpr float kAlongTheBay = 1;
 
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 Vec3 Flat(Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); }
@@ -70,9 +72,9 @@ Leg Straight(Vec3 from, Vec3 to, bool reverse) {
     return leg;
 }
 
-/// From `from` to `to` on the bay's middle line, as a driver steers into or out of a bay: pulling forward, onto the line
-/// from where he stands a little to one side of it, and along it; backing, where he cannot steer so sharply onto a line
-/// to one side of him, straight from where he stands.
+/// From `from` to `to` on the bay's middle line, as a driver steers into or out of a bay: pulling forward, onto the
+/// line from where he stands a little to one side of it, and along it; backing, where he cannot steer so sharply onto a
+/// line to one side of him, straight from where he stands.
 Leg OntoTheLine(Vec3 from, Vec3 to, bool reverse, const Transform& bay) {
     if (reverse) return Straight(from, to, true);
     const Vec3 along = Flat(bay.forward()), end = to.WithY(from.y);
@@ -101,8 +103,8 @@ float MarginAt(Placing placing, const CarrierShape& shape, const DrivingRoom& ro
 }
 
 /// A straight leg into or along the bay, aimed instead at the bay's middle on its middle line: ways are planned on a
-/// coarser grid than a bay's width leaves room for. Kept as planned when it turns, or when the machine's body would not keep clear of
-/// its neighbours along the line.
+/// coarser grid than a bay's width leaves room for. Kept as planned when it turns, or when the machine's body would not
+/// keep clear of its neighbours along the line.
 Leg AlongTheBay(const Leg& leg, const Transform& bay, const CarrierShape& shape, const DrivingRoom& room) {
     constexpr float kStraight = 0.99f; // Of the leg's ends' line, on its first part and along the bay.
     if (leg.points.size() < 2) return leg;
@@ -115,10 +117,10 @@ Leg AlongTheBay(const Leg& leg, const Transform& bay, const CarrierShape& shape,
 /// Whether it stands in the bay as a driver parks: its middle by the bay's, near enough square to the bay, and its
 /// wheels within the bay's lines.
 bool Parked(Placing placing, const Transform& bay, const CarrierShape& shape) {
-    constexpr float kSquare = 5, kAlong = 1; // Degrees, and metres.
+    constexpr float kSquare = 5; // Degrees.
     const Vec3 along = Flat(bay.forward()), across{along.z, 0, -along.x}, side{placing.facing.z, 0, -placing.facing.x};
     if (std::min(Angle(placing.facing, along), Angle(placing.facing, -along)) > kSquare) return false;
-    if (std::abs(Dot(placing.at - bay.position(), along)) > kAlong) return false;
+    if (std::abs(Dot(placing.at - bay.position(), along)) > kAlongTheBay) return false;
     for (const float end : {-shape.behind, shape.ahead})
         for (const float wheels : {-shape.halfWidth, shape.halfWidth}) {
             const Vec3 corner = placing.at + placing.facing * end + side * wheels;
@@ -127,9 +129,9 @@ bool Parked(Placing placing, const Transform& bay, const CarrierShape& shape) {
     return true;
 }
 
-/// Out of the bay into the lane by the bay's length, and back in onto the bay's middle line to its middle, as a driver
-/// who has parked askew does. False, and it stays, when its body would not keep clear of its neighbours so.
-bool Straighten(Operator& op, Vehicle& vehicle, const Transform& bay, const CarrierShape& shape) {
+/// Out of the bay into the lane by the bay's length, as a driver who has parked askew pulls out to come in again.
+/// False, and it stays, when its body would not keep clear of its neighbours so.
+bool PullOut(Operator& op, Vehicle& vehicle, const Transform& bay, const CarrierShape& shape) {
     const Vec3 towardsTheLane = Flat(InFrontOfBay(Base(), bay) - bay.position());
     const bool forward = Dot(StandingOf(vehicle).facing, towardsTheLane) > 0;
     // Backing out, it keeps to the line along the bay from where it stands, for it cannot steer onto one to a side of
@@ -138,10 +140,17 @@ bool Straighten(Operator& op, Vehicle& vehicle, const Transform& bay, const Carr
     const Leg pull = forward ? OntoTheLine(here, bay.position() + out, false, bay) : Straight(here, here + out, true);
     const DrivingRoom room = BaseRoom(vehicle);
     if (!BodyClearAlong(pull, shape, room, MarginAt(StandingOf(vehicle), shape, room))) return false;
-    op.Doing("straightening the " + vehicle.object().name + " in its bay");
+    op.Doing("pulling the " + vehicle.object().name + " out of its bay to straighten it");
     DriveLeg(op, vehicle, pull);
-    DriveLeg(op, vehicle, OntoTheLine(vehicle.transform().position(), bay.position(), forward, bay));
     return true;
+}
+
+/// Back into the bay from the lane, onto its middle line to its middle, where its body keeps clear along that line.
+bool ComeBackIn(Operator& op, Vehicle& vehicle, const Transform& bay, const CarrierShape& shape) {
+    const bool forward = Dot(StandingOf(vehicle).facing, bay.position() - vehicle.transform().position()) > 0;
+    const Leg in = OntoTheLine(vehicle.transform().position(), bay.position(), !forward, bay);
+    if (!BodyClearAlong(in, shape, BaseRoom(vehicle))) return false;
+    return DriveLeg(op, vehicle, in).arrived;
 }
 
 } // namespace
@@ -165,48 +174,55 @@ void DriveOutOfTheBase(Operator& op, Vehicle& vehicle) {
 
 void ParkInBay(Operator& op, Vehicle& vehicle, const Transform& bay) {
     // The way ends along the bay, as near as a way can be planned, for ways turn by whole steps, and one that comes in
-    // through the gate, along the bays, has its steps along them; with its middle within a metre of the bay's along
-    // it, which its straight moves of two metres allow, and within the bay to either side. Its last leg, straight
-    // along the bay, is aimed onto the bay's middle line.
-    constexpr float kAlong = 1; // Metres.
+    // through the gate, along the bays, has its steps along them; with its middle by the bay's along it, and within the
+    // bay to either side. Its last leg, straight along the bay, is aimed onto the bay's middle line.
     const float square = std::cos(kFacingStep / 2 * kDegToRad);
     const CarrierShape shape = ShapeOf(vehicle, 0);
     const Vec3 along = Flat(bay.forward()), across{along.z, 0, -along.x};
     const float aside = bay.localScale().x / 2;
     const auto inTheBay = [&](Placing placing) {
         const Vec3 off = placing.at - bay.position();
-        return std::abs(Dot(off, along)) < kAlong && std::abs(Dot(off, across)) < aside &&
+        return std::abs(Dot(off, along)) < kAlongTheBay && std::abs(Dot(off, across)) < aside &&
                        std::abs(Dot(placing.facing, along)) > square
                    ? 0
                    : -1;
     };
-    const auto ontoTheMiddle = [&](const Leg& leg, const DrivingRoom& room) { return AlongTheBay(leg, bay, shape, room); };
+    const auto ontoTheMiddle = [&](const Leg& leg, const DrivingRoom& room) {
+        return AlongTheBay(leg, bay, shape, room);
+    };
     const auto report = [&] {
         const Vec3 off = vehicle.transform().position() - bay.position();
         const Vec3 facing = StandingOf(vehicle).facing;
-        Log::Debug("operator: the {} stands {:.1f} m along and {:.1f} m across off its bay's middle, turned {:.0f} degrees",
-                   vehicle.object().name, Dot(off, along), Dot(off, across),
-                   std::min(Angle(facing, along), Angle(facing, -along)));
+        Log::Debug(
+            "operator: the {} stands {:.1f} m along and {:.1f} m across off its bay's middle, turned {:.0f} degrees",
+            vehicle.object().name, Dot(off, along), Dot(off, across),
+            std::min(Angle(facing, along), Angle(facing, -along)));
         return off;
     };
-    op.Doing("parking the " + vehicle.object().name + " in its bay");
-    switch (DriveByPlannedWay(op, vehicle, shape, inTheBay, ontoTheMiddle)) {
-    case Planned::There: break;
-    case Planned::NoWay: {
-        // Come into the bay but standing too close to what is beside it to plan from there, it straightens where it is.
-        const Vec3 off = report();
-        const Vec2 half{bay.localScale().x / 2, bay.localScale().z / 2};
-        if (std::abs(Dot(off, across)) > half.x || std::abs(Dot(off, along)) > half.y)
-            throw CommandError("the " + vehicle.object().name + " finds no way into its bay");
-        break;
-    }
-    case Planned::NotThere: throw CommandError("the " + vehicle.object().name + " cannot get into its bay");
-    }
+    const auto comeIn = [&] {
+        op.Doing("parking the " + vehicle.object().name + " in its bay");
+        switch (DriveByPlannedWay(op, vehicle, shape, inTheBay, ontoTheMiddle)) {
+        case Planned::There: return;
+        case Planned::NoWay: {
+            // Come into the bay but standing too close to what is beside it to plan from there, it straightens there.
+            const Vec3 off = report();
+            const Vec2 half{bay.localScale().x / 2, bay.localScale().z / 2};
+            if (std::abs(Dot(off, across)) > half.x || std::abs(Dot(off, along)) > half.y)
+                throw CommandError("the " + vehicle.object().name + " finds no way into its bay");
+            return;
+        }
+        case Planned::NotThere: throw CommandError("the " + vehicle.object().name + " cannot get into its bay");
+        }
+    };
+    comeIn();
     constexpr int kMostTries = 3;
     for (int tries = 0; !Parked(StandingOf(vehicle), bay, shape); ++tries) {
         report();
-        if (tries == kMostTries || !Straighten(op, vehicle, bay, shape))
-            throw CommandError("the " + vehicle.object().name + " stands askew in its bay");
+        if (tries == kMostTries || !PullOut(op, vehicle, bay, shape)) {
+            Log::Debug("operator: the {} is left askew in its bay, with no room to straighten", vehicle.object().name);
+            return;
+        }
+        if (!ComeBackIn(op, vehicle, bay, shape)) comeIn();
     }
 }
 
