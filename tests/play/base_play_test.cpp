@@ -113,5 +113,43 @@ TEST_F(BasePlayTest, TheConcreteMixerParkedAmongTheFleetLeavesForThePlantTouchin
     ExpectStillParked(parked);
 }
 
+TEST_F(BasePlayTest, TheMobileCraneParksSquareInTheLastBayAndTheMixerBesideItBacksOutAndLeaves) {
+    // The front row, by the gate: the packed tower crane in its bay, the mixer come home head first into the bay beside
+    // it, and the mobile crane, driven home, into the last bay, by the fence. There it leaves no room to come round
+    // into the bay from the lane: parked askew, its end stood over the mixer's bay, and the mixer found no way out.
+    const town::Place& base = Base();
+    Do("company Builders\nwait 2\ngrant exp 100000\ngrant fleet\ngrant vehicle MobileCrane\nwait 1");
+    const auto put = [&](std::string_view machine, Vec3 local, float turned) {
+        const Vec3 at = base.ToWorld(local);
+        Do(fmt::format("drive {}\nplace {} {} {}\nwait 2", machine, at.x, at.z, base.yaw + turned));
+    };
+    constexpr float kRow = 14, kMixersBay = 32.5f, kLastBay = 37.5f; // Metres, in the base, as the bays are painted.
+    // The mixer waits out of the way, by the fence on the gate's far side, while the crane parks.
+    put("ConcreteMixer", {-25, 0, 32}, 90);
+    put("MobileCrane", {0, 0, base.size.y / 2 - 6}, 180);
+    Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
+    const Ref<MainBase> yard = FindFirst<MainBase>();
+    ASSERT_TRUE(yard && yard->vsp);
+    const Transform* bay = nullptr;
+    for (const Ref<Transform>& spot : yard->vsp->vehiclesSpawnPoints)
+        if (spot && PlanDistance(spot->position(), base.ToWorld({kLastBay, 0, kRow})) < 1) bay = spot.get();
+    ASSERT_TRUE(bay) << "the last bay of the front row";
+
+    Operator op(game, 900);
+    ParkInBay(op, crane, *bay);
+    Shot("base-crane-parked");
+    EXPECT_LT(PlanDistance(crane.transform().position(), bay->position()), 1.0f) << "in the bay's middle";
+    EXPECT_GT(std::abs(Dot(crane.transform().forward(), bay->forward())), 0.996f) << "square in its bay";
+
+    // Home after it, head first into the bay beside it, as the mixer comes home from a site.
+    put("ConcreteMixer", {kMixersBay, 0, kRow}, 0);
+    Vehicle& mixer = VehicleNamed("ConcreteMixer");
+    const Poses parked = ParkedBesides(mixer);
+    LeaveThroughGate(op, mixer);
+    Shot("base-mixer-out-beside-the-crane");
+    EXPECT_GT(base.ToLocal(mixer.transform().position()).z, base.size.y / 2) << "the mixer is out through the gate";
+    ExpectStillParked(parked);
+}
+
 } // namespace
 } // namespace bw::driver

@@ -213,7 +213,12 @@ TEST_F(CraneHomePlayTest, FromThePipelineTheCraneTakesTheCornersOfTheRoadsHomeCl
     ASSERT_EQ(KindOfTask(*site->building->CurrentWork()), "FinishConstruction");
     Do("operate 900");
     const Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
-    EXPECT_TRUE(town::Layout::Get().PlaceNamed("Base").Contains(crane.transform().position())) << "parked in the base";
+    const town::Place& base = town::Layout::Get().PlaceNamed("Base");
+    EXPECT_TRUE(base.Contains(crane.transform().position())) << "parked in the base";
+    // The bays lie along the base's depth.
+    const Vec3 at = crane.transform().position();
+    EXPECT_GT(std::abs(Normalized(base.ToLocal(at + crane.transform().forward()) - base.ToLocal(at)).z), 0.996f)
+        << "square in its bay";
     Shot("crane-home-from-the-pipeline");
 }
 

@@ -102,10 +102,10 @@ constexpr EveryJob kStopping[] = {
     // they leave, each of the four times that it backs out and comes in again. (At the products store too its forks
     // miss a pallet's pockets so, once or more, before they go in.)
     {"Church", {}, "Church"},
-    // The pitch and the stand built whole, and the clubhouse dug; its slab: the concrete mixer, parked in the base
-    // head first between the packed tower crane and the mobile crane, which stands turned across towards it, finds no
-    // way out of its bay. (Before machines left their bays by a planned way it got one,
-    // poured the slab, and at the clubhouse's kit, taken home first, found no free parking bay in the base.)
+    // The pitch built, its floodlights set by the mobile crane; the next part's hole: the compact excavator, driven
+    // across a crossing on its way to the site without giving way to the town's cars, is knocked onto its side there
+    // and stays stuck. (Before, at the clubhouse's slab, the mixer, parked head first beside the mobile crane, which
+    // had come home turned across into the mixer's bay, found no way out of the base; the crane parks square now.)
     {"SportsGround", {}, "SportsGround"},
     // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closed bed lays its pallets
     // of roof tiles with their pockets to the cab and the tail, and once it has opened in the zone, the company's

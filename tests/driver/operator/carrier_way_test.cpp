@@ -126,6 +126,52 @@ TEST(CarrierWayTest, ItsOutriggersKeepOffARaisedGroundThatItsWheelsWouldPass) {
         }
 }
 
+/// The way that the carrier faces at each point of the leg.
+Vec3 FacingAt(const Leg& leg, std::size_t i) {
+    const Vec3 along =
+        Normalized(leg.points[std::max<std::size_t>(i, 1)] - leg.points[std::max<std::size_t>(i, 1) - 1]);
+    return leg.reverse ? -along : along;
+}
+
+TEST(CarrierWayTest, ACarrierParkedHeadFirstBetweenItsNeighboursBacksOutStraightBeforeItTurns) {
+    // In its bay, its nose half a metre from the wall ahead, which is nearer than half its width, and its neighbours'
+    // sides within its clearance: it backs out along its bay, its body clear of them, and only then turns.
+    const Placing parked{{0, 0, -12}, {0, 0, -1}};
+    const float bayMouth = -5.5f;
+    const DrivingRoom room = Yard(
+        {Block({-8, -18}, {8, -17.5f}), Block({-7, -18.5f}, {-2.2f, bayMouth}), Block({2.2f, -18.5f}, {7, bayMouth})});
+    const std::optional<Way> way =
+        FindWays({{parked}}, Truck(), room, 1, [](Placing placing) { return placing.at.z > 10 ? 0 : -1; }).front();
+    ASSERT_TRUE(way) << "a way out of the bay";
+    EXPECT_TRUE(way->legs.front().reverse) << "it backs out first";
+    for (const Leg& leg : way->legs)
+        for (std::size_t i = 0; i < leg.points.size(); ++i) {
+            const Placing at{leg.points[i], FacingAt(leg, i)};
+            EXPECT_TRUE(room.BodyClear(at, Truck(), 0.25f)) << "its body keeps clear at " << at.at.x << ", " << at.at.z;
+            // Until its front is out of the bay, it goes straight back.
+            if (at.at.z + Truck().ahead < bayMouth) {
+                EXPECT_NEAR(at.at.x, 0, 0.01f) << "at " << at.at.z;
+            }
+        }
+}
+
+TEST(CarrierWayTest, ItComesIntoAParkingBaySquareToTheBay) {
+    // From the gate into a bay, with or without a neighbour beside it, its middle on the bay's and facing along it.
+    const Vec3 bays[] = {{10, 0, -12}, {-15, 0, -12}};
+    const DrivingRoom room = Yard({Block({-22, -18.5f}, {-17.8f, -5.5f})});
+    for (const Vec3 bay : bays) {
+        const std::optional<Way> way =
+            FindWays({{{{0, 0, 18}, {0, 0, -1}}}}, Truck(), room, 1, [&](Placing placing) {
+                const bool along = std::abs(placing.facing.z) > std::cos(kFacingStep / 2 * kDegToRad);
+                return along && std::hypot(placing.at.x - bay.x, placing.at.z - bay.z) < 1 ? 0 : -1;
+            }).front();
+        ASSERT_TRUE(way) << "into the bay at " << bay.x;
+        const Leg& last = way->legs.back();
+        EXPECT_GT(std::abs(FacingAt(last, last.points.size() - 1).z), 0.99f) << "square in the bay at " << bay.x;
+        EXPECT_LT(std::hypot(last.points.back().x - bay.x, last.points.back().z - bay.z), 1.0f);
+    }
+}
+
 TEST(CarrierWayTest, ItGoesBackTheWayThatItCameOnlyAsFarAsNothingSetSinceStandsAcrossIt) {
     // In through the gate and on down the yard, then backed off to the side into its place.
     const std::vector<Leg> wayIn{{Line({0, 0, 18}, {0, 0, -4}), false}, {Line({0, 0, -4}, {-12, 0, -4}), true}};

@@ -12,11 +12,12 @@ namespace {
 constexpr float kStep = 0.5f;      ///< Metres between the points of a move that are checked and driven through.
 constexpr float kBodyStep = 2.5f;  ///< Metres between the points of the body that are checked.
 constexpr float kStraight = 2;     ///< Metres of a move straight on.
-constexpr int kHeadings = 16;      ///< Ways of facing that are told apart; a move on full lock turns by one.
+constexpr int kHeadings = int(360 / kFacingStep); ///< Ways of facing that are told apart.
 constexpr float kCell = 1;         ///< Metres of the squares within which poses count as one.
 constexpr float kGearChange = 30;  ///< Metres that a stop and a change of gear count as.
 constexpr float kBackingCosts = 2; ///< Times a metre forward that a metre backing up counts as.
 constexpr float kFarthest = 1000;   ///< Metres of way beyond which nothing is sought.
+constexpr float kBodyMargin = 0.3f; ///< Metres that a body leaving straight from close beside something keeps off it.
 
 float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
@@ -121,6 +122,24 @@ float DrivingRoom::Room(Vec3 point) const {
     return room;
 }
 
+bool DrivingRoom::BodyClear(Placing placing, const CarrierShape& shape, float margin) const {
+    // The body's rectangle and each box, grown by the margin, overlap unless one of their four edges' directions
+    // parts them.
+    const Vec3 along = placing.facing, across{along.z, 0, -along.x};
+    const float length = (shape.ahead + shape.behind) / 2 + margin, width = shape.bodyHalfWidth + margin;
+    const Vec3 middle = placing.at + along * ((shape.ahead - shape.behind) / 2);
+    const float reachX = std::abs(along.x) * length + std::abs(across.x) * width;
+    const float reachZ = std::abs(along.z) * length + std::abs(across.z) * width;
+    return std::ranges::none_of(around, [&](const Bounds& box) {
+        const Vec3 off = Flat(box.center - middle), e = box.extents;
+        const auto within = [&](Vec3 axis, float reach) {
+            return std::abs(Dot(off, axis)) < reach + std::abs(axis.x) * e.x + std::abs(axis.z) * e.z;
+        };
+        return std::abs(off.x) < reachX + e.x && std::abs(off.z) < reachZ + e.z && within(along, length) &&
+               within(across, width);
+    });
+}
+
 bool DrivingRoom::Clear(const std::vector<Leg>& way, const CarrierShape& shape) const {
     for (const Leg& leg : way)
         for (std::size_t i = 1; i < leg.points.size(); ++i) {
@@ -133,6 +152,13 @@ bool DrivingRoom::Clear(const std::vector<Leg>& way, const CarrierShape& shape) 
 std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, const CarrierShape& shape,
                                          const DrivingRoom& room, std::size_t places,
                                          const std::function<int(Vec3 axis)>& placeOf, float beyond) {
+    const std::function<int(Placing)> standing = [&](Placing placing) { return placeOf(shape.AxisOf(placing)); };
+    return FindWays(starts, shape, room, places, standing, beyond);
+}
+
+std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, const CarrierShape& shape,
+                                         const DrivingRoom& room, std::size_t places,
+                                         const std::function<int(Placing)>& placeOf, float beyond) {
     std::vector<std::optional<Way>> ways(places);
     std::vector<Node> nodes;
     std::unordered_map<std::int64_t, float> cheapest;
@@ -156,15 +182,19 @@ std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, co
         if (cost > enough) break;
         const Node node = nodes[std::size_t(index)];
         if (cost > cheapest[KeyOf(node.placing)] || cost > kFarthest) continue;
-        if (const int place = placeOf(shape.AxisOf(node.placing)); place >= 0 && !ways[std::size_t(place)]) {
+        if (const int place = placeOf(node.placing); place >= 0 && !ways[std::size_t(place)]) {
             ways[std::size_t(place)] = Way{node.start, LegsTo(nodes, index, shape), cost};
             if (found++ == 0) enough = std::min(kFarthest, cost + beyond);
         }
         for (const Move move : kMoves) {
             const std::vector<Placing> swept = Sweep(node.placing, move, shape);
             const bool sides = node.clearance >= shape.clearance;
-            if (!std::ranges::all_of(swept, [&](const Placing& at) { return room.Clear(at, shape, node.clearance, sides); }))
-                continue;
+            const bool leavesStraight = !sides && move.steer == 0;
+            const auto clear = [&](const Placing& at) {
+                return room.Clear(at, shape, node.clearance, sides) ||
+                       (leavesStraight && room.Clear(at, shape, 0) && room.BodyClear(at, shape, kBodyMargin));
+            };
+            if (!std::ranges::all_of(swept, clear)) continue;
             const float length = move.steer == 0 ? kStraight : shape.turnRadius * 2 * kPi / kHeadings;
             // Out of a tight place the room that it keeps grows back to all of its clearance.
             const float clearance = std::min(shape.clearance, std::max(node.clearance, ClearanceAt(swept.back(), shape, room)));

@@ -11,6 +11,9 @@
 // allow, on straight or on full lock and back straight, and each move is checked along what its body sweeps.
 namespace bw::driver {
 
+/// Degrees between the ways of facing that the ways are planned in: a move on full lock turns by one.
+constexpr float kFacingStep = 22.5f;
+
 /// A carrier's middle and the way that it faces, on the ground plane.
 struct Placing {
     Vec3 at;
@@ -56,6 +59,10 @@ struct DrivingRoom {
     float Room(Vec3 point) const;
     /// Whether it keeps clear all along the way.
     bool Clear(const std::vector<Leg>& way, const CarrierShape& shape) const;
+    /// Whether the carrier's body as it stands, from its back to its front and side to side, keeps `margin` metres
+    /// off everything around: a stricter look than that along its middle line where it stands close beside something,
+    /// as in a parking bay between its neighbours.
+    bool BodyClear(Placing placing, const CarrierShape& shape, float margin) const;
 };
 
 /// Where the carrier may begin, and what beginning there costs, in metres of driving: a leaving of its place first.
@@ -76,9 +83,16 @@ struct Way {
 /// touching something or leaving the room has none. A carrier that stands closer to something than its clearance, as
 /// one does beside what it has set, may leave so long as it comes no closer.
 /// Once it has a way to one place, it seeks ways to the others only up to `beyond` metres longer.
+/// A carrier that stands closer to something than its clearance may also leave straight on or straight back, so long as
+/// its body keeps clear, as a truck backs out of its bay between its neighbours before it turns into the lane.
 std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, const CarrierShape& shape,
                                          const DrivingRoom& room, std::size_t places,
                                          const std::function<int(Vec3 axis)>& placeOf, float beyond = kInfinity);
+/// As above, for places that the carrier must stand at facing a certain way too, as square in a parking bay: `placeOf`
+/// is asked of how it stands.
+std::vector<std::optional<Way>> FindWays(const std::vector<WayStart>& starts, const CarrierShape& shape,
+                                         const DrivingRoom& room, std::size_t places,
+                                         const std::function<int(Placing)>& placeOf, float beyond = kInfinity);
 
 /// How many legs of the way by which it came it must keep, leaving by that way, for the legs that it goes back along to
 /// be open still: those from the last on along which the line of its wheels keeps clear of what stands now, as a driver

@@ -194,9 +194,8 @@ std::vector<Vec3> RoadHome(Vec3 from) {
 /// Into its bay as a driver brings a long truck in, backing where it must: a bay at the end of a row leaves it no room
 /// to come round into it from the lane, and driven down the lane it comes to stand across its neighbours' bays.
 void ParkTheCrane(Operator& op, Crane& crane, const Transform& bay) {
-    CraneHands parking(op, crane);
-    if (!DriveCraneInto(op, crane, parking, BaseRoom(crane), bay.position()))
-        throw CommandError("the crane finds no way into its bay");
+    CraneHands(op, crane).Work(false);
+    ParkInBay(op, crane, bay);
 }
 
 /// Out through the lot's gate and home. The mobile crane, too long to turn where it worked, leaves by a planned way,

@@ -5,6 +5,7 @@
 
 namespace bw {
 class OnMapArea;
+class Transform;
 class Vehicle;
 } // namespace bw
 
@@ -26,6 +27,10 @@ DrivingRoom BaseRoom(const Vehicle& driven);
 /// come round in, and looking again from where it stands whenever it has come off its plan, until it stands out
 /// through the gate facing the road.
 void DriveOutOfTheBase(Operator& op, Vehicle& vehicle);
+/// Drives a machine on wheels from inside the base's gate into its parking bay along a planned way, backing where it
+/// must, until it stands square in the bay's middle: left askew, its ends would stand in its neighbours' bays, in the
+/// way of what parks and leaves there.
+void ParkInBay(Operator& op, Vehicle& vehicle, const Transform& bay);
 
 /// The company's machines that stand on the lot, the one nearest the gate first, so that none waits behind another;
 /// but not `keep`, a standing tower crane, or with `keepLoaded` a truck whose bed carries a load.

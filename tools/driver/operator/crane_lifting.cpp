@@ -610,21 +610,6 @@ bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnM
     return true;
 }
 
-bool DriveCraneInto(Operator& op, Crane& crane, CraneHands& arm, const DrivingRoom& room, Vec3 place) {
-    constexpr float kAtThePlace = 1; ///< Metres of its middle from the place.
-    arm.Work(false);
-    const CarrierShape shape = ShapeOf(crane, 0);
-    const auto at = [place](Vec3 middle) { return Plan(middle, place) < kAtThePlace ? 0 : -1; };
-    const auto there = [&] { return at(crane.transform().position()) == 0; };
-    if (there()) return true;
-    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true, shape, room.around);
-    const std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, at).front();
-    if (!way) return false;
-    op.Doing("driving the " + crane.object().name + " into its place");
-    DriveAllTheWay({op, crane, arm, shape, {}, {&room, &room}, at, there}, *way, starts[way->start].keep);
-    return true;
-}
-
 void SetAside(Operator& op, CraneHands& arm, const DragableObject& piece, Vec3 place, float clearHeight) {
     op.Doing("setting aside " + piece.object().name);
     arm.RaiseUntil([&] { return WorldBounds(piece.object()).min().y > clearHeight; });

@@ -74,9 +74,6 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
 /// road, by a way planned round what stands and lies about, as it came in. False, and it stays where it stands, when
 /// the planner finds no such way: as where what it set stands closer to it than its sides.
 bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site);
-/// Drives it, stowed, by a way planned round what the room keeps it clear of, until its middle stands at the place,
-/// forwards or backing in. False, and it stays where it stands, when the planner finds no such way.
-bool DriveCraneInto(Operator& op, Crane& crane, CraneHands& arm, const DrivingRoom& room, Vec3 place);
 
 /// What to do with a piece that the hook caught in place of the load: carry it to its own place, when it is due too,
 /// or else put it down out of the way.
