@@ -175,7 +175,9 @@ TEST_F(LandmarkWorksTest, TheSportsKitsPiecesLieOffThePitchAndEveryPlaceAndEachP
     Object& site = Object::Create("Sports ground");
     site.SetActive(false);
     std::vector<Ref<Object>> parts;
-    for (int index = 0; index < Count(ground->templatesNames); ++index) parts.push_back(ground->GetTemplate(index).Instantiate(site));
+    parts.reserve(ground->templatesNames.size());
+    for (int index = 0; index < Count(ground->templatesNames); ++index)
+        parts.push_back(ground->GetTemplate(index).Instantiate(site));
     const auto overlap = [](const Bounds& a, const Bounds& b) {
         return a.min().x < b.max().x && b.min().x < a.max().x && a.min().z < b.max().z && b.min().z < a.max().z;
     };
