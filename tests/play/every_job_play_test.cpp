@@ -112,8 +112,11 @@ constexpr EveryJob kStopping[] = {
     // forklift finds them out of the forks' reach from beside the bed, and says so.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Dug, its pillars and slab poured, and its steel brought in four trips, each trip's bundles but the last's set
-    // down in the zone's row beside the cab; the kit, laid out round the slab: the mobile crane finds no place on the
-    // site from which it reaches its loads and a way there.
+    // down in the zone's row beside the cab; the kit, laid in rows round its slab, which lies two metres down in its
+    // pit: the mobile crane finds no place on the site from which it reaches its loads and a way there. The pieces lie
+    // so close round the pit that the places beside it leave the outriggers no room, and of the few that reach a
+    // column and its ghost all but four lie down in the pit, on the slab, and those four have no way there; a side wall
+    // lies across the fence by the road, and the roof on the back bays.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 

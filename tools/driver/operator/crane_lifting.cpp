@@ -27,6 +27,8 @@
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <array>
 #include <cmath>
@@ -101,6 +103,21 @@ struct Stand {
     /// More lifts, then more of the later ones, then a shorter reach; of those with a way there, the shortest way wins.
     auto Rank() const { return std::tuple(-reached, -laterReached, most); }
     bool SameRank(const Stand& other) const { return reached == other.reached && laterReached == other.laterReached; }
+};
+
+/// The places weighed for the crane that were refused, by why: told when none will do, for a site may be laid out so
+/// that none can.
+struct Refused {
+    int room = 0;     ///< Nearer something than its outriggers and its upper sweep.
+    int reach = 0;    ///< With room, but in reach of no lift.
+    int offLevel = 0; ///< In reach, but down in a pit or up on a raised ground, where its wheels do not stand.
+
+    std::string Why(std::size_t inReach) const {
+        return fmt::format("of the places on the site, {} leave its outriggers no room among what lies and stands "
+                           "there and {} reach no load and its place; of the {} that do, {} lie off the level ground "
+                           "and {} have no way there",
+                           room, reach, inReach, offLevel, int(inReach) - offLevel);
+    }
 };
 
 /// Where the carrier may begin its way to a new place, and how many legs of the way by which it came in it keeps: from
@@ -432,19 +449,27 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     const auto started = std::chrono::steady_clock::now();
     // Every place in reach of something, best first.
     std::vector<Stand> stands;
+    Refused refused;
     spare = kPlaceSpare;
     for (float x = -depth + kFenceMargin; x <= depth - kFenceMargin; x += kGrid)
         for (float z = -depth + kFenceMargin; z <= depth - 10; z += kGrid) {
             const Vec3 axis = frame.TransformPoint({x, 0, z});
-            if (std::ranges::any_of(obstacles, [&](const Bounds& box) { return PlanDistance(box, axis) < kClearOfBody; }))
+            const auto tooNear = [&](const Bounds& box) { return PlanDistance(box, axis) < kClearOfBody; };
+            if (std::ranges::any_of(obstacles, tooNear)) {
+                ++refused.room;
                 continue;
+            }
             Stand stand{axis};
             for (const Lift& lift : lifts)
                 if (reaches(axis, lift, stand.most)) {
                     ++stand.reached;
                     stand.setFromHere.push_back(lift.goalBox);
                 }
-            if (stand.reached == 0) continue;
+            if (stand.reached == 0) {
+                ++refused.reach;
+                continue;
+            }
+            refused.offLevel += onLevel(axis) ? 0 : 1;
             for (const Lift& lift : later.lifts) {
                 float unused = 0;
                 stand.laterReached += reachesOver(axis, lift, unused, later.clearHeight, kLaterMargin) ? 1 : 0;
@@ -500,7 +525,9 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     }
     Log::Debug("operator: the crane's place was chosen of {} in {:.1f} ms", stands.size(),
                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
-    if (!best) throw CommandError("the crane has no place on the site from which it reaches its loads, and a way there");
+    if (!best)
+        throw CommandError("the crane has no place on the site from which it reaches its loads, and a way there: " +
+                           refused.Why(stands.size()));
     const Stand& stand = stands[*best];
     const Vec3 local = frame.InverseTransformPoint(stand.axis);
     Log::Debug("operator: the crane stands at {:.1f}, {:.1f} on the site, {} legs and {:.0f} m away, and reaches {} of "
