@@ -107,9 +107,9 @@ constexpr EveryJob kStopping[] = {
     // and stays stuck. (Before, at the clubhouse's slab, the mixer, parked head first beside the mobile crane, which
     // had come home turned across into the mixer's bay, found no way out of the base; the crane parks square now.)
     {"SportsGround", {}, "SportsGround"},
-    // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closed bed lays its pallets
-    // of roof tiles with their pockets to the cab and the tail, and once it has opened in the zone, the company's
-    // forklift finds them out of the forks' reach from beside the bed, and says so.
+    // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closing bed lays its pallets
+    // of roof tiles across it, their pockets to its sides, and the company's forklift, come up beside the opened bed,
+    // does not take the first of them, at its first try there: "the forks did not take the RoofTiles".
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Dug, its pillars and slab poured, and its steel brought in four trips, each trip's bundles but the last's set
     // down in the zone's row beside the cab; the kit, laid in rows round its slab, which lies two metres down in its
