@@ -102,9 +102,9 @@ constexpr EveryJob kStopping[] = {
     // they leave, each of the four times that it backs out and comes in again. (At the products store too its forks
     // miss a pallet's pockets so, once or more, before they go in.)
     {"Church", {}, "Church"},
-    // The pitch built, its floodlights set by the mobile crane; the next part's hole: the compact excavator, driven
-    // across a crossing on its way to the site without giving way to the town's cars, is knocked onto its side there
-    // and stays stuck. (Before, at the clubhouse's slab, the mixer, parked head first beside the mobile crane, which
+    // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
+    // the crane; the site's clean-up: the base has no free parking bay left for the crane, the last machine sent home
+    // off the lot. (Before, at the clubhouse's slab, the mixer, parked head first beside the mobile crane, which
     // had come home turned across into the mixer's bay, found no way out of the base; the crane parks square now.)
     {"SportsGround", {}, "SportsGround"},
     // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closing bed lays its pallets
