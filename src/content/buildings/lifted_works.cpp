@@ -1,5 +1,6 @@
 #include "content/buildings/lifted_works.h"
 
+#include "content/buildings/ground_works.h"
 #include "content/buildings/kit_bearers.h"
 #include "content/buildings/lot_garden.h"
 #include "content/models/products/products.h"
@@ -31,6 +32,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -282,15 +284,34 @@ Lying LyingOf(const Bounds& shape) {
     return {Quat::Euler({0, 0, 90}), {size.y, size.x, size.z}};
 }
 
+/// Metres over the site's level of the underside of each piece as the look lays it: on the ground, on the slab, or on
+/// the top of the piece under it.
+std::vector<float> LaidHeights(const std::vector<Piece>& pieces, const std::vector<Laid>& laid) {
+    std::vector<float> under(pieces.size(), -kInfinity);
+    const std::function<float(std::size_t, std::size_t)> underside = [&](std::size_t i, std::size_t depth) {
+        if (depth > pieces.size()) throw std::logic_error("pieces of a kit laid out by hand lie on one another in a ring");
+        if (under[i] > -kInfinity) return under[i];
+        const int on = laid[i].on;
+        if (on == Laid::kOnGround) return under[i] = 0;
+        if (on == Laid::kOnSlab) return under[i] = SlabTop();
+        if (on < 0 || std::size_t(on) >= pieces.size()) throw std::logic_error("a laid piece lies on no piece of its kit");
+        const float top = underside(std::size_t(on), depth + 1) + LyingOf(pieces[std::size_t(on)].mesh->bounds()).extent.y;
+        return under[i] = top + kLift;
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) underside(i, 0);
+    return under;
+}
+
 /// The pieces where the look lays them, each turned as it says.
 std::vector<Pose> LaidOut(const std::vector<Piece>& pieces, const std::vector<Laid>& laid, float rowFrom) {
     if (laid.size() != pieces.size()) throw std::logic_error("a kit laid out by hand needs a place for every piece");
+    const std::vector<float> under = LaidHeights(pieces, laid);
     std::vector<Pose> poses;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Bounds& shape = pieces[i].mesh->bounds();
         const Lying lying = LyingOf(shape);
         const Quat turned = Quat::Yaw(laid[i].topYaw) * lying.rotation;
-        const Vec3 middle{laid[i].middle.x, lying.extent.y / 2 + kLift, laid[i].middle.y - rowFrom};
+        const Vec3 middle{laid[i].middle.x, under[i] + lying.extent.y / 2 + kLift, laid[i].middle.y - rowFrom};
         poses.push_back({middle - turned * shape.center, turned});
     }
     return poses;

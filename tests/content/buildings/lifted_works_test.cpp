@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/construction/catalogue/building_project.h"
 #include "game/construction/catalogue/catalogue_loader.h"
+#include "game/construction/catalogue/construction_task.h"
 #include "game/construction/catalogue/folders.h"
 #include "game/construction/catalogue/product.h"
 #include "game/construction/tasks/building_brick_walls.h"
@@ -17,8 +18,10 @@
 #include "game/construction/tasks/snappable_target_shapes.h"
 #include "game/layers.h"
 #include "game/machines/loose/snappable_object.h"
+#include "game/vehicles/vehicle_type.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -89,6 +92,14 @@ protected:
             for (std::size_t j = i + 1; j < targets.size(); ++j)
                 EXPECT_FALSE(SameShape(*targets[i]->Get<MeshRenderer>()->mesh, *targets[j]->Get<MeshRenderer>()->mesh))
                     << where << ": " << targets[i]->name << " and " << targets[j]->name;
+    }
+
+    static bool SetByTowerCrane(const BuildingWithTemplates& kit) {
+        const Ref<MonoTask> slot = kit.GetInParents<MonoTask>(Inactive::Include);
+        if (!slot || !slot->taskAsset) return false;
+        return std::ranges::any_of(slot->taskAsset->requiredVehicleTypes, [](const auto& type) {
+            return type.vehicleType && type.vehicleType->categoryName == "Crane";
+        });
     }
 
     /// A kit laid out by hand lies where its pieces wait for the crane: each more than a hook's reach from the next, unless stacked on
@@ -169,8 +180,13 @@ TEST_F(LiftedWorksTest, EveryLiftingStepHasItsSlotAndTheMaterialsThatItsProjectB
             const RefList<SnappableObject> elements =
                 kit->templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include);
             ExpectPairs(name, kit->targets, elements);
-            // The rows behind the slab do not yet hold the warehouse's frame within the smallest lot.
-            if (!models::projects::LookOf(built.project->templateName).kitLaid.empty()) ExpectLaidApart(name, *kit);
+            // A kit that the mobile crane sets is laid out by hand, where the crane beside the slab reaches both its
+            // pieces and their places; the tower crane reaches the whole lot from its mast.
+            if (!SetByTowerCrane(*kit)) {
+                EXPECT_FALSE(models::projects::LookOf(built.project->templateName).kitLaid.empty())
+                    << name << "'s kit is laid out by hand";
+                ExpectLaidApart(name, *kit);
+            }
             // A bed lays out what it carries by footprint, and fails on a piece without one.
             for (const Ref<SnappableObject>& element : elements)
                 EXPECT_GT(element->GetPackingSizeX() * element->GetPackingSizeY(), 0.01f)

@@ -219,6 +219,35 @@ ProjectLook Workshop() {
     return look;
 }
 
+/// Where the warehouse's kit waits, for a mobile crane standing on level ground in front of the slab, behind it, behind
+/// its right end or beside its left side. The slab holds four columns and the middle girder, which are lifted off it
+/// before anything stands over them. The roof lies right of the gate with the front wall on it, and the right wall
+/// along the right fence with the back wall and a girder on it, each piece on one that is lifted after it; a column
+/// and a girder lie along the left fence, the left wall behind them. Each top, and so each lifting eye, points at the
+/// place from which the crane reaches both the piece and its place, and the left side and the back parking bays stay
+/// free for its way round to the back.
+std::vector<Laid> WarehouseLaid() {
+    constexpr int kSlab = Laid::kOnSlab;
+    constexpr int kRoof = 13, kBackWall = 10, kRightWall = 12;
+    constexpr Vec2 kFrontPile{15.45f, 13.45f}, kBackPile{18.1f, -6.8f};
+    return {
+        {{-4.2f, -3}, 90, kSlab},              // column 0b
+        {{-20.5f, 2}, 180},                    // column 0f
+        {{4.2f, -3}, -90, kSlab},              // column 1b
+        {{-4.2f, 3}, 90, kSlab},               // column 1f
+        {{12, -3.5f}, 0},                      // column 2b
+        {{4, 3}, -90, kSlab},                  // column 2f
+        {{-20.5f, 13.2f}, 0},                  // girder 0
+        {{0, 0}, -90, kSlab},                  // girder 1
+        {{15.1f, -7.5f}, 180, kBackWall},      // girder 2
+        {{12.6f, kFrontPile.y}, -90, kRoof},   // front wall
+        {kBackPile, -90, kRightWall},          // back wall
+        {{-18.4f, -9}, 90},                    // left wall
+        {kBackPile, -90},                      // right wall
+        {kFrontPile, 90},                      // roof
+    };
+}
+
 ProjectLook Warehouse() {
     ProjectLook look;
     look.footprint = {17, 13};
@@ -247,9 +276,11 @@ ProjectLook Warehouse() {
                        side <= 1 ? std::optional(kWidth / 4) : std::nullopt);
          }))
         look.kit.push_back(std::move(wall));
-    look.kit.push_back(MakePiece("Warehouse roof", {0, kHeight + kGirderDepth, 0}, 0, 2, [](Model& m) {
+    // The roof goes on last, over the walls that close the hall.
+    look.kit.push_back(MakePiece("Warehouse roof", {0, kHeight + kGirderDepth, 0}, 0, 3, [](Model& m) {
         GableRoof(m, kWidth, kDepth, 0, 0.12f, kSteel, kGreen.Shaded(0.9f));
     }));
+    look.kitLaid = WarehouseLaid();
     return look;
 }
 

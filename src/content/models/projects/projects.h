@@ -29,8 +29,12 @@ struct Piece {
 /// Where a kit's piece waits on the site before it is lifted, laid out by hand where a mobile crane beside the slab
 /// reaches both it and its place.
 struct Laid {
-    Vec2 middle;      ///< On the ground, along x and z.
+    Vec2 middle;      ///< Along x and z.
     float topYaw = 0; ///< Degrees about the vertical from +z, to which a slender piece lying on its back points its top.
+    /// What it lies on: the ground, the slab, or the piece of the kit of that index, which the crane lifts after it.
+    int on = kOnGround;
+
+    static constexpr int kOnGround = -1, kOnSlab = -2;
 };
 
 /// What each step of a project puts up, from the slab to the finished building.
