@@ -111,12 +111,11 @@ constexpr EveryJob kStopping[] = {
     // of roof tiles across it, their pockets to its sides, and the company's forklift, come up beside the opened bed,
     // does not take the first of them, at its first try there: "the forks did not take the RoofTiles".
     {"Lot1", "FamilyHouse", "FamilyHouse"},
-    // Dug, its pillars and slab poured, and its steel brought in four trips, each trip's bundles but the last's set
-    // down in the zone's row beside the cab; the kit, laid in rows round its slab, which lies two metres down in its
-    // pit: the mobile crane finds no place on the site from which it reaches its loads and a way there. The pieces lie
-    // so close round the pit that the places beside it leave the outriggers no room, and of the few that reach a
-    // column and its ghost all but four lie down in the pit, on the slab, and those four have no way there; a side wall
-    // lies across the fence by the road, and the roof on the back bays.
+    // Dug, its pillars and slab poured; the steel's delivery: on a trip after the first, the bundles set down askew on
+    // those of the trip before, the company's forklift "could not bring its forks to their place". Its kit, now laid
+    // by hand on the lot (played with the steps before it skipped): the mobile crane comes to a place in front of the
+    // slab and lifts the front columns, but each, lowered onto its ghost, is ready there only for a moment and moves off
+    // it before the hook lets go, twice, and is set aside; from there the crane finds no way round to the back.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 
