@@ -2,6 +2,8 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "game/machines/crane/pull_object.h"
+#include "game/machines/loose/dragable_object.h"
+#include "game/machines/loose/joint_connector.h"
 #include "support/engine_test.h"
 
 namespace bw {
@@ -73,6 +75,38 @@ TEST_F(CraneHookTest, ADetachRightAfterThePullLeavesTheHookFreeOnItsOwnRope) {
     Wait(3);
     EXPECT_TRUE(pull->isConencted);
     EXPECT_EQ(hookBody->drag, 2);
+}
+
+using HookHaulTest = EngineTest;
+
+TEST_F(HookHaulTest, ALoadPulledOffItsHookIsHauledBackByItsEyeThoughItsOriginLiesFarBelow) {
+    // A column's origin is at its foot, its eye over its top: hauled back by its origin, it would hang with its eye
+    // metres over the hook, out of the rope's reach at every step.
+    constexpr float kTall = 6, kEyeOver = kTall + 0.3f;
+    Object& hookObject = Object::Create("Hook").At({0, 100, 0});
+    hookObject.Add<Rigidbody>(50).SetKinematic(true);
+    JointConnector& hook = hookObject.Add<JointConnector>();
+    Object& column = Object::Create("Column").At({0, 100 - 1 - kEyeOver, 0});
+    column.SetActive(false);
+    column.Add<BoxCollider>(Vec3{0.4f, kTall, 0.4f}, Vec3{0, kTall / 2, 0});
+    auto& body = column.Add<Rigidbody>(600);
+    auto& eye = column.Child("Eye").At({0, kEyeOver, 0}).Add<Rigidbody>(30);
+    eye.object().Add<FixedJoint>().SetConnectedBody(body);
+    auto& load = column.Add<DragableObject>();
+    load.toConnect = eye;
+    column.SetActive(true);
+    Tick();
+    ASSERT_TRUE(hook.Connect(load, eye));
+    const float sling = hook.joint->linearLimit();
+
+    // Jerked metres below where the sling holds it, as a load that the ground throws up and down.
+    for (const float drop : {3.f, 8.f}) {
+        column.transform().SetPosition(column.transform().position() - kUp * drop);
+        Tick(3);
+        const Vec3 at = eye.transform().position(), over = hookObject.transform().position();
+        EXPECT_LT(Distance(at, over), sling * hook.limitMulti + 0.05f) << "dropped " << drop << " m";
+        EXPECT_LT(at.y, over.y) << "its eye hangs under the hook";
+    }
 }
 
 } // namespace

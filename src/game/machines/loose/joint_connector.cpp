@@ -165,8 +165,12 @@ void JointConnector::HaulBack(float reach) {
     Vec3 target = transform().position() - kUp * reach;
     if (target.y < kLowestHaul) target.y = kHaulFloor;
     if (held.toConnect) held.toConnect->transform().SetLocalPosition(held.toconnectOrigin);
-    const float t = Clamp01(Distance(held.transform().position(), transform().position()) - reach);
-    held.transform().SetPosition(Lerp(held.transform().position(), target, t));
+    // The rope holds the load by its eye, which may stand metres from the load's origin, as over a column's foot: the
+    // whole load moves so that its eye comes back under the hook. Brought there by its origin, a tall load would be
+    // left with its eye far over the hook, out of reach again at every step and hauled for as long as it hangs.
+    const Vec3 eye = held.toConnect ? held.toConnect->transform().position() : held.transform().position();
+    const float t = Clamp01(Distance(eye, transform().position()) - reach);
+    held.transform().SetPosition(held.transform().position() + (target - eye) * t);
 }
 
 Routine JointConnector::ShowReleaseButton(bool forHook) {
