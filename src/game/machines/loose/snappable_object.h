@@ -2,6 +2,8 @@
 
 #include "game/machines/loose/dragable_object.h"
 
+#include <cstdint>
+
 namespace bw {
 
 class MeshRenderer;
@@ -43,14 +45,22 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnContactEnter(const Contact& contact) override { NoteSupport(contact); }
+    void OnContactStay(const Contact& contact) override { NoteSupport(contact); }
 
 private:
     void Guide();
+    /// Keeps the frame of a contact that bears it up from below: the ground, the slab or a piece that it lies on.
+    void NoteSupport(const Contact& contact);
+    /// Whether something bore it up in this frame or the last.
+    bool Supported() const;
     Ref<Object> FirstOpenTarget() const;
     void TurnTowards(const Transform& target, float distance);
     void OfferTargets();
     void Snap();
     void GiveUpTargets();
+
+    std::int64_t supportedFrame_ = -2;
 };
 
 /// An element that looks packed until a hook lifts it.

@@ -1,5 +1,7 @@
 // The guidance of a carried element: towards the nearest free ghost of its shape, and ready when close enough.
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 #include "game/construction/tasks/snappable_target.h"
 #include "game/hud/notifications/ql_notifications2.h"
@@ -20,6 +22,7 @@ constexpr float kReadyShare = 0.95f;
 constexpr float kLostShare = 1.05f;
 
 constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kBearingUp = 0.7f; ///< Of a contact's normal upwards, from which it bears the element.
 
 /// Degrees between two rotations, as the guidance measures them.
 float AngleBetween(Quat a, Quat b) {
@@ -71,9 +74,23 @@ Ref<Object> SnappableObject::FirstOpenTarget() const {
     return nullptr;
 }
 
+void SnappableObject::NoteSupport(const Contact& contact) {
+    if (!contact.other || contact.other->object().IsWithin(object())) return;
+    for (const ContactPoint& point : contact.points)
+        if (point.normal.y > kBearingUp) {
+            supportedFrame_ = Time::Frame();
+            return;
+        }
+}
+
+bool SnappableObject::Supported() const { return Time::Frame() - supportedFrame_ <= 1; }
+
 void SnappableObject::TurnTowards(const Transform& target, float distance) {
     const Quat wanted = target.rotation();
     currAngle = AngleBetween(transform().rotation(), wanted);
+    // While it still rests on what it lay on, as a slender piece that the hook lifts by one end, the lifting turns it:
+    // turned about its eye, its other end would be driven into the ground, which throws it off the hook.
+    if (Supported()) return;
     const float share = currAngle < kJumpAngle || distance <= 0 ? 1 : std::min(1.0f, Time::Delta() * minDistToRotate / distance);
     // It turns about the point where it hangs: turned about its own origin, which may lie metres below, the sling
     // would yank it back every frame, and the load would climb its own hook.

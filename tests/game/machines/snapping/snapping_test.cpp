@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/construction/tasks/snappable_target.h"
@@ -163,6 +164,40 @@ TEST_F(SnappingTest, AGuidedElementTurnsAboutThePointWhereItHangs) {
         EXPECT_LT(Angle(element.transform().rotation(), ghost.transform().rotation()), tilt) << "it turns";
         EXPECT_LT(Distance(element.toConnect->transform().position(), hung), 0.001f) << tilt << " degrees";
     }
+}
+
+TEST_F(SnappingTest, AnElementThatStillLiesOnTheGroundIsNotTurnedAboutItsEye) {
+    // A column hooked by its top as it lies beside its ghost: turned upright about its eye there, its foot would be
+    // driven into the ground, which throws it off the hook. The lifting turns it.
+    constexpr float kLong = 6, kThick = 0.4f;
+    const MeshPtr shape = Panel("Column");
+    Ghost("Column", shape, {});
+    step.Init();
+    Object::Create("Ground").At(kSite + Vec3{0, -0.5f, 0}).Add<BoxCollider>(Vec3{20, 1, 20});
+    const Quat lying = Quat::Euler({0, 0, 90});
+    Object& column = site.Child("Lying column").At({3, kThick / 2, 0});
+    column.transform().SetRotation(lying);
+    column.SetActive(false);
+    column.Child("Mesh").Add<MeshRenderer>(shape);
+    column.Add<BoxCollider>(Vec3{kThick, kLong, kThick}, Vec3{0, kLong / 2, 0});
+    auto& body = column.Add<Rigidbody>(600);
+    auto& eye = column.Child("Eye").At({0, kLong + 0.3f, 0}).Add<Rigidbody>(30);
+    eye.object().Add<FixedJoint>().SetConnectedBody(body);
+    auto& element = column.Add<SnappableObject>();
+    element.toConnect = eye;
+    column.SetActive(true);
+    step.snappableObjects.push_back(element);
+    Tick();
+    Lift(element);
+    ASSERT_TRUE(element.isActive) << "guided towards its ghost, 3 m off";
+
+    float lowest = kInfinity;
+    for (int tick = 0; tick < 60; ++tick) {
+        Tick();
+        lowest = std::min(lowest, column.transform().position().y - kThick / 2);
+    }
+    EXPECT_LT(Angle(column.transform().rotation(), lying), 5) << "it still lies as it lay";
+    EXPECT_GT(lowest, kSite.y - 0.05f) << "its foot stays out of the ground";
 }
 
 TEST_F(SnappingTest, ReleasedWhileReadyTheElementBecomesItsGhostAndTheHookIsFree) {
