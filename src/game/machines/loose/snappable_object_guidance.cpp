@@ -88,9 +88,10 @@ bool SnappableObject::Supported() const { return Time::Frame() - supportedFrame_
 void SnappableObject::TurnTowards(const Transform& target, float distance) {
     const Quat wanted = target.rotation();
     currAngle = AngleBetween(transform().rotation(), wanted);
-    // While it still rests on what it lay on, as a slender piece that the hook lifts by one end, the lifting turns it:
-    // turned about its eye, its other end would be driven into the ground, which throws it off the hook.
-    if (Supported()) return;
+    // While it still rests on what it lay on, as a slender piece that the hook lifts by one end, the lifting stands it
+    // up: tilted about its eye, its other end would be driven into the ground, which throws it off the hook. Turned
+    // about the vertical, as onto a ghost beside the one that it stands on, it stays on its foot.
+    if (Supported() && Angle(transform().up(), target.up()) > kJumpAngle) return;
     const float share = currAngle < kJumpAngle || distance <= 0 ? 1 : std::min(1.0f, Time::Delta() * minDistToRotate / distance);
     // It turns about the point where it hangs: turned about its own origin, which may lie metres below, the sling
     // would yank it back every frame, and the load would climb its own hook.

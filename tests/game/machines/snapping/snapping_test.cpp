@@ -198,6 +198,14 @@ TEST_F(SnappingTest, AnElementThatStillLiesOnTheGroundIsNotTurnedAboutItsEye) {
     }
     EXPECT_LT(Angle(column.transform().rotation(), lying), 5) << "it still lies as it lay";
     EXPECT_GT(lowest, kSite.y - 0.05f) << "its foot stays out of the ground";
+
+    // Standing on its foot beside its ghost, it is still turned about the vertical, which keeps it on its foot.
+    constexpr float kOff = 20; // Degrees.
+    column.transform().SetPose({kSite + Vec3{3, 0.01f, 0}, Quat::Yaw(kOff)});
+    body.Stop();
+    Tick(30);
+    EXPECT_LT(Angle(column.transform().rotation(), Quat{}), kOff / 2) << "turned towards its ghost";
+    EXPECT_LT(Angle(column.transform().up(), kUp), 3) << "and still upright";
 }
 
 TEST_F(SnappingTest, ReleasedWhileReadyTheElementBecomesItsGhostAndTheHookIsFree) {
