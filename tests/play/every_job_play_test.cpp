@@ -113,9 +113,10 @@ constexpr EveryJob kStopping[] = {
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Dug, its pillars and slab poured; the steel's delivery: on a trip after the first, the bundles set down askew on
     // those of the trip before, the company's forklift "could not bring its forks to their place". Its kit, now laid
-    // by hand on the lot (played with the steps before it skipped): the mobile crane comes to a place in front of the
-    // slab and lifts the front columns, but each, lowered onto its ghost, is ready there only for a moment and moves off
-    // it before the hook lets go, twice, and is set aside; from there the crane finds no way round to the back.
+    // by hand on the lot (played with the steps before it skipped): the mobile crane sets five of the six columns, each
+    // lowered onto its ghost and let go there (in one run the first came in low, its foot down on the slab on the way,
+    // and was set only at its second try); for the last, on the ground right of the slab, three places reach it and
+    // none has a way there.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 
