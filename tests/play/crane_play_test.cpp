@@ -199,7 +199,7 @@ TEST_P(CraneIntoAPiecePlayTest, ACraneDrivenAlongALegThatRunsIntoAPieceLyingOnTh
     const Vec3 lies = site.InverseTransformPoint(piece.transform().position());
     const bool backing = GetParam();
     const float x = lies.x - 3;
-    const Vec3 from = site.TransformPoint({x, 0, -12}), to = site.TransformPoint({x, 0, lies.z + 4});
+    const Vec3 from = site.TransformPoint({x, 0, -12}), to = site.TransformPoint({x, 0, lies.z + 9});
     const Vec3 faces = (backing ? from - to : to - from).WithY(0);
     Crane& crane = MobileCrane();
     Do(fmt::format("place {} {} {}", from.x, from.z, Atan2Deg(faces.x, faces.z)));

@@ -26,8 +26,8 @@ std::pair<float, float> LengthOf(const Vehicle& vehicle) {
 } // namespace
 
 const DragableObject* LoosePieceAhead(const Vehicle& vehicle) {
-    constexpr float kMoment = 1;     // Seconds of its motion that it looks ahead.
-    constexpr float kMargin = 0.3f;  // Metres beyond that.
+    constexpr float kMoment = 0.5f;  // Seconds of its motion that it looks ahead.
+    constexpr float kMargin = 0.15f; // Metres beyond that.
     constexpr float kMoving = 0.05f; // Metres a second.
     const Ref<Rigidbody> body = vehicle._rigidbody;
     if (!body || body->isKinematic()) return nullptr;
