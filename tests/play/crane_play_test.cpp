@@ -2,6 +2,7 @@
 // hooks a wall where it lies, swings it over its ghost and sets it in, and stows for the road.
 
 #include "content/town/layout.h"
+#include "driver/operator/crane_driving.h"
 #include "driver/operator/crane_hands.h"
 #include "driver/operator/crane_lifting.h"
 #include "driver/operator/delivery.h"
@@ -178,6 +179,43 @@ TEST_P(CraneKitPlayTest, TheOperatorSetsTheWholeKitFromPlacesThatItDrivesAndBack
 
 INSTANTIATE_TEST_SUITE_P(Hands, CraneKitPlayTest, testing::Values("keys", "fingers"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// Whether the crane drives at the piece forwards or backs at it.
+class CraneIntoAPiecePlayTest : public CranePlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CraneIntoAPiecePlayTest, ACraneDrivenAlongALegThatRunsIntoAPieceLyingOnTheSiteStopsShortOfItAndLeavesItWhereItLies) {
+    // The kit's roof lies flat at the front of the site's right side; the crane stands on the site behind it, off the
+    // wall that lies along that side, and a leg is laid through the roof, as a crane that comes off its planned way
+    // may find a piece across its path.
+    Operator op(game, 300);
+    ASSERT_TRUE(op.WaitUntil([] { return !DueLifts(Kit()).empty(); }, 10));
+    const auto roof = std::ranges::find_if(Kit().snappableObjects, [](const Ref<SnappableObject>& piece) {
+        return piece && piece->object().name == "Workshop roof";
+    });
+    ASSERT_NE(roof, Kit().snappableObjects.end());
+    const Object& piece = (*roof)->object();
+    Do("wait 5"); // It settles where it was laid.
+    const Transform& site = TrackedSite().transform();
+    const Vec3 lies = site.InverseTransformPoint(piece.transform().position());
+    const bool backing = GetParam();
+    const float x = lies.x - 3;
+    const Vec3 from = site.TransformPoint({x, 0, -12}), to = site.TransformPoint({x, 0, lies.z + 9});
+    const Vec3 faces = (backing ? from - to : to - from).WithY(0);
+    Crane& crane = MobileCrane();
+    Do(fmt::format("place {} {} {}", from.x, from.z, Atan2Deg(faces.x, faces.z)));
+    op.SwitchTo(crane);
+    Leg leg{{}, backing};
+    for (float t = 0; t <= 1; t += 0.5f / Distance(from, to)) leg.points.push_back(Lerp(from, to, t));
+    const Vec3 before = piece.transform().position();
+    const Driven driven = DriveLeg(op, crane, leg);
+    EXPECT_FALSE(driven.arrived) << "it stops on the way";
+    EXPECT_LT(Distance(piece.transform().position(), before), 0.05f) << "the roof lies where it lay";
+    EXPECT_GT(Distance(crane.transform().position(), from), 3) << "it drove some way towards it first";
+    Shot(backing ? "crane-backed-short-of-the-roof" : "crane-short-of-the-roof");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CraneIntoAPiecePlayTest, testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Backing" : "Forwards"); });
 
 using CraneWallsPlayTest = PlayTest;
 

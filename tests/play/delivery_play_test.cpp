@@ -155,5 +155,43 @@ TEST_F(DeliveryPlayTest, PalletsOutlastRestartsAtTheYardAndStrappedInTheZoneRide
     Shot("delivery-unloaded");
 }
 
+/// The warehouse on Lot 1 with the whole fleet, every step before its steel skipped: eight bundles, more than the
+/// products store's yard lays out at once, so that some of what is bought waits at the store for room there.
+class SteelDeliveryPlayTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Do("company Carriers\nwait 2\ngrant exp 100000\ngrant fleet\ngrant coins 60000\nbegin Lot1 Warehouse");
+        while (TrackedSite().building && TrackedSite().building->currentTask->taskAsset->taskName != "SteelDelivery")
+            Do("skip");
+    }
+};
+
+TEST_F(SteelDeliveryPlayTest, LaterTripsBuyNothingMoreWhileWhatWasBoughtStillWaitsAtTheStoreForRoomInTheYard) {
+    const Ref<ProductDeliveryTask> zone = TrackedSite().building->CurrentWork().As<ProductDeliveryTask>();
+    ASSERT_TRUE(zone);
+    const int needed = zone->requiredAmount.at(0), price = zone->products.at(0)->coinPrice;
+    const int start = Coins();
+    const Vehicle& truck = Operator::VehicleOfCategory("Flatbed");
+    const Ref<CargoContainer> bed = truck.GetInChildren<CargoContainer>(Inactive::Include);
+    ASSERT_TRUE(bed);
+    // Up to the second trip's load on the bed, which comes after what that trip buys: the first trip's is counted in
+    // the zone and taken off the bed there first.
+    Operator op(game, 3000);
+    bool unloaded = false;
+    op.stopWhen = [&] {
+        unloaded |= zone->deliveredAmount.at(0) > 0 && bed->cargoDragableObj.empty();
+        return unloaded && !bed->cargoDragableObj.empty();
+    };
+    try {
+        op.PlayStep();
+        ADD_FAILURE() << "the steel came in one trip";
+    } catch (const CommandError& stopped) {
+        EXPECT_THAT(stopped.what(), testing::HasSubstr("stopped"));
+    }
+    EXPECT_LT(zone->deliveredAmount.at(0), needed) << "the first trip brought part of it";
+    EXPECT_EQ(start - Coins(), needed * price) << "each bundle bought once";
+    Shot("steel-second-trip");
+}
+
 } // namespace
 } // namespace bw::driver

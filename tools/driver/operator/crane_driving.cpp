@@ -3,6 +3,7 @@
 #include "content/town/layout.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
+#include "driver/operator/piece_ahead.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -10,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
+#include "game/machines/loose/dragable_object.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
@@ -41,6 +43,13 @@ void Stop(Operator& op, Vehicle& vehicle) {
     op.hands.Key("W", false);
     op.hands.Keys("A", "D", 0);
     BrakeToAStop(op, vehicle, 5);
+}
+
+/// Whether it is about to meet a piece that lies on the site, which it would shove aside; said once in the log.
+bool PieceAhead(const Vehicle& vehicle) {
+    const DragableObject* piece = LoosePieceAhead(vehicle);
+    if (piece) Log::Debug("operator: the crane stops short of {}, which lies in its way", piece->object().name);
+    return piece != nullptr;
 }
 
 /// Seconds after a press of the gear lever, from which the crane's moves are timed.
@@ -107,7 +116,7 @@ bool PullForwardOnto(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& pi
             const OffTrack off = OffTrackAt(vehicle, pivots, passed, here, kLookAhead);
             if (std::abs(off.side) < onTheTrack && std::abs(off.turn) < kLined) return true;
             if (Plan(start, vehicle.transform().position()) > most) return true;
-            if (held()) return stuck = true;
+            if (held() || PieceAhead(vehicle)) return stuck = true;
             // For a point on the track's line a little ahead, which brings it onto the line and along it.
             const Vec3 to = off.nearest - off.way * kLookAhead - here;
             op.hands.Key("W", std::abs(vehicle.GetSpeed()) < kSpeed);
@@ -175,6 +184,8 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
     const bool arrived = op.WaitUntil(
         [&] {
             if (out()) return true;
+            // About to back into a piece that lies there, it stops short, and a new way is looked for from there.
+            if (PieceAhead(vehicle)) return stuck = true;
             // Pedalling at no more than a crawl, it pushes against something, though that may give a little.
             if (std::abs(vehicle.GetSpeed()) > kSpeed / 4) quick = Time::Now();
             if ((*held)() || Time::Now() - quick > kCrawling) {
@@ -426,7 +437,7 @@ Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
             float offLine = 0;
             const Vec3 here = carrier.transform().position(), aim = AimOnLine(line, here, progress, &offLine);
             if (Plan(driven.leg.points.back(), here) > kTrackStep) driven.leg.points.push_back(here);
-            if (held() || offLine > kLost) return stuck = true;
+            if (held() || offLine > kLost || PieceAhead(carrier)) return stuck = true;
             const float left = driver::PlanDistance(carrier, line.back());
             // At the end of the line, or past it, though off to the side: then it is planned on from where it stands.
             if (progress >= total - kArrived && left < kArrived) return true;

@@ -7,6 +7,7 @@
 #include "driver/operator/operator.h"
 #include "driver/operator/store_hands.h"
 #include "driver/world.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "game/construction/building/building.h"
@@ -21,6 +22,8 @@
 #include "game/machines/forklift/forklift.h"
 #include "game/machines/loose/dragable_product.h"
 #include "game/session/game_controller.h"
+#include "game/session/records/placed_object_data.h"
+#include "game/session/records/profile.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/vehicle.h"
 
@@ -128,15 +131,28 @@ int CountOf(const RefList<DragableProduct>& pieces, const Ref<Product>& product)
     return int(std::ranges::count_if(pieces, [&](const Ref<DragableProduct>& piece) { return piece->product == product; }));
 }
 
-/// Buys at the store whatever the zone lacks beyond what waits at the yard already.
+/// The product's units that the company has bought and that wait at the store for room in a yard: a yard lays out
+/// no more pieces of a kind than it has spots for them, and lays out the next as one is fetched.
+int WaitingForRoom(const Product& product) {
+    int units = 0;
+    for (const std::shared_ptr<ProductData>& stock : Company().products)
+        if (stock && stock->product == &product && stock->location == ProductData::ProductLocation::STORE)
+            units += std::max(0, stock->amount);
+    return units;
+}
+
+/// Buys at the store whatever the zone lacks beyond what waits at the yard already, laid out or not.
 void BuyWhatIsMissing(Operator& op, ProductDeliveryTask& zone, const Yard& yard) {
     if (zone.spawnInStore) return; // A contract's supplies are given.
     const RefList<DragableProduct> waiting = Waiting(zone, yard);
     StoreHands store(op);
     for (int i = 0; i < Count(zone.products); ++i) {
         const Ref<Product> product = zone.products[std::size_t(i)];
-        const int lacking = Missing(zone, i) - CountOf(waiting, product);
-        if (product && lacking > 0) store.BuyToPickUp(StoreOf(zone), *product, lacking);
+        if (!product) continue;
+        const int lacking = Missing(zone, i) - CountOf(waiting, product) - WaitingForRoom(*product);
+        Log::Debug("operator: the zone lacks {} {}, {} of it wait at the yard and {} at the store", Missing(zone, i),
+                   product->name, CountOf(waiting, product), WaitingForRoom(*product));
+        if (lacking > 0) store.BuyToPickUp(StoreOf(zone), *product, lacking);
     }
     op.Doing("waiting for the purchase to be laid out at the yard");
     op.WaitUntil([&] { return !Waiting(zone, yard).empty(); }, 10);
