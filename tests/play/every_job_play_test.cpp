@@ -103,9 +103,9 @@ constexpr EveryJob kStopping[] = {
     // miss a pallet's pockets so, once or more, before they go in.)
     {"Church", {}, "Church"},
     // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
-    // the crane; the site's clean-up: the base has no free parking bay left for the crane, the last machine sent home
-    // off the lot. (Before, at the clubhouse's slab, the mixer, parked head first beside the mobile crane, which
-    // had come home turned across into the mixer's bay, found no way out of the base; the crane parks square now.)
+    // the crane; the site's clean-up: the crane, the last machine sent home off the lot, finds no way into the one bay
+    // left free, the last of the front row, by the fence, with the mixer parked beside it. (Before, the mixer, come
+    // home askew, stood over the line into that bay, and the base had none free; it straightens in its bay now.)
     {"SportsGround", {}, "SportsGround"},
     // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closing bed lays its pallets
     // of roof tiles across it, their pockets to its sides, and the company's forklift, come up beside the opened bed,

@@ -22,12 +22,17 @@
 #include "game/machines/crane/crane.h"
 #include "game/machines/excavator/excavator.h"
 #include "game/machines/loose/dragable_object.h"
+#include "game/machines/loose/dragable_product.h"
 #include "game/machines/trucks/dump_truck.h"
 #include "game/session/game_controller.h"
+#include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/places/main_base.h"
+#include "game/vehicles/places/vehicle_spawnpoints.h"
 #include "game/vehicles/vehicle.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <optional>
 
 namespace bw::driver {
@@ -128,10 +133,41 @@ void MakeReadyForTheRoad(Operator& op, Vehicle& vehicle, const OnMapArea& site) 
 
 Vec3 GateOutside(const OnMapArea& site) { return site.transform().TransformPoint({0, 0, site.fieldBounds + 8}); }
 
+/// Whether an enabled solid collider of a vehicle or a loose piece meets the box, as one that takes a bay does.
+bool Meets(const Object& thing, const Bounds& box) {
+    return std::ranges::any_of(thing.GetAllInChildren<Collider>(), [&](const Ref<Collider>& collider) {
+        return collider->activeAndEnabled() && !collider->isTrigger() && collider->bounds().Intersects(box);
+    });
+}
+
+/// What stands in or reaches into each of the base's bays, by name, for a driver told that none is free.
+std::string WhatStandsInTheBays(const MainBase& yard) {
+    RefList<Object> standing;
+    for (const Ref<Vehicle> vehicle : Session().vehiclesList)
+        if (vehicle) standing.push_back(&vehicle->object());
+    for (const Ref<DragableProduct> piece : Session().productsList)
+        if (piece) standing.push_back(&piece->object());
+    std::string told;
+    int number = 0;
+    for (const Ref<Transform> bay : yard.vsp ? yard.vsp->vehiclesSpawnPoints : RefList<Transform>{}) {
+        ++number;
+        if (!bay) continue;
+        Bounds box{bay->position(), {}};
+        for (const float x : {-0.5f, 0.5f})
+            for (const float z : {-0.5f, 0.5f}) box.Encapsulate(bay->TransformPoint({x, 0.5f, z}));
+        std::vector<std::string> names;
+        for (const Ref<Object> thing : standing)
+            if (Meets(*thing, box)) names.push_back(thing->name);
+        told +=
+            fmt::format("; bay {}: {}", number, names.empty() ? "nothing" : fmt::format("{}", fmt::join(names, ", ")));
+    }
+    return told;
+}
+
 Ref<Transform> FreeBay() {
     const Ref<MainBase> yard = FindFirst<MainBase>();
     const Ref<Transform> bay = yard ? yard->GetVehicleSpawnPoint() : nullptr;
-    if (!bay) throw CommandError("the base has no free parking bay");
+    if (!bay) throw CommandError("the base has no free parking bay" + (yard ? WhatStandsInTheBays(*yard) : ""));
     return bay;
 }
 
@@ -174,14 +210,13 @@ DrivingRoom BaseRoom(const Vehicle& driven) {
 
 namespace {
 
-/// From a place by the road along the roads to a free parking bay in the base, which it drives into from the base's
-/// open middle. Left anywhere else in the base, a machine would stand in the way of the others' comings and goings.
-std::vector<Vec3> RoadHome(Vec3 from) {
+/// From a place by the road along the roads to the parking bay, which it drives into from the base's open middle. Left
+/// anywhere else in the base, a machine would stand in the way of the others' comings and goings.
+std::vector<Vec3> RoadHome(Vec3 from, const Transform& bay) {
     const town::Place& base = Base();
     std::vector<Vec3> way = RoadIntoTheBase(from);
-    const Ref<Transform> bay = FreeBay();
-    const Vec3 inBase = base.ToLocal(bay->position());
-    const float approach = base.ToLocal(InFrontOfBay(base, *bay)).z;
+    const Vec3 inBase = base.ToLocal(bay.position());
+    const float approach = base.ToLocal(InFrontOfBay(base, bay)).z;
     // Down the gate's lane into the open middle first, and only there across to the bay: a straight line from the
     // gate to a bay's approach would cut through the row of bays between the gate and the middle, and whatever is
     // parked in them.
@@ -196,6 +231,13 @@ std::vector<Vec3> RoadHome(Vec3 from) {
 void ParkTheCrane(Operator& op, Crane& crane, const Transform& bay) {
     CraneHands(op, crane).Work(false);
     ParkInBay(op, crane, bay);
+}
+
+/// A machine on wheels, come round into its bay from the lane, may stand in it askew or to one side, an end over the
+/// line: the base counts the bay beside it taken then, and the last machine home finds none free. It straightens in the
+/// bay as a driver does, pulling out and coming in again. One on tracks turns on the spot, and comes in square.
+void SquareInTheBay(Operator& op, Vehicle& vehicle, const Transform& bay) {
+    if (vehicle.controller && !vehicle.controller->isCaterpillarTrack) ParkInBay(op, vehicle, bay);
 }
 
 /// Out through the lot's gate and home. The mobile crane, too long to turn where it worked, leaves by a planned way,
@@ -225,7 +267,9 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     if (DumpTruck* truck = dynamic_cast<DumpTruck*>(&vehicle); truck && truck->cargo() >= kDirtLeft) {
         TipAtTheDump(op, *truck);
         op.Doing("driving the " + vehicle.object().name + " from the dump back to the base");
-        DriveThrough(op, vehicle, RoadHome(vehicle.transform().position()), 1.5f);
+        const Ref<Transform> bay = FreeBay();
+        DriveThrough(op, vehicle, RoadHome(vehicle.transform().position(), *bay), 1.5f);
+        SquareInTheBay(op, vehicle, *bay);
         return;
     }
     op.Doing("driving the " + vehicle.object().name + " off the lot, back to the base");
@@ -234,8 +278,9 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     std::vector<Vec3> way{gateInside};
     // The crane, backed out of its place, by the lane only into the base, and from there into its bay by its own way.
     Crane* crane = dynamic_cast<Crane*>(&vehicle);
-    const Ref<Transform> bay = crane ? FreeBay() : nullptr;
-    std::ranges::copy(crane ? RoadIntoTheBase(GateOutside(site)) : RoadHome(GateOutside(site)), std::back_inserter(way));
+    const Ref<Transform> bay = FreeBay();
+    std::ranges::copy(crane ? RoadIntoTheBase(GateOutside(site)) : RoadHome(GateOutside(site), *bay),
+                      std::back_inserter(way));
     const std::vector<Bounds> holes = HolesIn(site);
     BackOffTheHoles(op, vehicle, holes);
     // A truck that faces into the lot, where what has been built and the other machines leave it no room to come
@@ -262,6 +307,7 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
     TurnToFace(op, vehicle, way.front(), 10);
     DriveThrough(op, vehicle, way, 1.5f);
     if (crane) ParkTheCrane(op, *crane, *bay);
+    else SquareInTheBay(op, vehicle, *bay);
 }
 
 } // namespace
