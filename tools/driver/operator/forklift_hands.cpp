@@ -6,6 +6,8 @@
 #include "driver/operator/operator.h"
 #include "driver/operator/way_round.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/machines/forklift/fork_trigger.h"
 #include "game/machines/forklift/forklift.h"
@@ -109,6 +111,22 @@ ForkliftHands::ForkliftHands(Operator& op, Forklift& machine) : op_(op), machine
 bool ForkliftHands::Holds(const DragableObject& piece) const {
     return std::ranges::any_of(machine_.forkTrigger->snappedProducts,
                                [&](const Ref<DragableObject>& held) { return held.get() == &piece; });
+}
+
+float ForkliftHands::HalfWidth() const {
+    const Transform& body = machine_.transform();
+    float half = 0;
+    for (const Ref<MeshRenderer>& shown : machine_.object().GetAllInChildren<MeshRenderer>())
+        if (shown->mesh) {
+            const Bounds box = shown->mesh->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local{(corner & 1) != 0 ? box.max().x : box.min().x,
+                                 (corner & 2) != 0 ? box.max().y : box.min().y,
+                                 (corner & 4) != 0 ? box.max().z : box.min().z};
+                half = std::max(half, std::abs(body.InverseTransformPoint(shown->transform().TransformPoint(local)).x));
+            }
+        }
+    return half;
 }
 
 float ForkliftHands::ForksHeight() const {
@@ -364,6 +382,9 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
         ForksOver(point, along, sideways, entry, onLine_, tries + 1);
         return;
     }
+    if (heldOff)
+        op_.Doing(
+            fmt::format("the forks were held off {:.1f} m short of their place", -Dot(ForksMiddle() - point, along)));
     if (heldOff && tries < kMostTries) {
         BackOutAlong(point, along, back);
         ForksOver(point, along, sideways, entry, onLine_, tries + 1);

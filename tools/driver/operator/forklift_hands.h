@@ -34,6 +34,8 @@ public:
     /// height, and backs the forks out of it.
     void SetDown(Vec3 place, Vec3 along, float floorHeight);
     bool Holds(const DragableObject& piece) const;
+    /// Metres from its middle line out to the farther side of its body.
+    float HalfWidth() const;
 
     /// Raises or lowers the forks until their underside is so high over the ground under the forklift, in metres.
     void ForksTo(float height);
