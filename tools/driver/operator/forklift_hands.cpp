@@ -45,6 +45,7 @@ constexpr float kHeldOffSeconds = 4;    ///< Standing still with the throttle do
 constexpr float kLegSeconds = 120;
 constexpr int kMostTries = 4;   ///< Of game time, for one approach.
 constexpr float kToTheEdge = 0.6f; ///< Metres from the forks' middle to their tips.
+constexpr float kRunnerPlay = 0.09f; ///< Metres to either side that a pallet's runners leave the forks' middle.
 
 /// Half the piece's depth along the way that the forks go in.
 float HalfDepth(const DragableObject& piece, Vec3 along) {
@@ -59,7 +60,7 @@ float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 /// How far the middle of the forks may stray to either side of the piece's middle and still go in. A pallet's runners
 /// leave them a few centimetres; the two bearers under a bundle of long goods lie far apart, and leave them much more.
 float PocketPlay(const DragableObject& piece, Vec3 along, float forksWidth) {
-    constexpr float kRunnerPlay = 0.09f, kMargin = 0.1f; // Metres.
+    constexpr float kMargin = 0.1f; // Metres.
     const Vec3 across{along.z, 0, -along.x};
     std::vector<Ref<BoxCollider>> feet;
     for (const Ref<Collider>& collider : piece.colliders)
@@ -288,10 +289,12 @@ float ForkliftHands::SkewFrom(Vec3 along) const {
 }
 
 bool ForkliftHands::SquareOnTheLine(Vec3 point, Vec3 along, float sideways) const {
-    // Askew, the forks' tips come to a runner though their middle lies between the runners.
     constexpr float kSquareDegrees = 3;
     const float skew = std::abs(SkewFrom(along));
     const float side = std::abs(Dot(ForksMiddle() - point, Vec3{along.z, 0, -along.x}));
+    // Askew, the forks' tips come to a runner though their middle lies between a pallet's runners. The bearers under
+    // a bundle lie far apart and leave them room to come in at a slant.
+    if (sideways > kRunnerPlay) return side <= sideways;
     return skew <= kSquareDegrees && side + kToTheEdge * std::sin(skew * kDegToRad) <= sideways;
 }
 

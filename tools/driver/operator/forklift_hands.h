@@ -95,8 +95,8 @@ private:
     float WheelsTurned() const;
     /// Degrees from the direction to where it faces, to the right, in the plan.
     float SkewFrom(Vec3 along) const;
-    /// Whether the forks lie within so many metres of the line through the point in that direction, tips and all, and
-    /// square to it within a few degrees.
+    /// Whether the forks lie within so many metres of the line through the point in that direction; where they leave
+    /// only a pallet's runners' few centimetres, tips and all, and square to it within a few degrees.
     bool SquareOnTheLine(Vec3 point, Vec3 along, float sideways) const;
     /// Backs out along the line through the point in that direction, its fixed front axle steered onto the line, which
     /// squares it up on the line, until its middle lies so many metres short of the point or something behind holds it.
