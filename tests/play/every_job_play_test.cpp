@@ -97,19 +97,20 @@ INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), N
 constexpr EveryJob kStopping[] = {
     // Dug and poured; the bricks' delivery, of eight pallets: six are forked onto the flatbed at the products store,
     // from both of its sides, and driven to the site, the closing bed laying them across it with their pockets to its
-    // sides; there the company's forklift takes four off the opened bed from beside it and sets them down in the zone,
-    // and at the fifth its forks come up to the pallet farther off the line between its runners than the 9 cm that
-    // they leave, each of the four times that it backs out and comes in again. (At the products store too its forks
-    // miss a pallet's pockets so, once or more, before they go in.)
+    // sides; there the company's forklift takes five off the opened bed from beside it and sets them down beside the
+    // bed, and at the sixth, on the bed's other side, to which it goes round behind the truck, its forks come up to
+    // the pallet square on its line but do not take it up: they shove it across the bed, out of their reach.
     {"Church", {}, "Church"},
     // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
     // the crane; the site's clean-up: the crane, the last machine sent home off the lot, finds no way into the one bay
     // left free, the last of the front row, by the fence, with the mixer parked beside it. (Before, the mixer, come
     // home askew, stood over the line into that bay, and the base had none free; it straightens in its bay now.)
     {"SportsGround", {}, "SportsGround"},
-    // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closing bed lays its pallets
-    // of roof tiles across it, their pockets to its sides, and the company's forklift, come up beside the opened bed,
-    // does not take the first of them, at its first try there: "the forks did not take the RoofTiles".
+    // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closing bed lays its bundle
+    // of roof beams along one side and its four pallets of roof tiles across the other, against that side, and the
+    // company's forklift, come up beside the opened bed, takes two of the pallets off and sets them down beside it,
+    // and at the third is held off some six metres short of it, each time that it backs out and comes in again: "the
+    // forks did not take the RoofTiles".
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Dug, its pillars and slab poured; the steel's delivery: on a trip after the first, the bundles set down askew on
     // those of the trip before, the company's forklift "could not bring its forks to their place". Its kit, now laid

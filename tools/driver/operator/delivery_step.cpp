@@ -33,6 +33,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace bw::driver {
 namespace {
@@ -484,7 +485,28 @@ RoomAhead RoomAheadOf(const ProductDeliveryTask& zone, const BedHands& bed) {
             frame.position(), across};
 }
 
-BesideBed PlaceBeside(const BedHands& bed, const DragableObject& piece, float ground, const RoomAhead& room) {
+/// The place beside the bed moved back along the truck, away from the pieces still to come off at that side, far enough
+/// to leave the forklift room to come up to each: set down just beside where it lay, a piece stood in the way in to the
+/// next one along the bed, and the forklift that came up to that brushed it, was turned off its line and shoved it.
+Vec3 GivingWay(Vec3 place, const BedHands& bed, const DragableObject& piece, const RefList<DragableObject>& toCome,
+               float lane) {
+    constexpr float kRoom = 0.3f; // Metres between the forklift's side and what lies beside its way in.
+    const Vec3 forward = Normalized(ProjectOnPlane(bed.bed().packingOrigin->forward(), kUp));
+    const Vec3 right = bed.bed().packingOrigin->right(), middle = bed.OnFloor(0.5f, 0.5f);
+    const auto onRight = [&](const DragableObject& one) { return Dot(one.transform().position() - middle, right) > 0; };
+    const float half = ReachAlong(piece.transform(), piece.GetPackingSizeX(), piece.GetPackingSizeY(), forward) / 2;
+    const float from = Dot(piece.transform().position(), forward);
+    float at = Dot(place, forward);
+    // What lies under it, or on it, has its way in just here: that is given way to by no move along the bed.
+    for (const Ref<DragableObject>& other : toCome)
+        if (const float along = other ? Dot(other->transform().position(), forward) : from;
+            other && onRight(*other) == onRight(piece) && along > from + half)
+            at = std::min(at, along - lane - kRoom - half);
+    return place + forward * (at - Dot(place, forward));
+}
+
+BesideBed PlaceBeside(const BedHands& bed, const DragableObject& piece, float ground, const RoomAhead& room,
+                      const RefList<DragableObject>& toCome, float lane) {
     constexpr float kGap = 0.8f; // Metres from the bed's edge to the stack, clear of the truck's mirrors and wheels.
     const Vec3 right = bed.bed().packingOrigin->right(), at = piece.transform().position();
     const float offset = Dot(at - bed.OnFloor(0.5f, 0.5f), right);
@@ -499,6 +521,8 @@ BesideBed PlaceBeside(const BedHands& bed, const DragableObject& piece, float gr
         place += room.forward * (ahead - Dot(at, room.forward));
         const float toEdge = Dot(room.middle - bed.OnFloor(0.5f, 0.5f), out) + room.across;
         place += out * std::max(0.0f, toEdge - bedHalf - kGap - depth);
+    } else {
+        place = GivingWay(place, bed, piece, toCome, lane);
     }
     place.y = ground;
     float floor = ground;
@@ -556,20 +580,27 @@ void UnloadBesideBed(Operator& op, const ProductDeliveryTask& zone, const OnMapA
     }
     const float ground = site.transform().position().y;
     const RoomAhead room = RoomAheadOf(zone, bed);
-    // All of the forklift's side first; of a side, what lies on top before what it lies on.
+    // All of the forklift's side first; of a side, what lies on top before what it lies on, and from the bed's rear
+    // forwards, so that what is set down beside the bed can give way back along it to what is still to come.
     const bool first = side(forklift->transform().position());
+    const Vec3 forward = bed.bed().packingOrigin->forward();
+    constexpr float kLevel = 0.5f; // Metres of height that tell a piece on top from one on the floor.
     std::ranges::sort(load, {}, [&](const Ref<DragableObject>& piece) {
         const Vec3 at = piece->transform().position();
-        return std::pair{side(at) != first, -at.y};
+        const long level = std::lround((BottomOf(*piece) - bed.FloorHeight()) / kLevel);
+        return std::tuple{side(at) != first, -level, Dot(at, forward)};
     });
-    for (const Ref<DragableObject>& piece : load) {
+    const float lane = forks.HalfWidth();
+    for (std::size_t i = 0; i < load.size(); ++i) {
+        const Ref<DragableObject> piece = load[i];
         if (!piece) continue;
         if (side(forklift->transform().position()) != side(piece->transform().position()))
             RoundTheBed(op, forks, *forklift, bed, onSite);
         forks.PickUp(*piece, BottomOf(*piece), InFromTheSide(bed, *piece));
         // From where it is carried: the forks may have taken it some way off its middle, and the forklift need only
         // creep straight back in.
-        const BesideBed place = PlaceBeside(bed, *piece, ground, room);
+        const RefList<DragableObject> toCome(load.begin() + std::ptrdiff_t(i) + 1, load.end());
+        const BesideBed place = PlaceBeside(bed, *piece, ground, room, toCome, lane);
         forks.SetDown(ForksFor(*forklift, *piece, place.at), place.along, place.floor);
     }
     forks.BackOff(2);

@@ -6,6 +6,8 @@
 #include "driver/operator/operator.h"
 #include "driver/operator/way_round.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/machines/forklift/fork_trigger.h"
 #include "game/machines/forklift/forklift.h"
@@ -24,7 +26,12 @@ namespace {
 
 constexpr float kRunUp = 5;          ///< Metres of the line that it drives along before the forks reach the point.
 constexpr float kOnTheLine = 2.5f;   ///< Metres from the line's start within which it follows the line.
-constexpr float kLookAhead = 4;      ///< Metres ahead along the line that it steers at.
+/// Metres ahead of its front axle along the line that it steers at on the line, and metres a second that it creeps at
+/// there: the nearer it looks, the sooner it lies square on the line, and the slower it must go, or it swings from
+/// side to side ever wider, as its wheels follow the keys slowly.
+constexpr float kLookAhead = 2.5f, kLineSpeed = 0.4f;
+constexpr float kTurnRadius = 3.5f;   ///< Metres, of the circle that its front axle turns at full lock.
+constexpr float kComeRoundAhead = 4;  ///< Metres ahead along the line that it must be able to come round to.
 constexpr float kTravelHeight = 0.3f; ///< Of the forks' underside while it drives with a load.
 constexpr float kFreeAbove = 0.2f;   ///< Metres by which a load clears the floor that it is carried over.
 constexpr float kInPocket = 0.03f;   ///< Of the forks' underside over a floor, in a load's pocket.
@@ -38,6 +45,7 @@ constexpr float kHeldOffSeconds = 4;    ///< Standing still with the throttle do
 constexpr float kLegSeconds = 120;
 constexpr int kMostTries = 4;   ///< Of game time, for one approach.
 constexpr float kToTheEdge = 0.6f; ///< Metres from the forks' middle to their tips.
+constexpr float kRunnerPlay = 0.09f; ///< Metres to either side that a pallet's runners leave the forks' middle.
 
 /// Half the piece's depth along the way that the forks go in.
 float HalfDepth(const DragableObject& piece, Vec3 along) {
@@ -52,7 +60,7 @@ float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 /// How far the middle of the forks may stray to either side of the piece's middle and still go in. A pallet's runners
 /// leave them a few centimetres; the two bearers under a bundle of long goods lie far apart, and leave them much more.
 float PocketPlay(const DragableObject& piece, Vec3 along, float forksWidth) {
-    constexpr float kRunnerPlay = 0.09f, kMargin = 0.1f; // Metres.
+    constexpr float kMargin = 0.1f; // Metres.
     const Vec3 across{along.z, 0, -along.x};
     std::vector<Ref<BoxCollider>> feet;
     for (const Ref<Collider>& collider : piece.colliders)
@@ -104,6 +112,22 @@ ForkliftHands::ForkliftHands(Operator& op, Forklift& machine) : op_(op), machine
 bool ForkliftHands::Holds(const DragableObject& piece) const {
     return std::ranges::any_of(machine_.forkTrigger->snappedProducts,
                                [&](const Ref<DragableObject>& held) { return held.get() == &piece; });
+}
+
+float ForkliftHands::HalfWidth() const {
+    const Transform& body = machine_.transform();
+    float half = 0;
+    for (const Ref<MeshRenderer>& shown : machine_.object().GetAllInChildren<MeshRenderer>())
+        if (shown->mesh) {
+            const Bounds box = shown->mesh->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local{(corner & 1) != 0 ? box.max().x : box.min().x,
+                                 (corner & 2) != 0 ? box.max().y : box.min().y,
+                                 (corner & 4) != 0 ? box.max().z : box.min().z};
+                half = std::max(half, std::abs(body.InverseTransformPoint(shown->transform().TransformPoint(local)).x));
+            }
+        }
+    return half;
 }
 
 float ForkliftHands::ForksHeight() const {
@@ -177,12 +201,11 @@ void ForkliftHands::Stop() {
 }
 
 void ForkliftHands::CreepTowards(Vec3 point, float speed, float deadZone) {
-    // Small corrections are taps of the key, as a player feathers the wheel, or it swings from side to side.
-    constexpr float kFullTurn = 8; // Degrees off beyond which it holds the key.
-    constexpr int kTapTicks = 8;
-    const float off = BearingTo(machine_, point);
+    if (!BacksRound(point, speed)) Steer(BearingTo(machine_, point), speed, deadZone);
+}
+
+bool ForkliftHands::BacksRound(Vec3 point, float speed) {
     // A point well behind, or inside the circle that it turns, it backs round towards, as in a three-point turn.
-    constexpr float kTurnRadius = 3.5f; // Metres, at full lock.
     const auto inCircleFrom = [&](Vec3 from, float margin) {
         const Vec3 to = point - from, facing = machine_.transform().forward();
         const float bearing = std::remainder(Atan2Deg(to.x, to.z) - Atan2Deg(facing.x, facing.z), 360.0f);
@@ -196,23 +219,83 @@ void ForkliftHands::CreepTowards(Vec3 point, float speed, float deadZone) {
         return inCircleFrom(machine_.transform().position(), margin) || inCircleFrom(Pivot(), margin);
     };
     const bool backing = machine_.input && machine_.input->reverse;
-    if (backing ? inCircle(-2) : inCircle(0)) {
-        if (!backing) {
-            Stop();
-            Gear(true);
-        }
-        op_.hands.Keys("A", "D", -sense_ * off, 0);
-        op_.hands.Key("W", machine_.GetSpeed() < speed);
-        return;
+    if (!(backing ? inCircle(-2) : inCircle(0))) return false;
+    if (!backing) {
+        Stop();
+        Gear(true);
     }
-    if (backing) {
+    op_.hands.Keys("A", "D", -sense_ * BearingTo(machine_, point), 0);
+    op_.hands.Key("W", machine_.GetSpeed() < speed);
+    return true;
+}
+
+void ForkliftHands::Forwards() {
+    if (machine_.input && machine_.input->reverse) {
         Stop();
         Gear(false);
     }
+}
+
+void ForkliftHands::Steer(float off, float speed, float deadZone) {
+    // Small corrections are taps of the key, as a player feathers the wheel, or it swings from side to side.
+    constexpr float kFullTurn = 8; // Degrees off beyond which it holds the key.
+    constexpr int kTapTicks = 8;
+    Forwards();
     const bool tap = std::abs(off) >= kFullTurn ||
                      float(Time::Frame() % kTapTicks) < float(kTapTicks) * std::abs(off) / kFullTurn;
     op_.hands.Keys("A", "D", tap ? sense_ * off : 0, deadZone);
     op_.hands.Key("W", machine_.GetSpeed() < speed);
+}
+
+void ForkliftHands::FollowLine(Vec3 point, Vec3 along, float speed) {
+    constexpr float kDeadZone = 0.01f; // Of full lock.
+    // It steers by its fixed front axle, which goes where it faces, so that it comes onto the line square to it, and
+    // the forks ahead of that axle with it. Steered by its middle, behind the axle, which its rear wheels swing out the
+    // other way as it turns, it brought its middle onto the line still turned across it, and the forks came up to the
+    // piece beside the line.
+    const Vec3 pivot = Pivot();
+    const auto ahead = [&](float metres) { return point + along * (Dot(pivot - point, along) + metres); };
+    // Turned too far across the line to come onto it ahead, as where it came to the line's start from the side, it
+    // backs and fills, as a driver does. Else it steers by the bearing from the axle, as seen from its middle.
+    if (BacksRound(ahead(kComeRoundAhead), speed)) return;
+    const float off = BearingTo(machine_, machine_.transform().position() + (ahead(kLookAhead) - pivot));
+    Forwards();
+    // It turns its wheels as far as the arc through the point asks, watching them: they follow the keys slowly and
+    // come back to the middle of themselves, so that taps of the key turn them barely at all for a small error, which
+    // it would then let stand. It holds the key while they lag behind, and lets go once they are there.
+    const float wanted = Clamp(2 * std::sin(off * kDegToRad) * kTurnRadius / kLookAhead, -1, 1);
+    const float wheels = sense_ * WheelsTurned(); // To the right, as the turn asks.
+    const bool further = std::abs(wanted) > kDeadZone && (wanted > 0 ? wheels < wanted : wheels > wanted);
+    op_.hands.Keys("A", "D", further ? sense_ * wanted : 0, 0);
+    op_.hands.Key("W", machine_.GetSpeed() < speed);
+}
+
+float ForkliftHands::WheelsTurned() const {
+    if (!machine_.controller) return 0;
+    float sum = 0;
+    int count = 0;
+    for (const Wheel& wheel : machine_.controller->wheels)
+        if (wheel.steer && wheel.wheelCollider) {
+            sum += wheel.wheelCollider->steerAngle;
+            ++count;
+        }
+    const float lock = std::max(machine_.controller->maxSteerAngle, 1.0f);
+    return count == 0 ? 0 : sum / float(count) / lock;
+}
+
+float ForkliftHands::SkewFrom(Vec3 along) const {
+    const Vec3 facing = machine_.transform().forward();
+    return std::remainder(Atan2Deg(facing.x, facing.z) - Atan2Deg(along.x, along.z), 360.0f);
+}
+
+bool ForkliftHands::SquareOnTheLine(Vec3 point, Vec3 along, float sideways) const {
+    constexpr float kSquareDegrees = 3;
+    const float skew = std::abs(SkewFrom(along));
+    const float side = std::abs(Dot(ForksMiddle() - point, Vec3{along.z, 0, -along.x}));
+    // Askew, the forks' tips come to a runner though their middle lies between a pallet's runners. The bearers under
+    // a bundle lie far apart and leave them room to come in at a slant.
+    if (sideways > kRunnerPlay) return side <= sideways;
+    return skew <= kSquareDegrees && side + kToTheEdge * std::sin(skew * kDegToRad) <= sideways;
 }
 
 void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entry, const std::function<void()>& onLine_,
@@ -262,12 +345,13 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
                 return false;
             }
             // Pressed against the truck's side with the load over its bed, the forks are as far in as they go.
-            // Off the line where the forks go in, it backs out and comes in again.
-            if (ahead > -entry && std::abs(Dot(ForksMiddle() - point, Vec3{along.z, 0, -along.x})) > sideways) {
+            // Off the line where the forks go in, or askew to it, it backs out and comes in again.
+            if (ahead > -entry && !SquareOnTheLine(point, along, sideways)) {
                 missed = true;
                 return true;
             }
-            if (ahead > progress + 0.02f) {
+            // Backing round to come onto the line, it is not held off.
+            if (ahead > progress + 0.02f || (machine_.input && machine_.input->reverse)) {
                 progress = ahead;
                 stalled = 0;
             }
@@ -279,9 +363,9 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
                 heldOff = true;
                 return true;
             }
-            const float middle = Dot(body.position() - point, along);
-            // Close in, it steers at the least error, as the forks leave only centimetres.
-            CreepTowards(point + along * (middle + kLookAhead), ahead > -1 ? 0.3f : 0.7f, ahead > -entry - 3 ? 0.3f : 2);
+            // It steers at the least error all along the line, as the forks leave only centimetres: an error let
+            // stand farther out is more than the last metres of the line take out.
+            FollowLine(point, along, ahead > -1 ? 0.3f : kLineSpeed);
             return false;
         },
         kLegSeconds);
@@ -293,12 +377,17 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
         return;
     }
     if (missed) {
+        op_.Doing(fmt::format("the forks came {:.0f} cm off the line, {:.1f} degrees askew: the forklift backs out",
+                              100 * Dot(ForksMiddle() - point, Vec3{along.z, 0, -along.x}), SkewFrom(along)));
         if (tries == kMostTries) throw CommandError("the forklift kept missing the way in");
         // As far back as the run up to the piece, squared up on the line on the way.
         BackOutAlong(point, along, kRunUp - Dot(body.position() - point, along));
         ForksOver(point, along, sideways, entry, onLine_, tries + 1);
         return;
     }
+    if (heldOff)
+        op_.Doing(
+            fmt::format("the forks were held off {:.1f} m short of their place", -Dot(ForksMiddle() - point, along)));
     if (heldOff && tries < kMostTries) {
         BackOutAlong(point, along, back);
         ForksOver(point, along, sideways, entry, onLine_, tries + 1);

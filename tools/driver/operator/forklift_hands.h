@@ -34,6 +34,8 @@ public:
     /// height, and backs the forks out of it.
     void SetDown(Vec3 place, Vec3 along, float floorHeight);
     bool Holds(const DragableObject& piece) const;
+    /// Metres from its middle line out to the farther side of its body.
+    float HalfWidth() const;
 
     /// Raises or lowers the forks until their underside is so high over the ground under the forklift, in metres.
     void ForksTo(float height);
@@ -78,7 +80,24 @@ private:
     bool HoldUntil(const char* key, const std::function<bool()>& done, float seconds);
     /// Steers towards the point and keeps to a creeping speed, for one tick.
     void CreepTowards(Vec3 point, float speed, float deadZone = 2);
+    /// While the point lies behind it or inside the circle that it turns, backs round towards it, the wheels turned the
+    /// other way, as in a three-point turn, for one tick; false when it can come round to the point ahead.
+    bool BacksRound(Vec3 point, float speed);
+    /// Stops and shifts into the forward gear, if it is in reverse.
+    void Forwards();
+    /// Steers so many degrees to the right, by taps of the key while it is little, in the forward gear, for one tick.
+    void Steer(float off, float speed, float deadZone);
+    /// Steers onto the line through the point in that direction, square to it, and keeps to a creeping speed, for one
+    /// tick.
+    void FollowLine(Vec3 point, Vec3 along, float speed);
     void Stop();
+    /// How far its steered wheels are turned, as the key D turns them, as a share of full lock.
+    float WheelsTurned() const;
+    /// Degrees from the direction to where it faces, to the right, in the plan.
+    float SkewFrom(Vec3 along) const;
+    /// Whether the forks lie within so many metres of the line through the point in that direction; where they leave
+    /// only a pallet's runners' few centimetres, tips and all, and square to it within a few degrees.
+    bool SquareOnTheLine(Vec3 point, Vec3 along, float sideways) const;
     /// Backs out along the line through the point in that direction, its fixed front axle steered onto the line, which
     /// squares it up on the line, until its middle lies so many metres short of the point or something behind holds it.
     void BackOutAlong(Vec3 point, Vec3 along, float metres);

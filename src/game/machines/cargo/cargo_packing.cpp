@@ -20,6 +20,29 @@ std::string CargoNameOf(const DragableObject& piece) {
 /// where the forks that take it off come up beside the bed.
 bool LaidAcross(const DragableObject& piece) { return piece.pockets == DragableObject::Pockets::Along; }
 
+/// A piece's place on the floor, in the frame of the packing origin: metres across from the left side and forward from
+/// the rear.
+struct Laid {
+    DragableObject* piece;
+    Vec2 center, extent;
+    bool turned;
+};
+
+/// Where across the bed a piece laid across lies, moved against the side towards which nothing lies beside it: the
+/// layout fills the bed from its left, and a piece in the last row across may end short of the right side, where the
+/// forks that come up beside the bed would then not reach under its middle.
+float AgainstTheSide(const Laid& piece, const std::vector<Laid>& all, float width) {
+    constexpr float kTouching = 0.01f; // Metres.
+    const float left = piece.center.x - piece.extent.x / 2, right = piece.center.x + piece.extent.x / 2;
+    if (left < kTouching) return piece.center.x;
+    for (const Laid& other : all) {
+        if (&other == &piece) continue;
+        const bool besideIt = std::abs(other.center.y - piece.center.y) < (other.extent.y + piece.extent.y) / 2;
+        if (besideIt && other.center.x > piece.center.x) return piece.center.x; // Between it and the right side.
+    }
+    return piece.center.x + (width - right);
+}
+
 } // namespace
 
 Vec2 CargoContainer::Footprint(const DragableObject& piece) const {
@@ -59,13 +82,22 @@ void CargoContainer::PackCargo(bool adjustTransforms) {
     if (!packingOrigin) return;
     if (!transporting) BuildPackingList();
     CargoPackerNode floor(packingSpace);
+    std::vector<Laid> laid;
     for (const Ref<DragableObject>& piece : packingList) {
         // What a closed bed holds keeps its place.
         if (!piece || !piece->_rigidbody || piece->_rigidbody->isKinematic()) continue;
-        const std::optional<CargoPackerNode::Placement> place = floor.Place(Footprint(*piece));
+        const Vec2 footprint = Footprint(*piece);
+        const std::optional<CargoPackerNode::Placement> place = floor.Place(footprint);
         if (!place) throw NoCargoSpaceException(CargoNameOf(*piece));
+        laid.push_back(
+            {piece.get(), place->center, place->turned ? Vec2{footprint.y, footprint.x} : footprint, place->turned});
+    }
+    if (!adjustTransforms) return;
+    for (Laid& piece : laid) {
         // Turned back along the bed only where it fits no other way.
-        if (adjustTransforms) PutInPlace(*piece, place->center, place->turned != LaidAcross(*piece));
+        const bool across = LaidAcross(*piece.piece) && !piece.turned;
+        if (across) piece.center.x = AgainstTheSide(piece, laid, packingSpace.x);
+        PutInPlace(*piece.piece, piece.center, piece.turned != LaidAcross(*piece.piece));
     }
 }
 

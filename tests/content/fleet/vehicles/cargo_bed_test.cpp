@@ -37,9 +37,11 @@ protected:
     /// As the bed's button sends its action once a tap, and nothing on release.
     static void Tap(const std::string& action) { Send(action, 1); }
 
-    /// That one of the catalogue's pieces, standing on the middle of the bed, turned a little from along it.
-    DragableObject& PieceOnBed(int index = 0) {
-        const Vec3 floor = bed.packingOrigin->TransformPoint({bed.packingSpace.x / 2, 0, bed.packingSpace.y / 2});
+    /// That one of the catalogue's pieces, standing on the middle of the bed or so many metres ahead of it, turned a
+    /// little from along it.
+    DragableObject& PieceOnBed(int index = 0, float ahead = 0) {
+        const Vec3 floor =
+            bed.packingOrigin->TransformPoint({bed.packingSpace.x / 2, 0, bed.packingSpace.y / 2 + ahead});
         Object& piece = Template{"Piece", [index](Object& root) { goods::BuildPiece(root, index); }}.Instantiate(
             Pose{floor + kUp * 0.05f, truck.transform().rotation() * Quat::Yaw(20)});
         return *piece.Get<DragableObject>();
@@ -158,6 +160,48 @@ TEST_P(FlatbedLoadTest, AClosedBedLaysEachPieceWithItsPocketsToTheBedsSides) {
             EXPECT_LT(at.x, bed.packingSpace.x + 0.01f);
         }
     }
+}
+
+/// The piece's reach across the bed, from its left side, as its solid parts lie.
+std::pair<float, float> AcrossTheBed(const CargoContainer& bed, const DragableObject& piece) {
+    float left = kInfinity, right = -kInfinity;
+    for (const Ref<Collider>& solid : piece.colliders)
+        if (solid && !solid->isTrigger())
+            for (const Vec3 corner : {solid->bounds().min(), solid->bounds().max()}) {
+                const float x = bed.packingOrigin->InverseTransformPoint(corner).x;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+/// The flatbed, for a load of several pieces.
+class FlatbedLayoutTest : public BedFixture {
+protected:
+    FlatbedLayoutTest() : BedFixture(kBeds[0]) {}
+};
+
+TEST_F(FlatbedLayoutTest, APalletBesideABundleLiesAgainstTheBedsSideWhereTheForksComeUp) {
+    // A pallet fills less than the bed's width beside a bundle: laid out from the bed's left, it would end short of the
+    // right side, by more than the forks beside the bed reach under it.
+    const auto index = [](std::string_view name) {
+        const auto pieces = models::products::Pieces();
+        return int(std::ranges::find(pieces, name, &models::products::Piece::name) - pieces.begin());
+    };
+    Tap("Platforms");
+    Wait(2);
+    DragableObject& bundle = PieceOnBed(index("RoofBeams"), -2);
+    DragableObject& pallet = PieceOnBed(index("RoofTiles"), 2);
+    Wait(1);
+    ASSERT_EQ(bed.cargoDragableObj.size(), 2u);
+    Tap("Platforms");
+    Wait(2);
+    ASSERT_FALSE(bed.isOpen);
+    const auto [bundleLeft, bundleRight] = AcrossTheBed(bed, bundle);
+    const auto [left, right] = AcrossTheBed(bed, pallet);
+    ASSERT_LT(bundleRight - bundleLeft + right - left, bed.packingSpace.x - 0.2f) << "they leave room across the bed";
+    EXPECT_TRUE(left < 0.02f || right > bed.packingSpace.x - 0.02f) << "the pallet lies against a side";
+    EXPECT_TRUE(right < bundleLeft + 0.01f || left > bundleRight - 0.01f) << "beside the bundle, not on it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, FlatbedLoadTest,
