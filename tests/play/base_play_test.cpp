@@ -44,6 +44,15 @@ void ExpectStillParked(const Poses& parked) {
     }
 }
 
+/// The parking bay whose middle lies at that point of the base, if any.
+const Transform* BayAt(Vec3 local) {
+    const Ref<MainBase> yard = FindFirst<MainBase>();
+    if (!yard || !yard->vsp) return nullptr;
+    for (const Ref<Transform>& spot : yard->vsp->vehiclesSpawnPoints)
+        if (spot && PlanDistance(spot->position(), Base().ToWorld(local)) < 1) return spot.get();
+    return nullptr;
+}
+
 using BasePlayTest = PlayTest;
 
 TEST_F(BasePlayTest, ATruckParkedHeadFirstAmongTheFleetLeavesTheBaseTouchingNothing) {
@@ -128,11 +137,7 @@ TEST_F(BasePlayTest, TheMobileCraneParksSquareInTheLastBayAndTheMixerBesideItBac
     put("ConcreteMixer", {-25, 0, 32}, 90);
     put("MobileCrane", {0, 0, base.size.y / 2 - 6}, 180);
     Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
-    const Ref<MainBase> yard = FindFirst<MainBase>();
-    ASSERT_TRUE(yard && yard->vsp);
-    const Transform* bay = nullptr;
-    for (const Ref<Transform>& spot : yard->vsp->vehiclesSpawnPoints)
-        if (spot && PlanDistance(spot->position(), base.ToWorld({kLastBay, 0, kRow})) < 1) bay = spot.get();
+    const Transform* bay = BayAt({kLastBay, 0, kRow});
     ASSERT_TRUE(bay) << "the last bay of the front row";
 
     Operator op(game, 900);
@@ -166,11 +171,7 @@ TEST_F(BasePlayTest, TheMobileCraneLinesUpWithTheLastBayBesideATruckLeftAskewAnd
     put("MobileCrane", {0, 0, base.size.y / 2 - 5.5f}, 198);
     Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
     const Poses parked = ParkedBesides(crane);
-    const Ref<MainBase> yard = FindFirst<MainBase>();
-    ASSERT_TRUE(yard && yard->vsp);
-    const Transform* bay = nullptr;
-    for (const Ref<Transform>& spot : yard->vsp->vehiclesSpawnPoints)
-        if (spot && PlanDistance(spot->position(), base.ToWorld({kLastBay, 0, kRow})) < 1) bay = spot.get();
+    const Transform* bay = BayAt({kLastBay, 0, kRow});
     ASSERT_TRUE(bay) << "the last bay of the front row";
 
     Operator op(game, 900);
