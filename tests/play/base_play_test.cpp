@@ -44,6 +44,15 @@ void ExpectStillParked(const Poses& parked) {
     }
 }
 
+/// The parking bay whose middle lies at that point of the base, if any.
+const Transform* BayAt(Vec3 local) {
+    const Ref<MainBase> yard = FindFirst<MainBase>();
+    if (!yard || !yard->vsp) return nullptr;
+    for (const Ref<Transform>& spot : yard->vsp->vehiclesSpawnPoints)
+        if (spot && PlanDistance(spot->position(), Base().ToWorld(local)) < 1) return spot.get();
+    return nullptr;
+}
+
 using BasePlayTest = PlayTest;
 
 TEST_F(BasePlayTest, ATruckParkedHeadFirstAmongTheFleetLeavesTheBaseTouchingNothing) {
@@ -128,11 +137,7 @@ TEST_F(BasePlayTest, TheMobileCraneParksSquareInTheLastBayAndTheMixerBesideItBac
     put("ConcreteMixer", {-25, 0, 32}, 90);
     put("MobileCrane", {0, 0, base.size.y / 2 - 6}, 180);
     Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
-    const Ref<MainBase> yard = FindFirst<MainBase>();
-    ASSERT_TRUE(yard && yard->vsp);
-    const Transform* bay = nullptr;
-    for (const Ref<Transform>& spot : yard->vsp->vehiclesSpawnPoints)
-        if (spot && PlanDistance(spot->position(), base.ToWorld({kLastBay, 0, kRow})) < 1) bay = spot.get();
+    const Transform* bay = BayAt({kLastBay, 0, kRow});
     ASSERT_TRUE(bay) << "the last bay of the front row";
 
     Operator op(game, 900);
@@ -148,6 +153,32 @@ TEST_F(BasePlayTest, TheMobileCraneParksSquareInTheLastBayAndTheMixerBesideItBac
     LeaveThroughGate(op, mixer);
     Shot("base-mixer-out-beside-the-crane");
     EXPECT_GT(base.ToLocal(mixer.transform().position()).z, base.size.y / 2) << "the mixer is out through the gate";
+    ExpectStillParked(parked);
+}
+
+TEST_F(BasePlayTest, TheMobileCraneLinesUpWithTheLastBayBesideATruckLeftAskewAndComesInAlongItsMiddleLine) {
+    // The flatbed, come home head first into the bay beside the last one, stands turned in it and out towards the lane,
+    // its tail over the bay's line; the mobile crane comes in through the gate turned as it comes off the road. No way
+    // that turns into the last bay keeps clear of both the fence and the flatbed's tail.
+    const town::Place& base = Base();
+    Do("company Builders\nwait 2\ngrant exp 100000\ngrant fleet\nwait 1");
+    const auto put = [&](std::string_view machine, Vec3 local, float turned) {
+        const Vec3 at = base.ToWorld(local);
+        Do(fmt::format("drive {}\nplace {} {} {}\nwait 2", machine, at.x, at.z, base.yaw + turned));
+    };
+    constexpr float kRow = 14, kTrucksBay = 32.5f, kLastBay = 37.5f; // Metres, in the base, as the bays are painted.
+    put("FlatbedTruck", {kTrucksBay, 0, kRow - 1.1f}, -11);
+    put("MobileCrane", {0, 0, base.size.y / 2 - 5.5f}, 198);
+    Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
+    const Poses parked = ParkedBesides(crane);
+    const Transform* bay = BayAt({kLastBay, 0, kRow});
+    ASSERT_TRUE(bay) << "the last bay of the front row";
+
+    Operator op(game, 900);
+    ParkInBay(op, crane, *bay);
+    Shot("base-crane-lined-up-and-parked");
+    EXPECT_LT(PlanDistance(crane.transform().position(), bay->position()), 1.0f) << "in the bay's middle";
+    EXPECT_GT(std::abs(Dot(crane.transform().forward(), bay->forward())), 0.996f) << "square in its bay";
     ExpectStillParked(parked);
 }
 

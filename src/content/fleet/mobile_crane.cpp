@@ -100,6 +100,7 @@ void MakeOutriggers(Object& root, Crane& machine) {
             const float groundBelowJack = in.y + jackUp.y + padBottom;
             const Vec3 jackDown = jackUp - Vec3{0, groundBelowJack + 0.04f, 0};
             AnimatorState& state = animator.AddState(params.animationName, 2, layer);
+            state.speed = 0; // Scrubbed by the crane alone: played on, the beams would slide out by themselves.
             state.clip.Move(beam.transform(), in, out, {0, kLegTravel}).Move(jack.transform(), jackUp, jackDown, {kLegTravel, 1});
             params.phases.push_back({.animationLayer = layer});
             // The pad's collider hangs from a point above it, so that the crane moves it clear for the road.

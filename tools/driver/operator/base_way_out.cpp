@@ -114,6 +114,27 @@ Leg AlongTheBay(const Leg& leg, const Transform& bay, const CarrierShape& shape,
     return BodyClearAlong(aimed, shape, room) ? aimed : leg;
 }
 
+/// Where a driver who finds no way to turn into the bay lines up with it: out in the open beyond one of its ends, all
+/// of his truck clear of the bay, facing along it and within the bay's width of its middle line, from where he comes in
+/// along that line, with a long run in which to come onto it. The leg from there to the bay's middle, as `OntoTheLine`
+/// makes it; none when it does not stand so, or its body would not keep clear along the bay's middle line. A turn into
+/// a bay at the end of a row swings the long front out over the fence beside it, and a neighbour parked askew leaves no
+/// room for one that comes in off the middle line, to be straightened in the bay.
+std::optional<Leg> LeadIn(Placing placing, const Transform& bay, const CarrierShape& shape, const DrivingRoom& room) {
+    const float square = std::cos(kFacingStep / 2 * kDegToRad);
+    const Vec3 along = Flat(bay.forward()), across{along.z, 0, -along.x}, off = placing.at - bay.position();
+    // The way along the bay towards its middle, and how far it faces that way.
+    const Vec3 in = Dot(off, along) < 0 ? along : -along;
+    const float facing = Dot(placing.facing, in);
+    const float nearEnd = facing > 0 ? shape.ahead : shape.behind;
+    if (std::abs(facing) < square || std::abs(Dot(off, across)) > bay.localScale().x / 2 ||
+        -Dot(off, in) - nearEnd < bay.localScale().z / 2)
+        return std::nullopt;
+    Leg leg = OntoTheLine(placing.at, bay.position(), facing < 0, bay);
+    if (!BodyClearAlong(leg, shape, room)) return std::nullopt;
+    return leg;
+}
+
 /// Whether it stands in the bay as a driver parks: its middle by the bay's, near enough square to the bay, and its
 /// wheels within the bay's lines.
 bool Parked(Placing placing, const Transform& bay, const CarrierShape& shape) {
@@ -151,6 +172,21 @@ bool ComeBackIn(Operator& op, Vehicle& vehicle, const Transform& bay, const Carr
     const Leg in = OntoTheLine(vehicle.transform().position(), bay.position(), !forward, bay);
     if (!BodyClearAlong(in, shape, BaseRoom(vehicle))) return false;
     return DriveLeg(op, vehicle, in).arrived;
+}
+
+/// Out into the open beyond an end of the bay by a planned way, lined up with the bay there, and in along the bay's
+/// middle line; false when it finds no way to stand so.
+bool LineUpAndComeIn(Operator& op, Vehicle& vehicle, const Transform& bay, const CarrierShape& shape) {
+    // What stands about it does not move while it lines up.
+    const DrivingRoom room = BaseRoom(vehicle);
+    const auto linedUp = [&](Placing placing) { return LeadIn(placing, bay, shape, room) ? 0 : -1; };
+    op.Doing("lining the " + vehicle.object().name + " up with its bay");
+    if (DriveByPlannedWay(op, vehicle, shape, linedUp) != Planned::There) return false;
+    const std::optional<Leg> in = LeadIn(StandingOf(vehicle), bay, shape, room);
+    if (!in) return false;
+    op.Doing("bringing the " + vehicle.object().name + " in along its bay's middle line");
+    DriveLeg(op, vehicle, *in);
+    return true;
 }
 
 } // namespace
@@ -207,7 +243,8 @@ void ParkInBay(Operator& op, Vehicle& vehicle, const Transform& bay) {
             // Come into the bay but standing too close to what is beside it to plan from there, it straightens there.
             const Vec3 off = report();
             const Vec2 half{bay.localScale().x / 2, bay.localScale().z / 2};
-            if (std::abs(Dot(off, across)) > half.x || std::abs(Dot(off, along)) > half.y)
+            if (std::abs(Dot(off, across)) <= half.x && std::abs(Dot(off, along)) <= half.y) return;
+            if (!LineUpAndComeIn(op, vehicle, bay, shape))
                 throw CommandError("the " + vehicle.object().name + " finds no way into its bay");
             return;
         }

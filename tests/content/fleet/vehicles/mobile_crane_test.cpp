@@ -81,6 +81,38 @@ TEST_F(MobileCraneTest, ItLiftsOnlyOnItsOutriggersAndGoesBackToTheRoadWhenTheyAr
     EXPECT_TRUE(crane.pullObj->isConencted);
 }
 
+TEST_F(MobileCraneTest, ItsBeamsStayInOnTheRoadAndAllSlideOutAlikeOnlyAtWork) {
+    // Each pad hangs under its jack, on its beam.
+    const auto across = [&] {
+        std::vector<float> out;
+        for (const Ref<BoxCollider>& pad : crane.legColliders) {
+            const Object& beam = *pad->object().parent()->parent();
+            out.push_back(std::abs(truck.transform().InverseTransformPoint(beam.transform().position()).x));
+        }
+        return out;
+    };
+    const std::vector<float> stowed = across();
+    ASSERT_EQ(stowed.size(), 4u);
+    Wait(3);
+    const std::vector<float> standing = across();
+    for (std::size_t i = 0; i < stowed.size(); ++i)
+        EXPECT_NEAR(standing[i], stowed[i], 0.01f) << "beam " << i << " moved while it stood for the road";
+    GoToWork();
+    ASSERT_TRUE(crane.preparedToWork);
+    const std::vector<float> working = across();
+    const float slid = working[0] - stowed[0];
+    EXPECT_GT(slid, 0.5f);
+    for (std::size_t i = 1; i < stowed.size(); ++i) EXPECT_NEAR(working[i] - stowed[i], slid, 0.01f) << "beam " << i;
+    Send("ChangeMode", -1);
+    Tick();
+    Hold("LegsFrontY", 1, 2.5f);
+    Hold("LegsFrontX", -1, 2.5f);
+    ASSERT_FALSE(crane.isWorking);
+    Wait(3);
+    const std::vector<float> back = across();
+    for (std::size_t i = 0; i < stowed.size(); ++i) EXPECT_NEAR(back[i], stowed[i], 0.01f) << "beam " << i;
+}
+
 TEST_F(MobileCraneTest, OutriggersLetGoWhileItStoodUnattendedStayWhereTheyWere) {
     Send("ChangeMode", 1);
     Tick();
