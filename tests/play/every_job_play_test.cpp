@@ -102,9 +102,10 @@ constexpr EveryJob kStopping[] = {
     // the pallet square on its line but do not take it up: they shove it across the bed, out of their reach.
     {"Church", {}, "Church"},
     // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
-    // the crane; the site's clean-up: the crane, the last machine sent home off the lot, finds no way into the one bay
-    // left free, the last of the front row, by the fence, with the mixer parked beside it. (Before, the mixer, come
-    // home askew, stood over the line into that bay, and the base had none free; it straightens in its bay now.)
+    // the crane; the site's clean-up, where the crane, the last machine sent home off the lot, found no way to turn
+    // into the one bay left free, the last of the front row, by the fence. It now lines up with that bay out in the
+    // open and comes in along its middle line, and the one run played since went on past it through the next
+    // building's dig and slab, both paid, and was stopped there: where it stops beyond that is not yet known.
     {"SportsGround", {}, "SportsGround"},
     // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closing bed lays its bundle
     // of roof beams along one side and its four pallets of roof tiles across the other, against that side, and the
