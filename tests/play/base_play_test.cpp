@@ -53,20 +53,27 @@ const Transform* BayAt(Vec3 local) {
     return nullptr;
 }
 
-using BasePlayTest = PlayTest;
+class BasePlayTest : public PlayTest {
+protected:
+    /// Puts `machine` at that point of the base, turned by `turned` degrees from the way the base faces.
+    void Put(std::string_view machine, Vec3 local, float turned) {
+        const town::Place& base = Base();
+        const Vec3 at = base.ToWorld(local);
+        Do(fmt::format("drive {}\nplace {} {} {}\nwait 2", machine, at.x, at.z, base.yaw + turned));
+    }
+
+    // Metres, in the base, as the bays are painted: the front row's middle line, and the middles of its last two bays.
+    static constexpr float kRow = 14, kLastButOneBay = 32.5f, kLastBay = 37.5f;
+};
 
 TEST_F(BasePlayTest, ATruckParkedHeadFirstAmongTheFleetLeavesTheBaseTouchingNothing) {
     // Every bay of the back row is taken. The articulated dumper goes to a free bay of the front row, and the flatbed
     // into the dumper's bay in the middle of the back row, head first, as a driver who came home left it: the lane
     // between the rows is narrower than the truck turns.
     const town::Place& base = Base();
-    const auto put = [&](std::string_view machine, Vec3 local, float turned) {
-        const Vec3 at = base.ToWorld(local);
-        Do(fmt::format("drive {}\nplace {} {} {}\nwait 2", machine, at.x, at.z, base.yaw + turned));
-    };
     Do("company Hauliers\nwait 2\ngrant exp 100000\ngrant fleet\nwait 1");
-    put("ArticulatedDumper", {32.5f, 0, 14}, 0);
-    put("FlatbedTruck", {2.5f, 0, -16}, 180);
+    Put("ArticulatedDumper", {32.5f, 0, 14}, 0);
+    Put("FlatbedTruck", {2.5f, 0, -16}, 180);
     Vehicle& truck = VehicleNamed("FlatbedTruck");
     const Poses parked = ParkedBesides(truck);
     ASSERT_GT(parked.size(), 12u) << "the fleet stands in the base";
@@ -128,14 +135,9 @@ TEST_F(BasePlayTest, TheMobileCraneParksSquareInTheLastBayAndTheMixerBesideItBac
     // into the bay from the lane: parked askew, its end stood over the mixer's bay, and the mixer found no way out.
     const town::Place& base = Base();
     Do("company Builders\nwait 2\ngrant exp 100000\ngrant fleet\ngrant vehicle MobileCrane\nwait 1");
-    const auto put = [&](std::string_view machine, Vec3 local, float turned) {
-        const Vec3 at = base.ToWorld(local);
-        Do(fmt::format("drive {}\nplace {} {} {}\nwait 2", machine, at.x, at.z, base.yaw + turned));
-    };
-    constexpr float kRow = 14, kMixersBay = 32.5f, kLastBay = 37.5f; // Metres, in the base, as the bays are painted.
     // The mixer waits out of the way, by the fence on the gate's far side, while the crane parks.
-    put("ConcreteMixer", {-25, 0, 32}, 90);
-    put("MobileCrane", {0, 0, base.size.y / 2 - 6}, 180);
+    Put("ConcreteMixer", {-25, 0, 32}, 90);
+    Put("MobileCrane", {0, 0, base.size.y / 2 - 6}, 180);
     Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
     const Transform* bay = BayAt({kLastBay, 0, kRow});
     ASSERT_TRUE(bay) << "the last bay of the front row";
@@ -147,7 +149,7 @@ TEST_F(BasePlayTest, TheMobileCraneParksSquareInTheLastBayAndTheMixerBesideItBac
     EXPECT_GT(std::abs(Dot(crane.transform().forward(), bay->forward())), 0.996f) << "square in its bay";
 
     // Home after it, head first into the bay beside it, as the mixer comes home from a site.
-    put("ConcreteMixer", {kMixersBay, 0, kRow}, 0);
+    Put("ConcreteMixer", {kLastButOneBay, 0, kRow}, 0);
     Vehicle& mixer = VehicleNamed("ConcreteMixer");
     const Poses parked = ParkedBesides(mixer);
     LeaveThroughGate(op, mixer);
@@ -162,13 +164,8 @@ TEST_F(BasePlayTest, TheMobileCraneLinesUpWithTheLastBayBesideATruckLeftAskewAnd
     // that turns into the last bay keeps clear of both the fence and the flatbed's tail.
     const town::Place& base = Base();
     Do("company Builders\nwait 2\ngrant exp 100000\ngrant fleet\nwait 1");
-    const auto put = [&](std::string_view machine, Vec3 local, float turned) {
-        const Vec3 at = base.ToWorld(local);
-        Do(fmt::format("drive {}\nplace {} {} {}\nwait 2", machine, at.x, at.z, base.yaw + turned));
-    };
-    constexpr float kRow = 14, kTrucksBay = 32.5f, kLastBay = 37.5f; // Metres, in the base, as the bays are painted.
-    put("FlatbedTruck", {kTrucksBay, 0, kRow - 1.1f}, -11);
-    put("MobileCrane", {0, 0, base.size.y / 2 - 5.5f}, 198);
+    Put("FlatbedTruck", {kLastButOneBay, 0, kRow - 1.1f}, -11);
+    Put("MobileCrane", {0, 0, base.size.y / 2 - 5.5f}, 198);
     Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
     const Poses parked = ParkedBesides(crane);
     const Transform* bay = BayAt({kLastBay, 0, kRow});
