@@ -354,6 +354,21 @@ private:
     std::unordered_map<std::int64_t, bool> known_;
 };
 
+/// Where a load that came down over its place hangs, and the crane with it: what a miss is read from.
+void TellWhereItHangs(const CraneHands& arm, const Lift& lift, bool ready) {
+    const DragableObject& load = *lift.load;
+    const Vec3 at = load.transform().position(), to = lift.goal.position, hook = arm.Hook(), axis = arm.SlewingAxis();
+    const float turned =
+        2 * std::acos(std::min(1.0f, std::abs(Dot(load.transform().rotation(), lift.goal.rotation)))) * kRadToDeg;
+    Log::Debug("operator: {} hangs {:.2f} m from its place, {}: {:.2f} m off in the plan and {:.2f} m over it, at "
+               "{:.1f}, {:.1f}, {:.1f} for {:.1f}, {:.1f}, {:.1f}, turned {:.1f} degrees from it, its eye {:.2f} m off "
+               "its own place in the plan; the hook at {:.1f}, {:.1f}, {:.1f}, the slewing axis at {:.1f}, {:.1f}, "
+               "reach {:.1f} m",
+               load.object().name, Distance(at, to), ready ? "ready" : "not ready", Plan(at, to), at.y - to.y, at.x,
+               at.y, at.z, to.x, to.y, to.z, turned, Plan(EyeOf(load), EyeAtGoal(lift)), hook.x, hook.y, hook.z,
+               axis.x, axis.z, arm.Reach());
+}
+
 } // namespace
 
 Bounds WorldBounds(const Object& object) {
@@ -708,8 +723,7 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
         arm.Settle();
     }
     const bool ready = lift.ready();
-    Log::Debug("operator: {} hangs {:.2f} m from its place, {}", load().object().name,
-               Distance(load().transform().position(), lift.goal.position), ready ? "ready" : "not ready");
+    TellWhereItHangs(arm, lift, ready);
     if (ready) arm.Release();
     // After the step's last element the game sends the crane back to driving, and the hook's controls are gone.
     if (!ready || !stepOver || !stepOver()) arm.HookTo(clearHeight + kEmptyHookClearance);

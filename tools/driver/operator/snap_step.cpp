@@ -234,9 +234,16 @@ void PlaySnapping(Operator& op, Building& building) {
     // The elements of a kit appear a moment after the step starts.
     op.WaitUntil([&] { return !DueLifts(*work).empty() || done(); }, 10);
     OrderedMap<const DragableObject*, int> tries;
+    const auto tried = [&](const DragableObject& load) {
+        if (++tries[&load] > kMostTries)
+            throw CommandError("the crane cannot set " + load.object().name + " into its place");
+    };
     // A piece that lies in the way goes where it is farthest from every other piece and every place.
     Caught caught;
+    // The piece that the hook caught last in place of its load: that carry was one of the piece's, not the load's.
+    const DragableObject* caughtInstead = nullptr;
     caught.lift = [&](const DragableObject& piece) -> std::optional<Lift> {
+        caughtInstead = &piece;
         for (const Lift& lift : DueLifts(*work))
             if (lift.load == &piece) return lift;
         return std::nullopt;
@@ -324,9 +331,15 @@ void PlaySnapping(Operator& op, Building& building) {
         std::stable_partition(order.begin(), order.end(), onHook);
         for (const Lift& lift : order) {
             if (done()) break;
-            if (++tries[lift.load] > kMostTries)
-                throw CommandError("the crane cannot set " + lift.load->object().name + " into its place");
+            tried(*lift.load);
+            caughtInstead = nullptr;
             const Carried carried = Carry(op, arm, lift, clear, caught, ended);
+            // A piece stacked under others is reached only once those over it have been caught and set: each such
+            // carry counts against the piece that was carried, or the bottom one would have no try of its own left.
+            if (carried == Carried::Other && caughtInstead) {
+                --tries[lift.load];
+                tried(*caughtInstead);
+            }
             // Still on the hook it goes first again; come down short of its place a second time from one stand, as
             // where the rope cannot bring it in over it from there, it is set down aside, as a player does, and tried
             // from another place. A piece that was in its way is out of it now.
