@@ -704,7 +704,9 @@ Carried Carry(Operator& op, CraneHands& arm, const Lift& lift, float clearHeight
     op.Doing("lifting " + load().object().name);
     arm.LiftOff(load(), kLiftOff);
     const float clear = lift.Clearance(clearHeight);
-    arm.RaiseUntil([&] { return WorldBounds(load().object()).min().y > clear; });
+    if (!arm.RaiseUntil([&] { return WorldBounds(load().object()).min().y > clear; }))
+        Log::Debug("operator: {} comes up only to {:.1f} m of the {:.1f} m that it must clear", load().object().name,
+                   WorldBounds(load().object()).min().y, clear);
     arm.Settle();
     const Vec3 over = EyeAtGoal(lift);
     const auto eye = [&] { return EyeOf(load()); };
