@@ -50,6 +50,9 @@ TEST_P(RepeatPlayTest, TwoRunsInOneProcessMoveEveryBodyAlikeTickForTick) {
 
 const Play kPlays[] = {
     {"Dig", "company Diggers\nbegin Lot1 DigOnly\noperate"},
+    // The hook, its rope and the walls stacked on one another, each hanging from and lying on the others.
+    {"CabinWalls", "company Cranes\ngrant vehicle MobileCrane\ndrive MobileCrane\nbegin Lot1 TimberCabin\n"
+                   "place 4470 2446 0\nskip\nskip\nskip\noperate 1500"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plays, RepeatPlayTest, testing::ValuesIn(kPlays),
