@@ -23,6 +23,12 @@ Driver::Settings In(const TempFolder& folder, Driver::Settings settings) {
     settings.dataDir = folder.path();
     // As the driver's `--verbose`: what the operator is doing, to follow a play that stops.
     if (std::getenv("BRACKWOLD_VERBOSE")) Log::SetThreshold(Log::Level::Debug);
+    // As the driver's `--digest`: a digest of every body's pose each so many ticks, to find where two runs part.
+    if (const char* every = std::getenv("BRACKWOLD_DIGEST")) {
+        settings.digestEvery = std::atoi(every);
+        settings.digestBodies = std::getenv("BRACKWOLD_DIGEST_BODIES") != nullptr;
+        Log::SetThreshold(Log::Level::Debug);
+    }
     return settings;
 }
 

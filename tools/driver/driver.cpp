@@ -2,10 +2,14 @@
 
 #include "app/application.h"
 #include "content/buildings/projects.h"
+#include "driver/world_hash.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/failures.h"
+#include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
 
 #include <ctime>
 
@@ -70,7 +74,20 @@ void Driver::Tick(int count) {
         const double start = ThreadMilliseconds();
         application_->Tick();
         tickMilliseconds_.push_back(float(ThreadMilliseconds() - start));
+        if (settings_.digestEvery > 0 && ++ticks_ % settings_.digestEvery == 0) LogDigest();
     }
+}
+
+void Driver::LogDigest() {
+    WorldHash all;
+    const auto logBody = [this](const Rigidbody& body, const Pose& pose) {
+        const auto [p, q] = pose;
+        Log::Debug("digest {}: {} at ({:a}, {:a}, {:a}) turned ({:a}, {:a}, {:a}, {:a})", ticks_, body.object().name, p.x,
+                   p.y, p.z, q.x, q.y, q.z, q.w);
+    };
+    HashBodies(all, settings_.digestBodies ? logBody : std::function<void(const Rigidbody&, const Pose&)>{});
+    digests_.push_back(all.value());
+    Log::Debug("digest {}: {:016x}", ticks_, all.value());
 }
 
 void Driver::Wait(float seconds) { Tick(TicksIn(seconds)); }

@@ -25,6 +25,11 @@ public:
         int width = 1280, height = 720;
         DateTime date = DateTime::From({2026, 7, 1, 12});
         bool scriptedServices = false;
+        /// Every so many ticks a digest of every body's pose goes to the log at debug level, so that two runs of a play
+        /// can be compared line by line to find the first tick at which they part; 0 for none.
+        int digestEvery = 0;
+        /// The digest also names each body with its pose, to tell which one parted first.
+        bool digestBodies = false;
     };
     struct TickStats {
         int ticks = 0;
@@ -59,15 +64,20 @@ public:
     std::vector<float> TakeTickTimes() { return std::exchange(tickMilliseconds_, {}); }
     /// Callbacks that have failed since the driver began.
     int errors() const;
+    /// The digests of every body's pose that were logged, in order, one each `Settings::digestEvery` ticks.
+    const std::vector<std::uint64_t>& digests() const { return digests_; }
 
 private:
     void Start();
+    void LogDigest();
 
     Settings settings_;
     int failuresBefore_;
     std::unique_ptr<Application> application_;
     std::unique_ptr<Renderer> renderer_;
     std::vector<float> tickMilliseconds_;
+    long ticks_ = 0; ///< Since the driver began, across restarts, counted while digests are taken.
+    std::vector<std::uint64_t> digests_;
 };
 
 } // namespace bw::driver

@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
     options.add_option("--date", date, "Where the clock starts")->capture_default_str();
     options.add_option("--services", services, "The outside services")->check(CLI::IsMember({"local", "scripted"}));
     options.add_flag("--verbose", verbose, "Also log what the operator is doing");
+    options.add_option("--digest", settings.digestEvery, "Log a digest of every body's pose each so many ticks");
+    options.add_flag("--digest-bodies", settings.digestBodies, "With --digest, also log each body's pose");
     CLI11_PARSE(options, argc, argv);
 
     try {
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
         settings.date = *start;
         std::tie(settings.width, settings.height) = ParseScreenSize(size);
         settings.scriptedServices = services == "scripted";
-        if (verbose) Log::SetThreshold(Log::Level::Debug);
+        if (verbose || settings.digestEvery > 0) Log::SetThreshold(Log::Level::Debug);
         return RunCommands(settings) && Failures::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "brackwold-driver: " << error.what() << '\n';

@@ -2,7 +2,13 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+
+namespace bw {
+struct Pose;
+class Rigidbody;
+} // namespace bw
 
 namespace bw::driver {
 
@@ -19,8 +25,8 @@ private:
     std::uint64_t value_ = 0xcbf29ce484222325;
 };
 
-/// Every body's pose.
-void HashBodies(WorldHash& hash);
+/// Every body's pose, in the order of the scenes; `each` is shown every body with its pose on the way.
+void HashBodies(WorldHash& hash, const std::function<void(const Rigidbody&, const Pose&)>& each = {});
 /// Every ground's heights, and the company's coins.
 void HashCompany(WorldHash& hash);
 
