@@ -555,8 +555,8 @@ BesideBed SoundPlace(const DragableObject& piece, const BesideBed& place, Vec3 o
         // Level on the ground, and nothing beside it higher than it, which the carried piece would meet.
         const bool square = Dot(under.transform().up(), kUp) > kLevel && BottomOf(under) < place.floor + kClear;
         const RefList<DragableProduct> there = meets(CarriedOutline(piece, on, pockets));
-        const auto lower = [&](const Ref<DragableProduct>& other) { return TopOf(*other) <= top; };
-        if (square && std::ranges::all_of(there, lower)) return {on, pockets, top};
+        if (square && std::ranges::all_of(there, [&](const Ref<DragableProduct>& other) { return TopOf(*other) <= top; }))
+            return {on, pockets, top};
     }
     for (float back = kStep; back <= kMostBack; back += kStep)
         if (const Vec3 at = place.at - room.forward * back; meets(CarriedOutline(piece, at, place.along)).empty())
