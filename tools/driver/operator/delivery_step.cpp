@@ -457,10 +457,10 @@ Vec3 InFromTheSide(const BedHands& bed, const DragableObject& piece) {
 }
 
 /// Where the forks set a piece that they have taken off the open bed: on the ground beside the side of the bed that it
-/// lay at, beside what an earlier trip set there, or square on it. A zone is wider than a truck, so that the stack
-/// still lies in it, and the truck drives in between the stacks on its next trip. Along the truck it goes where it is
-/// carried; or, where the zone holds another row ahead of the load, in that row, beside the cab: there it leaves clear
-/// the bed's sides, where the forks come at the next trip's load.
+/// lay at, on top of what an earlier trip set there. A zone is wider than a truck, so that the stack still lies in it,
+/// and the truck drives in between the stacks on its next trip. Along the truck it goes just where it is carried; or,
+/// where the zone holds another row ahead of the load, in that row, beside the cab: there it leaves clear the bed's
+/// sides, where the forks come at the next trip's load.
 struct BesideBed {
     Vec3 at, along;
     float floor;
