@@ -5,7 +5,6 @@
 #include "driver/operator/driving.h"
 #include "driver/operator/forklift_hands.h"
 #include "driver/operator/operator.h"
-#include "driver/operator/outline.h"
 #include "driver/operator/store_hands.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
@@ -506,64 +505,6 @@ Vec3 GivingWay(Vec3 place, const BedHands& bed, const DragableObject& piece, con
     return place + forward * (at - Dot(place, forward));
 }
 
-/// The piece's outline as it lies now.
-Outline OutlineOf(const DragableObject& piece) {
-    const Transform& frame = piece.transform();
-    return {frame.position(), Normalized(ProjectOnPlane(frame.forward(), kUp)), piece.GetPackingSizeY() / 2,
-            piece.GetPackingSizeX() / 2};
-}
-
-/// The piece's outline as the forks would set it down at the place, carried in along `in`: its pockets lie along the
-/// way in.
-Outline CarriedOutline(const DragableObject& piece, Vec3 place, Vec3 in) {
-    const Transform& frame = piece.transform();
-    const Vec3 pockets = PocketAxis(piece), across{pockets.z, 0, -pockets.x};
-    return {place, Normalized(ProjectOnPlane(in, kUp)),
-            ReachAlong(frame, piece.GetPackingSizeX(), piece.GetPackingSizeY(), pockets) / 2,
-            ReachAlong(frame, piece.GetPackingSizeX(), piece.GetPackingSizeY(), across) / 2};
-}
-
-/// A set-down place made sound against what lies about it already, as an earlier trip's pieces: where the piece would
-/// come down partly on one of them, or carried in run into it, it goes out beside them, as far as the zone allows;
-/// else on top of one of its kind only square, its middle over that one's and its pockets along that one's; else on
-/// the ground back along the truck from there. A piece set down over the corner of another lay askew across it, and one
-/// carried in low ran into the other's side and held the forks short of their place.
-BesideBed SoundPlace(const DragableObject& piece, const BesideBed& place, Vec3 out, const RoomAhead& room) {
-    constexpr float kClear = 0.3f; // Metres between the piece and one beside it.
-    constexpr float kStep = 0.25f, kMostBack = 8; // Metres.
-    constexpr float kLevel = 0.996f; // The cosine of 5 degrees.
-    const auto meets = [&](const Outline& at) {
-        RefList<DragableProduct> met;
-        for (const Ref<DragableProduct>& other : FindAll<DragableProduct>())
-            if (other.get() != &piece && !other->connectedVehicle && OutlineOf(*other).Meets(at, kClear))
-                met.push_back(other);
-        return met;
-    };
-    const Outline where = CarriedOutline(piece, place.at, place.along);
-    const float edge = Dot(room.middle, out) + room.across; // The zone's side, out from the truck.
-    for (Vec3 at = place.at; Dot(at, out) + where.HalfReach(out) <= edge; at += out * kStep)
-        if (meets(CarriedOutline(piece, at, place.along)).empty()) return {at, place.along, place.floor};
-    RefList<DragableProduct> met = meets(where);
-    std::ranges::sort(met, std::greater{}, [](const Ref<DragableProduct>& other) { return TopOf(*other); });
-    const auto* product = dynamic_cast<const DragableProduct*>(&piece);
-    if (!met.empty() && product && met.front()->product == product->product) {
-        const DragableProduct& under = *met.front();
-        Vec3 pockets = PocketAxis(under);
-        if (Dot(pockets, place.along) < 0) pockets = -pockets;
-        const Vec3 on = under.transform().position().WithY(place.at.y);
-        const float top = TopOf(under);
-        // Level on the ground, and nothing beside it higher than it, which the carried piece would meet.
-        const bool square = Dot(under.transform().up(), kUp) > kLevel && BottomOf(under) < place.floor + kClear;
-        const RefList<DragableProduct> there = meets(CarriedOutline(piece, on, pockets));
-        if (square && std::ranges::all_of(there, [&](const Ref<DragableProduct>& other) { return TopOf(*other) <= top; }))
-            return {on, pockets, top};
-    }
-    for (float back = kStep; back <= kMostBack; back += kStep)
-        if (const Vec3 at = place.at - room.forward * back; meets(CarriedOutline(piece, at, place.along)).empty())
-            return {at, place.along, place.floor};
-    throw CommandError(fmt::format("the zone has no sound place beside the truck for the {}", piece.object().name));
-}
-
 BesideBed PlaceBeside(const BedHands& bed, const DragableObject& piece, float ground, const RoomAhead& room,
                       const RefList<DragableObject>& toCome, float lane) {
     constexpr float kGap = 0.8f; // Metres from the bed's edge to the stack, clear of the truck's mirrors and wheels.
@@ -584,7 +525,16 @@ BesideBed PlaceBeside(const BedHands& bed, const DragableObject& piece, float gr
         place = GivingWay(place, bed, piece, toCome, lane);
     }
     place.y = ground;
-    return SoundPlace(piece, {place, -out, ground}, out, room);
+    float floor = ground;
+    for (const Ref<DragableProduct>& other : FindAll<DragableProduct>()) {
+        if (other.get() == &piece || other->connectedVehicle) continue;
+        for (const Ref<Collider>& collider : other->colliders)
+            if (const Bounds box = collider ? collider->bounds() : Bounds{};
+                collider && !collider->isTrigger() && place.x > box.min().x && place.x < box.max().x &&
+                place.z > box.min().z && place.z < box.max().z)
+                floor = std::max(floor, TopOf(*other));
+    }
+    return {place, -out, floor};
 }
 
 /// Where the middle of the forks goes for the piece that they hold to come down on the place: the forks may have
