@@ -113,16 +113,15 @@ constexpr EveryJob kStopping[] = {
     // and at the third is held off some six metres short of it, each time that it backs out and comes in again: "the
     // forks did not take the RoofTiles".
     {"Lot1", "FamilyHouse", "FamilyHouse"},
-    // Dug, its pillars and slab poured; the steel's delivery, of eight bundles in four trips, paid in the one run
-    // played since the later trips' bundles are set down beside the earlier ones by the outlines of both (set by their
-    // middles alone, they came down askew on the earlier ones in some runs and held the forklift short of its place,
-    // though the last run so played was paid too). The kit: its pieces are laid on the lot as the steel is paid, the
-    // roof and the front wall at the front of the right side, where the flatbed still stands in the steel's zone, and
-    // the flatbed, sent home first, is held there: "the FlatbedTruck got stuck on its way" (the run before, stopped
-    // there for time, was held there too). Played with the steps before it skipped, the mobile crane sets three of the
-    // six columns, the left end's two and the front middle one, from beside the slab's left side and its front; on its
-    // way to a place in front of the slab for the next, it backs and drives on by turns until it stands in the gate,
-    // and from there finds no way to any of the 89 places that reach the rest.
+    // Dug, its pillars and slab poured; the steel's delivery, of eight bundles in four trips: in some runs, on a trip
+    // after the first, the bundles set down askew on those of the trip before, the company's forklift "could not bring
+    // its forks to their place"; in the last run it was paid, and at the kit's start the flatbed, sent home first from
+    // where it stood in the steel's zone at the front of the right side, where the kit's roof and front wall are laid,
+    // was held there ("the FlatbedTruck got stuck on its way" in a run that set the bundles down by their outlines).
+    // Played with the steps before it skipped, the kit stops at its columns: the mobile crane sets three of the six,
+    // the left end's two and the front middle one, from beside the slab's left side and its front; on its way to a
+    // place in front of the slab for the next, it backs and drives on by turns until it stands in the gate, and from
+    // there finds no way to any of the 89 places that reach the rest.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 
