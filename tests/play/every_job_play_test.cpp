@@ -113,12 +113,15 @@ constexpr EveryJob kStopping[] = {
     // and at the third is held off some six metres short of it, each time that it backs out and comes in again: "the
     // forks did not take the RoofTiles".
     {"Lot1", "FamilyHouse", "FamilyHouse"},
-    // Dug, its pillars and slab poured; the steel's delivery: on a trip after the first, the bundles set down askew on
-    // those of the trip before, the company's forklift "could not bring its forks to their place". Its kit, now laid
-    // by hand on the lot (played with the steps before it skipped): the mobile crane sets five of the six columns, each
-    // lowered onto its ghost and let go there (in one run the first came in low, its foot down on the slab on the way,
-    // and was set only at its second try); for the last, on the ground right of the slab, three places reach it and
-    // none has a way there.
+    // Dug, its pillars and slab poured; the steel's delivery, of eight bundles in four trips: in some runs, on a trip
+    // after the first, the bundles set down askew on those of the trip before, the company's forklift "could not bring
+    // its forks to their place"; in the last run it was paid, and at the kit's start the flatbed, sent home first from
+    // where it stood in the steel's zone at the front of the right side, where the kit's roof and front wall are laid,
+    // was held there ("the FlatbedTruck got stuck on its way" in a run that set the bundles down by their outlines).
+    // Played with the steps before it skipped, the kit stops at its columns: the mobile crane sets three of the six,
+    // the left end's two and the front middle one, from beside the slab's left side and its front; on its way to a
+    // place in front of the slab for the next, it backs and drives on by turns until it stands in the gate, and from
+    // there finds no way to any of the 89 places that reach the rest.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 
