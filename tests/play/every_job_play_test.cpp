@@ -95,11 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), N
 // The rest do not play through yet. Each stops at the step and for the reason beside it; a job moves up into the
 // enabled set above once it is paid. `--gtest_also_run_disabled_tests` plays them as they stand.
 constexpr EveryJob kStopping[] = {
-    // Dug and poured; the bricks' delivery, of eight pallets: six are forked onto the flatbed at the products store,
-    // from both of its sides, and driven to the site, the closing bed laying them across it with their pockets to its
-    // sides; there the company's forklift takes five off the opened bed from beside it and sets them down beside the
-    // bed, and at the sixth, on the bed's other side, to which it goes round behind the truck, its forks come up to
-    // the pallet square on its line but do not take it up: they shove it across the bed, out of their reach.
+    // Dug and poured; the bricks' delivery, of eight pallets, paid: six are forked onto the flatbed at the products
+    // store and driven to the site, where the company's forklift takes all six off the opened bed from both of its
+    // sides and sets them down beside it, and the last three, one of them bought, come on a second trip; the brick
+    // walls' first step, where the forklift, sent home off the lot, comes round to the gate and drives to the base but
+    // does not get into its bay there, pulling out and coming in again until it gives up: "the Forklift cannot get
+    // into its bay".
     {"Church", {}, "Church"},
     // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
     // the crane; the site's clean-up, where the crane, the last machine sent home off the lot, found no way to turn

@@ -8,6 +8,7 @@
 #include "driver/operator/crane_lifting.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/excavator_hands.h"
+#include "driver/operator/forklift_hands.h"
 #include "driver/operator/haul.h"
 #include "driver/operator/operator.h"
 #include "driver/operator/way_round.h"
@@ -21,6 +22,7 @@
 #include "game/machines/cargo/cargo_container.h"
 #include "game/machines/crane/crane.h"
 #include "game/machines/excavator/excavator.h"
+#include "game/machines/forklift/forklift.h"
 #include "game/machines/loose/dragable_object.h"
 #include "game/machines/loose/dragable_product.h"
 #include "game/machines/trucks/dump_truck.h"
@@ -300,10 +302,18 @@ void DriveHome(Operator& op, Vehicle& vehicle, const OnMapArea& site) {
         const Vec3 local = lot.InverseTransformPoint(point);
         return std::max(std::abs(local.x), std::abs(local.z)) < inside;
     };
-    std::vector<Bounds> around = StandingAbout(site, vehicle);
-    std::ranges::copy(holes, std::back_inserter(around));
-    const std::vector<Vec3> round = WayRound(vehicle.transform().position(), gateInside, around, kClearance, drivable);
-    way.insert(way.begin(), round.begin(), round.end());
+    if (auto* forklift = dynamic_cast<Forklift*>(&vehicle)) {
+        // Steered by its rear wheels, and left close beside the truck that it unloaded, it comes round to the gate as
+        // it came in from there, backing and filling, and so faces out through it.
+        ForkliftHands(op, *forklift).DriveThrough({gateInside}, drivable);
+        way.erase(way.begin());
+    } else {
+        std::vector<Bounds> around = StandingAbout(site, vehicle);
+        std::ranges::copy(holes, std::back_inserter(around));
+        const std::vector<Vec3> round =
+            WayRound(vehicle.transform().position(), gateInside, around, kClearance, drivable);
+        way.insert(way.begin(), round.begin(), round.end());
+    }
     TurnToFace(op, vehicle, way.front(), 10);
     DriveThrough(op, vehicle, way, 1.5f);
     if (crane) ParkTheCrane(op, *crane, *bay);

@@ -47,7 +47,9 @@ void ForkTrigger::OnTriggerEnter(Collider& other) {
     if (const Ref<DragableObject> product = other.object().GetInParents<DragableObject>()) {
         if (other.isTrigger() || Count(other, *product)) TakeUp(*product);
     }
-    if (other.object().Get<CargoContainer>()) mIsInsideContainer = true;
+    // Empty forks that come into a bed hold back what they find there as they back out. A load that they met first, as
+    // one that hangs out over the bed's edge towards them, they are taking up: they snap it once it is centred.
+    if (other.object().Get<CargoContainer>()) mIsInsideContainer = products.empty();
 }
 
 void ForkTrigger::OnTriggerStay(Collider& other) {

@@ -107,6 +107,44 @@ TEST_F(ForkliftTest, APalletDestroyedOnTheForksIsForgotten) {
     EXPECT_TRUE(forklift.forkTrigger->snappedProducts.empty());
 }
 
+TEST_F(ForkliftTest, ItTakesAPalletOffAnOpenBedWhetherTheForksMeetThePalletOrTheBedFirst) {
+    // Coming in from beside the bed, the forks reach the bed first where the pallet lies within its edge, and the
+    // pallet first where it hangs out over the edge.
+    struct Case {
+        const char* name;
+        float beyondTheEdge; ///< Metres of the pallet out over the bed's edge; less than none lies within it.
+    };
+    for (const Case& c : {Case{"within the edge", -0.2f}, Case{"over the edge", 0.3f}}) {
+        Flatbed& truck = MakeFlatbed(kTown);
+        CargoContainer& bed = Bed(truck);
+        Press("Platforms");
+        ASSERT_TRUE(bed.isOpen);
+        const float across = kFloor.x - kPalletSize.x / 2 + c.beyondTheEdge;
+        DragableObject& pallet = Pallet(OnFloor(bed, across, kFloor.y / 2));
+        Wait(0.5f);
+        // From the right, the forks' top just under the floor, so that they meet nothing but the trigger sees the
+        // pallet on them; it slides in until they lie under the pallet's middle.
+        const Vec3 target = pallet.transform().position();
+        Forklift& forklift = MakeForklift(kTown);
+        const float forksTop = kForkStart + 0.025f + 0.005f;
+        forklift.transform().SetPose(
+            {Vec3{target.x + kForkReach + 2, kTown.y + kFloorHeight - forksTop, target.z}, Quat::Yaw(-90)});
+        ASSERT_THAT(forklift.transform().forward(), IsNear(kLeft, 1e-4f));
+        Tick();
+        ForkTrigger& forks = *forklift.forkTrigger;
+        while (forks.transform().position().x > target.x) {
+            forklift.transform().Translate(kLeft * 0.02f);
+            Tick();
+        }
+        Wait(0.5f);
+        EXPECT_THAT(forks.snappedProducts, testing::ElementsAre(Ref<DragableObject>(pallet))) << c.name;
+        forklift.object().DestroyNow();
+        pallet.object().DestroyNow();
+        truck.object().DestroyNow();
+        Tick();
+    }
+}
+
 TEST_F(ForkliftTest, TheForksGoDownOntoBedsAndPalletsButNotOntoTheGroundOrAnotherVehicle) {
     struct Case {
         const char* name;
