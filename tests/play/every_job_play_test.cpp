@@ -111,7 +111,8 @@ constexpr EveryJob kStopping[] = {
     // of roof beams along one side and its four pallets of roof tiles across the other, against that side, and the
     // company's forklift, come up beside the opened bed, takes two of the pallets off and sets them down beside it,
     // and at the third is held off some six metres short of it, each time that it backs out and comes in again: "the
-    // forks did not take the RoofTiles".
+    // forks did not take the RoofTiles". Its log has it square on its line there, its body meeting no pallet, truck or
+    // bundle, only the ground of the dug cellar; what holds it is not yet found.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Dug, its pillars and slab poured; the steel's delivery: on a trip after the first, the bundles set down askew on
     // those of the trip before, the company's forklift "could not bring its forks to their place". Its kit, now laid
