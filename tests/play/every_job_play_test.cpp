@@ -103,16 +103,17 @@ constexpr EveryJob kStopping[] = {
     // into its bay".
     {"Church", {}, "Church"},
     // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
-    // the crane; the site's clean-up, where the crane, the last machine sent home off the lot, found no way to turn
-    // into the one bay left free, the last of the front row, by the fence. It now lines up with that bay out in the
-    // open and comes in along its middle line, and the one run played since went on past it through the next
-    // building's dig and slab, both paid, and was stopped there: where it stops beyond that is not yet known.
+    // the crane; the site's clean-up, the crane lining up with the last free bay at the base to come in along its
+    // middle line; the clubhouse dug and its slab poured, both paid; its kit: the crane, setting out from its bay for
+    // the site with the mixer straightened beside it, is caught between the machines parked there, "the crane got
+    // stuck on the road".
     {"SportsGround", {}, "SportsGround"},
     // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closing bed lays its bundle
     // of roof beams along one side and its four pallets of roof tiles across the other, against that side, and the
     // company's forklift, come up beside the opened bed, takes two of the pallets off and sets them down beside it,
     // and at the third is held off some six metres short of it, each time that it backs out and comes in again: "the
-    // forks did not take the RoofTiles".
+    // forks did not take the RoofTiles". Its log has it square on its line there, its body meeting no pallet, truck or
+    // bundle, only the ground of the dug cellar; what holds it is not yet found.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Dug, its pillars and slab poured; the steel's delivery, of eight bundles in four trips: in some runs, on a trip
     // after the first, the bundles set down askew on those of the trip before, the company's forklift "could not bring

@@ -6,6 +6,7 @@
 #include "driver/operator/operator.h"
 #include "driver/operator/way_round.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
@@ -386,14 +387,33 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
         return;
     }
     if (heldOff)
-        op_.Doing(
-            fmt::format("the forks were held off {:.1f} m short of their place", -Dot(ForksMiddle() - point, along)));
+        op_.Doing(fmt::format("the forks were held off {:.1f} m short of their place, {:.0f} cm off the line and {:.1f} "
+                              "degrees askew, against {}",
+                              -Dot(ForksMiddle() - point, along),
+                              100 * Dot(ForksMiddle() - point, Vec3{along.z, 0, -along.x}), SkewFrom(along),
+                              Touching()));
     if (heldOff && tries < kMostTries) {
         BackOutAlong(point, along, back);
         ForksOver(point, along, sideways, entry, onLine_, tries + 1);
         return;
     }
     if (!arrived || heldOff) throw CommandError("the forklift could not bring its forks to their place");
+}
+
+std::string ForkliftHands::Touching() const {
+    constexpr float kNear = 0.1f; // Metres round its body.
+    const Bounds body = WorldBounds(machine_.object());
+    std::string names;
+    for (const Ref<Collider>& collider : Physics::OverlapBox({body.center, Quat{}}, body.extents + Vec3{kNear, 0, kNear}))
+        if (collider && !collider->isTrigger()) {
+            // By the path of the part that it meets: a lot's ground, fence and building lie under one root.
+            const Object* top = &collider->object();
+            while (top->parent()) top = top->parent().get();
+            if (top == &machine_.object()) continue;
+            const std::string name = collider->object().Path();
+            if (names.find(name) == std::string::npos) names += (names.empty() ? "" : ", ") + name;
+        }
+    return names.empty() ? "nothing" : names;
 }
 
 void ForkliftHands::BackOutAlong(Vec3 point, Vec3 along, float metres) {

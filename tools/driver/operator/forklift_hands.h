@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace bw {
@@ -101,6 +102,8 @@ private:
     /// Backs out along the line through the point in that direction, its fixed front axle steered onto the line, which
     /// squares it up on the line, until its middle lies so many metres short of the point or something behind holds it.
     void BackOutAlong(Vec3 point, Vec3 along, float metres);
+    /// The names of what its body's box meets, beside its own: what holds it off, for the log.
+    std::string Touching() const;
 
     Operator& op_;
     Forklift& machine_;
