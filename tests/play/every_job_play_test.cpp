@@ -97,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), N
 constexpr EveryJob kStopping[] = {
     // Dug and poured; the bricks' delivery, of eight pallets, paid: six are forked onto the flatbed at the products
     // store and driven to the site, where the company's forklift takes all six off the opened bed from both of its
-    // sides and sets them down beside it, and the last three, one of them bought, come on a second trip; the brick
-    // walls' first step, where the forklift, sent home off the lot, comes round to the gate and drives to the base but
-    // does not get into its bay there, pulling out and coming in again until it gives up: "the Forklift cannot get
-    // into its bay".
+    // sides and sets them down beside it, and the last three, one of them bought, come on a second trip; the forklift,
+    // sent home off the lot, parks in its bay at the base; the brick walls, three quarters set by the mobile crane,
+    // where for the rest of the pallets it finds one place on the site that reaches them and no way there: "the crane
+    // has no place on the site from which it reaches its loads, and a way there".
     {"Church", {}, "Church"},
     // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
     // the crane; the site's clean-up, the crane lining up with the last free bay at the base to come in along its

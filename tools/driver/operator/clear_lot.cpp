@@ -235,10 +235,28 @@ void ParkTheCrane(Operator& op, Crane& crane, const Transform& bay) {
     ParkInBay(op, crane, bay);
 }
 
+/// Whether every corner of the machine's body stands within the bay's lines.
+bool WithinTheLines(const Vehicle& vehicle, const Transform& bay) {
+    const CarrierShape shape = ShapeOf(vehicle, 0);
+    const Transform& body = vehicle.transform();
+    const Vec3 along = bay.forward(), across = bay.right();
+    for (const float end : {-shape.behind, shape.ahead})
+        for (const float side : {-shape.halfWidth, shape.halfWidth}) {
+            const Vec3 corner = body.position() + body.forward() * end + body.right() * side - bay.position();
+            if (std::abs(Dot(corner, across)) > bay.localScale().x / 2 ||
+                std::abs(Dot(corner, along)) > bay.localScale().z / 2)
+                return false;
+        }
+    return true;
+}
+
 /// A machine on wheels, come round into its bay from the lane, may stand in it askew or to one side, an end over the
 /// line: the base counts the bay beside it taken then, and the last machine home finds none free. It straightens in the
-/// bay as a driver does, pulling out and coming in again. One on tracks turns on the spot, and comes in square.
+/// bay as a driver does, pulling out and coming in again. One on tracks turns on the spot, and comes in square. The
+/// forklift, short and steered by its rear wheels, which a way planned for the others does not follow, stays as it
+/// stands where it is within the bay's lines.
 void SquareInTheBay(Operator& op, Vehicle& vehicle, const Transform& bay) {
+    if (dynamic_cast<Forklift*>(&vehicle) && WithinTheLines(vehicle, bay)) return;
     if (vehicle.controller && !vehicle.controller->isCaterpillarTrack) ParkInBay(op, vehicle, bay);
 }
 
