@@ -62,6 +62,17 @@ protected:
         Do(fmt::format("drive {}\nplace {} {} {}\nwait 2", machine, at.x, at.z, base.yaw + turned));
     }
 
+    /// Parks the mobile crane in the last bay of the front row by the operator's hands, and checks that it stands square
+    /// in the bay's middle.
+    void ParkTheCraneInTheLastBay(Operator& op, Vehicle& crane, std::string_view shot) {
+        const Transform* bay = BayAt({kLastBay, 0, kRow});
+        ASSERT_TRUE(bay) << "the last bay of the front row";
+        ParkInBay(op, crane, *bay);
+        Shot(shot);
+        EXPECT_LT(PlanDistance(crane.transform().position(), bay->position()), 1.0f) << "in the bay's middle";
+        EXPECT_GT(std::abs(Dot(crane.transform().forward(), bay->forward())), 0.996f) << "square in its bay";
+    }
+
     // Metres, in the base, as the bays are painted: the front row's middle line, and the middles of its last two bays.
     static constexpr float kRow = 14, kLastButOneBay = 32.5f, kLastBay = 37.5f;
 };
@@ -139,14 +150,10 @@ TEST_F(BasePlayTest, TheMobileCraneParksSquareInTheLastBayAndTheMixerBesideItBac
     Put("ConcreteMixer", {-25, 0, 32}, 90);
     Put("MobileCrane", {0, 0, base.size.y / 2 - 6}, 180);
     Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
-    const Transform* bay = BayAt({kLastBay, 0, kRow});
-    ASSERT_TRUE(bay) << "the last bay of the front row";
 
     Operator op(game, 900);
-    ParkInBay(op, crane, *bay);
-    Shot("base-crane-parked");
-    EXPECT_LT(PlanDistance(crane.transform().position(), bay->position()), 1.0f) << "in the bay's middle";
-    EXPECT_GT(std::abs(Dot(crane.transform().forward(), bay->forward())), 0.996f) << "square in its bay";
+    ParkTheCraneInTheLastBay(op, crane, "base-crane-parked");
+    if (HasFatalFailure()) return;
 
     // Home after it, head first into the bay beside it, as the mixer comes home from a site.
     Put("ConcreteMixer", {kLastButOneBay, 0, kRow}, 0);
@@ -168,14 +175,9 @@ TEST_F(BasePlayTest, TheMobileCraneLinesUpWithTheLastBayBesideATruckLeftAskewAnd
     Put("MobileCrane", {0, 0, base.size.y / 2 - 5.5f}, 198);
     Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
     const Poses parked = ParkedBesides(crane);
-    const Transform* bay = BayAt({kLastBay, 0, kRow});
-    ASSERT_TRUE(bay) << "the last bay of the front row";
 
     Operator op(game, 900);
-    ParkInBay(op, crane, *bay);
-    Shot("base-crane-lined-up-and-parked");
-    EXPECT_LT(PlanDistance(crane.transform().position(), bay->position()), 1.0f) << "in the bay's middle";
-    EXPECT_GT(std::abs(Dot(crane.transform().forward(), bay->forward())), 0.996f) << "square in its bay";
+    ParkTheCraneInTheLastBay(op, crane, "base-crane-lined-up-and-parked");
     ExpectStillParked(parked);
 }
 
