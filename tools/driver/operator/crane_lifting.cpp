@@ -210,6 +210,31 @@ std::vector<Bounds> LyingAbout(const OnMapArea& site, const Crane& crane,
     return around;
 }
 
+/// What the crane's body keeps clear of: whatever lies about, stands or is to be built; its way in, of what is solid.
+/// It backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
+/// better.
+struct Around {
+    std::vector<Bounds> solid;     ///< What stands and lies about, and the loads.
+    std::vector<Bounds> obstacles; ///< And the loads' goals.
+};
+
+Around AroundTheLifts(const OnMapArea& site, const Crane& crane, const std::vector<Lift>& lifts,
+                      const std::vector<Bounds>& standing) {
+    Around around{standing, {}};
+    std::ranges::copy(LyingAbout(site, crane,
+                                 [&](const DragableObject& piece) {
+                                     return std::ranges::any_of(lifts, [&](const Lift& lift) { return lift.load == &piece; });
+                                 }),
+                      std::back_inserter(around.solid));
+    around.obstacles = around.solid;
+    for (const Lift& lift : lifts) {
+        around.solid.push_back(WorldBounds(lift.load->object()));
+        around.obstacles.push_back(around.solid.back());
+        around.obstacles.push_back(lift.goalBox);
+    }
+    return around;
+}
+
 /// The boxes of the solids within the site's fence that rise over its level, but the carrier's own: what has been
 /// built and the slab that it stands on, and a kit's finished pieces, which stand on the default layer. The ground's
 /// and the pit's own colliders keep below that.
@@ -402,21 +427,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                                const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight,
                                const std::function<bool(const Lift&, Vec3)>& allowed, const Later& later) {
     const Transform& frame = site.transform();
-    // The crane's body keeps clear of whatever lies about, stands or is to be built; its way in, of what is solid. It
-    // backs out the way that it came in, and by then a free ghost on that way may stand: a way clear of those too is
-    // better.
-    std::vector<Bounds> solid = standing;
-    std::ranges::copy(LyingAbout(site, crane,
-                                 [&](const DragableObject& piece) {
-                                     return std::ranges::any_of(lifts, [&](const Lift& lift) { return lift.load == &piece; });
-                                 }),
-                      std::back_inserter(solid));
-    std::vector<Bounds> obstacles = solid;
-    for (const Lift& lift : lifts) {
-        solid.push_back(WorldBounds(lift.load->object()));
-        obstacles.push_back(solid.back());
-        obstacles.push_back(lift.goalBox);
-    }
+    auto [solid, obstacles] = AroundTheLifts(site, crane, lifts, standing);
     // The boom's head must stand high enough over the load hanging from it, or a wide load swings into the boom.
     // A place is chosen with room to spare, for the carrier stops a little off it and stands a little higher or lower
     // on its outriggers; once there, what it reaches is what it reaches.
@@ -626,6 +637,86 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
     // Where nothing is usable, the widest place of all is still better than none.
     if (!best && usable) return FreePlace(arm, site, around);
     return best.value_or(arm.Anchor());
+}
+
+std::optional<Lift> WayStation(const Crane& crane, const CraneHands& arm, const OnMapArea& site,
+                               const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight) {
+    const Transform& frame = site.transform();
+    const float ground = frame.position().y;
+    const std::vector<Bounds> obstacles = AroundTheLifts(site, crane, lifts, standing).obstacles;
+    // With the margin of a later lift: the carrier stops a little off the place that it aims at, and from there it must
+    // still reach both ends of each leg.
+    const auto reaches = [&](Vec3 axis, Vec3 point, float eyeUp) {
+        const float reach = Plan(axis, point);
+        return reach >= arm.LeastReach() + kLaterMargin && reach <= arm.MostReach() - kLaterMargin &&
+               arm.HeadHeightAt(reach) >= std::max(clearHeight + eyeUp, point.y) + kOverTheEye;
+    };
+    // The places where its outriggers have room, on the level ground.
+    const float depth = site.fieldBounds;
+    std::vector<Vec3> places;
+    for (float x = -depth + kFenceMargin; x <= depth - kFenceMargin; x += kGrid)
+        for (float z = -depth + kFenceMargin; z <= depth - 10; z += kGrid) {
+            const Vec3 axis = frame.TransformPoint({x, 0, z});
+            if (OnLevelGround(axis, ground) && std::ranges::none_of(obstacles, [&](const Bounds& box) {
+                    return PlanDistance(box, axis) < kClearOfBody;
+                }))
+                places.push_back(axis);
+        }
+    const auto eyeUp = [](const Lift& lift) { return EyeAtGoal(lift).y - lift.goal.position.y; };
+    const auto direct = [&](const Lift& lift) {
+        return std::ranges::any_of(places, [&](Vec3 axis) {
+            return reaches(axis, EyeOf(*lift.load), eyeUp(lift)) && reaches(axis, EyeAtGoal(lift), eyeUp(lift));
+        });
+    };
+    if (lifts.empty() || std::ranges::any_of(lifts, direct)) return std::nullopt;
+    for (const Lift& lift : lifts) {
+        const DragableObject& load = *lift.load;
+        const Bounds box = WorldBounds(load.object());
+        const float radius = std::hypot(box.extents.x, box.extents.z), up = eyeUp(lift);
+        const Vec3 eye = EyeOf(load), goal = EyeAtGoal(lift);
+        // Set down at the station, the load stands as high over the ground as it rests now over what it lies on.
+        const Vec3 off = eye - load.transform().position();
+        const float over = load.transform().position().y - box.min().y, eyeThere = ground + over + off.y;
+        // The station on the open ground, its box and the stands' sweep kept apart; of those that a stand reaching
+        // the load reaches too, the one from which the most stands reach the goal as well, and of those the roomiest.
+        std::optional<Vec3> best;
+        int most = 0;
+        float widest = 0;
+        const float edge = depth - kFenceMargin / 2;
+        for (float x = -edge; x <= edge; x += kGrid)
+            for (float z = -edge; z <= edge; z += kGrid) {
+                const Vec3 at = frame.TransformPoint({x, 0, z}).WithY(ground);
+                float room = kInfinity;
+                for (const Bounds& other : obstacles) room = std::min(room, PlanDistance(other, at));
+                if (room < radius + kGrid || !OnLevelGround(at, ground)) continue;
+                const auto stand = [&](Vec3 axis, Vec3 end) {
+                    return Plan(axis, at) >= kClearOfBody + radius && reaches(axis, at.WithY(eyeThere), up) &&
+                           reaches(axis, end, up);
+                };
+                if (std::ranges::none_of(places, [&](Vec3 axis) { return stand(axis, eye); })) continue;
+                const int onward = int(std::ranges::count_if(places, [&](Vec3 axis) { return stand(axis, goal); }));
+                if (onward > most || (onward == most && onward > 0 && room > widest)) {
+                    best = at;
+                    most = onward;
+                    widest = room;
+                }
+            }
+        if (!best) continue;
+        const Vec3 local = frame.InverseTransformPoint(*best);
+        Log::Debug("operator: no stand reaches both {} and its place: it is set down on its way, at {:.1f}, {:.1f} "
+                   "on the site, from where {} stands reach its place",
+                   load.object().name, local.x, local.z, most);
+        // The load's middle goes where its eye comes over the station.
+        const Vec3 to{best->x - off.x, ground + over, best->z - off.z};
+        const Ref<DragableObject> held = lift.load;
+        return Lift{lift.load, {to, load.transform().rotation()},
+                    Bounds{box.center + (to - load.transform().position()), box.extents}, [held, to] {
+                        constexpr float kNear = 1, kResting = 0.15f; // Metres in the plan, and over its resting height.
+                        return held && Plan(held->transform().position(), to) < kNear &&
+                               held->transform().position().y < to.y + kResting;
+                    }};
+    }
+    return std::nullopt;
 }
 
 bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnMapArea& site) {

@@ -70,6 +70,13 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
 Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<Bounds>& around,
                const std::function<bool(Vec3)>& usable = {});
 
+/// Where no stand with room for the outriggers reaches both a load and its goal, for any of the lifts, a lift of the
+/// first load that can be so to a station on the open ground on its way: reached together with the load from one stand,
+/// and with its goal from another, as a player moves a pallet round a building in two lifts. None while some lift is in
+/// one stand's reach, or where no station will do.
+std::optional<Lift> WayStation(const Crane& crane, const CraneHands& arm, const OnMapArea& site,
+                               const std::vector<Lift>& lifts, const std::vector<Bounds>& standing, float clearHeight);
+
 /// Drives the mobile crane, stowed for the road, from where it stands on the site out through the gate to face the
 /// road, by a way planned round what stands and lies about, as it came in. False, and it stays where it stands, when
 /// the planner finds no such way: as where what it set stands closer to it than its sides.

@@ -6,6 +6,7 @@
 #include "driver/operator/crane_lifting.h"
 #include "driver/operator/delivery.h"
 #include "driver/operator/operator.h"
+#include "driver/operator/pairing.h"
 #include "driver/world.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -22,7 +23,9 @@
 #include "game/machines/loose/dragable_product.h"
 #include "game/vehicles/vehicle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace bw::driver {
 namespace {
@@ -58,6 +61,8 @@ SlotWork WorkOf(BuildingTask& task) {
     return work;
 }
 
+float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
 /// A slot that takes a pallet now: switched on, and not yet filled.
 bool Open(const BuildingBricksTrigger& slot) { return slot.enabled() && slot.object().activeInHierarchy(); }
 
@@ -87,7 +92,9 @@ Lift LiftOnto(DragableProduct& pallet, BuildingBricksTrigger& slot) {
             }};
 }
 
-/// Each open slot with a pallet that it still lacks, the one on the hook first, then the nearest.
+/// Each open slot with a pallet that it still lacks, the one on the hook wherever a slot takes it, and the rest so
+/// that each is carried as short a way as can be: a pallet that lies across the building from its slot may be out of
+/// the crane's reach from any stand that leaves room for its outriggers.
 std::vector<Lift> DuePallets(BuildingTask& task, const OnMapArea& site, const Crane& crane) {
     SlotWork work = WorkOf(task);
     std::vector<Lift> lifts;
@@ -96,21 +103,38 @@ std::vector<Lift> DuePallets(BuildingTask& task, const OnMapArea& site, const Cr
     for (const Ref<DragableProduct>& pallet : FindAll<DragableProduct>())
         if (pallet && work.lacking.Get(pallet->product.get()) > 0 && Delivered(*pallet, site, crane))
             pallets.push_back(pallet);
-    std::stable_partition(pallets.begin(), pallets.end(), [&](const Ref<DragableProduct>& pallet) {
-        return pallet->connectedVehicle.get() == &crane;
-    });
-    for (const Ref<BuildingBricksTrigger>& slot : work.slots) {
-        if (!slot || !Open(*slot)) continue;
-        for (auto it = pallets.begin(); it != pallets.end(); ++it) {
-            const Ref<DragableProduct> pallet = *it;
-            int& still = work.lacking[pallet->product.get()];
-            if (still <= 0 || !Contains(slot->brickProduct, pallet->product)) continue;
-            --still;
-            lifts.push_back(LiftOnto(*pallet, *slot));
-            pallets.erase(it);
-            break;
+    RefList<BuildingBricksTrigger> open;
+    for (const Ref<BuildingBricksTrigger>& slot : work.slots)
+        if (slot && Open(*slot)) open.push_back(slot);
+    // Of each product, as many pallets as the work still lacks.
+    std::vector<const Product*> products;
+    std::vector<int> most;
+    std::vector<std::size_t> kindOf;
+    std::optional<std::size_t> hooked;
+    for (const Ref<DragableProduct>& pallet : pallets) {
+        const auto known = std::ranges::find(products, pallet->product.get());
+        kindOf.push_back(std::size_t(known - products.begin()));
+        if (known == products.end()) {
+            products.push_back(pallet->product.get());
+            most.push_back(work.lacking.Get(pallet->product.get()));
         }
+        if (pallet->connectedVehicle.get() == &crane) hooked = kindOf.size() - 1;
     }
+    Carries carries;
+    for (const Ref<BuildingBricksTrigger>& slot : open) {
+        const Vec3 to = (slot->brickObject ? slot->brickObject->transform() : slot->transform()).position();
+        std::vector<std::optional<float>>& row = carries.emplace_back();
+        for (const Ref<DragableProduct>& pallet : pallets)
+            row.push_back(Contains(slot->brickProduct, pallet->product)
+                              ? std::optional(Plan(pallet->transform().position(), to))
+                              : std::nullopt);
+    }
+    const std::vector<std::optional<std::size_t>> pairs = PairShortest(carries, kindOf, most, hooked);
+    for (std::size_t i = 0; i < open.size(); ++i)
+        if (pairs[i]) lifts.push_back(LiftOnto(*pallets[*pairs[i]], *open[i]));
+    // The one on the hook first.
+    std::stable_partition(lifts.begin(), lifts.end(),
+                          [&](const Lift& lift) { return lift.load->connectedVehicle.get() == &crane; });
     return lifts;
 }
 
@@ -216,14 +240,20 @@ void PlayPallets(Operator& op, Building& building) {
         float top = WallsTop(*task);
         for (const Lift& lift : lifts) top = std::max(top, lift.goalBox.min().y);
         const float clear = top + kHeadroom;
+        const std::vector<Bounds> standing{Footprint(*task, lifts, ground)};
+        // Where no stand reaches both a pallet and its slot, the pallet is first set down on its way.
+        const std::optional<Lift> station = WayStation(crane, arm, site, lifts, standing, clear);
         const std::vector<Lift> inReach =
-            BringCraneTo(op, crane, arm, site, lifts, {Footprint(*task, lifts, ground)}, clear, allowed);
+            BringCraneTo(op, crane, arm, site, station ? std::vector{*station} : lifts, standing, clear, allowed);
         for (const Lift& lift : inReach) {
             if (done()) break;
             if (++tries[lift.load] > kMostTries)
                 throw CommandError("the crane cannot set " + lift.load->object().name + " onto its slot");
             const Carried carried = Carry(op, arm, lift, clear, caught, ended);
             if (carried == Carried::Missed) missed.emplace_back(lift.load, arm.SlewingAxis());
+            // Short of the station, where the ground under it is not quite as level as it looked: it is let down there.
+            if (station && carried == Carried::NotReady && arm.HeldLoad() == lift.load)
+                SetAside(op, arm, *lift.load, lift.goal.position, clear);
             // Whatever else happened, the slots and pallets have changed: pair them again.
             break;
         }
