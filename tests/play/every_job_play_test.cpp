@@ -98,9 +98,12 @@ constexpr EveryJob kStopping[] = {
     // Dug and poured; the bricks' delivery, of eight pallets, paid: six are forked onto the flatbed at the products
     // store and driven to the site, where the company's forklift takes all six off the opened bed from both of its
     // sides and sets them down beside it, and the last three, one of them bought, come on a second trip; the forklift,
-    // sent home off the lot, parks in its bay at the base; the brick walls, three quarters set by the mobile crane,
-    // where for the rest of the pallets it finds one place on the site that reaches them and no way there: "the crane
-    // has no place on the site from which it reaches its loads, and a way there".
+    // sent home off the lot, parks in its bay at the base; the brick walls set by the mobile crane, which sets down on
+    // its way behind the church the one pallet that no stand reaches together with its slot; the roof's delivery: its
+    // first trip of two bundles of roof beams and four pallets of roof tiles, driven into the zone close beside the
+    // church's side wall, where the forklift, come from its bay at the base, takes the beams off the bed's far side
+    // and two of the tiles off its side by the wall, and, come round between the wall and the bed, finds no way round
+    // to the other two: "the forklift could not get round to where it works".
     {"Church", {}, "Church"},
     // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
     // the crane; the site's clean-up, the crane lining up with the last free bay at the base to come in along its

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OnTheHook", {{8, 1}}, {0, 0}, {2}, 0, {0}},
         // One on the hook that no slot takes binds nothing.
         Case{"OnTheHookOfNoSlot", {{kNo, 1}}, {0, 1}, {1, 1}, 0, {1}},
+        // No slot open.
         Case{"NoSlots", {}, {0}, {1}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -60,8 +61,8 @@ TEST(PairingTest, EightPalletsInACornerGoToTheWallsRoundABuilding) {
     // pairings, none has a shorter longest carry than the one found.
     const std::vector<std::pair<float, float>> pallets{{-5.3f, 3.9f}, {-7.9f, 2.3f}, {-4.4f, 9},     {-4.3f, 7.8f},
                                                        {-4.4f, 6.6f}, {-10.8f, 8},   {-5.4f, 10.4f}, {-5.6f, 9.2f}};
-    const std::vector<std::pair<float, float>> slots{{-1, 6.6f}, {3.6f, 6.1f}, {3.6f, 1.1f},   {3.6f, -4.1f},
-                                                     {1, -6.6f}, {-3.6f, -6.1f}, {-3.6f, -1}, {-3.6f, 4.1f}};
+    const std::vector<std::pair<float, float>> slots{{-1, 6.6f}, {3.6f, 6.1f},   {3.6f, 1.1f}, {3.6f, -4.1f},
+                                                     {1, -6.6f}, {-3.6f, -6.1f}, {-3.6f, -1},  {-3.6f, 4.1f}};
     Carries carries;
     for (const auto& [sx, sz] : slots) {
         auto& row = carries.emplace_back();

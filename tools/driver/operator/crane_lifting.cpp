@@ -223,7 +223,8 @@ Around AroundTheLifts(const OnMapArea& site, const Crane& crane, const std::vect
     Around around{standing, {}};
     std::ranges::copy(LyingAbout(site, crane,
                                  [&](const DragableObject& piece) {
-                                     return std::ranges::any_of(lifts, [&](const Lift& lift) { return lift.load == &piece; });
+                                     return std::ranges::any_of(lifts,
+                                                                [&](const Lift& lift) { return lift.load == &piece; });
                                  }),
                       std::back_inserter(around.solid));
     around.obstacles = around.solid;
@@ -709,8 +710,10 @@ std::optional<Lift> WayStation(const Crane& crane, const CraneHands& arm, const 
         // The load's middle goes where its eye comes over the station.
         const Vec3 to{best->x - off.x, ground + over, best->z - off.z};
         const Ref<DragableObject> held = lift.load;
-        return Lift{lift.load, {to, load.transform().rotation()},
-                    Bounds{box.center + (to - load.transform().position()), box.extents}, [held, to] {
+        return Lift{lift.load,
+                    {to, load.transform().rotation()},
+                    Bounds{box.center + (to - load.transform().position()), box.extents},
+                    [held, to] {
                         constexpr float kNear = 1, kResting = 0.15f; // Metres in the plan, and over its resting height.
                         return held && Plan(held->transform().position(), to) < kNear &&
                                held->transform().position().y < to.y + kResting;

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/find.h"
 #include "game/construction/sites/on_map_area.h"
+#include "game/machines/forklift/forklift.h"
 #include "game/vehicles/driving/vehicle_controller.h"
 #include "game/vehicles/driving/vehicle_standard_input.h"
 #include "game/vehicles/places/main_base.h"
@@ -558,11 +559,14 @@ namespace {
 
 /// Out of its parking bay, before it makes for the gate. A machine on wheels that was driven into its bay in the base
 /// head first cannot come round where it has backed out, in the lane between the rows, without sweeping through what
-/// is parked across it: it leaves the base by a planned way.
+/// is parked across it: it leaves the base by a planned way. Not the forklift, short and steered by its rear wheels,
+/// which comes round within the lane, and which a way planned for the others does not follow: driven along one, it
+/// pulled clear of what held it up round on the spot, into the machine parked beside it.
 void LeaveTheBay(Operator& op, Vehicle& vehicle) {
     const town::Place* place = PlaceHolding(vehicle.transform().position());
-    const bool onWheels = vehicle.controller && !vehicle.controller->isCaterpillarTrack;
-    if (place && place->kind == town::Place::Kind::Base && onWheels && HeadFirstInBay(vehicle, *place))
+    const bool planned =
+        vehicle.controller && !vehicle.controller->isCaterpillarTrack && !dynamic_cast<Forklift*>(&vehicle);
+    if (place && place->kind == town::Place::Kind::Base && planned && HeadFirstInBay(vehicle, *place))
         DriveOutOfTheBase(op, vehicle);
     else BackOutOfBay(op, vehicle);
 }

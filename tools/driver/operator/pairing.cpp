@@ -12,8 +12,8 @@ class Search {
 public:
     Search(const Carries& carries, const std::vector<std::size_t>& kindOf, std::vector<int> most,
            std::optional<std::size_t> first)
-        : carries_(carries), kindOf_(kindOf), most_(std::move(most)), first_(first),
-          taken_(kindOf.size(), false), now_(carries.size()), best_(carries.size()) {
+        : carries_(carries), kindOf_(kindOf), most_(std::move(most)), first_(first), taken_(kindOf.size(), false),
+          now_(carries.size()), best_(carries.size()) {
         // A piece on the hook that no slot takes binds nothing.
         if (first_ && std::ranges::none_of(carries_, [&](const auto& row) { return row[*first_].has_value(); }))
             first_.reset();
@@ -36,8 +36,8 @@ private:
     using Score = std::tuple<int, float, float>;
     static bool Better(const Score& a, const Score& b) {
         return std::get<0>(a) > std::get<0>(b) ||
-               (std::get<0>(a) == std::get<0>(b) && std::tuple(std::get<1>(a), std::get<2>(a)) <
-                                                        std::tuple(std::get<1>(b), std::get<2>(b)));
+               (std::get<0>(a) == std::get<0>(b) &&
+                std::tuple(std::get<1>(a), std::get<2>(a)) < std::tuple(std::get<1>(b), std::get<2>(b)));
     }
 
     void Next(std::size_t slot, int pairs, float longest, float whole) {
