@@ -111,12 +111,16 @@ constexpr EveryJob kStopping[] = {
     // the site with the mixer straightened beside it, is caught between the machines parked there, "the crane got
     // stuck on the road".
     {"SportsGround", {}, "SportsGround"},
-    // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closing bed lays its bundle
-    // of roof beams along one side and its four pallets of roof tiles across the other, against that side, and the
-    // company's forklift, come up beside the opened bed, takes two of the pallets off and sets them down beside it,
-    // and at the third is held off some six metres short of it, each time that it backs out and comes in again: "the
-    // forks did not take the RoofTiles". Its log has it square on its line there, its body meeting no pallet, truck or
-    // bundle, only the ground of the dug cellar; what holds it is not yet found.
+    // Dug and hauled, its slab poured and its brick walls set; the roof's first trip is taken off the opened bed whole
+    // by the company's forklift, and on the second, of two bundles of beams along one side and four pallets of tiles
+    // across the other, it takes two pallets and stops at the third: "the forks did not take the RoofTiles". The
+    // closing bed laid that pallet half a metre in from the side, against the bundles: the pallet ahead of it along
+    // the bed, which it only touches end to end, counted as lying beside it, between it and the side. The forks, the
+    // mast against the bed's edge, stop 0.54 m short of its middle, just beyond where they take it up. Laid against
+    // the side, the house plays on to its third trip, where the truck stops with its side against tiles set down
+    // beside it before and the forklift meets them 1.3 m short of the last bundle; but the roof contract's loads then
+    // lie otherwise, and its mobile crane, setting out for them, ends in the gate with no way to a place that reaches
+    // them.
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Dug, its pillars and slab poured; the steel's delivery, of eight bundles in four trips: in some runs, on a trip
     // after the first, the bundles set down askew on those of the trip before, the company's forklift "could not bring

@@ -43,6 +43,7 @@ constexpr float kReleaseMargin = 1.5f; ///< Degrees of tilt beyond the angle at 
 constexpr float kStalledSeconds = 1.5f; ///< Standing still with the throttle down.
 constexpr float kShortOfPlace = 1.0f;   ///< Metres by which the forks may stop short of their place, held off by a truck.
 constexpr float kHeldOffSeconds = 4;    ///< Standing still with the throttle down, further short than that.
+constexpr float kRollingBack = 0.05f;   ///< Metres a second backwards, beyond a standing machine's rocking.
 constexpr float kLegSeconds = 120;
 constexpr int kMostTries = 4;   ///< Of game time, for one approach.
 constexpr float kToTheEdge = 0.6f; ///< Metres from the forks' middle to their tips.
@@ -351,8 +352,10 @@ void ForkliftHands::ForksOver(Vec3 point, Vec3 along, float sideways, float entr
                 missed = true;
                 return true;
             }
-            // Backing round to come onto the line, it is not held off.
-            if (ahead > progress + 0.02f || (machine_.input && machine_.input->reverse)) {
+            // Backing round to come onto the line, it is not held off; nor while it still rolls back after backing
+            // off, in the forward gear: the time to come in again to where it stood as it began here counted as held.
+            if (ahead > progress + 0.02f || (machine_.input && machine_.input->reverse) ||
+                machine_.GetSpeed() < -kRollingBack) {
                 progress = ahead;
                 stalled = 0;
             }
