@@ -88,6 +88,7 @@ constexpr EveryJob kPlayed[] = {
     {"Lot1", "ApartmentBlock", "ApartmentBlock"},
     {"Pipeline1", {}, "Pipeline"},
     {"Lot1", "Workshop", "Workshop"},
+    {"SportsGround", {}, "SportsGround"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
@@ -102,12 +103,6 @@ constexpr EveryJob kStopping[] = {
     // where for the rest of the pallets it finds one place on the site that reaches them and no way there: "the crane
     // has no place on the site from which it reaches its loads, and a way there".
     {"Church", {}, "Church"},
-    // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
-    // the crane; the site's clean-up, the crane lining up with the last free bay at the base to come in along its
-    // middle line; the clubhouse dug and its slab poured, both paid; its kit: the crane, setting out from its bay for
-    // the site with the mixer straightened beside it, is caught between the machines parked there, "the crane got
-    // stuck on the road".
-    {"SportsGround", {}, "SportsGround"},
     // Dug and hauled, its slab poured and its brick walls set; the roof's first trip: the closing bed lays its bundle
     // of roof beams along one side and its four pallets of roof tiles across the other, against that side, and the
     // company's forklift, come up beside the opened bed, takes two of the pallets off and sets them down beside it,
