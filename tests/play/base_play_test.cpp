@@ -6,10 +6,12 @@
 #include "content/town/places.h"
 #include "driver/operator/clear_lot.h"
 #include "driver/operator/concrete_supply.h"
+#include "driver/operator/crane_driving.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
 #include "driver/world.h"
 #include "engine/scene/find.h"
+#include "game/construction/sites/on_map_area.h"
 #include "game/session/game_controller.h"
 #include "game/vehicles/places/main_base.h"
 #include "game/vehicles/places/vehicle_spawnpoints.h"
@@ -162,6 +164,28 @@ TEST_F(BasePlayTest, TheMobileCraneParksSquareInTheLastBayAndTheMixerBesideItBac
     LeaveThroughGate(op, mixer);
     Shot("base-mixer-out-beside-the-crane");
     EXPECT_GT(base.ToLocal(mixer.transform().position()).z, base.size.y / 2) << "the mixer is out through the gate";
+    ExpectStillParked(parked);
+}
+
+TEST_F(BasePlayTest, TheMobileCraneLeftAskewInTheLastBayBesideTheMixerLeavesForASiteTouchingNothing) {
+    // As a job's clean-up and the slab after it leave them: the crane, come home to the last bay by the fence and
+    // backed in, was knocked askew there as the mixer, come home after it, straightened in the bay beside it. The
+    // straight way from the crane's bay to the gate runs across the mixer's bay and the rest of the row.
+    Do("company Builders\nwait 2\ngrant exp 100000\ngrant fleet\ngrant vehicle MobileCrane\nwait 1");
+    Put("MobileCrane", {kLastBay + 0.9f, 0, kRow + 2.1f}, 162);
+    Put("ConcreteMixer", {kLastButOneBay, 0, kRow - 0.7f}, -3.6f);
+    Vehicle& crane = Operator::VehicleOfCategory("Mobile Crane");
+    const Poses parked = ParkedBesides(crane);
+    Shot("base-crane-askew-for-a-job");
+
+    const Ref<OnMapArea> lot = SiteNamed("Lot1");
+    ASSERT_TRUE(lot);
+    const Vec3 gate = lot->transform().TransformPoint({0, 0, lot->fieldBounds - 4});
+    Operator op(game, 1200);
+    op.SwitchTo(crane);
+    DriveCarrierToSite(op, crane, *lot, gate);
+    Shot("base-crane-at-the-lot");
+    EXPECT_LT(PlanDistance(crane.transform().position(), gate), 3.0f) << "the crane is at the lot's gate";
     ExpectStillParked(parked);
 }
 

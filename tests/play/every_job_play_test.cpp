@@ -88,6 +88,7 @@ constexpr EveryJob kPlayed[] = {
     {"Lot1", "ApartmentBlock", "ApartmentBlock"},
     {"Pipeline1", {}, "Pipeline"},
     {"Lot1", "Workshop", "Workshop"},
+    {"SportsGround", {}, "SportsGround"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Played, EveryJobPlayTest, testing::ValuesIn(kPlayed), Name);
@@ -105,12 +106,6 @@ constexpr EveryJob kStopping[] = {
     // and two of the tiles off its side by the wall, and, come round between the wall and the bed, finds no way round
     // to the other two: "the forklift could not get round to where it works".
     {"Church", {}, "Church"},
-    // The pitch built, its floodlights set by the mobile crane; the stand dug, poured and its tiers and roof set by
-    // the crane; the site's clean-up, the crane lining up with the last free bay at the base to come in along its
-    // middle line; the clubhouse dug and its slab poured, both paid; its kit: the crane, setting out from its bay for
-    // the site with the mixer straightened beside it, is caught between the machines parked there, "the crane got
-    // stuck on the road".
-    {"SportsGround", {}, "SportsGround"},
     // Dug and hauled, its slab poured and its brick walls set; the roof's first trip is taken off the opened bed whole
     // by the company's forklift, and on the second, of two bundles of beams along one side and four pallets of tiles
     // across the other, it takes two pallets and stops at the third: "the forks did not take the RoofTiles". The

@@ -6,6 +6,9 @@
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
 #include "engine/core/log.h"
+#include "engine/scene/find.h"
+#include "game/vehicles/places/main_base.h"
+#include "game/vehicles/places/vehicle_spawnpoints.h"
 #include "game/vehicles/vehicle.h"
 
 #include <algorithm>
@@ -190,6 +193,35 @@ bool LineUpAndComeIn(Operator& op, Vehicle& vehicle, const Transform& bay, const
 }
 
 } // namespace
+
+bool PullOutOfItsBayAhead(Operator& op, Vehicle& vehicle) {
+    const Ref<MainBase> yard = FindFirst<MainBase>();
+    if (!yard || !yard->vsp) return false;
+    const Vec3 here = vehicle.transform().position();
+    const Transform* bay = nullptr;
+    for (const Ref<Transform>& spot : yard->vsp->vehiclesSpawnPoints)
+        if (spot && (!bay || Plan(spot->position(), here) < Plan(bay->position(), here))) bay = spot.get();
+    if (!bay || Plan(bay->position(), here) > bay->localScale().z / 2) return false;
+    // Its back just clear of the bay's end ahead of it, and as far off the bay's middle line towards the base's middle
+    // as its body keeps clear of its neighbour: a long truck's tail swings out as it turns, and in a bay by the fence
+    // it would swing over the fence.
+    constexpr float kAsideStep = 0.25f; // Metres.
+    const CarrierShape shape = ShapeOf(vehicle, 0);
+    const Vec3 facing = StandingOf(vehicle).facing, along = Flat(bay->forward());
+    const Vec3 ahead = Dot(facing, along) > 0 ? along : -along;
+    const Vec3 across = Flat(Base().ToWorld({}) - bay->position()), side{along.z, 0, -along.x};
+    const Vec3 inwards = Dot(across, side) > 0 ? side : -side;
+    const Vec3 out = bay->position() + ahead * (bay->localScale().z / 2 + shape.behind + kBodyMargin);
+    const DrivingRoom room = BaseRoom(vehicle);
+    const float margin = MarginAt(StandingOf(vehicle), shape, room);
+    for (float aside = bay->localScale().x / 2 - shape.halfWidth; aside >= 0; aside -= kAsideStep) {
+        const Leg pull = OntoTheLine(here, out + inwards * aside, false, *bay);
+        if (!BodyClearAlong(pull, shape, room, margin)) continue;
+        op.Doing("pulling the " + vehicle.object().name + " out of its bay");
+        return DriveLeg(op, vehicle, pull).arrived;
+    }
+    return false;
+}
 
 void DriveOutOfTheBase(Operator& op, Vehicle& vehicle) {
     // Out through the gate: its front a little beyond the fence, near the gate's middle, where it faces the road.

@@ -27,6 +27,10 @@ DrivingRoom BaseRoom(const Vehicle& driven);
 /// come round in, and looking again from where it stands whenever it has come off its plan, until it stands out
 /// through the gate facing the road.
 void DriveOutOfTheBase(Operator& op, Vehicle& vehicle);
+/// Drives a machine on wheels parked in a bay of the base straight on out of it, the way that it faces, until its back
+/// is clear of the bay's end, as far towards the base's middle as its body keeps clear of what is parked beside it all
+/// the way; false, and it stays, where it would not, or it stands in no bay.
+bool PullOutOfItsBayAhead(Operator& op, Vehicle& vehicle);
 /// Drives a machine on wheels from inside the base's gate into its parking bay along a planned way, backing where it
 /// must, until it stands square in the bay's middle: left askew, its ends would stand in its neighbours' bays, in the
 /// way of what parks and leaves there.

@@ -1,6 +1,7 @@
 #include "driver/operator/crane_driving.h"
 
 #include "content/town/layout.h"
+#include "driver/operator/clear_lot.h"
 #include "driver/operator/driving.h"
 #include "driver/operator/operator.h"
 #include "driver/operator/piece_ahead.h"
@@ -383,6 +384,16 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
         if (!arrived) throw CommandError("the crane got stuck on the road");
     }
     Stop(op, vehicle);
+}
+
+void DriveCarrierToSite(Operator& op, Vehicle& carrier, const OnMapArea& site, Vec3 gate) {
+    // A long truck that a driver would steer from its bay straight for the gate, across the row beside it, he first
+    // pulls straight out of the bay, clear of its neighbours, or else leaves the base by a way planned round them.
+    if (WayOutCutsThroughTheBays(carrier) && (!PullOutOfItsBayAhead(op, carrier) || WayOutCutsThroughTheBays(carrier)))
+        DriveOutOfTheBase(op, carrier);
+    std::vector<Vec3> road = RouteToSite(carrier, site);
+    road.push_back(gate);
+    DriveCarrierThrough(op, carrier, road);
 }
 
 CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind) {

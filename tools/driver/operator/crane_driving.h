@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace bw {
+class OnMapArea;
 class Vehicle;
 } // namespace bw
 
@@ -20,6 +21,10 @@ CarrierShape ShapeOf(const Vehicle& carrier, float axisBehind);
 
 /// Through the points with the wheels steered towards the next, slowly through bends and at the end, and stops.
 void DriveCarrierThrough(Operator& op, Vehicle& carrier, const std::vector<Vec3>& points);
+
+/// From wherever it stands, out of its bay and the place that it stands in, along the roads to the road in front of
+/// the site and on to its `gate`.
+void DriveCarrierToSite(Operator& op, Vehicle& carrier, const OnMapArea& site, Vec3 gate);
 
 /// A leg as it was driven.
 struct Driven {

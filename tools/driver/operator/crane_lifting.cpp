@@ -563,10 +563,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                later.lifts.size());
     if (!onSite) {
         // From the road in front of the gate along one lane to the gate, which it need not turn into sharply.
-        std::vector<Vec3> road;
-        if (driver::PlanDistance(crane, gate.at) > depth + 10) road = RouteToSite(crane, site);
-        road.push_back(gate.at);
-        DriveCarrierThrough(op, crane, road);
+        if (driver::PlanDistance(crane, gate.at) > depth + 10) DriveCarrierToSite(op, crane, site, gate.at);
+        else DriveCarrierThrough(op, crane, {gate.at});
         // Turned in off the road, a long carrier runs wide of the gate's middle and may stop beside it with its tail
         // out among the posts, where it has no room to straighten up: it drives on in until all of it is inside.
         constexpr float kWellOff = 1.2f, kWellTurned = 12, kOnIn = 6; // Metres, degrees and metres.

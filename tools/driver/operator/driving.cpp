@@ -252,6 +252,18 @@ bool LeavesByTheLane(const Vehicle& vehicle) {
     return place && LaneOutOfTheBase(vehicle, *place);
 }
 
+bool WayOutCutsThroughTheBays(const Vehicle& vehicle) {
+    const town::Place* place = PlaceHolding(vehicle.transform().position());
+    const Ref<Transform> bay = BayOf(vehicle);
+    if (!place || place->kind != town::Place::Kind::Base || !bay) return false;
+    Vec3 from = vehicle.transform().position();
+    for (const Vec3 to : WayOut(vehicle)) {
+        if (CrossesTheBays(*place, *bay, from, to)) return true;
+        from = to;
+    }
+    return false;
+}
+
 Vec3 InFrontOfBay(const town::Place& base, const Transform& bay) {
     // A bay's length lies along the base's depth; it is entered from the side that faces the base's middle.
     constexpr float kBayApproach = 8; // Metres out of the bay's end: about the middle of the lane between the rows.

@@ -78,6 +78,9 @@ void DriveOntoSite(Operator& op, Vehicle& vehicle, const OnMapArea& site, Vec3 l
 /// Whether the machine, in its parking bay, leaves the base by the lane between the rows: one on tracks whose straight
 /// way to the gate would cut through what is parked in the other row.
 bool LeavesByTheLane(const Vehicle& vehicle);
+/// Whether the machine, parked in a bay of the base, would cut through a bay that something is parked in, or pass so
+/// near one that it touched what stands there, on the straight way out of its bay to the gate.
+bool WayOutCutsThroughTheBays(const Vehicle& vehicle);
 /// The middle of the base's lane between the rows in front of the parking bay, from where a machine drives straight
 /// into it, and out of it.
 Vec3 InFrontOfBay(const town::Place& base, const Transform& bay);
