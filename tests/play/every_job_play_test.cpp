@@ -119,13 +119,14 @@ constexpr EveryJob kStopping[] = {
     {"Lot1", "FamilyHouse", "FamilyHouse"},
     // Dug, its pillars and slab poured; the steel's delivery, of eight bundles in four trips: in some runs, on a trip
     // after the first, the bundles set down askew on those of the trip before, the company's forklift "could not bring
-    // its forks to their place"; in the last run it was paid, and at the kit's start the flatbed, sent home first from
-    // where it stood in the steel's zone at the front of the right side, where the kit's roof and front wall are laid,
-    // was held there ("the FlatbedTruck got stuck on its way" in a run that set the bundles down by their outlines).
-    // Played with the steps before it skipped, the kit stops at its columns: the mobile crane sets three of the six,
-    // the left end's two and the front middle one, from beside the slab's left side and its front; on its way to a
-    // place in front of the slab for the next, it backs and drives on by turns until it stands in the gate, and from
-    // there finds no way to any of the 89 places that reach the rest.
+    // its forks to their place"; in the last runs it was paid, and the flatbed, moved as the kit began to the lot's
+    // parking spot, which the laid kit leaves free, drove home to its bay. The kit: the mobile crane sets the three
+    // front columns from in front of the slab, and on its way round to the back, through the lane between the slab
+    // and the walls laid along the left fence, it backs and drives on by turns until it stands in the gate, from where
+    // it finds no way to any of the 101 places that reach the rest. Played with the steps before it skipped, it comes
+    // round by that lane and sets all six columns and the three girders, and then finds no place for the walls: a wall,
+    // 7 m tall, carried with its foot over the girders beside its place, asks the boom's head to stand some 20 m over
+    // the site, and the boom's head stands 19.5 m up at the crane's least working reach, 6.5 m.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 

@@ -27,19 +27,14 @@ Ref<District> DistrictNumber(int index) {
     return index >= 0 && index < Count(districts) ? districts[index] : nullptr;
 }
 
-/// Two spots at the front, either side of the driveway, and three at the back, all outside the counter's box. A
-/// vehicle parks along the lot's x; at the front, facing the driveway, for a long one put there facing the side fence
-/// has no room to turn.
+/// Each of the lot's parking spots as a box of a bay's size, which a vehicle moved there fills.
 VehicleSpawnpoints& AddParkingSpots(Object& site, const Place& place) {
     auto& spots = site.Add<VehicleSpawnpoints>();
-    const Vec2 half = place.size / 2;
-    const float front = half.y - kSpotFromEdge, back = -front, wide = half.x - kParkingBaySize.y / 2 - 1;
-    const Vec2 places[] = {{-kDrivewayClear, front}, {kDrivewayClear, front}, {-wide, back}, {0, back}, {wide, back}};
     int number = 0;
-    for (const Vec2 at : places) {
+    for (const LotParkingSpot& at : LotParkingSpots(place.size)) {
         Object& spot = site.Child("ParkingSpot" + std::to_string(number++))
-                           .At({at.x, kSpotLift + kSpotHeight / 2, at.y})
-                           .Turned({0, at.x > 0 && at.y > 0 ? -90.0f : 90.0f, 0})
+                           .At({at.middle.x, kSpotLift + kSpotHeight / 2, at.middle.y})
+                           .Turned({0, at.yaw, 0})
                            .Scaled({kParkingBaySize.x, kSpotHeight, kParkingBaySize.y});
         spots.vehiclesSpawnPoints.push_back(&spot.transform());
     }
@@ -55,6 +50,19 @@ VehicleCounter& AddCounter(Object& site) {
 }
 
 } // namespace
+
+/// Two spots at the front, either side of the driveway, and three at the back, all outside the counter's box. A
+/// vehicle parks along the lot's x; at the front, facing the driveway, for a long one put there facing the side fence
+/// has no room to turn.
+std::vector<LotParkingSpot> LotParkingSpots(Vec2 size) {
+    const Vec2 half = size / 2;
+    const float front = half.y - kSpotFromEdge, back = -front, wide = half.x - kParkingBaySize.y / 2 - 1;
+    std::vector<LotParkingSpot> spots;
+    for (const Vec2 at : {Vec2{-kDrivewayClear, front}, Vec2{kDrivewayClear, front}, Vec2{-wide, back}, Vec2{0, back},
+                          Vec2{wide, back}})
+        spots.push_back({at, at.x > 0 && at.y > 0 ? -90.0f : 90.0f});
+    return spots;
+}
 
 void AddLotSite(Object& placeObject, const Place& place) {
     // A town built without its catalogue, as its scenery alone, has no sites.

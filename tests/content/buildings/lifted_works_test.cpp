@@ -1,6 +1,8 @@
 #include "content/buildings/lifted_works.h"
 #include "content/models/products/products.h"
 #include "content/models/projects/projects.h"
+#include "content/town/lots.h"
+#include "content/town/places.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/construction/catalogue/building_project.h"
@@ -102,12 +104,19 @@ protected:
         });
     }
 
-    /// A kit laid out by hand lies where its pieces wait for the crane: each more than a hook's reach from the next, unless stacked on
-    /// it, inside the smallest lot and in front of its back parking bays.
+    /// A kit laid out by hand lies where its pieces wait for the crane: each more than a hook's reach from the next,
+    /// unless stacked on it, inside the smallest lot, in front of its back parking bays and off each of its parking
+    /// spots, to which a step that begins moves the machines standing on the site, as the truck that brought the
+    /// kit's steel.
     static void ExpectLaidApart(const std::string& where, const BuildingWithTemplates& kit) {
         constexpr float kHookReach = 2;            // Metres, with the swing of the hook as it comes down.
         constexpr float kLotHalf = 22, kBays = 15; // Metres from the middle: the smallest lot's fence, its back bays.
         const Vec3 place = kit.customSpawnPoint->transform().localPosition();
+        std::vector<Bounds> spots;
+        for (const town::LotParkingSpot& spot : town::LotParkingSpots({2 * kLotHalf, 2 * kLotHalf})) {
+            const Vec3 size = Quat::Yaw(spot.yaw) * Vec3{town::kParkingBaySize.x, 0, town::kParkingBaySize.y};
+            spots.push_back({{spot.middle.x, 0, spot.middle.y}, Vec3{std::abs(size.x), 0, std::abs(size.z)} / 2});
+        }
         std::vector<Bounds> laid;
         for (const Ref<SnappableObject>& piece :
              kit.templates.Prototype().GetAllInChildren<SnappableObject>(Inactive::Include)) {
@@ -117,6 +126,11 @@ protected:
             EXPECT_TRUE(box.max().x < kLotHalf && box.min().x > -kLotHalf && box.max().z < kLotHalf &&
                         box.min().z > -kBays)
                 << where << ": " << piece->object().name << " lies off the lot or on its bays";
+            for (const Bounds& spot : spots)
+                EXPECT_FALSE(box.max().x > spot.min().x && box.min().x < spot.max().x && box.max().z > spot.min().z &&
+                             box.min().z < spot.max().z)
+                    << where << ": " << piece->object().name << " lies on the parking spot at " << spot.center.x << ", "
+                    << spot.center.z;
         }
         for (std::size_t i = 0; i < laid.size(); ++i)
             for (std::size_t j = i + 1; j < laid.size(); ++j) {

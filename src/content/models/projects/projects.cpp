@@ -219,32 +219,35 @@ ProjectLook Workshop() {
     return look;
 }
 
-/// Where the warehouse's kit waits, for a mobile crane standing on level ground in front of the slab, behind it, behind
-/// its right end or beside its left side. The slab holds four columns and the middle girder, which are lifted off it
-/// before anything stands over them. The roof lies right of the gate with the front wall on it, and the right wall
-/// along the right fence with the back wall and a girder on it, each piece on one that is lifted after it; a column
-/// and a girder lie along the left fence, the left wall behind them. Each top, and so each lifting eye, points at the
-/// place from which the crane reaches both the piece and its place, and the left side and the back parking bays stay
-/// free for its way round to the back.
+/// Where the warehouse's kit waits, for a mobile crane standing on level ground in front of the slab, behind it or
+/// behind its left end. The slab holds the six columns and the girders, the last on the middle one, which are lifted
+/// off it before anything stands over them and are all reached from behind the slab. The roof lies right of the slab
+/// with the front and right walls on it, reached from in front of the slab; the back wall lies along the left fence
+/// behind the slab with the left wall and the first girder on it, reached from behind it. Each piece lies on one that
+/// is lifted after it, and each top, and so each lifting eye, points at the place from which the crane reaches both the
+/// piece and its place. So the crane comes round to the back only once, through the lane beside the slab, whose front
+/// end is left free for it to turn into, and that lane is open wide once the back wall is set. The lot's parking spots
+/// stay free too, for a step that begins moves the machines standing on the site there, as the truck that brought the
+/// steel.
 std::vector<Laid> WarehouseLaid() {
     constexpr int kSlab = Laid::kOnSlab;
-    constexpr int kRoof = 13, kBackWall = 10, kRightWall = 12;
-    constexpr Vec2 kFrontPile{15.45f, 13.45f}, kBackPile{18.1f, -6.8f};
+    constexpr int kMiddleGirder = 7, kFrontWall = 9, kBackWall = 10, kLeftWall = 11, kRoof = 13;
+    constexpr Vec2 kRightPile{13, 7}, kLeftPile{-18.4f, -6.75f};
     return {
-        {{-4.2f, -3}, 90, kSlab},              // column 0b
-        {{-20.5f, 2}, 180},                    // column 0f
-        {{4.2f, -3}, -90, kSlab},              // column 1b
-        {{-4.2f, 3}, 90, kSlab},               // column 1f
-        {{12, -3.5f}, 0},                      // column 2b
-        {{4, 3}, -90, kSlab},                  // column 2f
-        {{-20.5f, 13.2f}, 0},                  // girder 0
-        {{0, 0}, -90, kSlab},                  // girder 1
-        {{15.1f, -7.5f}, 180, kBackWall},      // girder 2
-        {{12.6f, kFrontPile.y}, -90, kRoof},   // front wall
-        {kBackPile, -90, kRightWall},          // back wall
-        {{-18.4f, -9}, 90},                    // left wall
-        {kBackPile, -90},                      // right wall
-        {kFrontPile, 90},                      // roof
+        {{-4.2f, -3}, 90, kSlab},             // column 0b
+        {{-4.2f, 5.5f}, -90, kSlab},          // column 0f
+        {{4.2f, -3}, -90, kSlab},             // column 1b
+        {{-4.2f, 3}, 90, kSlab},              // column 1f
+        {{4.2f, -5.5f}, -90, kSlab},          // column 2b
+        {{4, 3}, -90, kSlab},                 // column 2f
+        {kLeftPile, 0, kLeftWall},            // girder 0
+        {{0, 0}, -90, kSlab},                 // girder 1
+        {{0, 0}, -90, kMiddleGirder},         // girder 2
+        {kRightPile, -90, kRoof},             // front wall
+        {kLeftPile, 90},                      // back wall
+        {kLeftPile, 90, kBackWall},           // left wall
+        {kRightPile, -90, kFrontWall},        // right wall
+        {{15.6f, kRightPile.y}, 90},          // roof
     };
 }
 
