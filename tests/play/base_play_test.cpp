@@ -26,8 +26,6 @@ namespace bw::driver {
 namespace {
 
 /// Where each machine in the base but `moved` stands, and which way it faces.
-float PlanDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 using Poses = std::map<const Vehicle*, std::pair<Vec3, Vec3>>;
 
 Poses ParkedBesides(const Vehicle& moved) {
@@ -51,7 +49,7 @@ const Transform* BayAt(Vec3 local) {
     const Ref<MainBase> yard = FindFirst<MainBase>();
     if (!yard || !yard->vsp) return nullptr;
     for (const Ref<Transform>& spot : yard->vsp->vehiclesSpawnPoints)
-        if (spot && PlanDistance(spot->position(), Base().ToWorld(local)) < 1) return spot.get();
+        if (spot && FlatDistance(spot->position(), Base().ToWorld(local)) < 1) return spot.get();
     return nullptr;
 }
 
@@ -71,7 +69,7 @@ protected:
         ASSERT_TRUE(bay) << "the last bay of the front row";
         ParkInBay(op, crane, *bay);
         Shot(shot);
-        EXPECT_LT(PlanDistance(crane.transform().position(), bay->position()), 1.0f) << "in the bay's middle";
+        EXPECT_LT(FlatDistance(crane.transform().position(), bay->position()), 1.0f) << "in the bay's middle";
         EXPECT_GT(std::abs(Dot(crane.transform().forward(), bay->forward())), 0.996f) << "square in its bay";
     }
 
@@ -113,14 +111,15 @@ TEST_F(BasePlayTest, TheGameParksEveryMachineOfTheFleetWithinItsBay) {
         const Vec3 middle = vehicle->transform().TransformPoint({box.center.x, 0, box.center.z});
         const Transform* bay = nullptr;
         for (const Ref<Transform>& spot : base->vsp->vehiclesSpawnPoints)
-            if (!bay || PlanDistance(spot->position(), middle) < PlanDistance(bay->position(), middle)) bay = spot.get();
+            if (!bay || FlatDistance(spot->position(), middle) < FlatDistance(bay->position(), middle))
+                bay = spot.get();
         // Its box's ends within the bay's, or as far over each as it is longer than the bay; a little off once it
         // has settled on its wheels.
         constexpr float kSettled = 0.3f; // Metres.
         const float reach = std::max(town::kParkingBaySize.y / 2, box.extents.z) + kSettled;
         for (const float end : {box.center.z - box.extents.z, box.center.z + box.extents.z}) {
             const Vec3 at = vehicle->transform().TransformPoint({box.center.x, 0, end});
-            EXPECT_LT(PlanDistance(at, bay->position()), reach) << vehicle->object().name << " stands out of its bay";
+            EXPECT_LT(FlatDistance(at, bay->position()), reach) << vehicle->object().name << " stands out of its bay";
         }
         const Vec3 along = Inverse(bay->rotation()) * vehicle->transform().forward();
         EXPECT_GT(std::abs(along.z), 0.998f) << vehicle->object().name << " stands along its bay";
@@ -185,7 +184,7 @@ TEST_F(BasePlayTest, TheMobileCraneLeftAskewInTheLastBayBesideTheMixerLeavesForA
     op.SwitchTo(crane);
     DriveCarrierToSite(op, crane, *lot, gate);
     Shot("base-crane-at-the-lot");
-    EXPECT_LT(PlanDistance(crane.transform().position(), gate), 3.0f) << "the crane is at the lot's gate";
+    EXPECT_LT(FlatDistance(crane.transform().position(), gate), 3.0f) << "the crane is at the lot's gate";
     ExpectStillParked(parked);
 }
 

@@ -56,7 +56,7 @@ protected:
 /// Of the rope's upper end over the load's eye, in the plan.
 float Swing(CraneHands& arm, const DragableObject& load) {
     const Vec3 eye = load.toConnect->transform().position(), anchor = arm.Anchor();
-    return std::hypot(eye.x - anchor.x, eye.z - anchor.z);
+    return FlatDistance(eye, anchor);
 }
 
 TEST_F(CranePlayTest, ByKeysTheCraneHooksAWallThatSwingsAndSettlesAndSetsItIntoItsGhostWithoutAJolt) {

@@ -38,8 +38,6 @@ struct Rig {
 
 float Upright(const Vehicle& vehicle) { return Dot(vehicle.transform().up(), kUp); }
 
-float PlanGap(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 /// The lowest of a vehicle's wheel hubs above the road, less the wheel's radius: below zero, a tyre sinks into it.
 float TyreClearance(const Vehicle& vehicle) {
     float lowest = kInfinity;
@@ -90,11 +88,11 @@ struct TripWatch {
         slide = std::max(slide, Distance(rig.Carried(), carried));
         sunk = std::min({sunk, TyreClearance(rig.tractor), TyreClearance(rig.lowbed)});
         const Vec3 wheel = hands.FifthWheel();
-        if (tractorTrack.empty() || PlanGap(wheel, tractorTrack.back()) > 1) tractorTrack.push_back(wheel);
+        if (tractorTrack.empty() || FlatDistance(wheel, tractorTrack.back()) > 1) tractorTrack.push_back(wheel);
         if (tractorTrack.size() < kTrackBehindTheAxle) return;
         const Vec3 axle = RearAxle(rig.lowbed);
         float nearest = kInfinity;
-        for (const Vec3& point : tractorTrack) nearest = std::min(nearest, PlanGap(point, axle));
+        for (const Vec3& point : tractorTrack) nearest = std::min(nearest, FlatDistance(point, axle));
         offTrack = std::max(offTrack, nearest);
     }
 };
@@ -112,10 +110,11 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavator
         Operator op(game, 600);
         LowbedHands hands(op, rig.tractor, rig.lowbed);
         ASSERT_TRUE(hands.Couple()) << "backed under the kingpin";
-        EXPECT_LT(PlanGap(hands.Kingpin(), hands.FifthWheel()), 0.3f) << "metres from the kingpin to the fifth wheel";
+        EXPECT_LT(FlatDistance(hands.Kingpin(), hands.FifthWheel()), 0.3f)
+            << "metres from the kingpin to the fifth wheel";
         const Vec3 before = rig.lowbed.transform().position();
         hands.PullAhead(kOutOfTheBay);
-        EXPECT_GT(PlanGap(rig.lowbed.transform().position(), before), kOutOfTheBay - 3) << "the lowbed came along";
+        EXPECT_GT(FlatDistance(rig.lowbed.transform().position(), before), kOutOfTheBay - 3) << "the lowbed came along";
         hands.SetRampsDown(true);
         Shot("lowbed-ramps-down");
         hands.DriveOn(rig.machine);
@@ -130,7 +129,7 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavator
     Operator op(game, 1200);
     LowbedHands hands(op, rig.tractor, rig.lowbed);
     EXPECT_TRUE(hands.Coupled()) << "a restart keeps the lowbed coupled";
-    EXPECT_LT(PlanGap(hands.Kingpin(), hands.FifthWheel()), 0.3f) << "and on the fifth wheel";
+    EXPECT_LT(FlatDistance(hands.Kingpin(), hands.FifthWheel()), 0.3f) << "and on the fifth wheel";
     EXPECT_TRUE(hands.Locked()) << "and the machine locked in its well";
     EXPECT_THAT(rig.Carried(), IsNear(carried, 0.05f)) << "where it rode, on the deck and not sunk into it";
 
@@ -156,7 +155,8 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavator
     BackUp(op, rig.tractor, 4);
     op.eachTick = {};
     EXPECT_TRUE(hands.Coupled()) << "backed";
-    EXPECT_GT(PlanGap(rig.lowbed.transform().position(), beforeBacking), 2) << "the tractor pushed the lowbed back";
+    EXPECT_GT(FlatDistance(rig.lowbed.transform().position(), beforeBacking), 2)
+        << "the tractor pushed the lowbed back";
 
     hands.SetRampsDown(true);
     EXPECT_FALSE(hands.Locked()) << "the lowered ramps let the machine go";
@@ -186,7 +186,7 @@ TEST_F(LowbedPlayTest, TheTractorCouplesTheLowbedAtTheBaseAndCarriesTheExcavator
     const Vec3 left = rig.lowbed.transform().position();
     const Vec3 from = rig.tractor.transform().position();
     DriveAlong(op, rig.tractor, from, from + hands.Axis() * 12, 3);
-    EXPECT_GT(PlanGap(hands.Kingpin(), hands.FifthWheel()), 5) << "the tractor drove off alone";
+    EXPECT_GT(FlatDistance(hands.Kingpin(), hands.FifthWheel()), 5) << "the tractor drove off alone";
     EXPECT_LT(Distance(rig.lowbed.transform().position(), left), 0.1f) << "the lowbed stands where it was left";
 }
 

@@ -45,7 +45,7 @@ protected:
         for (int vertex = 0; vertex < pit.vertexCount(); ++vertex) {
             const Vec3 world = pit.WorldVertex(vertex), local = Lot().transform().InverseTransformPoint(world);
             if (std::abs(local.x) > kHalfWidth || local.z < kFloorStart) continue;
-            if (std::hypot(world.x - place.x, world.z - place.z) > 0.6f) continue;
+            if (FlatDistance(world, place) > 0.6f) continue;
             left += std::max(0.0f, world.y - pit.transform().position().y + Depth(local.z));
         }
         return left;
@@ -67,7 +67,7 @@ protected:
                     // the dig would be done and the hole take its final shape before the machine is down in it.
                     const float sliver = z > kHoleEdge ? 0.1f : 0.3f;
                     const Vec3 place = Lot().transform().TransformPoint({x, 0, z});
-                    const float reach = std::hypot(place.x - ring.x, place.z - ring.z);
+                    const float reach = FlatDistance(place, ring);
                     const auto near = [&](Vec3 other) { return Distance(other, place) < 0.6f; };
                     if (reach < kNearest || reach > kFarthest || std::ranges::any_of(spent, near)) continue;
                     if (const float left = SoilLeftNear(place); left > std::max(most, sliver)) most = left, best = place;

@@ -118,6 +118,9 @@ inline float SignedAngle(Vec2 from, Vec2 to) { return Angle(from, to) * Sign(Cro
 /// Positive when a positive turn about `axis` takes `from` towards `to`.
 inline float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
 
+/// Apart on the ground plane, heights aside.
+inline float FlatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
 constexpr Vec3 Project(Vec3 v, Vec3 onto) { return onto * DivideOrZero(Dot(v, onto), Dot(onto, onto)); }
 constexpr Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
 /// Turns the direction and blends the length.

@@ -31,9 +31,8 @@ std::vector<Vec3> Line(Vec3 from, Vec3 to) {
 
 std::optional<Way> WayTo(Placing start, Vec3 axis, const DrivingRoom& room) {
     constexpr float kNear = 0.7f; // Metres from the axis's place that count as there.
-    return FindWays({{start}}, Truck(), room, 1, [&](Vec3 at) {
-        return std::hypot(at.x - axis.x, at.z - axis.z) < kNear ? 0 : -1;
-    }).front();
+    return FindWays({{start}}, Truck(), room, 1, [&](Vec3 at) { return FlatDistance(at, axis) < kNear ? 0 : -1; })
+        .front();
 }
 
 struct Case {
@@ -72,7 +71,7 @@ TEST_P(CarrierWayTest, TheWayReachesThePlaceClearOfEverythingAsItsWheelsAllow) {
     const Vec3 end = way->legs.back().points.back(), before = way->legs.back().points.end()[-2];
     const Vec3 facing = Normalized(way->legs.back().reverse ? before - end : end - before);
     const Vec3 axis = Truck().AxisOf({end, facing});
-    EXPECT_LT(std::hypot(axis.x - test.axis.x, axis.z - test.axis.z), 0.7f);
+    EXPECT_LT(FlatDistance(axis, test.axis), 0.7f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,12 +162,12 @@ TEST(CarrierWayTest, ItComesIntoAParkingBaySquareToTheBay) {
         const std::optional<Way> way =
             FindWays({{{{0, 0, 18}, {0, 0, -1}}}}, Truck(), room, 1, [&](Placing placing) {
                 const bool along = std::abs(placing.facing.z) > std::cos(kFacingStep / 2 * kDegToRad);
-                return along && std::hypot(placing.at.x - bay.x, placing.at.z - bay.z) < 1 ? 0 : -1;
+                return along && FlatDistance(placing.at, bay) < 1 ? 0 : -1;
             }).front();
         ASSERT_TRUE(way) << "into the bay at " << bay.x;
         const Leg& last = way->legs.back();
         EXPECT_GT(std::abs(FacingAt(last, last.points.size() - 1).z), 0.99f) << "square in the bay at " << bay.x;
-        EXPECT_LT(std::hypot(last.points.back().x - bay.x, last.points.back().z - bay.z), 1.0f);
+        EXPECT_LT(FlatDistance(last.points.back(), bay), 1.0f);
     }
 }
 

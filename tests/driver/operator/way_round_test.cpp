@@ -19,7 +19,7 @@ bool InsideTheFence(Vec3 point) { return std::abs(point.x) < kFence && std::abs(
 
 float PlanDistance(const Bounds& box, Vec3 point) {
     const Vec3 nearest = box.ClosestPoint(point);
-    return std::hypot(point.x - nearest.x, point.z - nearest.z);
+    return FlatDistance(point, nearest);
 }
 
 /// The least distance in the plan from the box to the straight legs through the points.

@@ -21,7 +21,6 @@ constexpr float kBodyMargin = 0.3f; ///< Metres that a body backed along a bay k
 /// Metres along the bay by which a machine parked in it may stand off its middle: its straight moves are of two.
 constexpr float kAlongTheBay = 1;
 
-float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 Vec3 Flat(Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); }
 
 Placing StandingOf(const Vehicle& vehicle) {
@@ -33,7 +32,7 @@ bool OnPlan(const Leg& leg, const Driven& drove, const Vehicle& vehicle) {
     constexpr float kWellOff = 1.2f, kWellTurned = 12; // Metres, and degrees.
     const Vec3 end = leg.points.back(), before = leg.points[leg.points.size() - 2];
     const Vec3 planned = Flat(leg.reverse ? before - end : end - before);
-    return drove.arrived && Plan(end, vehicle.transform().position()) < kWellOff &&
+    return drove.arrived && FlatDistance(end, vehicle.transform().position()) < kWellOff &&
            Angle(planned, Flat(vehicle.transform().forward())) < kWellTurned;
 }
 
@@ -68,7 +67,7 @@ constexpr float kStep = 0.5f; ///< Metres between the points of a leg made here.
 /// Straight from `from` to `to`.
 Leg Straight(Vec3 from, Vec3 to, bool reverse) {
     const Vec3 end = to.WithY(from.y);
-    const float length = Plan(from, end);
+    const float length = FlatDistance(from, end);
     Leg leg{{from}, reverse};
     for (float at = kStep; at < length; at += kStep) leg.points.push_back(from + (end - from) * (at / length));
     leg.points.push_back(end);
@@ -200,8 +199,9 @@ bool PullOutOfItsBayAhead(Operator& op, Vehicle& vehicle) {
     const Vec3 here = vehicle.transform().position();
     const Transform* bay = nullptr;
     for (const Ref<Transform>& spot : yard->vsp->vehiclesSpawnPoints)
-        if (spot && (!bay || Plan(spot->position(), here) < Plan(bay->position(), here))) bay = spot.get();
-    if (!bay || Plan(bay->position(), here) > bay->localScale().z / 2) return false;
+        if (spot && (!bay || FlatDistance(spot->position(), here) < FlatDistance(bay->position(), here)))
+            bay = spot.get();
+    if (!bay || FlatDistance(bay->position(), here) > bay->localScale().z / 2) return false;
     // Its back just clear of the bay's end ahead of it, and as far off the bay's middle line towards the base's middle
     // as its body keeps clear of its neighbour: a long truck's tail swings out as it turns, and in a bay by the fence
     // it would swing over the fence.

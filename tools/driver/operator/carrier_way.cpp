@@ -19,7 +19,6 @@ constexpr float kBackingCosts = 2; ///< Times a metre forward that a metre backi
 constexpr float kFarthest = 1000;   ///< Metres of way beyond which nothing is sought.
 constexpr float kBodyMargin = 0.3f; ///< Metres that a body leaving straight from close beside something keeps off it.
 
-float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 Vec3 TurnedRight(Vec3 facing, float radians) {
@@ -100,7 +99,8 @@ std::vector<Leg> LegsTo(const std::vector<Node>& nodes, int last, const CarrierS
 
 bool DrivingRoom::Clear(Vec3 point, float clearance) const {
     if (drivable && !drivable(point)) return false;
-    return std::ranges::none_of(around, [&](const Bounds& box) { return Plan(box.ClosestPoint(point), point) < clearance; });
+    return std::ranges::none_of(
+        around, [&](const Bounds& box) { return FlatDistance(box.ClosestPoint(point), point) < clearance; });
 }
 
 bool DrivingRoom::Clear(Placing placing, const CarrierShape& shape, float clearance, bool sides) const {
@@ -118,7 +118,7 @@ bool DrivingRoom::Clear(Placing placing, const CarrierShape& shape, float cleara
 float DrivingRoom::Room(Vec3 point) const {
     if (drivable && !drivable(point)) return 0;
     float room = kInfinity;
-    for (const Bounds& box : around) room = std::min(room, Plan(box.ClosestPoint(point), point));
+    for (const Bounds& box : around) room = std::min(room, FlatDistance(box.ClosestPoint(point), point));
     return room;
 }
 
@@ -221,14 +221,14 @@ std::size_t LegsToKeep(const std::vector<Leg>& way, const CarrierShape& shape, c
 void CutBackTo(std::vector<Leg>& way, Vec3 at) {
     if (way.empty()) return;
     std::vector<Vec3>& points = way.back().points;
-    const auto nearest = std::ranges::min_element(points, {}, [at](Vec3 point) { return Plan(point, at); });
+    const auto nearest = std::ranges::min_element(points, {}, [at](Vec3 point) { return FlatDistance(point, at); });
     points.erase(std::next(nearest), points.end());
     if (points.size() < 2) way.pop_back();
 }
 
 float LineLength(const std::vector<Vec3>& line) {
     float length = 0;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) length += Plan(line[i], line[i + 1]);
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) length += FlatDistance(line[i], line[i + 1]);
     return length;
 }
 
@@ -243,7 +243,7 @@ Vec3 AimOnLine(const std::vector<Vec3>& line, Vec3 at, float& progress, float* o
         if (length > 0 && start + length >= progress) {
             const float t = std::clamp(Dot(Flat(at - a), along) / length, std::max(0.0f, progress - start),
                                        std::min(length, progress + kFurthest - start));
-            if (const float distance = Plan(a + along * (t / length), at); distance < nearest) {
+            if (const float distance = FlatDistance(a + along * (t / length), at); distance < nearest) {
                 nearest = distance;
                 best = start + t;
             }
@@ -256,7 +256,7 @@ Vec3 AimOnLine(const std::vector<Vec3>& line, Vec3 at, float& progress, float* o
     float walked = 0;
     const float wanted = progress + kLookAhead;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const float length = Plan(line[i], line[i + 1]);
+        const float length = FlatDistance(line[i], line[i + 1]);
         if (length > 0 && (wanted <= walked + length || i + 2 == line.size()))
             return line[i] + Normalized(Flat(line[i + 1] - line[i])) * (wanted - walked);
         walked += length;

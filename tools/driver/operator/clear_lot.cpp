@@ -112,7 +112,7 @@ void BackOffTheHoles(Operator& op, Vehicle& vehicle, const std::vector<Bounds>& 
     const float turningRoom = std::hypot(self.extents.x, self.extents.z);
     for (const Bounds& hole : holes) {
         const Vec3 at = vehicle.transform().position(), edge = hole.ClosestPoint(at);
-        const float room = std::hypot(at.x - edge.x, at.z - edge.z);
+        const float room = FlatDistance(at, edge);
         if (room > 0 && room < turningRoom && std::abs(BearingTo(vehicle, edge)) < kAhead)
             BackUp(op, vehicle, turningRoom - room, HeldUp(vehicle));
     }

@@ -25,8 +25,6 @@
 namespace bw::driver {
 namespace {
 
-float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 /// Degrees that a way turns through from one heading to the next, in the plan.
 float Bend(Vec3 before, Vec3 after) {
     const float turn = Atan2Deg(after.x, after.z) - Atan2Deg(before.x, before.z);
@@ -86,7 +84,7 @@ struct OffTrack {
 /// driver looks some way down the track rather than at the next metre of it.
 OffTrack OffTrackAt(const Vehicle& vehicle, const std::vector<Vec3>& pivots, std::size_t at, Vec3 pivot, float along) {
     std::size_t to = at;
-    while (to + 1 < pivots.size() && Plan(pivots[to], pivots[at]) < along) ++to;
+    while (to + 1 < pivots.size() && FlatDistance(pivots[to], pivots[at]) < along) ++to;
     const std::size_t from = to == at && at > 0 ? at - 1 : at;
     const Vec3 right = vehicle.transform().right(), back = -vehicle.transform().forward();
     const Vec3 flat = (pivots[to] - pivots[from]).WithY(0);
@@ -113,10 +111,10 @@ bool PullForwardOnto(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& pi
     op.WaitUntil(
         [&] {
             const Vec3 here = pivot();
-            while (passed > 0 && Plan(pivots[passed - 1], here) <= Plan(pivots[passed], here)) --passed;
+            while (passed > 0 && FlatDistance(pivots[passed - 1], here) <= FlatDistance(pivots[passed], here)) --passed;
             const OffTrack off = OffTrackAt(vehicle, pivots, passed, here, kLookAhead);
             if (std::abs(off.side) < onTheTrack && std::abs(off.turn) < kLined) return true;
-            if (Plan(start, vehicle.transform().position()) > most) return true;
+            if (FlatDistance(start, vehicle.transform().position()) > most) return true;
             if (held() || PieceAhead(vehicle)) return stuck = true;
             // For a point on the track's line a little ahead, which brings it onto the line and along it.
             const Vec3 to = off.nearest - off.way * kLookAhead - here;
@@ -129,7 +127,7 @@ bool PullForwardOnto(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& pi
     Stop(op, vehicle);
     const OffTrack off = OffTrackAt(vehicle, pivots, passed, pivot(), kLookAhead);
     Log::Debug("operator: the crane pulled forward {:.1f} m{}, to {:.1f} m off its track and turned {:.0f} degrees",
-               Plan(start, vehicle.transform().position()), stuck ? ", held up" : "", off.side, off.turn);
+               FlatDistance(start, vehicle.transform().position()), stuck ? ", held up" : "", off.side, off.turn);
     ShiftInto(op, vehicle, true, kLeverSettles);
     op.Doing("backing the crane");
     return !stuck;
@@ -174,7 +172,7 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
     // At the end, or past it: the end lies ahead of its pivot, and near or the last point of the way to it.
     const auto out = [&] {
         const Vec3 to = pivots.back() - pivot();
-        const float distance = Plan(pivots.back(), pivot());
+        const float distance = FlatDistance(pivots.back(), pivot());
         const bool ahead = Dot(to, vehicle.transform().forward()) > 0;
         return distance < reached || (ahead && (distance < passing || passed + 1 == pivots.size()));
     };
@@ -196,17 +194,20 @@ bool BackCarrierAlong(Operator& op, Vehicle& vehicle, const std::vector<Vec3>& t
                 if (driven) driven->clear();
                 return stuck = true;
             }
-            if (driven && (driven->empty() || Plan(driven->back(), vehicle.transform().position()) > kTrackStep))
+            if (driven &&
+                (driven->empty() || FlatDistance(driven->back(), vehicle.transform().position()) > kTrackStep))
                 driven->push_back(vehicle.transform().position());
             const Vec3 here = pivot();
             // The nearest point not yet passed; far off the track there, it has lost its way and stops.
-            while (passed + 1 < pivots.size() && Plan(pivots[passed + 1], here) <= Plan(pivots[passed], here)) ++passed;
+            while (passed + 1 < pivots.size() &&
+                   FlatDistance(pivots[passed + 1], here) <= FlatDistance(pivots[passed], here))
+                ++passed;
             const OffTrack off = OffTrackAt(vehicle, pivots, passed, here, kLookBack);
             if (std::abs(off.side) > kLost) return stuck = true;
             // For the first point that lies far enough back: the angle to it grows both with how far off the track it
             // stands and with how far it is turned from it.
             std::size_t aim = passed;
-            while (aim + 1 < pivots.size() && Plan(pivots[aim], here) < kLookBack) ++aim;
+            while (aim + 1 < pivots.size() && FlatDistance(pivots[aim], here) < kLookBack) ++aim;
             const Vec3 to = pivots[aim] - here;
             const float back = -Dot(to, vehicle.transform().forward()), side = Dot(to, vehicle.transform().right());
             const float steer = Atan2Deg(side, back);
@@ -327,7 +328,8 @@ void DriveCarrierThrough(Operator& op, Vehicle& vehicle, const std::vector<Vec3>
         float passing = last ? kArrived : kPassing;
         if (corner && RunsWideInto(shape, from, point, points[i + 1], kPassing)) {
             const float turnIn = kTurnIn * shape.turnRadius * std::tan(bend / 2 * kDegToRad);
-            passing = std::max(kPassing, std::min({turnIn, Plan(from, point), Plan(point, points[i + 1])}));
+            passing =
+                std::max(kPassing, std::min({turnIn, FlatDistance(from, point), FlatDistance(point, points[i + 1])}));
             Log::Debug("operator: the crane turns in {:.1f} m before the corner at {:.0f}, {:.0f}", passing, point.x,
                        point.z);
         }
@@ -447,7 +449,7 @@ Driven DriveLeg(Operator& op, Vehicle& carrier, const Leg& planned) {
         [&] {
             float offLine = 0;
             const Vec3 here = carrier.transform().position(), aim = AimOnLine(line, here, progress, &offLine);
-            if (Plan(driven.leg.points.back(), here) > kTrackStep) driven.leg.points.push_back(here);
+            if (FlatDistance(driven.leg.points.back(), here) > kTrackStep) driven.leg.points.push_back(here);
             if (held() || offLine > kLost || PieceAhead(carrier)) return stuck = true;
             const float left = driver::PlanDistance(carrier, line.back());
             // At the end of the line, or past it, though off to the side: then it is planned on from where it stands.

@@ -24,8 +24,6 @@ namespace {
 
 constexpr float kStill = 0.15f; ///< Metres a second under which the hook and its load count as hanging still.
 
-float Plan(Vec3 from, Vec3 to) { return std::hypot(to.x - from.x, to.z - from.z); }
-
 float Wrapped(float degrees) {
     while (degrees > 180) degrees -= 360;
     while (degrees < -180) degrees += 360;
@@ -46,7 +44,7 @@ bool CraneHands::HoldUntil(Motion motion, float direction, const std::function<b
 Vec3 CraneHands::SlewingAxis() const { return machine_.towerRigidbody->transform().position(); }
 Vec3 CraneHands::Hook() const { return machine_.hooksRigidbody->transform().position(); }
 Vec3 CraneHands::Anchor() const { return machine_.craneHookJoint->transform().position(); }
-float CraneHands::Reach() const { return Plan(SlewingAxis(), Anchor()); }
+float CraneHands::Reach() const { return FlatDistance(SlewingAxis(), Anchor()); }
 
 float CraneHands::LeastReach() const { return machine_.isStationary ? 3 : 5; }
 float CraneHands::MostReach() const { return machine_.isStationary ? 40 : 14.5f; }
@@ -139,7 +137,7 @@ bool CraneHands::StowingMeetsSomething() const {
     // The joints go home together, each at its share of its speed: the slew the short way round to its rest over the
     // cab, and the boom down by as much as it stands raised over its rest.
     const Vec3 ahead = machine_.transform().forward();
-    const float rise = Atan2Deg(head.y - pivot.y, Plan(pivot, head)), bearing = Bearing(head);
+    const float rise = Atan2Deg(head.y - pivot.y, FlatDistance(pivot, head)), bearing = Bearing(head);
     const float turn = Wrapped(Atan2Deg(ahead.x, ahead.z) - bearing), raised = machine_.currentArmAngle;
     const float slewing = machine_.chassisSpeed * machine_.resetSpeed;
     const float luffing = machine_.armXSpeed * machine_.resetSpeed;
@@ -254,7 +252,7 @@ void CraneHands::MoveUntilOver(const std::function<Vec3()>& seen, Vec3 point, fl
         if (std::hypot(error.x, error.z) <= tolerance) return;
         const Vec3 aim = Anchor() + Vec3{error.x, 0, error.z};
         SlewTowards(aim);
-        ReachTo(Clamp(Plan(SlewingAxis(), aim), LeastReach(), MostReach()), tolerance / 2);
+        ReachTo(Clamp(FlatDistance(SlewingAxis(), aim), LeastReach(), MostReach()), tolerance / 2);
         Settle();
     }
 }

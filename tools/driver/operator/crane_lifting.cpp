@@ -58,8 +58,6 @@ constexpr float kBeamsRoom = 0.9f;   ///< Metres between its outriggers' beams a
 /// it has one that only keeps it from walling itself in.
 constexpr int kMoreForAWayOut = 25;
 
-float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 /// Neither down in a dug pit nor up on its heap of dirt or its slab, which no carrier drives over.
 /// Metres that the ground there stands over the site's level, or under it; none where nothing is hit.
 float OffTheLevel(Vec3 point, float siteLevel) {
@@ -78,7 +76,7 @@ bool UnderTheLevel(Vec3 point, float siteLevel) { return OffTheLevel(point, site
 /// Plan metres from the point to the box.
 float PlanDistance(const Bounds& box, Vec3 point) {
     const Vec3 closest = box.ClosestPoint(point);
-    return Plan(closest, point);
+    return FlatDistance(closest, point);
 }
 
 /// The rope's place when the load is set at its goal: over its eye there.
@@ -199,7 +197,7 @@ struct Approach {
 std::vector<Bounds> LyingAbout(const OnMapArea& site, const Crane& crane,
                                const std::function<bool(const DragableObject&)>& toLift) {
     const auto nearby = [&](const Object& thing) {
-        return Plan(thing.transform().position(), site.transform().position()) < 2 * site.fieldBounds;
+        return FlatDistance(thing.transform().position(), site.transform().position()) < 2 * site.fieldBounds;
     };
     std::vector<Bounds> around;
     for (const Ref<Vehicle> other : Session().ownedVehicles)
@@ -263,7 +261,7 @@ std::vector<Bounds> StandingOn(const OnMapArea& site, const Vehicle& carrier) {
 /// farther than it drives in a moment.
 bool MovedByTheGame(const Leg& driven, Vec3 stopped) {
     constexpr float kJump = 3; // Metres.
-    const auto jump = [](Vec3 a, Vec3 b) { return Plan(a, b) > kJump; };
+    const auto jump = [](Vec3 a, Vec3 b) { return FlatDistance(a, b) > kJump; };
     return std::ranges::adjacent_find(driven.points, jump) != driven.points.end() ||
            (!driven.points.empty() && jump(driven.points.back(), stopped));
 }
@@ -333,12 +331,13 @@ bool DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         const Placing now{to.crane.transform().position(), Flat(to.crane.transform().forward())};
         const Vec3 end = leg.points.back(), before = leg.points[leg.points.size() - 2];
         const Vec3 planned = Flat(leg.reverse ? before - end : end - before);
-        const bool onPlan = drove.arrived && Plan(end, now.at) < kWellOff && Angle(planned, now.facing) < kWellTurned;
+        const bool onPlan =
+            drove.arrived && FlatDistance(end, now.at) < kWellOff && Angle(planned, now.facing) < kWellTurned;
         // At the end, a little off its place will do while it reaches something from there.
         if (moves.empty() && drove.arrived && to.reachesFromHere()) return true;
         if (onPlan && !moves.empty()) continue;
         Log::Debug("operator: the crane stands {:.1f} m off where its leg ended{}, and looks for its way again",
-                   Plan(end, now.at), drove.arrived ? "" : ", held up");
+                   FlatDistance(end, now.at), drove.arrived ? "" : ", held up");
         // From where it stands, or else from as far back the way that it came as that way is open; but not back that
         // way again once it has failed on it, while there is another.
         const bool backFailed = move.leaves && !drove.arrived;
@@ -390,9 +389,9 @@ void TellWhereItHangs(const CraneHands& arm, const Lift& lift, bool ready) {
                "{:.1f}, {:.1f}, {:.1f} for {:.1f}, {:.1f}, {:.1f}, turned {:.1f} degrees from it, its eye {:.2f} m off "
                "its own place in the plan; the hook at {:.1f}, {:.1f}, {:.1f}, the slewing axis at {:.1f}, {:.1f}, "
                "reach {:.1f} m",
-               load.object().name, Distance(at, to), ready ? "ready" : "not ready", Plan(at, to), at.y - to.y, at.x,
-               at.y, at.z, to.x, to.y, to.z, turned, Plan(EyeOf(load), EyeAtGoal(lift)), hook.x, hook.y, hook.z,
-               axis.x, axis.z, arm.Reach());
+               load.object().name, Distance(at, to), ready ? "ready" : "not ready", FlatDistance(at, to), at.y - to.y,
+               at.x, at.y, at.z, to.x, to.y, to.z, turned, FlatDistance(EyeOf(load), EyeAtGoal(lift)), hook.x, hook.y,
+               hook.z, axis.x, axis.z, arm.Reach());
 }
 
 } // namespace
@@ -438,7 +437,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         const float eyeUp = EyeAtGoal(lift).y - lift.goal.position.y;
         const float carried = std::max(clear + eyeUp, EyeAtGoal(lift).y) + kOverTheEye;
         for (const Vec3 point : {EyeOf(*lift.load), EyeAtGoal(lift)}) {
-            const float reach = Plan(axis, point);
+            const float reach = FlatDistance(axis, point);
             if (reach < arm.LeastReach() + margin || reach > arm.MostReach() - margin - spare) return false;
             if (arm.HeadHeightAt(reach + spare) < carried + spare) return false;
             most = std::max(most, reach);
@@ -584,7 +583,7 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     constexpr float kBeside = 2.5f; // Metres.
     const auto toStand = [&](Vec3 axis) {
         const int other = placeOf(axis);
-        return other >= 0 && stands[std::size_t(other)].SameRank(stand) && Plan(axis, stand.axis) < kBeside &&
+        return other >= 0 && stands[std::size_t(other)].SameRank(stand) && FlatDistance(axis, stand.axis) < kBeside &&
                        reachesFrom(axis)
                    ? 0
                    : -1;
@@ -621,7 +620,7 @@ Vec3 FreePlace(const CraneHands& arm, const OnMapArea& site, const std::vector<B
     for (float x = -edge; x <= edge; x += kGrid)
         for (float z = -edge; z <= edge; z += kGrid) {
             const Vec3 point = frame.TransformPoint({x, 0, z});
-            const float reach = Plan(arm.SlewingAxis(), point);
+            const float reach = FlatDistance(arm.SlewingAxis(), point);
             // Within an easy reach, where it can be lifted again from here.
             if (reach < arm.LeastReach() + kReachMargin || reach > std::min(arm.MostReach() - kReachMargin, kAsideReach))
                 continue;
@@ -646,7 +645,7 @@ std::optional<Lift> WayStation(const Crane& crane, const CraneHands& arm, const 
     // With the margin of a later lift: the carrier stops a little off the place that it aims at, and from there it must
     // still reach both ends of each leg.
     const auto reaches = [&](Vec3 axis, Vec3 point, float eyeUp) {
-        const float reach = Plan(axis, point);
+        const float reach = FlatDistance(axis, point);
         return reach >= arm.LeastReach() + kLaterMargin && reach <= arm.MostReach() - kLaterMargin &&
                arm.HeadHeightAt(reach) >= std::max(clearHeight + eyeUp, point.y) + kOverTheEye;
     };
@@ -689,7 +688,7 @@ std::optional<Lift> WayStation(const Crane& crane, const CraneHands& arm, const 
                 for (const Bounds& other : obstacles) room = std::min(room, PlanDistance(other, at));
                 if (room < radius + kGrid || !OnLevelGround(at, ground)) continue;
                 const auto stand = [&](Vec3 axis, Vec3 end) {
-                    return Plan(axis, at) >= kClearOfBody + radius && reaches(axis, at.WithY(eyeThere), up) &&
+                    return FlatDistance(axis, at) >= kClearOfBody + radius && reaches(axis, at.WithY(eyeThere), up) &&
                            reaches(axis, end, up);
                 };
                 if (std::ranges::none_of(places, [&](Vec3 axis) { return stand(axis, eye); })) continue;
@@ -713,7 +712,7 @@ std::optional<Lift> WayStation(const Crane& crane, const CraneHands& arm, const 
                     Bounds{box.center + (to - load.transform().position()), box.extents},
                     [held, to] {
                         constexpr float kNear = 1, kResting = 0.15f; // Metres in the plan, and over its resting height.
-                        return held && Plan(held->transform().position(), to) < kNear &&
+                        return held && FlatDistance(held->transform().position(), to) < kNear &&
                                held->transform().position().y < to.y + kResting;
                     }};
     }

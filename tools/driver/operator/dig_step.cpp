@@ -73,7 +73,7 @@ std::optional<Bite> BestBite(const BuildingGround& pit, const VertexSet& marked,
     for (const VertexIndex vertex : marked) {
         const Vec3 world = pit.WorldVertex(vertex), local = site.InverseTransformPoint(world);
         if (std::abs(local.x) > hole.half.x - kEdge || std::abs(local.z) > hole.half.y - kEdge) continue;
-        const auto isSpent = [&](Vec3 place) { return std::hypot(place.x - world.x, place.z - world.z) < spentRadius; };
+        const auto isSpent = [&](Vec3 place) { return FlatDistance(place, world) < spentRadius; };
         if (std::ranges::any_of(spent, isSpent)) continue;
         const Vec3 at = world - ring;
         const float reach = std::hypot(at.x, at.z);

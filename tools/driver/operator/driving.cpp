@@ -240,8 +240,7 @@ float TightestTurn(const Vehicle& vehicle) {
 /// No further back than half of either leg, so that short legs keep their points.
 float TurnIn(const Vehicle& vehicle, Vec3 from, Vec3 corner, Vec3 to) {
     const float turn = std::abs(WrapDegrees(Yaw(to - corner) - Yaw(corner - from)));
-    const auto length = [](Vec3 a, Vec3 b) { return std::hypot(b.x - a.x, b.z - a.z); };
-    const float shortestLeg = std::min(length(from, corner), length(corner, to));
+    const float shortestLeg = std::min(FlatDistance(from, corner), FlatDistance(corner, to));
     return std::min(TightestTurn(vehicle) * std::tan(turn / 2 * kDegToRad), shortestLeg / 2);
 }
 

@@ -57,8 +57,6 @@ float HalfDepth(const DragableObject& piece, Vec3 along) {
            2;
 }
 
-float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 /// How far the middle of the forks may stray to either side of the piece's middle and still go in. A pallet's runners
 /// leave them a few centimetres; the two bearers under a bundle of long goods lie far apart, and leave them much more.
 float PocketPlay(const DragableObject& piece, Vec3 along, float forksWidth) {
@@ -455,7 +453,7 @@ std::vector<Bounds> ForkliftHands::StandingAbout(Vec3 to) const {
     const Vec3 from = machine_.transform().position();
     const auto near = [&](const Bounds& box) {
         const Vec3 a = box.ClosestPoint(from), b = box.ClosestPoint(to);
-        return std::min(Plan(a, from), Plan(b, to)) < kNear + Plan(from, to);
+        return std::min(FlatDistance(a, from), FlatDistance(b, to)) < kNear + FlatDistance(from, to);
     };
     std::vector<Bounds> around;
     for (const Ref<Vehicle>& other : FindAll<Vehicle>())

@@ -61,15 +61,14 @@ std::optional<Bite> BestHeapBite(const BuildingGround& pit, const Excavator& mac
     for (int vertex = 0; vertex < pit.vertexCount(); ++vertex) {
         const Vec3 world = pit.WorldVertex(vertex);
         if (pit.diggableVerts.Contains(vertex) || world.y < surface + kHeapLeft) continue;
-        const float reach = std::hypot(world.x - ring.x, world.z - ring.z);
+        const float reach = FlatDistance(world, ring);
         if (reach >= kNearest * size && reach <= kFarthest * size) heap.push_back(world);
     }
     std::optional<Bite> best;
     for (const Vec3 place : heap) {
-        Bite bite{Atan2Deg(Dot(place - ring, right), Dot(place - ring, ahead)),
-                  std::hypot(place.x - ring.x, place.z - ring.z), 0};
+        Bite bite{Atan2Deg(Dot(place - ring, right), Dot(place - ring, ahead)), FlatDistance(place, ring), 0};
         for (const Vec3 near : heap)
-            if (std::hypot(near.x - place.x, near.z - place.z) <= kBucketHalf) bite.heap += near.y - surface;
+            if (FlatDistance(near, place) <= kBucketHalf) bite.heap += near.y - surface;
         if (!best || bite.heap > best->heap) best = bite;
     }
     return best;
@@ -216,7 +215,7 @@ void BringTruckBeside(Operator& op, DumpTruck& truck, const Excavator& machine) 
 
 bool TruckIsBeside(const DumpTruck& truck, const Excavator& machine) {
     const Vec3 ring = machine.body->position(), tub = TubOf(truck);
-    return std::hypot(tub.x - ring.x, tub.z - ring.z) < kBesideAtMost * SizeOf(machine);
+    return FlatDistance(tub, ring) < kBesideAtMost * SizeOf(machine);
 }
 
 void LoadIntoTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTruck& truck) {
@@ -224,7 +223,7 @@ void LoadIntoTruck(Operator& op, ExcavatorHands& arm, Excavator& machine, DumpTr
     if (full) TipAtTheDump(op, truck);
     if (full || !TruckIsBeside(truck, machine)) {
         const Vec3 ring = machine.body->position(), tub = TubOf(truck);
-        Log::Debug("operator: the tub lies {:.1f} m from the slewing ring", std::hypot(tub.x - ring.x, tub.z - ring.z));
+        Log::Debug("operator: the tub lies {:.1f} m from the slewing ring", FlatDistance(tub, ring));
         BringTruckBeside(op, truck, machine);
         op.SwitchTo(machine);
         arm.Work(true);
@@ -247,7 +246,7 @@ void TipIntoTruck(ExcavatorHands& arm, Excavator& machine, const DumpTruck& truc
     arm.ReachTo(std::min(arm.Reach(), kHighestReach * size));
     arm.LiftHighest();
     arm.SwingTo(Atan2Deg(Dot(tub - ring, right), Dot(tub - ring, ahead)));
-    arm.ReachTo(std::hypot(tub.x - ring.x, tub.z - ring.z));
+    arm.ReachTo(FlatDistance(tub, ring));
     arm.DumpOneLoad(machine.chasisRotation);
 }
 
@@ -262,7 +261,7 @@ void TipAtTheDump(Operator& op, DumpTruck& truck) {
     // Tail first, so that the dropper behind the tub lies over the dump.
     TurnToFace(op, truck, truck.transform().position() * 2 - middle);
     const Vec3 dropper = truck.dirtDropper ? truck.dirtDropper->transform().position() : truck.transform().position();
-    BackUp(op, truck, std::max(0.0f, std::hypot(dropper.x - middle.x, dropper.z - middle.z) - kDumpEdge));
+    BackUp(op, truck, std::max(0.0f, FlatDistance(dropper, middle) - kDumpEdge));
     if (!DumpTruckHands(op, truck).TipOut()) throw CommandError("the load would not leave the truck at the dump");
 }
 

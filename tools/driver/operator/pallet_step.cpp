@@ -61,8 +61,6 @@ SlotWork WorkOf(BuildingTask& task) {
     return work;
 }
 
-float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 /// A slot that takes a pallet now: switched on, and not yet filled.
 bool Open(const BuildingBricksTrigger& slot) { return slot.enabled() && slot.object().activeInHierarchy(); }
 
@@ -126,7 +124,7 @@ std::vector<Lift> DuePallets(BuildingTask& task, const OnMapArea& site, const Cr
         std::vector<std::optional<float>>& row = carries.emplace_back();
         for (const Ref<DragableProduct>& pallet : pallets)
             row.push_back(Contains(slot->brickProduct, pallet->product)
-                              ? std::optional(Plan(pallet->transform().position(), to))
+                              ? std::optional(FlatDistance(pallet->transform().position(), to))
                               : std::nullopt);
     }
     const std::vector<std::optional<std::size_t>> pairs = PairShortest(carries, kindOf, most, hooked);

@@ -113,7 +113,7 @@ float OwnClearance(const Lift& lift, const std::vector<Bounds>& standing) {
     for (const Bounds& box : standing)
         for (float t = 0; t <= 1; t += 0.05f) {
             const Vec3 at = Lerp(from, end, t), closest = box.ClosestPoint(at);
-            if (std::hypot(closest.x - at.x, closest.z - at.z) < kBeside) {
+            if (FlatDistance(closest, at) < kBeside) {
                 top = std::max(top, box.max().y);
                 break;
             }
@@ -154,7 +154,7 @@ bool WayInMisses(const OnMapArea& site, const std::vector<Bounds>& solid, Vec3 p
             const Vec3 at = frame.TransformPoint(Lerp(way[leg], way[leg + 1], t));
             for (const Bounds& box : solid) {
                 const Vec3 closest = box.ClosestPoint(at);
-                if (std::hypot(closest.x - at.x, closest.z - at.z) < kClear) return false;
+                if (FlatDistance(closest, at) < kClear) return false;
             }
         }
     return true;
@@ -170,9 +170,7 @@ RefList<DragableObject> LoadsOf(const std::vector<Lift>& lifts) {
 /// so that the crane sets them all from about one stand.
 std::vector<Lift> NextTrip(std::vector<Lift> waiting, int seats) {
     const Vec3 first = waiting.front().goal.position;
-    std::ranges::stable_sort(waiting, {}, [&](const Lift& lift) {
-        return std::hypot(lift.goal.position.x - first.x, lift.goal.position.z - first.z);
-    });
+    std::ranges::stable_sort(waiting, {}, [&](const Lift& lift) { return FlatDistance(lift.goal.position, first); });
     waiting.resize(std::min(waiting.size(), std::size_t(std::max(1, seats))));
     return waiting;
 }
@@ -185,7 +183,6 @@ std::optional<Vec3> UnloadingPlace(const OnMapArea& site, const Bounds& crane, c
     constexpr float kGrid = 1;         ///< Metres between the places that it considers.
     constexpr float kFromFence = 5;    ///< Metres from the site's edge to the load's middle.
     constexpr float kFromCrane = 3.5f; ///< Metres from the crane's wheels and outriggers.
-    const auto plan = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
     const Transform& frame = site.transform();
     const float edge = site.fieldBounds - kFromFence;
     std::vector<Bounds> solid = around;
@@ -195,11 +192,12 @@ std::optional<Vec3> UnloadingPlace(const OnMapArea& site, const Bounds& crane, c
     for (float x = -edge; x <= edge; x += kGrid)
         for (float z = -edge; z <= edge; z += kGrid) {
             const Vec3 point = frame.TransformPoint({x, 0, z});
-            if (plan(crane.ClosestPoint(point), point) < kFromCrane || !WayInMisses(site, solid, point) ||
-                std::ranges::any_of(trip, [&](const Lift& lift) { return plan(point, lift.goal.position) > kBedToPlace; }))
+            if (FlatDistance(crane.ClosestPoint(point), point) < kFromCrane || !WayInMisses(site, solid, point) ||
+                std::ranges::any_of(
+                    trip, [&](const Lift& lift) { return FlatDistance(point, lift.goal.position) > kBedToPlace; }))
                 continue;
             float room = kInfinity;
-            for (const Bounds& box : around) room = std::min(room, plan(box.ClosestPoint(point), point));
+            for (const Bounds& box : around) room = std::min(room, FlatDistance(box.ClosestPoint(point), point));
             if (room > widest) {
                 widest = room;
                 best = point;

@@ -23,7 +23,7 @@ struct Keep {
             leave = std::min(leave, t1);
             return enter < leave;
         };
-        const float length = std::hypot(b.x - a.x, b.z - a.z);
+        const float length = FlatDistance(b, a);
         return clip(a.x, b.x - a.x, minX, maxX) && clip(a.z, b.z - a.z, minZ, maxZ) &&
                (leave - enter) * length > kOutside;
     }
@@ -34,8 +34,6 @@ float RoomTo(const Bounds& box, Vec3 point) {
     const Vec3 nearest = box.ClosestPoint(point);
     return std::max(std::abs(point.x - nearest.x), std::abs(point.z - nearest.z));
 }
-
-float Plan(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 } // namespace
 
@@ -72,8 +70,9 @@ std::vector<Vec3> WayRound(Vec3 from, Vec3 to, const std::vector<Bounds>& around
         if (next == count || next == 1) break;
         done[next] = true;
         for (std::size_t i = 0; i < count; ++i)
-            if (!done[i] && cost[next] + Plan(points[next], points[i]) < cost[i] && clear(points[next], points[i])) {
-                cost[i] = cost[next] + Plan(points[next], points[i]);
+            if (!done[i] && cost[next] + FlatDistance(points[next], points[i]) < cost[i] &&
+                clear(points[next], points[i])) {
+                cost[i] = cost[next] + FlatDistance(points[next], points[i]);
                 previous[i] = next;
             }
     }
