@@ -9,7 +9,9 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <random>
 #include <string>
+#include <tuple>
 
 namespace bw::driver {
 namespace {
@@ -50,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FillAllThatCan", {{3, kNo}, {2, 9}}, {0, 0}, {2}, {}, {0, 1}},
         // The piece on the hook goes to a slot, though another lies nearer.
         Case{"OnTheHook", {{8, 1}}, {0, 0}, {2}, 0, {0}},
+        // The piece on the hook is paired though its kind then leaves another slot without one.
+        Case{"OnTheHookBeforeMorePairs", {{kNo, 1, kNo}, {2, kNo, 1}}, {0, 0, 1}, {1, 1}, 0, {std::nullopt, 0}},
         // One on the hook that no slot takes binds nothing.
         Case{"OnTheHookOfNoSlot", {{kNo, 1}}, {0, 1}, {1, 1}, 0, {1}},
         // No slot open.
@@ -88,6 +92,81 @@ TEST(PairingTest, EightPalletsInACornerGoToTheWallsRoundABuilding) {
         best = std::min(best, most);
     } while (std::next_permutation(order.begin(), order.end()));
     EXPECT_FLOAT_EQ(longest, best);
+}
+
+/// What a pairing achieves, the most wanted first: the piece on the hook paired, as many pairs as can be, the shortest
+/// longest carry and the shortest whole, the last two negated so that more is better throughout.
+using Score = std::tuple<bool, int, float, float>;
+
+Score ScoreOf(const Carries& carries, const std::vector<std::optional<std::size_t>>& pairs,
+              std::optional<std::size_t> first) {
+    Score score{false, 0, 0.0f, 0.0f};
+    auto& [hooked, count, longest, whole] = score;
+    for (std::size_t slot = 0; slot < pairs.size(); ++slot)
+        if (pairs[slot]) {
+            const float carry = *carries[slot][*pairs[slot]];
+            hooked = hooked || pairs[slot] == first;
+            ++count;
+            longest = std::min(longest, -carry);
+            whole -= carry;
+        }
+    return score;
+}
+
+/// The best score of every pairing, counted out slot by slot.
+void BestOfAll(const Carries& carries, const std::vector<std::size_t>& kindOf, std::vector<int>& most,
+               std::optional<std::size_t> first, std::vector<std::optional<std::size_t>>& now, std::vector<bool>& taken,
+               std::size_t slot, Score& best) {
+    if (slot == carries.size()) {
+        best = std::max(best, ScoreOf(carries, now, first));
+        return;
+    }
+    BestOfAll(carries, kindOf, most, first, now, taken, slot + 1, best);
+    for (std::size_t piece = 0; piece < kindOf.size(); ++piece)
+        if (carries[slot][piece] && !taken[piece] && most[kindOf[piece]] > 0) {
+            taken[piece] = true;
+            --most[kindOf[piece]];
+            now[slot] = piece;
+            BestOfAll(carries, kindOf, most, first, now, taken, slot + 1, best);
+            now[slot].reset();
+            ++most[kindOf[piece]];
+            taken[piece] = false;
+        }
+}
+
+TEST(PairingTest, ScoresAsWellAsTheBestOfAllPairingsOfManyMixedSites) {
+    // Small sites of two kinds, each slot taking some of the pieces and the work lacking fewer than lie there, some
+    // with a piece on the hook: no pairing counted out scores better than the one found, nor it worse.
+    std::mt19937 random(7);
+    const auto below = [&](unsigned n) { return std::size_t(random() % n); };
+    for (int site = 0; site < 300; ++site) {
+        const std::size_t slots = 1 + below(5), pieces = 1 + below(6);
+        std::vector<std::size_t> kindOf(pieces);
+        for (std::size_t& kind : kindOf) kind = below(2);
+        std::vector<int> most{int(below(4)), int(below(4))};
+        Carries carries(slots);
+        for (auto& row : carries)
+            for (std::size_t piece = 0; piece < pieces; ++piece)
+                row.push_back(below(4) == 0 ? kNo : std::optional(float(1 + below(20))));
+        const std::optional<std::size_t> first = below(3) == 0 ? std::optional(below(pieces)) : std::nullopt;
+
+        const auto pairs = PairShortest(carries, kindOf, most, first);
+        ASSERT_EQ(pairs.size(), slots);
+        std::vector<bool> used(pieces, false);
+        std::vector<int> left = most;
+        for (std::size_t slot = 0; slot < slots; ++slot)
+            if (pairs[slot]) {
+                ASSERT_TRUE(carries[slot][*pairs[slot]]) << "site " << site << ": a slot takes its own kind";
+                ASSERT_FALSE(used[*pairs[slot]]) << "site " << site << ": each piece goes to one slot";
+                used[*pairs[slot]] = true;
+                ASSERT_GE(--left[kindOf[*pairs[slot]]], 0) << "site " << site << ": no more than the work lacks";
+            }
+        Score best{false, 0, -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+        std::vector<std::optional<std::size_t>> now(slots);
+        std::vector<bool> taken(pieces, false);
+        BestOfAll(carries, kindOf, most, first, now, taken, 0, best);
+        EXPECT_EQ(ScoreOf(carries, pairs, first), best) << "site " << site;
+    }
 }
 
 } // namespace
