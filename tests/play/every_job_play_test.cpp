@@ -101,10 +101,13 @@ constexpr EveryJob kStopping[] = {
     // sides and sets them down beside it, and the last three, one of them bought, come on a second trip; the forklift,
     // sent home off the lot, parks in its bay at the base; the brick walls set by the mobile crane, which sets down on
     // its way behind the church the one pallet that no stand reaches together with its slot; the roof's delivery: its
-    // first trip of two bundles of roof beams and four pallets of roof tiles, driven into the zone close beside the
-    // church's side wall, where the forklift, come from its bay at the base, takes the beams off the bed's far side
-    // and two of the tiles off its side by the wall, and, come round between the wall and the bed, finds no way round
-    // to the other two: "the forklift could not get round to where it works".
+    // first trip of two bundles of roof beams and four pallets of roof tiles, driven into the zone in front of the
+    // church, where the forklift, come from its bay at the base, takes all six off the opened bed from both of its
+    // sides, but sets the rearmost tile, given way back along the truck, beyond the zone's end by the gate, where it is
+    // not counted; the second trip, of the other two beams and three tiles, one of them bought, stands askew in the
+    // zone, 4 m deep for a load about as long, where only three of its five count, and the forklift, sent to take the
+    // first tile off, has no room to come in square between the bed and the first trip's tiles beside it, goes round
+    // them along the church's side wall and gets no nearer: "the forklift could not bring its forks to their place".
     {"Church", {}, "Church"},
     // Dug and hauled, its slab poured and its brick walls set; the roof's first trip is taken off the opened bed whole
     // by the company's forklift, and on the second, of two bundles of beams along one side and four pallets of tiles

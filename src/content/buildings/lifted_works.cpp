@@ -74,9 +74,13 @@ float ZoneDepth(const BuildingProject& project, const ConstructionTask& step) {
 }
 
 /// Where each kind of delivery lays its zone, on the lot's front edge and clear of the slab, reaching out towards the
-/// gate as deep as it is: zones never overlap.
-Vec3 ZonePlace(std::string_view step, float depth) {
-    return {step == "RoofDelivery" ? 7.0f : -7.0f, 0, kZoneFront + depth / 2};
+/// gate as deep as it is: zones never overlap. A slab that reaches further out than a lot's, as a landmark's long nave,
+/// puts the zone in front of it all the same, a row's gap off it: laid beside the walls, a zone leaves the forklift
+/// that takes a load off the bed there no room between the bed and the wall to turn in to the pieces or to come round.
+Vec3 ZonePlace(const BuildingProject& project, std::string_view step, float depth) {
+    const ProjectLook* look = models::projects::FindLook(project.templateName);
+    const float front = look ? std::max(kZoneFront, look->footprint.y / 2 + kRowGap) : kZoneFront;
+    return {step == "RoofDelivery" ? 7.0f : -7.0f, 0, front + depth / 2};
 }
 
 Ref<Product> ProductNamed(std::string_view name) { return Folders::Find<Product>(name, Folders::kProducts); }
@@ -160,7 +164,8 @@ Object& Finished(Object& parent, const std::string& name, const std::vector<Piec
 void AddDelivery(Object& building, const BuildingProject& project, const ConstructionTask& step, int queue) {
     MonoTask& slot = AddSlot(building, step, queue);
     const float depth = ZoneDepth(project, step);
-    Object& zone = slot.object().Child("Zone").At(ZonePlace(step.taskName, depth) + Vec3{0, kZoneHeight / 2, 0});
+    Object& zone =
+        slot.object().Child("Zone").At(ZonePlace(project, step.taskName, depth) + Vec3{0, kZoneHeight / 2, 0});
     zone.Add<BoxCollider>(Vec3{kZoneWidth, kZoneHeight, depth}).SetTrigger(true);
     // Bought pieces do not count on a contract's site: its supplies wait at their yard, free of charge.
     zone.Add<ProductDeliveryTask>().spawnInStore = dynamic_cast<const QuestProject*>(&project) != nullptr;

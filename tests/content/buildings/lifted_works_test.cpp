@@ -1,4 +1,5 @@
 #include "content/buildings/lifted_works.h"
+#include "content/landmarks/landmark_looks.h"
 #include "content/models/products/products.h"
 #include "content/models/projects/projects.h"
 #include "content/town/lots.h"
@@ -44,10 +45,16 @@ protected:
         std::vector<std::string> unhandled; ///< Lifting steps that got no slot.
     };
 
-    std::vector<Built> BuildAll() {
+    /// The lot projects, and with `special` the landmarks' projects besides.
+    std::vector<Built> BuildAll(bool special = false) {
+        RefList<BuildingProject> projects = Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list;
+        if (special) {
+            landmarks::RegisterLandmarkLooks();
+            for (const Ref<BuildingProject>& project : Resources::LoadAll<BuildingProject>(Folders::kSpecialProjects))
+                projects.push_back(project);
+        }
         std::vector<Built> all;
-        for (const Ref<BuildingProject>& project :
-             Resources::Load<BuildingProjectsList>(BuildingProjectsList::kPath)->list) {
+        for (const Ref<BuildingProject>& project : projects) {
             Built built{project, &Object::Create(project->name)};
             built.root->SetActive(false);
             std::map<const ConstructionTask*, int> seen;
@@ -224,7 +231,7 @@ TEST_F(LiftedWorksTest, ADeliveryZoneHoldsWhatItBringsInRowsBesideATrucksBedAndS
     // takes more trips, and the pieces of the earlier ones must lie in rows of their own, apart from the next bed.
     constexpr int kInOneRow = 4;
     int zonesSeen = 0;
-    for (const Built& built : BuildAll()) {
+    for (const Built& built : BuildAll(true)) {
         const std::string& name = built.project->name;
         const models::projects::ProjectLook* look = models::projects::FindLook(built.project->templateName);
         for (const Ref<ProductDeliveryTask>& zone :
