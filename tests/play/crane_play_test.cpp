@@ -232,6 +232,29 @@ TEST_F(CraneWallsPlayTest, TheOperatorRaisesTheCabinsTimberWallsByCraneFromTheir
     Shot("cabin-walls");
 }
 
+using CraneWarehousePlayTest = PlayTest;
+
+TEST_F(CraneWarehousePlayTest, TheCraneSetsTheWarehousesFrameFromInFrontOfTheSlabAndFromBehindItByTheLaneBesideIt) {
+    // The front columns are set from in front of the slab; the rest are reached only from behind it, through the lane
+    // between the slab and the walls that lie along the left fence, which is little wider than the crane's clearance on
+    // either side. The crane comes to it turned however its last move left it, and lines up with the lane first.
+    Do("company Cranes\ngrant vehicle MobileCrane\ndrive MobileCrane\nbegin Lot1 Warehouse");
+    while (KindOfTask(*TrackedSite().building->CurrentWork()) != "BuildingWithTemplates") Do("skip");
+    auto& kit = *TrackedSite().building->CurrentWork().As<BuildingWithTemplates>();
+    {
+        Operator op(game, 3000);
+        op.stopWhen = [&] { return kit.currentQueue > 1; };
+        try {
+            op.PlayStep();
+            ADD_FAILURE() << "the kit ended with its frame";
+        } catch (const CommandError& stopped) {
+            EXPECT_THAT(stopped.what(), testing::HasSubstr("stopped")) << "and not held up";
+        }
+    }
+    EXPECT_EQ(kit.snappedObjectsSet.size(), 9u) << "the six columns and three girders stand";
+    ShotFromAbove(TrackedSite(), "warehouse-frame");
+}
+
 using CraneHomePlayTest = PlayTest;
 
 TEST_F(CraneHomePlayTest, FromThePipelineTheCraneTakesTheCornersOfTheRoadsHomeClearOfTheHousesAndParks) {

@@ -124,12 +124,11 @@ constexpr EveryJob kStopping[] = {
     // after the first, the bundles set down askew on those of the trip before, the company's forklift "could not bring
     // its forks to their place"; in the last runs it was paid, and the flatbed, moved as the kit began to the lot's
     // parking spot, which the laid kit leaves free, drove home to its bay. The kit: the mobile crane sets the three
-    // front columns from in front of the slab, and on its way round to the back, through the lane between the slab
-    // and the walls laid along the left fence, it backs and drives on by turns until it stands in the gate, from where
-    // it finds no way to any of the 101 places that reach the rest. Played with the steps before it skipped, it comes
-    // round by that lane and sets all six columns and the three girders, and then finds no place for the walls: a wall,
-    // 7 m tall, carried with its foot over the girders beside its place, asks the boom's head to stand some 20 m over
-    // the site, and the boom's head stands 19.5 m up at the crane's least working reach, 6.5 m.
+    // front columns from in front of the slab, comes round through the lane between the slab and the walls laid along
+    // the left fence to the back, and sets the other three columns and the three girders; and then finds no place for
+    // the walls, which now stand outside the frame: a wall, 7 m tall, is carried with its foot over everything within
+    // 2.5 m of its way and of its place, the girders' ends beside it among them, which asks the boom's head to stand
+    // some 20 m over the site, and the boom's head stands 19.5 m up at the crane's least working reach, 6.5 m.
     {"Lot1", "Warehouse", "Warehouse"},
 };
 

@@ -289,5 +289,31 @@ TEST_F(LiftedWorksTest, TheRoofWaitsOnlyForWhatStandsWithinItsWallsNotForAMachin
     }
 }
 
+TEST_F(LiftedWorksTest, EachStageOfAKitGoesInBesideOrOntoWhatTheStagesBeforeItSetNeverIntoIt) {
+    // A piece is lowered onto its ghost from above: a ghost that shares room with one filled before it, as a wall
+    // through the end of a girder, leaves its piece resting on that one, as far over its place as the two share in
+    // height. A girder's chord on a column's top, a few centimetres, the snap takes up; a wall on a column it does not.
+    constexpr float kTouching = 0.01f, kResting = 0.05f; // Metres.
+    const auto boxOf = [](const models::projects::Piece& piece) {
+        const Bounds shape = piece.mesh->bounds();
+        Bounds box{piece.position + Quat::Euler({0, piece.yaw, 0}) * shape.center, {}};
+        for (const Vec3 corner : shape.Corners())
+            box.Encapsulate(piece.position + Quat::Euler({0, piece.yaw, 0}) * corner);
+        return box;
+    };
+    for (const std::string_view project : models::projects::ProjectNames()) {
+        const std::vector<models::projects::Piece>& kit = models::projects::LookOf(project).kit;
+        for (const models::projects::Piece& a : kit)
+            for (const models::projects::Piece& b : kit) {
+                if (a.stage >= b.stage) continue;
+                const Bounds first = boxOf(a), later = boxOf(b);
+                const Vec3 overlap = Min(first.max(), later.max()) - Max(first.min(), later.min());
+                EXPECT_FALSE(overlap.x > kTouching && overlap.y > kResting && overlap.z > kTouching)
+                    << project << ": " << b.name << " goes into " << a.name << " by " << overlap.x << " by "
+                    << overlap.y << " by " << overlap.z << " m";
+            }
+    }
+}
+
 } // namespace
 } // namespace bw

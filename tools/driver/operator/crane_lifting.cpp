@@ -123,6 +123,9 @@ struct Refused {
 struct Start {
     Placing placing;
     std::size_t keep = 0;
+    /// The arc on full lock by which it first lines up with the site, when it begins there; none when it begins as it
+    /// stands.
+    Leg lineUp;
 };
 
 Vec3 Flat(Vec3 v) { return Normalized(Vec3{v.x, 0, v.z}); }
@@ -147,6 +150,51 @@ std::vector<Start> StartsOf(const Vehicle& carrier, const std::vector<Leg>& wayI
     return starts;
 }
 
+/// Each start again, lined up with the site's sides: a way is planned in turns of a set angle from the way that the
+/// carrier faces, so one that begins turned a little from the site's sides, as a carrier stands wherever its last
+/// move left it, runs askew down a lane between what lies along those sides, which is narrow for its length. A driver
+/// first draws forward on full lock until he faces down the lane. So, where no way is found as it stands, from each
+/// start a forward arc to either side onto the nearest way of facing that is one of those turns from `square`, kept
+/// within `room` as far as the carrier already keeps clear where it begins.
+std::vector<Start> LinedUp(std::vector<Start> starts, const CarrierShape& shape, const DrivingRoom& room, Vec3 square) {
+    constexpr float kStep = 0.5f, kBodyStep = 2.5f, kLined = 0.5f; // Metres, and degrees.
+    const std::size_t given = starts.size();
+    for (std::size_t i = 0; i < given; ++i) {
+        const Placing from = starts[i].placing;
+        // Already as clear as it keeps at its start, which may lie close beside what it set.
+        float clearance = shape.clearance;
+        for (float along = -shape.behind; along < shape.ahead + kBodyStep; along += kBodyStep)
+            clearance = std::min(clearance, room.Room(from.at + from.facing * std::min(along, shape.ahead)));
+        const float off =
+            std::remainder(Atan2Deg(from.facing.x, from.facing.z) - Atan2Deg(square.x, square.z), kFacingStep);
+        if (std::abs(off) < kLined) continue;
+        for (const float turn : {-off, off > 0 ? kFacingStep - off : -kFacingStep - off}) {
+            const float length = std::abs(turn) * kDegToRad * shape.turnRadius;
+            const int steps = std::max(1, int(std::ceil(length / kStep)));
+            const float bend = turn * kDegToRad / float(steps);
+            Start lined{from, starts[i].keep, {{from.at}, false}};
+            bool clear = true;
+            for (int step = 0; step < steps && clear; ++step) {
+                // Half the turn before the step and half after, so that the arc ends turned by all of it.
+                lined.placing.facing = Flat(Quat::Yaw(bend / 2 * kRadToDeg) * lined.placing.facing);
+                lined.placing.at += lined.placing.facing * (length / float(steps));
+                lined.placing.facing = Flat(Quat::Yaw(bend / 2 * kRadToDeg) * lined.placing.facing);
+                lined.lineUp.points.push_back(lined.placing.at);
+                clear = room.Clear(lined.placing, shape, std::max(clearance, shape.halfWidth));
+            }
+            if (clear) starts.push_back(std::move(lined));
+        }
+    }
+    return starts;
+}
+
+/// The way as it is driven from its start: the arc that lines it up first, where it begins with one.
+Way FromItsStart(Way way, const std::vector<Start>& starts) {
+    const Leg& lineUp = starts[way.start].lineUp;
+    if (lineUp.points.size() > 1) way.legs.insert(way.legs.begin(), lineUp);
+    return way;
+}
+
 /// Metres that leaving its place by the way that it came costs, down to `keep` legs of it.
 float LeavingCost(const std::vector<Leg>& wayIn, std::size_t keep) {
     constexpr float kBacking = 2; // Times a metre forward.
@@ -159,7 +207,8 @@ float LeavingCost(const std::vector<Leg>& wayIn, std::size_t keep) {
 std::vector<WayStart> WayStarts(const std::vector<Start>& starts, const std::vector<Leg>& wayIn) {
     std::vector<WayStart> from;
     from.reserve(starts.size());
-    for (const Start& start : starts) from.push_back({start.placing, LeavingCost(wayIn, start.keep)});
+    for (const Start& start : starts)
+        from.push_back({start.placing, LeavingCost(wayIn, start.keep) + LineLength(start.lineUp.points)});
     return from;
 }
 
@@ -341,16 +390,28 @@ bool DriveToPlace(const Approach& to, const Way& way, std::size_t keep) {
         // From where it stands, or else from as far back the way that it came as that way is open; but not back that
         // way again once it has failed on it, while there is another.
         const bool backFailed = move.leaves && !drove.arrived;
-        const std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true, to.shape, to.rooms[1]->around);
+        std::vector<Start> starts = StartsOf(to.crane, driven, to.gate, true, to.shape, to.rooms[1]->around);
         std::optional<Way> on = WayOn(to, starts, driven, backFailed);
-        if (!on) return to.reachesFromHere();
+        if (!on) {
+            starts = LinedUp(std::move(starts), to.shape, *to.rooms[0], to.gate.facing);
+            on = WayOn(to, starts, driven, backFailed);
+        }
+        if (!on) {
+            // A little off its plan, where no way is found from there and it reaches nothing, as where the plan's turns
+            // fit a lane only from where it meant to stand, it carries on along the legs that it planned, which steer
+            // it back onto them, as a driver does who sees no better way; held up, it has none.
+            if (to.reachesFromHere()) return true;
+            if (!drove.arrived || moves.empty()) return false;
+            Log::Debug("operator: the crane finds no other way, and carries on along its plan");
+            continue;
+        }
         if (on->cost < shortest - kNearer) {
             shortest = on->cost;
             inVain = 0;
         } else if (++inVain > kMostInVain) {
             throw CommandError("the crane got stuck on its way to its place");
         }
-        moves = movesOf(on->legs, starts[on->start].keep);
+        moves = movesOf(FromItsStart(*on, starts).legs, starts[on->start].keep);
     }
     // A way on of no legs: it stands at its place already.
     return to.reachesFromHere();
@@ -516,7 +577,6 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
         const auto found = standAt.find(cellOf(axis));
         return found == standAt.end() ? -1 : found->second;
     };
-    const std::vector<WayStart> from = WayStarts(starts, arm.wayIn);
     // Its way in stays clear of what is still to be built, as it leaves by it; or, when no place as good has such a
     // way, it misses what is set from the place, or it would wall itself in. Of places as good, the one with the
     // shortest way wins, which is the quickest and the surest to drive, and the shortest reach, over which a load
@@ -526,28 +586,39 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
                       clearOfSolid = SiteRoom(site, solid, level, open);
     std::optional<std::size_t> best;
     std::optional<Way> chosen;
-    for (std::size_t group = 0; group < stands.size() && !best;) {
-        std::size_t end = group;
-        while (end < stands.size() && stands[end].SameRank(stands[group])) ++end;
-        const auto inGroup = [&](Vec3 axis) {
-            const int at = placeOf(axis);
-            return at >= int(group) && at < int(end) ? at - int(group) : -1;
-        };
-        const float spread = kReachCosts * (stands[end - 1].most - stands[group].most);
-        const auto worth = [&](std::size_t i, const Way& way) { return way.cost + kReachCosts * stands[i].most; };
-        const auto take = [&](std::size_t i, const std::optional<Way>& way, const std::vector<Bounds>& shunned) {
-            if (!way || (chosen && worth(i, *way) >= worth(*best, *chosen))) return;
-            if (!shunned.empty() && !SiteRoom(site, shunned, {}).Clear(way->legs, shape)) return;
-            best = i;
-            chosen = way;
-        };
-        const std::vector<std::optional<Way>> ways = FindWays(from, shape, clearOfAll, end - group, inGroup, spread);
-        for (std::size_t i = group; i < end; ++i) take(i, ways[i - group], {});
-        if (!best) {
-            const std::vector<std::optional<Way>> walled = FindWays(from, shape, clearOfSolid, end - group, inGroup, spread);
-            for (std::size_t i = group; i < end; ++i) take(i, walled[i - group], stands[i].setFromHere);
+    const auto choose = [&](const std::vector<WayStart>& from) {
+        for (std::size_t group = 0; group < stands.size() && !best;) {
+            std::size_t end = group;
+            while (end < stands.size() && stands[end].SameRank(stands[group])) ++end;
+            const auto inGroup = [&](Vec3 axis) {
+                const int at = placeOf(axis);
+                return at >= int(group) && at < int(end) ? at - int(group) : -1;
+            };
+            const float spread = kReachCosts * (stands[end - 1].most - stands[group].most);
+            const auto worth = [&](std::size_t i, const Way& way) { return way.cost + kReachCosts * stands[i].most; };
+            const auto take = [&](std::size_t i, const std::optional<Way>& way, const std::vector<Bounds>& shunned) {
+                if (!way || (chosen && worth(i, *way) >= worth(*best, *chosen))) return;
+                if (!shunned.empty() && !SiteRoom(site, shunned, {}).Clear(way->legs, shape)) return;
+                best = i;
+                chosen = way;
+            };
+            const std::vector<std::optional<Way>> ways =
+                FindWays(from, shape, clearOfAll, end - group, inGroup, spread);
+            for (std::size_t i = group; i < end; ++i) take(i, ways[i - group], {});
+            if (!best) {
+                const std::vector<std::optional<Way>> walled =
+                    FindWays(from, shape, clearOfSolid, end - group, inGroup, spread);
+                for (std::size_t i = group; i < end; ++i) take(i, walled[i - group], stands[i].setFromHere);
+            }
+            group = end;
         }
-        group = end;
+    };
+    // From where it stands as it faces; lined up with the site's sides first where that finds no way.
+    std::vector<Start> lined = starts;
+    choose(WayStarts(lined, arm.wayIn));
+    if (!best) {
+        lined = LinedUp(starts, shape, clearOfAll, gate.facing);
+        choose(WayStarts(lined, arm.wayIn));
     }
     Log::Debug("operator: the crane's place was chosen of {} in {:.1f} ms", stands.size(),
                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
@@ -591,8 +662,8 @@ std::vector<Lift> BringCraneTo(Operator& op, Crane& crane, CraneHands& arm, cons
     const auto reachesFromHere = [&] { return reachesFrom(arm.SlewingAxis()); };
     // Where it comes to stand out of reach of them all, as when its load has been moved while it drove, it does not
     // set up there: it answers none, stowed, and is brought again from there.
-    if (!DriveToPlace({op, crane, arm, shape, gate, {&clearOfAll, &clearOfSolid}, toStand, reachesFromHere}, *chosen,
-                      starts[chosen->start].keep)) {
+    if (!DriveToPlace({op, crane, arm, shape, gate, {&clearOfAll, &clearOfSolid}, toStand, reachesFromHere},
+                      FromItsStart(*chosen, lined), lined[chosen->start].keep)) {
         Log::Debug("operator: the crane has come to no place from which it reaches its loads");
         return {};
     }
@@ -735,11 +806,18 @@ bool DriveCraneOffTheSite(Operator& op, Crane& crane, CraneHands& arm, const OnM
     };
     const auto frontOut = [&] { return out(crane.transform().TransformPoint({0, 0, shape.ahead})) == 0; };
     if (frontOut()) return true;
-    const std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true, shape, room.around);
-    const std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, out).front();
+    // Its square with the site, to line up with.
+    const Placing gate{{}, Flat(-site.transform().forward())};
+    std::vector<Start> starts = StartsOf(crane, arm.wayIn, {}, true, shape, room.around);
+    std::optional<Way> way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, out).front();
+    if (!way) {
+        starts = LinedUp(std::move(starts), shape, room, gate.facing);
+        way = FindWays(WayStarts(starts, arm.wayIn), shape, room, 1, out).front();
+    }
     if (!way) return false;
     op.Doing("driving the " + crane.object().name + " off the site");
-    DriveAllTheWay({op, crane, arm, shape, {}, {&room, &room}, out, frontOut}, *way, starts[way->start].keep);
+    DriveAllTheWay({op, crane, arm, shape, gate, {&room, &room}, out, frontOut}, FromItsStart(*way, starts),
+                   starts[way->start].keep);
     return true;
 }
 

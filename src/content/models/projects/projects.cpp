@@ -273,12 +273,20 @@ ProjectLook Warehouse() {
         }));
     }
     // The skin rises past the columns to the roof's eaves, over the girders, so that the hall is closed; the doors
-    // stand between the middle column and a corner, clear of both.
-    for (Piece& wall : FourWalls("Warehouse wall", kWidth, kDepth, 2, [](Model& m, float length, int side) {
-             SteelWall(m, length, kHeight + kGirderDepth, kGreen.Shaded(0.9f),
-                       side <= 1 ? std::optional(kWidth / 4) : std::nullopt);
-         }))
-        look.kit.push_back(std::move(wall));
+    // stand between the middle column and a corner, clear of both. It stands along the slab's edge, outside the frame:
+    // lowered onto its place, a wall comes down beside the columns and the girders' ends, not onto them. The end walls
+    // run the slab's whole depth, over the ends of the front and back walls, which are as long as the frame.
+    const auto skin = [](float length, bool door) {
+        return [length, door](Model& m) {
+            SteelWall(m, length, kHeight + kGirderDepth, kGreen.Shaded(0.9f),
+                      door ? std::optional(kWidth / 4) : std::nullopt);
+        };
+    };
+    const float front = look.footprint.y / 2 - kWallThickness / 2, end = look.footprint.x / 2 - kWallThickness / 2;
+    look.kit.push_back(MakePiece("Warehouse wall front", {0, 0, front}, 0, 2, skin(kWidth, true)));
+    look.kit.push_back(MakePiece("Warehouse wall back", {0, 0, -front}, 180, 2, skin(kWidth, true)));
+    look.kit.push_back(MakePiece("Warehouse wall left", {-end, 0, 0}, -90, 2, skin(look.footprint.y, false)));
+    look.kit.push_back(MakePiece("Warehouse wall right", {end, 0, 0}, 90, 2, skin(look.footprint.y, false)));
     // The roof goes on last, over the walls that close the hall.
     look.kit.push_back(MakePiece("Warehouse roof", {0, kHeight + kGirderDepth, 0}, 0, 3, [](Model& m) {
         GableRoof(m, kWidth, kDepth, 0, 0.12f, kSteel, kGreen.Shaded(0.9f));
